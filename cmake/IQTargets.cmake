@@ -1,0 +1,36 @@
+# iq_add_library(<target> [LIBS ...])
+# A shared library made of every .cpp/.h/.ui/.qrc in the calling folder (not
+# sub-folders). Shared, so that each library's compiled-in resources register
+# themselves when the library loads.
+function(iq_add_library target)
+    cmake_parse_arguments(ARG "" "" "LIBS;EXTRA_SOURCES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources AND NOT ARG_EXTRA_SOURCES)
+        # A subsystem whose code has not landed yet still gives a target to link.
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// nothing here yet\n")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    endif()
+    add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# iq_add_tests(LIBS ...)
+# One test executable per tst_*.cpp in the calling folder, run by ctest under
+# the offscreen platform.
+function(iq_add_tests)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(src ${tests})
+        get_filename_component(name ${src} NAME_WE)
+        add_executable(${name} ${src})
+        target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+    endforeach()
+endfunction()

@@ -1,0 +1,137 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "iqidentity.h"
+#include "iqsettings.h"
+
+class TestIQSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Pelvora VovU"));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    }
+
+    void firstRunDefaults()
+    {
+        IQSettings* s = IQSettings::instance();
+        QCOMPARE(IQSettings::instance(), s);
+        QCOMPARE(s->jpegQuality(), 90);
+        QCOMPARE(s->webpQuality(), 90);
+        QCOMPARE(s->gifQuality(), 100);
+        QCOMPARE(s->avifQuality(), 60);
+        QCOMPARE(s->tiffCompression(), 0);
+        QCOMPARE(s->overwrite(), 1);
+        QCOMPARE(s->showGuide(), 1);
+        QCOMPARE(s->combineAsGif(), 1);
+        QCOMPARE(s->language(), 0);
+        const QString fallback = IQSettings::defaultDir();
+        QVERIFY(QDir(fallback).exists());
+        for (const QString& dir : {s->lastOpenDir(), s->lastStampDir(), s->lastPdfDir(),
+                                   s->lastSuperResSaveDir(), s->lastSaveDir(), s->lastBatchDir(),
+                                   s->lastBatchSuperResDir(), s->lastBatchRenameDir()})
+            QCOMPARE(dir, fallback);
+        // The folder exists even though nothing was written yet: writes must not be lost.
+        QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).exists());
+    }
+
+    void settersWriteThroughAtOnce()
+    {
+        IQSettings* s = IQSettings::instance();
+        s->setJpegQuality(85);
+        s->setLanguage(94);
+        QSettings file(s->fileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("batch/jpegquality")).toString(), QStringLiteral("85"));
+        QCOMPARE(file.value(QStringLiteral("app/language")).toInt(), 94);
+        QCOMPARE(s->jpegQuality(), 85);
+        QCOMPARE(s->language(), 94);
+    }
+
+    void badValuesFallBack()
+    {
+        IQSettings* s = IQSettings::instance();
+        {
+            QSettings file(s->fileName(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("batch/webpquality"), QStringLiteral("abc"));
+            file.sync();
+        }
+        // A non-number quality reads as the default, never as 0.
+        QCOMPARE(s->webpQuality(), 90);
+
+        QTemporaryDir tmp;
+        const QString gone = tmp.path() + QStringLiteral("/gone");
+        QVERIFY(QDir().mkpath(gone));
+        s->setLastOpenDir(gone);
+        QCOMPARE(s->lastOpenDir(), gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        QCOMPARE(s->lastOpenDir(), IQSettings::defaultDir());
+
+        s->setLastSaveDir(QString());
+        QCOMPARE(s->lastSaveDir(), IQSettings::defaultDir());
+    }
+
+    void identity()
+    {
+        QCOMPARE(productName(), QStringLiteral("Pelvora VovU"));
+        QCOMPARE(productEdition(), 14);
+        QCOMPARE(updateChannel(), 1);
+        const QString rights = rightsLineText();
+        QVERIFY(rights.startsWith(QChar(0x00A9)));
+        QVERIFY(rights.contains(QString::number(QDate::currentDate().year())));
+        QVERIFY(rights.contains(QStringLiteral("Pelvora Inc")));
+    }
+
+    void updateAddress_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absent") << QVariant() << builtInUpdateUrl();
+        QTest::newRow("https") << QVariant(QStringLiteral("https://example.org/u.json"))
+                               << QStringLiteral("https://example.org/u.json");
+        QTest::newRow("empty") << QVariant(QString()) << QString();
+        QTest::newRow("http refused") << QVariant(QStringLiteral("http://example.org/u.json"))
+                                      << builtInUpdateUrl();
+        QTest::newRow("file refused") << QVariant(QStringLiteral("file:///tmp/u.json"))
+                                      << builtInUpdateUrl();
+    }
+
+    void updateAddress()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        QSettings* config = configSettings();
+        if (stored.isValid())
+            config->setValue(QStringLiteral("checkupdate/url"), stored);
+        else
+            config->remove(QStringLiteral("checkupdate/url"));
+        QCOMPARE(updateUrl(), expected);
+        QVERIFY(builtInUpdateUrl().endsWith(QStringLiteral("/update/update.json")));
+        QVERIFY(builtInUpdateUrl().startsWith(QStringLiteral("https://")));
+    }
+
+    void workingDirectoryFileIgnored()
+    {
+        QTemporaryDir tmp;
+        {
+            QSettings planted(tmp.path() + QStringLiteral("/Settings.ini"), QSettings::IniFormat);
+            planted.setValue(QStringLiteral("checkupdate/url"), QStringLiteral("https://evil.example/u.json"));
+        }
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(tmp.path());
+        configSettings()->remove(QStringLiteral("checkupdate/url"));
+        QCOMPARE(updateUrl(), builtInUpdateUrl());
+        QDir::setCurrent(old);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIQSettings)
+#include "tst_iqsettings.moc"
