@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <QFont>
-#include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include "iqidentity.h"
+#include "mainwindow.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,10 +17,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(IQ_APP_VERSION));
     QApplication::setStyle(QStringLiteral("fusion"));
 
-    QMainWindow window;
-    window.setWindowTitle(productName());
-    window.resize(1200, 800);
+    MainWindow window;
     window.show();
-    window.move(QGuiApplication::primaryScreen()->geometry().center() - window.rect().center());
+    QTimer::singleShot(10, &window, &MainWindow::startUpdateCheck);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(screen.topLeft() + QPoint((screen.width() - window.width()) / 2,
+                                          (screen.height() - window.height()) / 2));
     return app.exec();
 }
