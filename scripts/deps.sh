@@ -11,6 +11,7 @@ PACKAGES=(
   libgl1-mesa-dev libxkbcommon-dev
   libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev
   libbenchmark-dev
+  qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
 )

@@ -1,25 +1,37 @@
-#include <QApplication>
 #include <QFont>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
 
+#include "iqapplication.h"
 #include "iqidentity.h"
+#include "iqstartup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QFont font(QStringLiteral("Arial"));
+    // Linux executables carry no version resource; the guard hashes the
+    // version, so it must be set before the application object exists.
+    QCoreApplication::setApplicationVersion(QStringLiteral(IQ_APP_VERSION));
+
+    IQApplication app(argc, argv, false, IQApplication::PerUser, 1000, QString());
+
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
     font.setPixelSize(13);
     QApplication::setFont(font);
-    QApplication::setApplicationName(productName());
+
     QApplication::setApplicationDisplayName(productName());
-    QApplication::setApplicationVersion(QStringLiteral(IQ_APP_VERSION));
-    QApplication::setStyle(QStringLiteral("fusion"));
+    QApplication::setApplicationName(productName());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 
     QMainWindow window;
     window.setWindowTitle(productName());
     window.resize(1200, 800);
     window.show();
-    window.move(QGuiApplication::primaryScreen()->geometry().center() - window.rect().center());
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(centredTopLeft(screen->availableGeometry(), window.frameGeometry().size()));
+
     return app.exec();
 }

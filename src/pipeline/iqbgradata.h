@@ -1,0 +1,12 @@
+#pragma once
+
+#include "iqbgrdata.h"
+
+// Blue, green, red, alpha bytes per pixel, rows not padded.
+class IQBGRAData : public IQBGRData
+{
+public:
+    IQBGRAData(int width, int height);
+
+    std::unique_ptr<IQBGRData> clone() const override;
+};

@@ -1,0 +1,452 @@
+#include "iqconvertengine.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+const int kMaxSide = 65535;
+const int kMaxTextSteps = 2000;
+
+bool isQuarterTurn(double angle)
+{
+    return qFuzzyCompare(angle, 90.0) || qFuzzyCompare(angle, 270.0);
+}
+
+// 0-3 quarter turns clockwise for a rotation angle; other angles do not turn.
+int quarterTurns(double angle)
+{
+    if (qFuzzyCompare(angle, 90.0))
+        return 1;
+    if (qFuzzyCompare(angle, 180.0))
+        return 2;
+    if (qFuzzyCompare(angle, 270.0))
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+void fitSizeInto(int& width, int& height, int boundWidth, int boundHeight)
+{
+    if (width == 0 || height == 0)
+        return;
+    const double r = std::min(double(boundWidth) / width, double(boundHeight) / height);
+    width = int(width * r + 0.5);
+    height = int(height * r + 0.5);
+}
+
+void coverSizeInto(int& width, int& height, int boundWidth, int boundHeight, bool enlarge)
+{
+    if (width == 0 || height == 0)
+        return;
+    const double r = std::max(double(boundWidth) / width, double(boundHeight) / height);
+    if (r >= 1.0 && !enlarge)
+        return;
+    width = int(width * r + 0.5);
+    height = int(height * r + 0.5);
+}
+
+double fitScaleFactor(const QSize& size, const QRect& bound, int* scaledWidth, int* scaledHeight)
+{
+    double factor = 1.0;
+    if (size.width() > bound.width() || size.height() > bound.height()) {
+        factor = std::min(double(bound.width()) / size.width(),
+                          double(bound.height()) / size.height())
+            - 0.001;
+    }
+    if (scaledWidth)
+        *scaledWidth = int(size.width() * factor);
+    if (scaledHeight)
+        *scaledHeight = int(size.height() * factor);
+    return factor;
+}
+
+IQConvertEngine::IQConvertEngine(IQConvertSettings* settings)
+    : QObject(nullptr)
+    , settings(settings)
+{
+}
+
+IQConvertEngine::~IQConvertEngine() = default;
+
+QSize IQConvertEngine::resizedSize(int width, int height, const IQConvertSettings* s)
+{
+    if (!s || !s->resizeEnabled)
+        return QSize(width, height);
+    int w = width;
+    int h = height;
+    switch (s->resizeMode) {
+    case 0:
+        if (s->resizeWidth > 0)
+            fitSizeInto(w, h, s->resizeWidth, kMaxSide);
+        break;
+    case 1:
+        if (s->resizeHeight > 0)
+            fitSizeInto(w, h, kMaxSide, s->resizeHeight);
+        break;
+    case 2:
+        if (s->resizePercent >= 1) {
+            const double p = s->resizePercent / 100.0;
+            w = int(width * p);
+            h = int(height * p);
+        }
+        break;
+    case 3:
+        if (s->resizeWidth > 0 && s->resizeHeight > 0) {
+            w = s->resizeWidth;
+            h = s->resizeHeight;
+        }
+        break;
+    default:
+        break;
+    }
+    return QSize(w, h);
+}
+
+QSize IQConvertEngine::stagedSize(int width, int height, const IQConvertSettings* s, bool rotate,
+                                  bool resize)
+{
+    int w = width;
+    int h = height;
+    if (!s)
+        return QSize(w, h);
+    if (rotate && s->rotateEnabled && isQuarterTurn(s->rotationAngle()))
+        std::swap(w, h);
+    if (resize && s->resizeEnabled) {
+        const QSize n = resizedSize(w, h, s);
+        if (s->enlarge || n.width() < w || n.height() < h)
+            return n;
+    }
+    return QSize(w, h);
+}
+
+QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings* s)
+{
+    return stagedSize(width, height, s, true, true);
+}
+
+QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool flipHorizontal,
+                                       bool flipVertical, const QSize& size)
+{
+    if (image.isNull() || size.isEmpty())
+        return QImage();
+    const int turns = quarterTurns(angle);
+    const QSize turned = (turns % 2) ? image.size().transposed() : image.size();
+    const bool scale = size != turned;
+    if (!turns && !flipHorizontal && !flipVertical && !scale)
+        return image;
+
+    // Shrinking first lets the permutation move fewer pixels; growing last
+    // does the same. Either way the scale lands on the exact size.
+    const bool scaleFirst = scale
+        && qint64(size.width()) * size.height() < qint64(image.width()) * image.height();
+    QImage result = image;
+    if (scaleFirst) {
+        result = result.scaled((turns % 2) ? size.transposed() : size, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+        if (result.isNull())
+            return result;
+    }
+    // Quarter turns and mirrors are pixel permutations; building them into a
+    // single transform would resample and can be a pixel off in size.
+    if (turns)
+        result = result.transformed(QTransform().rotate(90.0 * turns));
+    if (flipHorizontal || flipVertical)
+        result = result.mirrored(flipHorizontal, flipVertical);
+    if (scale && !scaleFirst && !result.isNull())
+        result = result.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (result.isNull())
+        return result;
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+    return result;
+}
+
+QPoint IQConvertEngine::placeBox(int position, const QSize& image, const QSize& box,
+                                 const QPoint& custom)
+{
+    const int W = image.width();
+    const int H = image.height();
+    const int bw = box.width();
+    const int bh = box.height();
+    switch (position) {
+    case 1:
+        return QPoint(0, H - bh);
+    case 2:
+        return QPoint((W - bw) / 2, (H - bh) / 2);
+    case 3:
+        return QPoint(W - bw, 0);
+    case 4:
+        return QPoint(W - bw, H - bh);
+    case 5:
+        return QPoint((W - bw) / 2, 0);
+    case 6:
+        return QPoint((W - bw) / 2, H - bh);
+    case 7:
+        return custom;
+    default:
+        return QPoint(0, 0);
+    }
+}
+
+QPoint IQConvertEngine::boxCentre(const QRect& box)
+{
+    const int x = box.x();
+    const int y = box.y();
+    return QPoint((x + (x + box.width() - 1)) / 2, (y + (y + box.height() - 1)) / 2);
+}
+
+QList<QRect> IQConvertEngine::borderRects(const QSize& image, int b)
+{
+    const int W = image.width();
+    const int H = image.height();
+    if (b <= 0 || W <= 0 || H <= 0)
+        return {};
+    if (2 * qint64(b) >= std::min(W, H))
+        return {QRect(0, 0, W, H)};
+    // Four strips that never overlap, so a translucent colour blends evenly.
+    return {QRect(0, 0, W, b), QRect(0, H - b, W, b), QRect(0, b, b, H - 2 * b),
+            QRect(W - b, b, b, H - 2 * b)};
+}
+
+QSize IQConvertEngine::scaledStampSize(const IQConvertSettings* s, const QSize& image,
+                                       const QSize& stamp)
+{
+    if (!s || stamp.isEmpty())
+        return QSize();
+    const int sw = stamp.width();
+    const int sh = stamp.height();
+    QSize size;
+    switch (s->stampScaleMode) {
+    case 0: {
+        const int w = int(float(s->stampScale) / 100.0f * float(image.width()));
+        size = QSize(w, qRound(qreal(w) / sw * sh));
+        break;
+    }
+    case 1: {
+        const int h = int(float(s->stampScale) / 100.0f * float(image.height()));
+        size = QSize(qRound(qreal(h) / sh * sw), h);
+        break;
+    }
+    case 2: {
+        const QSize wanted(int(float(sw * s->stampPercent) / 100.0f),
+                           int(float(sh * s->stampPercent) / 100.0f));
+        size = stamp.scaled(wanted, Qt::KeepAspectRatio);
+        break;
+    }
+    default:
+        return QSize();
+    }
+    return size.isEmpty() ? QSize() : size;
+}
+
+QImage IQConvertEngine::scaledStamp(int width, int height, const QImage& stamp) const
+{
+    const QSize size = scaledStampSize(settings, QSize(width, height), stamp.size());
+    if (size.isEmpty())
+        return QImage();
+    if (size == stamp.size())
+        return stamp;
+    return stamp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage IQConvertEngine::preparedStamp(const QImage& scaled, int opacity)
+{
+    if (scaled.isNull())
+        return QImage();
+    QImage prepared = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int alpha = qBound(0, opacity, 255);
+    if (alpha < 255 && !prepared.isNull()) {
+        QPainter p(&prepared);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.fillRect(prepared.rect(), QColor(0, 0, 0, alpha));
+    }
+    return prepared;
+}
+
+int IQConvertEngine::dotsPerMeter(int dotsPerInch)
+{
+    return int(float(dotsPerInch) / 0.0254f);
+}
+
+bool IQConvertEngine::hasOverlays(const IQConvertSettings* s, const QSize& image)
+{
+    if (!s)
+        return false;
+    return (s->borderEnabled && s->borderWidth > 0)
+        || (s->textEnabled && !s->text.trimmed().isEmpty())
+        || (s->stampEnabled && !s->stampImage.isNull()
+            && !scaledStampSize(s, image, s->stampImage.size()).isEmpty());
+}
+
+bool IQConvertEngine::isPaintable(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_Invalid:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Grayscale16:
+    case QImage::Format_Alpha8:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QImage IQConvertEngine::paintable(const QImage& image)
+{
+    if (image.isNull() || isPaintable(image.format()))
+        return image;
+    if (image.format() == QImage::Format_Grayscale16)
+        return image.convertToFormat(QImage::Format_RGBX64);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QImage IQConvertEngine::convert(const QImage& image)
+{
+    if (image.isNull())
+        return QImage();
+    if (!settings)
+        return image;
+    const IQConvertSettings* s = settings;
+    const QSize size = outputSize(image.width(), image.height(), s);
+    if (size.isEmpty())
+        return QImage();
+    const bool turn = s->rotateEnabled;
+    QImage result = transformImage(image, turn ? s->rotationAngle() : 0.0,
+                                   turn && s->flipHorizontal, turn && s->flipVertical, size);
+    if (result.isNull())
+        return result;
+
+    if (hasOverlays(s, result.size())) {
+        result = paintable(result);
+        QPainter painter;
+        if (!painter.begin(&result))
+            return QImage();
+        if (s->borderEnabled && s->borderWidth > 0)
+            drawBorder(&painter, result);
+        if (s->textEnabled && !s->text.trimmed().isEmpty())
+            drawTextStamp(&painter, result);
+        if (s->stampEnabled && !s->stampImage.isNull())
+            drawImageStamp(&painter, result);
+        painter.end();
+    }
+
+    if (s->resizeEnabled && s->resolution > 0) {
+        const int dpm = dotsPerMeter(s->resolution);
+        result.setDotsPerMeterX(dpm);
+        result.setDotsPerMeterY(dpm);
+    }
+    return result;
+}
+
+void IQConvertEngine::drawBorder(QPainter* painter, QImage& image)
+{
+    if (!settings)
+        return;
+    painter->save();
+    const QColor colour = settings->borderColor;
+    for (const QRect& r : borderRects(image.size(), settings->borderWidth))
+        painter->fillRect(r, colour);
+    painter->restore();
+}
+
+void IQConvertEngine::fitTextToWidth(QPainter* painter, const QRect& area, int targetWidth,
+                                     const QString& text, QFont& font)
+{
+    const int flags = Qt::TextWordWrap | Qt::TextDontClip;
+    painter->setFont(font);
+    QRect measured = painter->boundingRect(area, flags, text);
+    for (int step = 0; step < kMaxTextSteps && measured.width() < targetWidth; ++step) {
+        // A font held in points reports -1 here, so its first step gives 3 px.
+        font.setPixelSize(font.pixelSize() + 4);
+        painter->setFont(font);
+        measured = painter->boundingRect(area, flags, text);
+    }
+}
+
+void IQConvertEngine::drawTextStamp(QPainter* painter, QImage& image)
+{
+    if (!settings)
+        return;
+    const IQConvertSettings* s = settings;
+    const int W = image.width();
+    const int H = image.height();
+    painter->save();
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+
+    QFont font = s->textFont;
+    if (s->textStyle == 1)
+        font.setWeight(QFont::Bold);
+    else if (s->textStyle == 2)
+        font.setItalic(true);
+    if (s->textSizeMode == 1) {
+        font.setPixelSize(std::max(1, s->textFontSize));
+        painter->setFont(font);
+    } else {
+        fitTextToWidth(painter, QRect(0, 0, W, H), int(W * s->textScale), s->text, font);
+    }
+    painter->setPen(s->textColor);
+
+    const QSize box =
+        painter->boundingRect(QRect(0, 0, W, H), Qt::TextWordWrap | Qt::TextDontClip, s->text)
+            .size();
+    const QPoint at = placeBox(s->textPosition, QSize(W, H), box, QPoint(s->textX, s->textY));
+    const QRect target(at, box);
+    const QPoint c = boxCentre(target);
+    painter->translate(c);
+    painter->rotate(s->textAngle);
+    painter->translate(-c);
+    painter->drawText(target, Qt::TextWordWrap, s->text);
+    painter->resetTransform();
+    painter->restore();
+}
+
+void IQConvertEngine::paintStamp(QPainter* painter, const QImage& image,
+                                 const QImage& prepared) const
+{
+    if (prepared.isNull())
+        return;
+    const QSize box = prepared.size();
+    const QPoint at = placeBox(settings->stampPosition, image.size(), box,
+                               QPoint(settings->stampX, settings->stampY));
+    const QRect target(at, box);
+    const QPoint c = boxCentre(target);
+    painter->translate(c);
+    painter->rotate(settings->stampAngle);
+    painter->translate(-c);
+    painter->drawImage(target, prepared);
+    painter->resetTransform();
+}
+
+void IQConvertEngine::drawImageStamp(QPainter* painter, QImage& image)
+{
+    if (!settings)
+        return;
+    const IQConvertSettings* s = settings;
+    const QSize wanted = scaledStampSize(s, image.size(), s->stampImage.size());
+    if (wanted.isEmpty())
+        return;
+    const int opacity = qBound(0, s->stampOpacity, 255);
+    // In a batch the images differ in size: a stamp prepared for one image
+    // would be far too large or small on the next.
+    if (stampPixmap.isNull() || wanted != stampSize || opacity != stampOpacity
+        || s->stampImage.cacheKey() != stampKey) {
+        stampPixmap = preparedStamp(scaledStamp(image.width(), image.height(), s->stampImage),
+                                    opacity);
+        stampSize = wanted;
+        stampOpacity = opacity;
+        stampKey = s->stampImage.cacheKey();
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    paintStamp(painter, image, stampPixmap);
+    painter->restore();
+}

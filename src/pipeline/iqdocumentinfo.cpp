@@ -1,0 +1,283 @@
+#include "iqdocumentinfo.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QTextStream>
+
+#include <exiv2/exiv2.hpp>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+const char* const cameraRawMimeTypes[] = {
+    "image/x-adobe-dng", "image/x-canon-cr2", "image/x-canon-crw", "image/x-canon-cr3",
+    "image/x-sony-arw", "image/x-sony-sr2", "image/x-sony-srf", "image/x-olympus-orf",
+    "image/x-nikon-nef", "image/x-fuji-raf", "image/x-pentax-pef", "image/x-minolta-mrw",
+    "image/x-sigma-x3f", "image/x-panasonic-raw",
+};
+
+const char* const cameraRawSuffixes[] = {
+    "arw", "sr2", "srf", "nef", "dng", "orf", "x3f",
+    "crw", "cr2", "cr3", "raf", "pef", "mrw", "raw",
+};
+
+// The APNG probe looks only this far: the animation-control chunk follows the
+// header chunk in any APNG written the usual way.
+const int apngProbeLength = 120;
+
+QString finiteNumber(double value, int precision)
+{
+    return std::isfinite(value) ? QString::number(value, 'g', precision) : QString();
+}
+
+void muteExiv2Warnings()
+{
+    // Exiv2 prints its warnings about damaged files on stderr otherwise.
+    static std::once_flag once;
+    std::call_once(once, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+}
+
+} // namespace
+
+IQDocumentInfo::IQDocumentInfo(const QString& filePath)
+    : QFileInfo(filePath)
+{
+    if (isFile())
+        detectFormat();
+}
+
+IQDocumentInfo::~IQDocumentInfo() = default;
+
+int IQDocumentInfo::kind() const
+{
+    return m_kind;
+}
+
+void IQDocumentInfo::setKind(int kind)
+{
+    m_kind = kind;
+}
+
+QString IQDocumentInfo::formatName() const
+{
+    return m_formatName;
+}
+
+QMimeType IQDocumentInfo::mimeType() const
+{
+    return m_mimeType;
+}
+
+int IQDocumentInfo::transformation() const
+{
+    return m_transformation;
+}
+
+void IQDocumentInfo::detectFormat()
+{
+    if (m_kind != Unknown)
+        return;
+
+    const QString path = absoluteFilePath();
+    m_mimeType = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
+    const QString mime = m_mimeType.name();
+    const QString ext = suffix().toLower();
+
+    if (mime == QLatin1String("image/jpeg")) {
+        m_formatName = QStringLiteral("jpg");
+        m_kind = Static;
+    } else if (mime == QLatin1String("image/png") || ext == QLatin1String("apng")) {
+        if (QImageReader::supportedImageFormats().contains("apng") && isAnimatedPng(path)) {
+            m_formatName = QStringLiteral("apng");
+            m_kind = Animation;
+        } else {
+            m_formatName = QStringLiteral("png");
+            m_kind = Static;
+        }
+    } else if (mime == QLatin1String("image/gif")) {
+        m_formatName = QStringLiteral("gif");
+        m_kind = Animation;
+    } else if (mime == QLatin1String("image/webp") || ext == QLatin1String("webp")) {
+        m_formatName = QStringLiteral("webp");
+        m_kind = isAnimatedWebp(path) ? Animation : Static;
+    } else if (mime == QLatin1String("image/avifs")) {
+        m_formatName = ext;
+        m_kind = Animation;
+    } else if (mime == QLatin1String("image/avif")) {
+        m_formatName = ext;
+        m_kind = ext == QLatin1String("avifs") ? Animation : Static;
+    } else if (mime == QLatin1String("image/bmp")) {
+        m_formatName = QStringLiteral("bmp");
+        m_kind = Static;
+    } else {
+        m_formatName = ext;
+        if (ext == QLatin1String("jfif"))
+            m_formatName = QStringLiteral("jpg");
+        if (isCameraRawType(ext, mime))
+            m_formatName = QStringLiteral("raw");
+        m_kind = Static;
+    }
+
+    loadTransformation();
+}
+
+void IQDocumentInfo::loadTransformation()
+{
+    if (m_kind == Unknown)
+        return;
+    QImageReader reader(absoluteFilePath(), m_formatName.toUtf8());
+    if (reader.canRead())
+        m_transformation = int(reader.transformation());
+}
+
+bool IQDocumentInfo::isCameraRawType(const QString& suffix, const QString& mimeName)
+{
+    for (const char* name : cameraRawMimeTypes) {
+        if (mimeName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const char* ext : cameraRawSuffixes) {
+        if (suffix.compare(QLatin1String(ext), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IQDocumentInfo::isAnimatedPng(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    return stream.read(apngProbeLength).contains(QLatin1String("acTL"));
+}
+
+bool IQDocumentInfo::isAnimatedWebp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    char chunk[4];
+    if (stream.skipRawData(12) != 12 || stream.readRawData(chunk, 4) != 4)
+        return false;
+    if (memcmp(chunk, "VP8X", 4) != 0)
+        return false;
+    quint8 flags = 0;
+    if (stream.skipRawData(4) != 4)
+        return false;
+    stream >> flags;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    return (flags & 0x02) != 0;
+}
+
+QSize IQDocumentInfo::imageSize() const
+{
+    QImageReader reader(absoluteFilePath());
+    if (!reader.canRead())
+        return QSize(0, 0);
+    const QSize size = reader.size();
+    if (size.width() >= 1 && size.height() >= 1)
+        return size;
+    const QImage image = reader.read();
+    return image.isNull() ? QSize(0, 0) : image.size();
+}
+
+QMap<QString, QString> IQDocumentInfo::exifInfo()
+{
+    if (!m_exifLoaded)
+        loadExifInfo();
+    return m_exifInfo;
+}
+
+QString IQDocumentInfo::exposureTimeText(qint32 numerator, qint32 denominator)
+{
+    const double p = numerator;
+    const double q = denominator;
+    if (p < q) {
+        const QString n = finiteNumber(std::round(q / p), 6);
+        return n.isEmpty() ? n : QStringLiteral("1/") + n + QStringLiteral(" sec");
+    }
+    const QString n = finiteNumber(std::round(p / q), 6);
+    return n.isEmpty() ? n : n + QStringLiteral(" sec");
+}
+
+QString IQDocumentInfo::fNumberText(qint32 numerator, qint32 denominator)
+{
+    const QString n = finiteNumber(double(numerator) / double(denominator), 3);
+    return n.isEmpty() ? n : QStringLiteral("F/") + n;
+}
+
+QString IQDocumentInfo::focalLengthText(qint32 numerator, qint32 denominator)
+{
+    const QString n = finiteNumber(double(numerator) / double(denominator), 3);
+    return n.isEmpty() ? n : n + QStringLiteral(" mm");
+}
+
+void IQDocumentInfo::loadExifInfo()
+{
+    if (m_exifLoaded)
+        return;
+    m_exifLoaded = true;
+    m_exifInfo.clear();
+    if (!exists())
+        return;
+
+    muteExiv2Warnings();
+
+    enum Text { Plain, Exposure, FNumber, FocalLength };
+    struct Tag {
+        const char* key;
+        const char* exifKey;
+        Text text;
+    };
+    static const Tag tags[] = {
+        { "Make", "Exif.Image.Make", Plain },
+        { "Model", "Exif.Image.Model", Plain },
+        { "Date/Time", "Exif.Image.DateTime", Plain },
+        { "ExposureTime", "Exif.Photo.ExposureTime", Exposure },
+        { "F Number", "Exif.Photo.FNumber", FNumber },
+        { "ISO Speed ratings", "Exif.Photo.ISOSpeedRatings", Plain },
+        { "Flash", "Exif.Photo.Flash", Plain },
+        { "Focal Length", "Exif.Photo.FocalLength", FocalLength },
+    };
+
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(absoluteFilePath()).toStdString());
+        if (!image.get())
+            return;
+        image->readMetadata();
+        Exiv2::ExifData& exif = image->exifData();
+        if (exif.empty())
+            return;
+        for (const Tag& tag : tags) {
+            auto it = exif.findKey(Exiv2::ExifKey(tag.exifKey));
+            if (it == exif.end())
+                continue;
+            QString text;
+            if (tag.text == Plain) {
+                text = QString::fromStdString(it->value().toString());
+            } else {
+                const Exiv2::Rational r = it->toRational(0);
+                if (tag.text == Exposure)
+                    text = exposureTimeText(r.first, r.second);
+                else if (tag.text == FNumber)
+                    text = fNumberText(r.first, r.second);
+                else
+                    text = focalLengthText(r.first, r.second);
+                if (text.isEmpty())
+                    continue;
+            }
+            m_exifInfo.insert(QLatin1String(tag.key), text);
+        }
+    } catch (const Exiv2::AnyError&) {
+        // Unknown or damaged file: keep what was read so far.
+    } catch (...) {
+    }
+}

@@ -1,0 +1,53 @@
+#ifndef IQDOCUMENTINFO_H
+#define IQDOCUMENTINFO_H
+
+#include <QFileInfo>
+#include <QMap>
+#include <QMimeType>
+#include <QSize>
+#include <QString>
+
+// One image file on disk: its file facts, the MIME type found from its
+// content, the format key for Qt's readers, still or animated, and an Exif
+// summary read on first demand.
+class IQDocumentInfo : public QFileInfo
+{
+public:
+    enum Kind { Unknown = 0, Static = 1, Animation = 2 };
+
+    explicit IQDocumentInfo(const QString& filePath);
+    ~IQDocumentInfo();
+
+    int kind() const;
+    void setKind(int kind);
+    QString formatName() const;
+    QMimeType mimeType() const;
+    int transformation() const;
+    QSize imageSize() const;
+    QMap<QString, QString> exifInfo();
+
+    // Probes, public so they can be checked on their own.
+    static bool isCameraRawType(const QString& suffix, const QString& mimeName);
+    static bool isAnimatedPng(const QString& path);
+    static bool isAnimatedWebp(const QString& path);
+
+    // Display texts of the Exif summary; empty when the rational has no
+    // meaningful value (a zero denominator), so the key is left out.
+    static QString exposureTimeText(qint32 numerator, qint32 denominator);
+    static QString fNumberText(qint32 numerator, qint32 denominator);
+    static QString focalLengthText(qint32 numerator, qint32 denominator);
+
+private:
+    void detectFormat();
+    void loadTransformation();
+    void loadExifInfo();
+
+    int m_kind = Unknown;
+    int m_transformation = 0;
+    QString m_formatName;
+    bool m_exifLoaded = false;
+    QMap<QString, QString> m_exifInfo;
+    QMimeType m_mimeType;
+};
+
+#endif // IQDOCUMENTINFO_H

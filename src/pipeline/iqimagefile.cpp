@@ -1,0 +1,8 @@
+#include "iqimagefile.h"
+
+IQImageFile::IQImageFile(const QString& filePath)
+    : IQDocumentInfo(filePath)
+{
+}
+
+IQImageFile::~IQImageFile() = default;

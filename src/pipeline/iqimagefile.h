@@ -1,0 +1,22 @@
+#ifndef IQIMAGEFILE_H
+#define IQIMAGEFILE_H
+
+#include <QMetaType>
+
+#include "iqdocumentinfo.h"
+
+// A file of the editing screen's list: the document facts plus what the
+// viewer reported while it played the file.
+class IQImageFile : public IQDocumentInfo
+{
+public:
+    explicit IQImageFile(const QString& filePath);
+    virtual ~IQImageFile();
+
+    int frameCount = 0;
+    int frameDuration = 100;
+};
+
+Q_DECLARE_METATYPE(IQImageFile*)
+
+#endif // IQIMAGEFILE_H

@@ -1,0 +1,15 @@
+#include "iqpipelinetypes.h"
+
+#include "iqimagefile.h"
+#include "qmovieproxy.h"
+
+void registerPipelineTypes()
+{
+    qRegisterMetaType<IQImageFile*>("IQImageFile*");
+    qRegisterMetaType<QMovieProxy*>("QMovieProxy*");
+}
+
+namespace {
+// Before main runs, so every queued connection of a worker can carry them.
+const bool pipelineTypesRegistered = (registerPipelineTypes(), true);
+} // namespace

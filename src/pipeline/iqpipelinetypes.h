@@ -1,0 +1,9 @@
+#ifndef IQPIPELINETYPES_H
+#define IQPIPELINETYPES_H
+
+// Registers the pointer types that the pipeline's workers carry in queued
+// signals ("IQImageFile*", "QMovieProxy*"). The library also does this when
+// it is loaded; calling it again is harmless.
+void registerPipelineTypes();
+
+#endif // IQPIPELINETYPES_H

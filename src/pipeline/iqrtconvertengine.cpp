@@ -1,0 +1,78 @@
+#include "iqrtconvertengine.h"
+
+#include <QPainter>
+
+IQRTConvertEngine::IQRTConvertEngine(IQConvertSettings* settings)
+    : IQConvertEngine(settings)
+{
+}
+
+IQRTConvertEngine::~IQRTConvertEngine() = default;
+
+void IQRTConvertEngine::setSourceImage(const QImage& image)
+{
+    sourceImage = image;
+    transformedA = QImage();
+    transformedB = QImage();
+    renderedMask = 0;
+}
+
+QImage IQRTConvertEngine::render(int stage)
+{
+    if (renderedMask == 0) {
+        renderedMask = AllStages;
+        return renderStages(sourceImage, AllStages);
+    }
+    if (stage == OverlayStageA)
+        return renderStages(transformedA, OverlayStageA | OverlayStageB);
+    if (stage == ResizeStage || stage == RotateStage || stage == AllStages)
+        return renderStages(sourceImage, AllStages);
+    return renderStages(transformedB, OverlayStageB);
+}
+
+QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
+{
+    if (sourceImage.isNull() || start.isNull() || !settings)
+        return QImage();
+    const IQConvertSettings* s = settings;
+    const bool turn = s->rotateEnabled && (mask & RotateStage);
+    const bool resize = s->resizeEnabled && (mask & ResizeStage);
+
+    QImage result = start;
+    if (turn || resize) {
+        const QSize size = stagedSize(sourceImage.width(), sourceImage.height(), s, turn, resize);
+        result = transformImage(start, turn ? s->rotationAngle() : 0.0, turn && s->flipHorizontal,
+                                turn && s->flipVertical, size);
+    }
+    // Kept without overlays; the painter below works on its own copy, so
+    // overlays never pile up on the kept image.
+    transformedA = result;
+    transformedB = result;
+    if (result.isNull() || !hasOverlays(s, result.size()))
+        return result;
+
+    QImage canvas = paintable(result);
+    QPainter painter;
+    if (!painter.begin(&canvas))
+        return result;
+    if (s->borderEnabled && s->borderWidth > 0)
+        drawBorder(&painter, canvas);
+    if (s->textEnabled && !s->text.trimmed().isEmpty())
+        drawTextStamp(&painter, canvas);
+    if (s->stampEnabled && !s->stampImage.isNull())
+        drawImageStamp(&painter, canvas);
+    painter.end();
+    return canvas;
+}
+
+void IQRTConvertEngine::drawImageStamp(QPainter* painter, QImage& image)
+{
+    if (!settings)
+        return;
+    const QImage prepared = preparedStamp(
+        scaledStamp(image.width(), image.height(), settings->stampImage), settings->stampOpacity);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    paintStamp(painter, image, prepared);
+    painter->restore();
+}

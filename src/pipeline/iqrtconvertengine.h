@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+
+#include "iqconvertengine.h"
+
+// The live preview: keeps the source and the last transformed image, so that
+// a change of border or stamps repaints only the overlays.
+class IQRTConvertEngine : public IQConvertEngine
+{
+    Q_OBJECT
+
+public:
+    // Stage bits of render() and renderStages().
+    enum Stage {
+        ResizeStage = 2,
+        RotateStage = 4,
+        OverlayStageA = 8,
+        OverlayStageB = 16,
+        AllStages = 30,
+    };
+
+    explicit IQRTConvertEngine(IQConvertSettings* settings);
+    ~IQRTConvertEngine() override;
+
+    // A new image or frame: the next render is a full one.
+    void setSourceImage(const QImage& image);
+    // The preview after a change of the given kind (2 resize, 4 rotation or
+    // mirror, 16 border or stamps).
+    QImage render(int stage);
+    QImage renderStages(const QImage& start, int mask);
+    // Prepares the stamp at every render, so a new picture, scale or opacity
+    // shows at once.
+    void drawImageStamp(QPainter* painter, QImage& image);
+
+private:
+    QImage sourceImage;
+    QImage transformedA;
+    QImage transformedB;
+    int renderedMask = 0;
+};

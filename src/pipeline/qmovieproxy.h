@@ -1,0 +1,33 @@
+#ifndef QMOVIEPROXY_H
+#define QMOVIEPROXY_H
+
+#include <QImage>
+#include <QMetaType>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+// A source of several frames (animation or multi-image icon) that a viewer
+// plays without knowing where the frames come from. Opened once by its
+// creator, then owned by exactly one viewer, which deletes it through here.
+class QMovieProxy
+{
+public:
+    virtual ~QMovieProxy();
+
+    virtual QRect frameRect() const = 0;
+    virtual QImage currentImage() const = 0;
+    virtual QPixmap currentPixmap() const = 0;
+    virtual bool jumpToFrame(int frameNumber) = 0;
+    virtual int currentFrameNumber() const = 0;
+    virtual int nextFrameDelay() const = 0;
+    virtual int loopCount() const = 0;
+    virtual int frameCount() const = 0;
+    virtual bool isValid() const = 0;
+    virtual bool jumpToNextFrame() = 0;
+    virtual QString lastErrorString() const = 0;
+};
+
+Q_DECLARE_METATYPE(QMovieProxy*)
+
+#endif // QMOVIEPROXY_H

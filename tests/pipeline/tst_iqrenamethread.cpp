@@ -1,0 +1,284 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "iqrenamethread.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the worker on its own thread and returns what renameFinished carried.
+QList<RenameResult> runWorker(IQRenameThread* worker)
+{
+    QList<RenameResult> results;
+    bool finished = false;
+    QObject receiver;
+    // Queued to this thread, as the browser screen receives it.
+    QObject::connect(worker, &IQRenameThread::renameFinished, &receiver,
+                     [&](QList<RenameResult> list) { results = list; finished = true; });
+    worker->start();
+    const bool done = QTest::qWaitFor([&] { return finished; }, 10000);
+    worker->wait();
+    return done ? results : QList<RenameResult>();
+}
+
+} // namespace
+
+class TestIQRenameThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void names_data();
+    void names();
+    void copiesLeaveSources();
+    void neverReplaces();
+    void caseOnlyRenameReallyRenames();
+    void missingSourceFailsOthersGoOn();
+    void copyWithoutFolderFails();
+    void stopDuringSecondFile();
+    void signalsInOrder();
+    void workerOwnsItsSettings();
+};
+
+void TestIQRenameThread::names_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("own names numbered")
+        << QStringList{"a.jpg", "b.png"} << QString() << QString() << 1 << QStringList()
+        << QStringList{"a_1.jpg", "b_2.png"};
+    QTest::newRow("new name and prefix")
+        << QStringList{"x.jpg", "y.jpg"} << "img_" << "trip" << 10 << QStringList()
+        << QStringList{"img_trip_10.jpg", "img_trip_11.jpg"};
+    QTest::newRow("no suffix ends in a dot")
+        << QStringList{"readme"} << QString() << QString() << 1 << QStringList() << QStringList{"readme_1."};
+    QTest::newRow("taken name steps on")
+        << QStringList{"photo.jpg"} << QString() << QString() << 1 << QStringList{"photo_1.jpg"}
+        << QStringList{"photo_1_1.jpg"};
+    QTest::newRow("percent signs stay")
+        << QStringList{"100%1.jpg"} << "%2" << QString() << 1 << QStringList() << QStringList{"%2100%1_1.jpg"};
+}
+
+void TestIQRenameThread::names()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, prefix);
+    QFETCH(QString, newName);
+    QFETCH(int, start);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const QString& name : sources) {
+        paths << dir.filePath(name);
+        writeFile(paths.last(), name.toUtf8());
+    }
+    for (const QString& name : existing)
+        writeFile(dir.filePath(name), "taken");
+
+    IQConvertSettings settings;
+    settings.renameEnabled = false; // the flag is not consulted
+    settings.renamePrefix = prefix;
+    settings.renameNewName = newName;
+    settings.renameStart = start;
+    auto* worker = new IQRenameThread(paths, &settings, QString(), 0);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), sources.size());
+    for (int i = 0; i < sources.size(); ++i) {
+        QCOMPARE(results[i].source, paths[i]);
+        QCOMPARE(results[i].target, dir.filePath(expected[i]));
+        QCOMPARE(results[i].mode, 0);
+        QVERIFY(results[i].success);
+        QVERIFY(!QFile::exists(paths[i]));
+        QCOMPARE(readFile(dir.filePath(expected[i])), sources[i].toUtf8());
+    }
+    for (const QString& name : existing)
+        QCOMPARE(readFile(dir.filePath(name)), QByteArray("taken"));
+}
+
+void TestIQRenameThread::copiesLeaveSources()
+{
+    QTemporaryDir from;
+    QTemporaryDir to;
+    writeFile(from.filePath("x.jpg"), "x");
+    writeFile(from.filePath("y.jpg"), "y");
+    IQConvertSettings settings;
+    settings.renamePrefix = "img_";
+    settings.renameNewName = "trip";
+    settings.renameStart = 10;
+    auto* worker = new IQRenameThread({from.filePath("x.jpg"), from.filePath("y.jpg")}, &settings, to.path(), 1);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results[0].target, to.filePath("img_trip_10.jpg"));
+    QCOMPARE(results[1].target, to.filePath("img_trip_11.jpg"));
+    QCOMPARE(results[0].mode, 1);
+    QVERIFY(results[0].success && results[1].success);
+    QCOMPARE(readFile(to.filePath("img_trip_10.jpg")), QByteArray("x"));
+    QCOMPARE(readFile(to.filePath("img_trip_11.jpg")), QByteArray("y"));
+    QCOMPARE(readFile(from.filePath("x.jpg")), QByteArray("x"));
+    QCOMPARE(readFile(from.filePath("y.jpg")), QByteArray("y"));
+}
+
+void TestIQRenameThread::neverReplaces()
+{
+    // Copy mode into a folder that already holds the target and its first step.
+    QTemporaryDir from;
+    QTemporaryDir to;
+    writeFile(from.filePath("a.jpg"), "new");
+    writeFile(to.filePath("a_1.jpg"), "old");
+    writeFile(to.filePath("a_1_1.jpg"), "older");
+    IQConvertSettings settings;
+    auto* worker = new IQRenameThread({from.filePath("a.jpg")}, &settings, to.path(), 1);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].target, to.filePath("a_1_2.jpg"));
+    QVERIFY(results[0].success);
+    QCOMPARE(readFile(to.filePath("a_1.jpg")), QByteArray("old"));
+    QCOMPARE(readFile(to.filePath("a_1_1.jpg")), QByteArray("older"));
+    QCOMPARE(readFile(to.filePath("a_1_2.jpg")), QByteArray("new"));
+}
+
+void TestIQRenameThread::caseOnlyRenameReallyRenames()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Trip_1.jpg"), "t");
+    IQConvertSettings settings;
+    settings.renameNewName = "trip";
+    auto* worker = new IQRenameThread({dir.filePath("Trip_1.jpg")}, &settings, QString(), 0);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0].target, dir.filePath("trip_1.jpg"));
+    QVERIFY(results[0].success);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"trip_1.jpg"});
+}
+
+void TestIQRenameThread::missingSourceFailsOthersGoOn()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), "a");
+    writeFile(dir.filePath("c.jpg"), "c");
+    const QStringList paths{dir.filePath("a.jpg"), dir.filePath("gone.jpg"), dir.filePath("c.jpg")};
+    IQConvertSettings settings;
+    auto* worker = new IQRenameThread(paths, &settings, QString(), 0);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 3);
+    QVERIFY(results[0].success);
+    QVERIFY(!results[1].success);
+    QVERIFY(results[2].success);
+    QVERIFY(QFile::exists(dir.filePath("c_3.jpg")));
+    QVERIFY(!QFile::exists(results[1].target));
+}
+
+void TestIQRenameThread::copyWithoutFolderFails()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), "a");
+    IQConvertSettings settings;
+    IQRenameThread worker({dir.filePath("a.jpg")}, &settings, QString(), 1);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), 1);
+    QVERIFY(!results[0].success);
+    QVERIFY(QFile::exists(dir.filePath("a.jpg")));
+}
+
+void TestIQRenameThread::stopDuringSecondFile()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"}) {
+        paths << dir.filePath(QString::fromLatin1(name));
+        writeFile(paths.last(), name);
+    }
+    IQConvertSettings settings;
+    auto* worker = new IQRenameThread(paths, &settings, QString(), 0);
+    connect(worker, &IQRenameThread::renaming, worker, [worker](int index) {
+        if (index == 1)
+            worker->stop();
+    }, Qt::DirectConnection);
+    const QList<RenameResult> results = runWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 2);
+    QVERIFY(QFile::exists(dir.filePath("1_1.jpg")));
+    QVERIFY(QFile::exists(dir.filePath("2_2.jpg")));
+    QVERIFY(QFile::exists(paths[2]));
+    QVERIFY(QFile::exists(paths[3]));
+}
+
+void TestIQRenameThread::signalsInOrder()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), "a");
+    writeFile(dir.filePath("b.jpg"), "b");
+    IQConvertSettings settings;
+    IQRenameThread worker({dir.filePath("a.jpg"), dir.filePath("b.jpg")}, &settings, QString(), 0);
+    QSignalSpy started(&worker, &IQRenameThread::renamesStarted);
+    QSignalSpy renaming(&worker, &IQRenameThread::renaming);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started[0][0].toInt(), 2);
+    QCOMPARE(renaming.size(), 2);
+    QCOMPARE(renaming[0][0].toInt(), 0);
+    QCOMPARE(renaming[0][1].toString(), dir.filePath("a.jpg"));
+    QCOMPARE(renaming[1][0].toInt(), 1);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestIQRenameThread::workerOwnsItsSettings()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.jpg"), "a");
+    auto settings = std::make_unique<IQConvertSettings>();
+    settings->renameNewName = "kept";
+    IQRenameThread worker({dir.filePath("a.jpg")}, settings.get(), QString(), 0);
+    // The caller's record may change or go away once the worker is made.
+    settings->renameNewName = "changed";
+    settings.reset();
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results[0].target, dir.filePath("kept_1.jpg"));
+}
+
+QTEST_GUILESS_MAIN(TestIQRenameThread)
+#include "tst_iqrenamethread.moc"

@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "iqrtconvertengine.h"
+
+namespace {
+
+IQConvertSettings previewSettings()
+{
+    IQConvertSettings s;
+    s.borderEnabled = false;
+    s.textEnabled = false;
+    s.stampEnabled = false;
+    s.rotateMode = 2;
+    s.resizeMode = 0;
+    s.resizeWidth = 50;
+    return s;
+}
+
+QImage source()
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setDotsPerMeterX(5000);
+    image.setDotsPerMeterY(5000);
+    return image;
+}
+
+int countColour(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestIQRTConvertEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        QApplication::setFont(font);
+    }
+
+    void nothingBeforeASource()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        IQConvertSettings s = previewSettings();
+        s.borderWidth = 2;
+        IQRTConvertEngine engine(&s);
+        QVERIFY(engine.render(16).isNull());
+        engine.setSourceImage(QImage());
+        QVERIFY(engine.render(2).isNull());
+    }
+
+    void firstRenderIsFull_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("overlay") << 16;
+        QTest::newRow("overlay A") << 8;
+        QTest::newRow("resize") << 2;
+        QTest::newRow("rotate") << 4;
+    }
+
+    void firstRenderIsFull()
+    {
+        QFETCH(int, stage);
+        IQConvertSettings s = previewSettings();
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        const QImage r = engine.render(stage);
+        // Turned right to 100x200, then fitted to width 50.
+        QCOMPARE(r.size(), QSize(50, 100));
+        QCOMPARE(r.size(), IQConvertEngine::outputSize(200, 100, &s));
+        // The preview never sets the resolution.
+        QCOMPARE(r.dotsPerMeterX(), 5000);
+    }
+
+    void rotationFollowsOnlyItsStage()
+    {
+        IQConvertSettings s = previewSettings();
+        s.resizeEnabled = false;
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        QCOMPARE(engine.render(16).size(), QSize(100, 200));
+        s.rotateMode = 0;
+        // An overlay change repaints the kept image: the turn is not redone.
+        QCOMPARE(engine.render(16).size(), QSize(100, 200));
+        QCOMPARE(engine.render(4).size(), QSize(200, 100));
+        s.rotateEnabled = false;
+        s.rotateMode = 2;
+        s.resizeEnabled = true;
+        // Rotation off: a full render with the resize only.
+        QCOMPARE(engine.render(4).size(), QSize(50, 25));
+        QCOMPARE(engine.render(2).size(), QSize(50, 25));
+    }
+
+    void overlaysDoNotPileUp()
+    {
+        IQConvertSettings s = previewSettings();
+        s.resizeEnabled = false;
+        s.textEnabled = true;
+        s.textSizeMode = 1;
+        s.textFontSize = 30;
+        s.textPosition = 0;
+        s.text = QStringLiteral("AAAA");
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        const QImage first = engine.render(16);
+        s.text = QStringLiteral("....");
+        const QImage second = engine.render(16);
+        QVERIFY(first != second);
+
+        // The second render equals a fresh render of the second text alone.
+        IQRTConvertEngine fresh(&s);
+        fresh.setSourceImage(source());
+        QCOMPARE(second, fresh.render(16));
+        // Stage 8 starts from the kept image too.
+        QCOMPARE(engine.render(8), second);
+    }
+
+    void overlaysOnPalettePicture()
+    {
+        IQConvertSettings s = previewSettings();
+        s.rotateEnabled = false;
+        s.resizeEnabled = false;
+        s.borderEnabled = true;
+        s.borderWidth = 1;
+        s.borderColor = QColor(0, 0, 255);
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source().convertToFormat(QImage::Format_Indexed8));
+        const QImage r = engine.render(16);
+        QCOMPARE(countColour(r, qRgb(0, 0, 255)), 2 * 200 + 2 * 98);
+    }
+
+    void stampChangesShowAtNextRender()
+    {
+        IQConvertSettings s = previewSettings();
+        s.rotateEnabled = false;
+        s.resizeEnabled = false;
+        s.stampEnabled = true;
+        QImage stamp(10, 10, QImage::Format_ARGB32);
+        stamp.fill(Qt::blue);
+        s.stampImage = stamp;
+        s.stampScale = 10;
+        s.stampPosition = 4;
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        QCOMPARE(countColour(engine.render(16), qRgb(0, 0, 255)), 400);
+
+        s.stampOpacity = 0;
+        QCOMPARE(countColour(engine.render(16), qRgb(0, 0, 255)), 0);
+        s.stampOpacity = 255;
+        s.stampScale = 5;
+        QCOMPARE(countColour(engine.render(16), qRgb(0, 0, 255)), 100);
+        stamp.fill(Qt::green);
+        s.stampImage = stamp;
+        QCOMPARE(countColour(engine.render(16), qRgb(0, 255, 0)), 100);
+    }
+
+    void newSourceForcesFullRender()
+    {
+        IQConvertSettings s = previewSettings();
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        QCOMPARE(engine.render(16).size(), QSize(50, 100));
+        QImage other(400, 40, QImage::Format_RGB32);
+        other.fill(Qt::black);
+        engine.setSourceImage(other);
+        QCOMPARE(engine.render(16).size(), QSize(40, 400));
+    }
+};
+
+QTEST_MAIN(TestIQRTConvertEngine)
+#include "tst_iqrtconvertengine.moc"

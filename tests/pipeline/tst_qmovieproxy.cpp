@@ -1,0 +1,365 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+#include "qheicmovie.h"
+#include "qicnsmovie.h"
+#include "qicomovie.h"
+#include "qstdmovie.h"
+#include "readingfixtures.h"
+
+using namespace ReadingFixtures;
+
+Q_DECLARE_METATYPE(std::shared_ptr<QMovieProxy>)
+
+namespace {
+
+int openFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
+}
+
+QRgb pixelOf(const QImage& image)
+{
+    return image.isNull() ? 0 : image.convertToFormat(QImage::Format_RGB32).pixel(0, 0);
+}
+
+const QList<QColor> frameColours = { Qt::red, Qt::green, Qt::blue };
+
+} // namespace
+
+class TestQMovieProxy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void freshSource_data();
+    void freshSource();
+    void stdMovieFrames();
+    void stdMovieDelay_data();
+    void stdMovieDelay();
+    void stdMovieUndecodable_data();
+    void stdMovieUndecodable();
+    void stdMovieFromWorkerThread();
+    void icoFrames();
+    void icoInvalid_data();
+    void icoInvalid();
+    void icnsFrames();
+    void icnsInvalid_data();
+    void icnsInvalid();
+    void heicSequence();
+    void closesFile_data();
+    void closesFile();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestQMovieProxy::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestQMovieProxy::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return path;
+}
+
+void TestQMovieProxy::freshSource_data()
+{
+    QTest::addColumn<std::shared_ptr<QMovieProxy>>("source");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("loops");
+    QTest::newRow("std") << std::shared_ptr<QMovieProxy>(new QStdMovie) << 100 << 0;
+    QTest::newRow("icns") << std::shared_ptr<QMovieProxy>(new QIcnsMovie) << 300 << 0;
+    QTest::newRow("ico") << std::shared_ptr<QMovieProxy>(new QIcoMovie) << 300 << -1;
+    QTest::newRow("heic") << std::shared_ptr<QMovieProxy>(new QHEICMovie) << 100 << -1;
+}
+
+void TestQMovieProxy::freshSource()
+{
+    QFETCH(std::shared_ptr<QMovieProxy>, source);
+    QFETCH(int, delay);
+    QFETCH(int, loops);
+    QVERIFY(!source->isValid());
+    QCOMPARE(source->frameCount(), 0);
+    QCOMPARE(source->currentFrameNumber(), 0);
+    QVERIFY(source->currentImage().isNull());
+    QVERIFY(source->currentPixmap().isNull());
+    QCOMPARE(source->frameRect(), QRect());
+    QVERIFY(!source->jumpToFrame(0));
+    QVERIFY(!source->jumpToNextFrame());
+    QCOMPARE(source->nextFrameDelay(), delay);
+    QCOMPARE(source->loopCount(), loops);
+    QCOMPARE(source->lastErrorString(), QString());
+}
+
+void TestQMovieProxy::stdMovieFrames()
+{
+    const QString path = write(QStringLiteral("three.gif"), gifBytes(frameColours, { 20, 30, 40 }));
+    QStdMovie movie;
+    QVERIFY(movie.open(path, "gif"));
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.loopCount(), -1);
+    QCOMPARE(movie.frameRect(), QRect(0, 0, 4, 3));
+    QCOMPARE(movie.currentFrameNumber(), 0);
+    QCOMPARE(pixelOf(movie.currentImage()), QColor(Qt::red).rgb());
+    // QMovie takes the time spent decoding off the delay.
+    QVERIFY(movie.nextFrameDelay() > 100 && movie.nextFrameDelay() <= 200);
+
+    QVERIFY(movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 1);
+    QCOMPARE(pixelOf(movie.currentPixmap().toImage()), QColor(Qt::green).rgb());
+    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+
+    QVERIFY(movie.jumpToFrame(2));
+    QCOMPARE(movie.currentFrameNumber(), 2);
+    QCOMPARE(pixelOf(movie.currentImage()), QColor(Qt::blue).rgb());
+    QVERIFY(movie.jumpToFrame(0));
+    QCOMPARE(pixelOf(movie.currentImage()), QColor(Qt::red).rgb());
+}
+
+void TestQMovieProxy::stdMovieDelay_data()
+{
+    QTest::addColumn<int>("gifDelay");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("no delay in the file") << 0 << 100;
+    QTest::newRow("half a second") << 50 << 500;
+    QTest::newRow("a second") << 100 << 1000;
+}
+
+void TestQMovieProxy::stdMovieDelay()
+{
+    QFETCH(int, gifDelay);
+    QFETCH(int, delay);
+    QStdMovie movie;
+    QVERIFY(movie.open(write(QStringLiteral("delay.gif"), gifBytes({ Qt::red, Qt::green }, { gifDelay, gifDelay })), "gif"));
+    // QMovie takes the time spent decoding off the delay; a missing delay
+    // stays exactly the default.
+    if (gifDelay == 0)
+        QCOMPARE(movie.nextFrameDelay(), delay);
+    else
+        QVERIFY(movie.nextFrameDelay() > delay - 200 && movie.nextFrameDelay() <= delay);
+}
+
+void TestQMovieProxy::stdMovieUndecodable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("header only") << gifBytes(frameColours, { 10, 10, 10 }).left(13);
+    QTest::newRow("text") << QByteArray("GIF? no");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestQMovieProxy::stdMovieUndecodable()
+{
+    QFETCH(QByteArray, bytes);
+    QStdMovie movie;
+    QVERIFY(!movie.open(write(QStringLiteral("broken.gif"), bytes), "gif"));
+    QVERIFY(!movie.isValid());
+    QCOMPARE(movie.frameCount(), 0);
+    QVERIFY(movie.currentPixmap().isNull());
+    QVERIFY(!movie.jumpToFrame(0));
+    QVERIFY(!movie.jumpToNextFrame());
+}
+
+// The read worker opens sources on a thread that ends before the viewer
+// plays them; the movie must then live on the GUI thread.
+void TestQMovieProxy::stdMovieFromWorkerThread()
+{
+    const QString path = write(QStringLiteral("worker.gif"), gifBytes(frameColours, { 10, 10, 10 }));
+    QStdMovie* movie = nullptr;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        movie = new QStdMovie;
+        movie->open(path, "gif");
+    }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    std::unique_ptr<QMovieProxy> owned(movie);
+    QVERIFY(owned->isValid());
+    QVERIFY(owned->jumpToNextFrame());
+    QCOMPARE(pixelOf(owned->currentImage()), QColor(Qt::green).rgb());
+}
+
+void TestQMovieProxy::icoFrames()
+{
+    const QString path = write(QStringLiteral("three.ico"), icoBytes({ 16, 32, 48 }, frameColours));
+    QIcoMovie movie;
+    QVERIFY(movie.open(path));
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.loopCount(), -1);
+    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.frameRect(), QRect());
+
+    const QList<int> sizes = { 16, 32, 48 };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(movie.currentFrameNumber(), i);
+        const QImage image = movie.currentImage();
+        QCOMPARE(image.size(), QSize(sizes[i], sizes[i]));
+        QCOMPARE(pixelOf(image), frameColours[i].rgb());
+        QCOMPARE(movie.currentPixmap().size(), image.size());
+        QVERIFY(movie.jumpToNextFrame());
+    }
+    QCOMPARE(movie.currentFrameNumber(), 0);
+
+    QVERIFY(movie.jumpToFrame(1));
+    QVERIFY(!movie.jumpToFrame(3));
+    QVERIFY(!movie.jumpToFrame(-1));
+    QCOMPARE(movie.currentFrameNumber(), 1);
+    QCOMPARE(pixelOf(movie.currentImage()), frameColours[1].rgb());
+}
+
+void TestQMovieProxy::icoInvalid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QString() << QByteArray();
+    QTest::newRow("png named ico") << "png.ico" << imageBytes("PNG");
+    QTest::newRow("text") << "text.ico" << QByteArray("not an icon at all");
+}
+
+void TestQMovieProxy::icoInvalid()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = name.isEmpty() ? m_dir.filePath(QStringLiteral("missing.ico")) : write(name, bytes);
+    QIcoMovie movie;
+    QVERIFY(!movie.open(path));
+    QVERIFY(!movie.isValid());
+    QCOMPARE(movie.frameCount(), 0);
+    QVERIFY(movie.currentPixmap().isNull());
+    QVERIFY(!movie.jumpToNextFrame());
+}
+
+void TestQMovieProxy::icnsFrames()
+{
+    const QString path = write(QStringLiteral("three.icns"),
+                               icnsBytes({ "icp4", "icp5", "icp6" }, { 16, 32, 64 }, frameColours));
+    QIcnsMovie movie;
+    QVERIFY(movie.open(path, "icns"));
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.loopCount(), -1);
+    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.frameRect(), QRect());
+
+    const QList<int> sizes = { 16, 32, 64 };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(movie.currentFrameNumber(), i);
+        const QImage image = movie.currentImage();
+        QCOMPARE(image.size(), QSize(sizes[i], sizes[i]));
+        QCOMPARE(pixelOf(image), frameColours[i].rgb());
+        if (i < 2)
+            QVERIFY(movie.jumpToNextFrame());
+    }
+    QVERIFY(!movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 2);
+
+    QVERIFY(movie.jumpToFrame(0));
+    QCOMPARE(pixelOf(movie.currentPixmap().toImage()), frameColours[0].rgb());
+    QVERIFY(!movie.jumpToFrame(3));
+    QVERIFY(!movie.jumpToFrame(-1));
+    QCOMPARE(movie.currentFrameNumber(), 0);
+}
+
+void TestQMovieProxy::icnsInvalid_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QString() << QByteArray();
+    QTest::newRow("text") << "text.icns" << QByteArray("not an icon at all");
+}
+
+void TestQMovieProxy::icnsInvalid()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = name.isEmpty() ? m_dir.filePath(QStringLiteral("missing.icns")) : write(name, bytes);
+    QIcnsMovie movie;
+    QVERIFY(!movie.open(path, "icns"));
+    QVERIFY(!movie.isValid());
+    QCOMPARE(movie.frameCount(), 0);
+    QCOMPARE(movie.loopCount(), 0);
+    QVERIFY(movie.currentImage().isNull());
+    QVERIFY(!movie.jumpToFrame(0));
+}
+
+// No HEIC reader here: the same reader path runs on a multi-image icon.
+void TestQMovieProxy::heicSequence()
+{
+    const QString path = write(QStringLiteral("seq.ico"), icoBytes({ 16, 32, 48 }, frameColours));
+    QHEICMovie movie;
+    QVERIFY(movie.open(path));
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.frameRect(), QRect(0, 0, 16, 16));
+    QCOMPARE(movie.nextFrameDelay(), 100);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(movie.currentFrameNumber(), i);
+        QCOMPARE(pixelOf(movie.currentImage()), frameColours[i].rgb());
+        // A second look gives the same image.
+        QCOMPARE(pixelOf(movie.currentPixmap().toImage()), frameColours[i].rgb());
+        QVERIFY(movie.jumpToNextFrame());
+    }
+    QCOMPARE(movie.currentFrameNumber(), 0);
+    QVERIFY(!movie.jumpToFrame(3));
+    QCOMPARE(movie.currentFrameNumber(), 0);
+
+    QHEICMovie text;
+    QVERIFY(!text.open(write(QStringLiteral("seq.txt"), "plain text")));
+    QVERIFY(!text.isValid());
+    QVERIFY(!text.lastErrorString().isEmpty());
+}
+
+void TestQMovieProxy::closesFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ico") << "ico";
+    QTest::newRow("icns") << "icns";
+    QTest::newRow("std") << "gif";
+}
+
+void TestQMovieProxy::closesFile()
+{
+    QFETCH(QString, kind);
+    const QString ico = write(QStringLiteral("fd.ico"), icoBytes({ 16, 32 }, frameColours));
+    const QString icns = write(QStringLiteral("fd.icns"), icnsBytes({ "icp4", "icp5" }, { 16, 32 }, frameColours));
+    const QString gif = write(QStringLiteral("fd.gif"), gifBytes(frameColours, { 10, 10, 10 }));
+
+    const int before = openFileCount();
+    {
+        std::unique_ptr<QMovieProxy> source;
+        if (kind == QLatin1String("ico")) {
+            auto movie = new QIcoMovie;
+            source.reset(movie);
+            QVERIFY(movie->open(ico));
+        } else if (kind == QLatin1String("icns")) {
+            auto movie = new QIcnsMovie;
+            source.reset(movie);
+            QVERIFY(movie->open(icns, "icns"));
+        } else {
+            auto movie = new QStdMovie;
+            source.reset(movie);
+            QVERIFY(movie->open(gif, "gif"));
+        }
+        QVERIFY(source->jumpToNextFrame());
+        QVERIFY(!source->currentImage().isNull());
+    }
+    QCOMPARE(openFileCount(), before);
+}
+
+QTEST_MAIN(TestQMovieProxy)
+#include "tst_qmovieproxy.moc"
