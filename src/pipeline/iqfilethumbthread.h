@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QRect>
+#include <QRunnable>
+#include <QSize>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// A thumbnail job for one file of the editing screen's list, run on its
+// thread pool: the picture that readImage gives, scaled into a box on a
+// transparent background, or the error icon when the file cannot be decoded.
+class IQFileThumbThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    IQFileThumbThread(const QString& file, int row, const QSize& boxSize);
+    ~IQFileThumbThread() override;
+
+    void run() override;
+    virtual QImage readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize) = 0;
+
+    // Where a picture of this size is painted within the box: inset 10 pixels
+    // left and right and 20 at the bottom, scaled down to fit (never up),
+    // keeping its aspect ratio, centred.
+    static QRect iconRect(const QSize& imageSize, const QSize& boxSize);
+    // The box-sized, transparent picture with the image painted at iconRect.
+    static QImage composeIcon(const QImage& image, const QSize& boxSize);
+
+signals:
+    void readFinished(QIcon icon, QSize imageOriginalSize, QString file);
+
+public slots:
+    void abort();
+
+protected:
+    QString file;
+    int row;
+    std::atomic<bool> aborted{false};
+    QSize boxSize;
+};

@@ -1,0 +1,31 @@
+#include "iqimagethumbthread.h"
+
+#include <QImageReader>
+
+#include "iqimagereaderlimit.h"
+
+IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
+    : IQFileThumbThread(file, row, boxSize)
+{
+}
+
+QSize IQImageThumbThread::scaledReadSize(const QSize& size, const QSize& boxSize)
+{
+    if (!size.isValid() || (size.width() <= boxSize.width() && size.height() <= boxSize.height()))
+        return size;
+    const double s = qMin(double(boxSize.width()) / size.width(), double(boxSize.height()) / size.height());
+    // A very long, thin image would otherwise ask for a side of 0 and fail.
+    return QSize(qMax(1, int(size.width() * s)), qMax(1, int(size.height() * s)));
+}
+
+QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
+{
+    applyImageReaderLimit();
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (imageOriginalSize)
+        *imageOriginalSize = size;
+    reader.setScaledSize(scaledReadSize(size, boxSize));
+    return reader.read();
+}

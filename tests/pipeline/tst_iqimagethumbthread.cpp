@@ -1,0 +1,204 @@
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include "iqimagethumbthread.h"
+#include "workerfixtures.h"
+
+namespace {
+
+const QSize Box(240, 240);
+
+QImage iconImage(const QVariant& icon)
+{
+    return icon.value<QIcon>().pixmap(Box).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class TestIQImageThumbThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void iconRect_data();
+    void iconRect();
+    void thumbnail_data();
+    void thumbnail();
+    void orientationReportsStoredSize();
+    void damagedFileGivesErrorIcon_data();
+    void damagedFileGivesErrorIcon();
+    void abortedJobEmitsNothing();
+    void runsOnPool();
+    void readerLimitIsFinite();
+};
+
+void TestIQImageThumbThread::iconRect_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("wide, scaled down") << QSize(240, 180) << QRect(10, 27, 220, 165);
+    QTest::newRow("small, never enlarged") << QSize(100, 50) << QRect(70, 85, 100, 50);
+    QTest::newRow("tall") << QSize(180, 240) << QRect(37, 0, 165, 220);
+    QTest::newRow("exactly the inset") << QSize(220, 220) << QRect(10, 0, 220, 220);
+    QTest::newRow("empty") << QSize(0, 0) << QRect();
+}
+
+void TestIQImageThumbThread::iconRect()
+{
+    QFETCH(QSize, image);
+    QFETCH(QRect, expected);
+    QCOMPARE(IQFileThumbThread::iconRect(image, Box), expected);
+}
+
+void TestIQImageThumbThread::thumbnail_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QRect>("painted");
+
+    QTest::newRow("4000x3000 photo") << QSize(4000, 3000) << QRect(10, 27, 220, 165);
+    QTest::newRow("small image unscaled") << QSize(100, 50) << QRect(70, 85, 100, 50);
+    // Read at 240 x 1 rather than asking the reader for a side of 0.
+    QTest::newRow("long thin strip") << QSize(4800, 4) << QRect(10, 109, 220, 1);
+}
+
+void TestIQImageThumbThread::thumbnail()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QRect, painted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("photo.jpg");
+    QVERIFY(fixtures::solid(stored, QColor(200, 40, 40)).save(path, "JPEG", 90));
+
+    IQImageThumbThread job(path, 3, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.run();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][1].toSize(), stored);
+    QCOMPARE(spy[0][2].toString(), path);
+
+    const QImage icon = iconImage(spy[0][0]);
+    QCOMPARE(icon.size(), Box);
+    // Inside the painted rectangle: the image; outside it: transparent.
+    QVERIFY2(fixtures::near(icon.pixel(painted.center()), QColor(200, 40, 40)),
+             qPrintable(QColor(icon.pixel(painted.center())).name()));
+    QCOMPARE(qAlpha(icon.pixel(painted.center())), 255);
+    QCOMPARE(qAlpha(icon.pixel(painted.left() - 1, painted.center().y())), 0);
+    QCOMPARE(qAlpha(icon.pixel(painted.center().x(), painted.top() - 1)), painted.top() > 0 ? 0 : 255);
+    QCOMPARE(qAlpha(icon.pixel(painted.center().x(), painted.bottom() + 1)), 0);
+    QCOMPARE(qAlpha(icon.pixel(painted.right(), painted.bottom())), 255);
+    QCOMPARE(qAlpha(icon.pixel(120, 235)), 0); // the 20 pixels free at the bottom
+}
+
+void TestIQImageThumbThread::orientationReportsStoredSize()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("turned.jpg");
+    // Stored 400 x 300, left half red; shown turned right: 300 x 400, top half red.
+    QImage image = fixtures::solid(QSize(400, 300), Qt::blue);
+    image.fill(Qt::blue);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 200; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    QVERIFY(fixtures::writeJpegWithOrientation(path, image, 6));
+
+    IQImageThumbThread job(path, 0, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.run();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][1].toSize(), QSize(400, 300));
+    const QImage icon = iconImage(spy[0][0]);
+    // Read at 240 x 180, turned to 180 x 240, painted at 165 x 220.
+    const QRect painted(37, 0, 165, 220);
+    QCOMPARE(qAlpha(icon.pixel(painted.left() - 1, 110)), 0);
+    QCOMPARE(qAlpha(icon.pixel(painted.left() + 1, 110)), 255);
+    QVERIFY(fixtures::near(icon.pixel(120, 50), Qt::red));
+    QVERIFY(fixtures::near(icon.pixel(120, 170), Qt::blue));
+}
+
+void TestIQImageThumbThread::damagedFileGivesErrorIcon_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 26);
+    QByteArray truncated;
+    {
+        QBuffer buffer(&truncated);
+        buffer.open(QIODevice::WriteOnly);
+        fixtures::solid(QSize(64, 64), Qt::green).save(&buffer, "PNG");
+    }
+    QTest::newRow("truncated png") << truncated.left(40);
+    // A tiny file declaring a gigantic picture is refused, not allocated.
+    QByteArray huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0\x80\xd2\x75\x42", 33);
+    QTest::newRow("declares 60000x60000") << huge + QByteArray(64, '\0');
+}
+
+void TestIQImageThumbThread::damagedFileGivesErrorIcon()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.png");
+    QVERIFY(fixtures::writeBytes(path, content));
+
+    IQImageThumbThread job(path, 0, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.run();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][1].toSize(), QSize(0, 0));
+    const QImage errorIcon(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+    QVERIFY(!errorIcon.isNull());
+    const QImage expected = IQFileThumbThread::composeIcon(errorIcon, Box).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(iconImage(spy[0][0]), expected);
+}
+
+void TestIQImageThumbThread::abortedJobEmitsNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    QVERIFY(fixtures::solid(QSize(10, 10), Qt::red).save(path));
+    IQImageThumbThread job(path, 0, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.abort();
+    job.run();
+    QCOMPARE(spy.size(), 0);
+}
+
+void TestIQImageThumbThread::runsOnPool()
+{
+    QTemporaryDir dir;
+    QThreadPool pool;
+    pool.setMaxThreadCount(5);
+    QStringList received;
+    QObject receiver;
+    for (int i = 0; i < 8; ++i) {
+        const QString path = dir.filePath(QString("p%1.png").arg(i));
+        QVERIFY(fixtures::solid(QSize(300 + i, 200), Qt::red).save(path));
+        auto* job = new IQImageThumbThread(path, i, Box);
+        // Queued to this thread, as the editing screen receives them.
+        connect(job, &IQFileThumbThread::readFinished, &receiver,
+                [&received](const QIcon& icon, QSize size, const QString& file) {
+                    if (!icon.isNull() && size.height() == 200)
+                        received << file;
+                });
+        pool.start(job, 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 8, 10000);
+    pool.waitForDone();
+}
+
+void TestIQImageThumbThread::readerLimitIsFinite()
+{
+    IQImageThumbThread job(QStringLiteral("/nonexistent/x.png"), 0, Box);
+    job.run();
+    QCOMPARE(QImageReader::allocationLimit(), 2048);
+}
+
+QTEST_MAIN(TestIQImageThumbThread)
+#include "tst_iqimagethumbthread.moc"

@@ -1,0 +1,222 @@
+#pragma once
+
+// Small image files for the worker tests, made by the tests themselves:
+// multi-frame GIF (giflib), animated VovU (libwebp), multi-page TIFF (libtiff,
+// Qt cannot write one), a JPEG carrying an Exif orientation (Qt's writer
+// rotates the pixels instead of writing the tag) and an undecodable file.
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <gif_lib.h>
+#include <tiffio.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <vector>
+
+namespace fixtures {
+
+inline QImage solid(const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// One solid colour per frame; the colours must fit a 256-entry palette.
+inline bool writeGif(const QString& path, const QList<QColor>& frames, const QSize& size, int delayCs = 10)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return false;
+    EGifSetGifVersion(gif, true);
+    std::vector<GifColorType> colors(256);
+    for (int i = 0; i < frames.size(); ++i)
+        colors[i] = {GifByteType(frames[i].red()), GifByteType(frames[i].green()), GifByteType(frames[i].blue())};
+    ColorMapObject* map = GifMakeMapObject(256, colors.data());
+    bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK;
+    for (int i = 0; ok && i < frames.size(); ++i) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSE_DO_NOT;
+        gcb.DelayTime = delayCs;
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType ext[4];
+        const size_t len = EGifGCBToExtension(&gcb, ext);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(len), ext) == GIF_OK
+            && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+        std::vector<GifPixelType> row(size.width(), GifPixelType(i));
+        for (int y = 0; ok && y < size.height(); ++y)
+            ok = EGifPutLine(gif, row.data(), size.width()) == GIF_OK;
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return ok;
+}
+
+inline bool writeAnimatedWebp(const QString& path, const QList<QColor>& frames, const QSize& size, int durationMs = 100)
+{
+    WebPAnimEncoderOptions options;
+    if (!WebPAnimEncoderOptionsInit(&options))
+        return false;
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
+    if (!encoder)
+        return false;
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    bool ok = true;
+    int timestamp = 0;
+    for (const QColor& color : frames) {
+        const QImage image = solid(size, color).convertToFormat(QImage::Format_ARGB32);
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.use_argb = 1;
+        picture.width = size.width();
+        picture.height = size.height();
+        ok = ok && WebPPictureImportBGRA(&picture, image.constBits(), int(image.bytesPerLine()))
+            && WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        timestamp += durationMs;
+    }
+    WebPData data;
+    WebPDataInit(&data);
+    ok = ok && WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr)
+        && WebPAnimEncoderAssemble(encoder, &data);
+    if (ok) {
+        QFile file(path);
+        ok = file.open(QIODevice::WriteOnly)
+            && file.write(reinterpret_cast<const char*>(data.bytes), qint64(data.size)) == qint64(data.size);
+    }
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+    return ok;
+}
+
+inline bool writeMultiPageTiff(const QString& path, const QList<QColor>& pages, const QSize& size)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    bool ok = true;
+    for (int page = 0; ok && page < pages.size(); ++page) {
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
+        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(page), uint16_t(pages.size()));
+        const QColor& c = pages[page];
+        std::vector<uint8_t> row;
+        for (int x = 0; x < size.width(); ++x)
+            row.insert(row.end(), {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())});
+        for (int y = 0; ok && y < size.height(); ++y)
+            ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+        ok = ok && TIFFWriteDirectory(tiff) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
+// A JPEG of the image whose Exif block says how to turn it for display
+// (6: turn 90 degrees clockwise).
+inline bool writeJpegWithOrientation(const QString& path, const QImage& image, int orientation)
+{
+    QByteArray jpeg;
+    {
+        QFile tmp(path);
+        if (!image.save(path, "JPEG", 95) || !tmp.open(QIODevice::ReadOnly))
+            return false;
+        jpeg = tmp.readAll();
+    }
+    // "Exif\0\0", a big-endian TIFF header and one IFD entry: Orientation (SHORT).
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0\x2a\0\0\0\x08", 8);
+    exif += QByteArray("\0\x01", 2);
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray("\0\0", 2);
+    exif += QByteArray("\0\0\0\0", 4);
+    QByteArray segment("\xff\xe1", 2);
+    const int length = int(exif.size()) + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xff);
+    segment += exif;
+    jpeg.insert(2, segment); // right after the start-of-image marker
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(jpeg) == jpeg.size();
+}
+
+namespace detail {
+inline void put16(QByteArray& b, int v) { b += char(v & 0xff); b += char((v >> 8) & 0xff); }
+inline void put32(QByteArray& b, quint32 v) { put16(b, int(v & 0xffff)); put16(b, int(v >> 16)); }
+} // namespace detail
+
+// A Windows icon with one 32-bit entry per colour, entry i of side 16 * (i + 1).
+inline QByteArray icoBytes(const QList<QColor>& entries)
+{
+    using namespace detail;
+    QList<QByteArray> images;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int side = 16 * (i + 1);
+        QByteArray dib;
+        put32(dib, 40); put32(dib, quint32(side)); put32(dib, quint32(side * 2));
+        put16(dib, 1); put16(dib, 32); put32(dib, 0); put32(dib, 0);
+        put32(dib, 0); put32(dib, 0); put32(dib, 0); put32(dib, 0);
+        const QColor& c = entries[i];
+        for (int p = 0; p < side * side; ++p) {
+            dib += char(c.blue()); dib += char(c.green()); dib += char(c.red()); dib += char(0xff);
+        }
+        dib += QByteArray(((side + 31) / 32) * 4 * side, '\0'); // AND mask: all shown
+        images << dib;
+    }
+    QByteArray ico;
+    put16(ico, 0); put16(ico, 1); put16(ico, int(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const int side = 16 * (i + 1);
+        ico += char(side); ico += char(side); ico += char(0); ico += char(0);
+        put16(ico, 1); put16(ico, 32); put32(ico, quint32(images[i].size())); put32(ico, offset);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        ico += image;
+    return ico;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline bool writeIco(const QString& path, const QList<QColor>& entries)
+{
+    return writeBytes(path, icoBytes(entries));
+}
+
+// Looks like a JPEG by name and start, but decodes to nothing.
+inline bool writeUndecodable(const QString& path)
+{
+    QByteArray bytes("\xff\xd8\xff\xe0", 4);
+    for (int i = 0; i < 200; ++i)
+        bytes += char((i * 73 + 11) & 0xff);
+    return writeBytes(path, bytes);
+}
+
+// A colour compared with a tolerance, for lossy formats and resampling.
+inline bool near(QRgb a, const QColor& b, int tolerance = 24)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+        && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+} // namespace fixtures
