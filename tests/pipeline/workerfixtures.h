@@ -155,10 +155,52 @@ inline bool writeJpegWithOrientation(const QString& path, const QImage& image, i
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(jpeg) == jpeg.size();
 }
 
+namespace detail {
+inline void put16(QByteArray& b, int v) { b += char(v & 0xff); b += char((v >> 8) & 0xff); }
+inline void put32(QByteArray& b, quint32 v) { put16(b, int(v & 0xffff)); put16(b, int(v >> 16)); }
+} // namespace detail
+
+// A Windows icon with one 32-bit entry per colour, entry i of side 16 * (i + 1).
+inline QByteArray icoBytes(const QList<QColor>& entries)
+{
+    using namespace detail;
+    QList<QByteArray> images;
+    for (int i = 0; i < entries.size(); ++i) {
+        const int side = 16 * (i + 1);
+        QByteArray dib;
+        put32(dib, 40); put32(dib, quint32(side)); put32(dib, quint32(side * 2));
+        put16(dib, 1); put16(dib, 32); put32(dib, 0); put32(dib, 0);
+        put32(dib, 0); put32(dib, 0); put32(dib, 0); put32(dib, 0);
+        const QColor& c = entries[i];
+        for (int p = 0; p < side * side; ++p) {
+            dib += char(c.blue()); dib += char(c.green()); dib += char(c.red()); dib += char(0xff);
+        }
+        dib += QByteArray(((side + 31) / 32) * 4 * side, '\0'); // AND mask: all shown
+        images << dib;
+    }
+    QByteArray ico;
+    put16(ico, 0); put16(ico, 1); put16(ico, int(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const int side = 16 * (i + 1);
+        ico += char(side); ico += char(side); ico += char(0); ico += char(0);
+        put16(ico, 1); put16(ico, 32); put32(ico, quint32(images[i].size())); put32(ico, offset);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        ico += image;
+    return ico;
+}
+
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline bool writeIco(const QString& path, const QList<QColor>& entries)
+{
+    return writeBytes(path, icoBytes(entries));
 }
 
 // Looks like a JPEG by name and start, but decodes to nothing.

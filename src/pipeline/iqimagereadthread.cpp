@@ -1,0 +1,77 @@
+#include "iqimagereadthread.h"
+
+#include <QImageReader>
+
+#include "iqconvertengine.h"
+#include "iqimagefile.h"
+#include "iqimagereaderlimit.h"
+#include "iqpipelinetypes.h"
+#include "qicnsmovie.h"
+#include "qicomovie.h"
+#include "qstdmovie.h"
+
+namespace {
+
+int imageCount(const QString& path)
+{
+    QImageReader probe(path);
+    return probe.imageCount();
+}
+
+} // namespace
+
+IQImageReadThread::IQImageReadThread(IQImageFile* imageFile, IQConvertSettings* settings, int index, bool convert)
+    : imageFile(imageFile)
+    , settings(convert && settings ? *settings : IQConvertSettings())
+    , index(index)
+    , convert(convert)
+{
+    registerPipelineTypes();
+}
+
+IQImageReadThread::~IQImageReadThread() = default;
+
+void IQImageReadThread::run()
+{
+    if (!imageFile) {
+        emit readStaticFinished(imageFile, QImage(), QImage(), update);
+        return;
+    }
+    applyImageReaderLimit();
+    const QString path = imageFile->absoluteFilePath();
+    const QByteArray format = imageFile->formatName().toUtf8();
+    const QByteArray mime = imageFile->mimeType().name().toUtf8();
+
+    if (mime == "image/x-icns" && imageCount(path) > 1) {
+        imageFile->setKind(IQDocumentInfo::Animation);
+        auto* movie = new QIcnsMovie;
+        movie->open(path, format); // an unopenable file gives an invalid source the viewer refuses
+        emit readAnimationFinished(imageFile, movie);
+        return;
+    }
+    if (mime == "image/vnd.microsoft.icon" && imageCount(path) > 1) {
+        imageFile->setKind(IQDocumentInfo::Animation);
+        auto* movie = new QIcoMovie;
+        if (movie->open(path)) {
+            emit readAnimationFinished(imageFile, movie);
+            return;
+        }
+        delete movie; // not a proper icon header: let the movie reader try
+    }
+    if (imageFile->kind() == IQDocumentInfo::Animation) {
+        auto* movie = new QStdMovie;
+        movie->open(path, format);
+        emit readAnimationFinished(imageFile, movie);
+        return;
+    }
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    QImage convertedImage;
+    if (!image.isNull() && convert) {
+        IQConvertEngine engine(&settings);
+        convertedImage = engine.convert(image);
+    }
+    emit readStaticFinished(imageFile, image, convertedImage, update);
+}

@@ -1,0 +1,196 @@
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "iqimagefile.h"
+#include "iqimagereadthread.h"
+#include "iqpipelinetypes.h"
+#include "qicomovie.h"
+#include "qmovieproxy.h"
+#include "qstdmovie.h"
+#include "workerfixtures.h"
+
+class TestIQImageReadThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerPipelineTypes();
+    }
+
+    void stillImageTurnedByOrientation();
+    void convertedPreview_data();
+    void convertedPreview();
+    void undecodableGivesNullImage();
+    void icon_data();
+    void icon();
+    void animationsGiveMovie_data();
+    void animationsGiveMovie();
+    void queuedToGuiThread();
+};
+
+void TestIQImageReadThread::stillImageTurnedByOrientation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("turned.jpg");
+    QVERIFY(fixtures::writeJpegWithOrientation(path, fixtures::solid(QSize(60, 40), Qt::red), 6));
+    IQImageFile file(path);
+    IQImageReadThread worker(&file, nullptr, 0, false);
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    QSignalSpy animations(&worker, &IQImageReadThread::readAnimationFinished);
+    worker.run();
+
+    QCOMPARE(animations.size(), 0);
+    QCOMPARE(statics.size(), 1);
+    QCOMPARE(statics[0][0].value<IQImageFile*>(), &file);
+    QCOMPARE(statics[0][1].value<QImage>().size(), QSize(40, 60));
+    QVERIFY(statics[0][2].value<QImage>().isNull());
+    QCOMPARE(statics[0][3].toBool(), false);
+}
+
+void TestIQImageReadThread::convertedPreview_data()
+{
+    QTest::addColumn<int>("resizeWidth");
+    QTest::addColumn<int>("rotateMode");
+    QTest::addColumn<QSize>("converted");
+    QTest::newRow("resize to width 50") << 50 << 0 << QSize(50, 25);
+    QTest::newRow("turn right") << 0 << 2 << QSize(50, 100);
+}
+
+void TestIQImageReadThread::convertedPreview()
+{
+    QFETCH(int, resizeWidth);
+    QFETCH(int, rotateMode);
+    QFETCH(QSize, converted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    QVERIFY(fixtures::solid(QSize(100, 50), Qt::green).save(path));
+    IQImageFile file(path);
+    auto settings = std::make_unique<IQConvertSettings>();
+    settings->resizeWidth = resizeWidth;
+    settings->rotateMode = rotateMode;
+    IQImageReadThread worker(&file, settings.get(), 0, true);
+    settings.reset(); // the worker keeps its own copy
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    worker.run();
+
+    QCOMPARE(statics.size(), 1);
+    QCOMPARE(statics[0][1].value<QImage>().size(), QSize(100, 50));
+    QCOMPARE(statics[0][2].value<QImage>().size(), converted);
+}
+
+void TestIQImageReadThread::undecodableGivesNullImage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.jpg");
+    QVERIFY(fixtures::writeUndecodable(path));
+    IQImageFile file(path);
+    IQConvertSettings settings;
+    IQImageReadThread worker(&file, &settings, 0, true);
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    worker.run();
+
+    QCOMPARE(statics.size(), 1);
+    QVERIFY(statics[0][1].value<QImage>().isNull());
+    QVERIFY(statics[0][2].value<QImage>().isNull());
+}
+
+void TestIQImageReadThread::icon_data()
+{
+    QTest::addColumn<QList<QColor>>("entries");
+    QTest::addColumn<bool>("animation");
+    QTest::newRow("one entry: still") << QList<QColor>{Qt::red} << false;
+    QTest::newRow("three entries: frames") << QList<QColor>{Qt::red, Qt::green, Qt::blue} << true;
+}
+
+void TestIQImageReadThread::icon()
+{
+    QFETCH(QList<QColor>, entries);
+    QFETCH(bool, animation);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("app.ico");
+    QVERIFY(fixtures::writeIco(path, entries));
+    IQImageFile file(path);
+    QCOMPARE(file.mimeType().name(), QStringLiteral("image/vnd.microsoft.icon"));
+    IQImageReadThread worker(&file, nullptr, 0, false);
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    QSignalSpy animations(&worker, &IQImageReadThread::readAnimationFinished);
+    worker.run();
+
+    QCOMPARE(statics.size(), animation ? 0 : 1);
+    QCOMPARE(animations.size(), animation ? 1 : 0);
+    if (animation) {
+        std::unique_ptr<QMovieProxy> movie(animations[0][1].value<QMovieProxy*>());
+        QVERIFY(dynamic_cast<QIcoMovie*>(movie.get()));
+        QVERIFY(movie->isValid());
+        QCOMPARE(movie->frameCount(), 3);
+        QCOMPARE(file.kind(), int(IQDocumentInfo::Animation));
+    } else {
+        QCOMPARE(statics[0][1].value<QImage>().size(), QSize(16, 16));
+        QCOMPARE(file.kind(), int(IQDocumentInfo::Static));
+    }
+}
+
+void TestIQImageReadThread::animationsGiveMovie_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("gif") << "anim.gif";
+    QTest::newRow("vovu") << "anim.webp";
+}
+
+void TestIQImageReadThread::animationsGiveMovie()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QList<QColor> colors{Qt::red, Qt::green, Qt::blue};
+    QVERIFY(name.endsWith("gif") ? fixtures::writeGif(path, colors, QSize(20, 20))
+                                 : fixtures::writeAnimatedWebp(path, colors, QSize(20, 20)));
+    IQImageFile file(path);
+    QCOMPARE(file.kind(), int(IQDocumentInfo::Animation));
+    IQImageReadThread worker(&file, nullptr, 0, false);
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    QSignalSpy animations(&worker, &IQImageReadThread::readAnimationFinished);
+    worker.run();
+
+    QCOMPARE(statics.size(), 0);
+    QCOMPARE(animations.size(), 1);
+    std::unique_ptr<QMovieProxy> movie(animations[0][1].value<QMovieProxy*>());
+    QVERIFY(dynamic_cast<QStdMovie*>(movie.get()));
+    QVERIFY(movie->isValid());
+    QCOMPARE(movie->frameCount(), 3);
+    QVERIFY(fixtures::near(movie->currentImage().pixel(5, 5), Qt::red));
+}
+
+void TestIQImageReadThread::queuedToGuiThread()
+{
+    // Started as a thread: the movie arrives on the GUI thread, queued, and
+    // can be stepped there after the worker's thread has ended.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(path, {Qt::red, Qt::green, Qt::blue}, QSize(20, 20)));
+    IQImageFile file(path);
+    auto* worker = new IQImageReadThread(&file, nullptr, 0, false);
+    QMovieProxy* received = nullptr;
+    QObject receiver;
+    connect(worker, &IQImageReadThread::readAnimationFinished, &receiver,
+            [&received](IQImageFile*, QMovieProxy* movie) { received = movie; });
+    QSignalSpy finished(worker, &QThread::finished);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+    QTRY_VERIFY_WITH_TIMEOUT(received != nullptr, 10000);
+    std::unique_ptr<QMovieProxy> movie(received);
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(movie->jumpToNextFrame());
+    QCOMPARE(movie->currentFrameNumber(), 1);
+    QVERIFY(fixtures::near(movie->currentImage().pixel(5, 5), Qt::green));
+}
+
+QTEST_MAIN(TestIQImageReadThread)
+#include "tst_iqimagereadthread.moc"
