@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _OPENMP
+#include <omp.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +62,11 @@ int quantize(const GifskiSettings& settings, const unsigned char* pixels,
         }
     }
 
+#ifdef _OPENMP
+    // libimagequant's threads make small frames several times slower, and far
+    // slower still on a busy machine; one frame per thread is the better split.
+    omp_set_num_threads(1);
+#endif
     liq_attr* attr = liq_attr_create();
     if (!attr)
         return GIFSKI_QUANT;
