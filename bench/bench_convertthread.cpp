@@ -1,0 +1,176 @@
+// Runs the real batch-convert worker over a folder of images and prints the
+// throughput and the peak memory of the process. A measuring tool for
+// developers, not part of the program.
+//
+//   bench_convertthread --generate 24 DIR        make 24 photo-like 4000x3000 JPEGs
+//   bench_convertthread --input DIR --output DIR [--format jpg|png|bmp|tif|gif|webp]
+//                       [--quality 90] [--width 1600]
+//
+// Run with QT_QPA_PLATFORM=offscreen.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include "iqbatchoptions.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqoutputformat.h"
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Peak resident memory of this process so far, in megabytes.
+double peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Processor time of this process so far (user + system), in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Smooth gradients with grain, a different light per picture, like camera shots.
+QImage makePhoto(int w, int h, int seed)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QRandomGenerator random(quint32(seed) * 7919u + 1);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0, QColor::fromHsv((200 + seed * 17) % 360, 150, 200));
+    sky.setColorAt(0.6, QColor(220, 200, 160));
+    sky.setColorAt(1, QColor::fromHsv((90 + seed * 11) % 360, 160, 90));
+    p.fillRect(image.rect(), sky);
+    for (int i = 0; i < 12; ++i) {
+        const QPointF centre(random.bounded(w), random.bounded(h));
+        QRadialGradient blob(centre, h * (0.05 + random.bounded(0.2)));
+        blob.setColorAt(0, QColor::fromHsv(int(random.bounded(360)), 120, 230, 200));
+        blob.setColorAt(1, QColor(0, 0, 0, 0));
+        p.fillRect(image.rect(), blob);
+    }
+    p.end();
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int n = int(random.bounded(17)) - 8;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                           qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    return image;
+}
+
+int generate(int count, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString path = QDir(folder).filePath(QString("photo_%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')));
+        if (!makePhoto(4000, 3000, i).save(path, "JPEG", 92)) {
+            out() << "cannot write " << path << Qt::endl;
+            return 1;
+        }
+    }
+    out() << count << " photos of 4000x3000 written to " << folder << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    // Leave the user's settings alone: the batch options load from the store.
+    QStandardPaths::setTestModeEnabled(true);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"generate", "Write N photo-like 4000x3000 JPEGs into the folder given after.", "N"});
+    parser.addOption({"input", "Folder of source images.", "dir"});
+    parser.addOption({"output", "Folder for the converted files (emptied first).", "dir"});
+    parser.addOption({"format", "Output suffix: jpg, png, bmp, tif, gif, webp.", "suffix", "jpg"});
+    parser.addOption({"quality", "Output quality.", "q", "90"});
+    parser.addOption({"width", "Resize to this width (0: no resize).", "px", "0"});
+    parser.process(app);
+
+    if (parser.isSet("generate")) {
+        if (parser.positionalArguments().isEmpty())
+            parser.showHelp(2);
+        return generate(parser.value("generate").toInt(), parser.positionalArguments().first());
+    }
+    if (!parser.isSet("input") || !parser.isSet("output"))
+        parser.showHelp(2);
+
+    const int format = formatIndex(parser.value("format"));
+    if (format < 0 || format > 5) {
+        out() << "unknown format " << parser.value("format") << Qt::endl;
+        return 2;
+    }
+    const QDir input(parser.value("input"));
+    QStringList files;
+    for (const QString& name : input.entryList(QDir::Files, QDir::Name))
+        files << input.absoluteFilePath(name);
+    QDir output(parser.value("output"));
+    output.removeRecursively();
+    QDir().mkpath(output.path());
+
+    IQConvertSettings settings;
+    settings.resizeWidth = parser.value("width").toInt();
+    settings.renameEnabled = false;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = format;
+    options->quality = parser.value("quality").toInt();
+    options->webpQuality = options->quality;
+    options->gifQuality = options->quality;
+    options->outputFolder = output.absolutePath();
+    options->overwrite = true;
+
+    const double baseline = peakMemoryMb();
+    QStringList failed;
+    auto* worker = new IQConvertThread(files, &settings, options);
+    QObject::connect(worker, &IQConvertThread::convertFinished, worker,
+                     [&failed](const QStringList&, const QStringList& f) { failed = f; }, Qt::DirectConnection);
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    worker->start();
+    worker->wait();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds() - cpuBefore;
+    delete worker;
+
+    qint64 bytes = 0;
+    for (const QFileInfo& info : output.entryInfoList(QDir::Files))
+        bytes += info.size();
+    out() << "images: " << files.size() << ", failed: " << failed.size() << ", format: " << formatSuffix(format)
+          << ", quality: " << options->quality << ", width: " << settings.resizeWidth << Qt::endl;
+    out() << "time: " << QString::number(seconds, 'f', 2) << " s, "
+          << QString::number(files.size() / seconds, 'f', 2) << " images/s; processor time "
+          << QString::number(cpu, 'f', 2) << " s, " << QString::number(files.size() / cpu, 'f', 2)
+          << " images per processor second" << Qt::endl;
+    out() << "peak memory: " << QString::number(peakMemoryMb(), 'f', 0) << " MB (before the batch: "
+          << QString::number(baseline, 'f', 0) << " MB)" << Qt::endl;
+    out() << "output: " << QString::number(bytes / 1048576.0, 'f', 1) << " MB" << Qt::endl;
+    return failed.isEmpty() ? 0 : 1;
+}
