@@ -1,5 +1,4 @@
 #include <QFont>
-#include <QMainWindow>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -7,6 +6,7 @@
 #include "iqapplication.h"
 #include "iqidentity.h"
 #include "iqstartup.h"
+#include "mainwindow.h"
 
 int main(int argc, char* argv[])
 {
@@ -25,10 +25,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(productName());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 
-    QMainWindow window;
-    window.setWindowTitle(productName());
-    window.resize(1200, 800);
+    MainWindow window;
     window.show();
+    QTimer::singleShot(10, &window, &MainWindow::startUpdateCheck);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window.move(centredTopLeft(screen->availableGeometry(), window.frameGeometry().size()));

@@ -134,7 +134,18 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
 {
     if (image.isNull() || size.isEmpty())
         return QImage();
-    const int turns = quarterTurns(angle);
+    int turns = quarterTurns(angle);
+    // Fold turn and mirrors into as few passes as give the same picture: both
+    // mirrors are a half turn, and a half turn with one mirror is the other mirror.
+    if (flipHorizontal && flipVertical) {
+        turns = (turns + 2) % 4;
+        flipHorizontal = flipVertical = false;
+    }
+    if (turns == 2 && (flipHorizontal || flipVertical)) {
+        turns = 0;
+        flipHorizontal = !flipHorizontal;
+        flipVertical = !flipVertical;
+    }
     const QSize turned = (turns % 2) ? image.size().transposed() : image.size();
     const bool scale = size != turned;
     if (!turns && !flipHorizontal && !flipVertical && !scale)

@@ -3,6 +3,11 @@
 #include "iqimagefile.h"
 #include "qmovieproxy.h"
 
+#include <QtPlugin>
+
+// Every QImageReader of the program reads camera RAW files.
+Q_IMPORT_PLUGIN(QRawPlugin)
+
 void registerPipelineTypes()
 {
     qRegisterMetaType<IQImageFile*>("IQImageFile*");

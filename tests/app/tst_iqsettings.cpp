@@ -79,6 +79,29 @@ private slots:
         QCOMPARE(s->lastSaveDir(), IQSettings::defaultDir());
     }
 
+    // Folder names the user may have: the INI format must give them back as stored.
+    void folderNamesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma") << QStringLiteral("holiday, 2026");
+        QTest::newRow("leading space") << QStringLiteral(" lead");
+        QTest::newRow("at sign") << QStringLiteral("@Variant(x)");
+        QTest::newRow("semicolon and quote") << QStringLiteral("a;b\"c");
+        QTest::newRow("non-latin") << QStringLiteral("Фото 写真");
+    }
+
+    void folderNamesRoundTrip()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir tmp;
+        const QString dir = tmp.path() + QLatin1Char('/') + name;
+        QVERIFY(QDir().mkpath(dir));
+        IQSettings::instance()->setLastBatchDir(dir);
+        QCOMPARE(IQSettings::instance()->lastBatchDir(), dir);
+        QSettings file(IQSettings::instance()->fileName(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("batch/lastBatchDir")).toString(), dir);
+    }
+
     void identity()
     {
         QCOMPARE(productName(), QStringLiteral("Pelvora VovU"));

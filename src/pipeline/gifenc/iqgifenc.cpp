@@ -1,0 +1,435 @@
+#include "iqgifenc.h"
+
+#include <gif_lib.h>
+#include <libimagequant.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t kMaxSide = 65535;
+constexpr size_t kOutputBufferSize = 64 * 1024;
+
+// One frame reduced to palette indices, waiting for the next frame's time
+// (which gives its delay) before it is written.
+struct IndexedFrame
+{
+    std::vector<GifPixelType> indices;
+    GifColorType palette[256] = {};
+    int colours = 0;
+    int transparentIndex = -1;
+    long long centiseconds = 0;
+};
+
+int quantize(const GifskiSettings& settings, const unsigned char* pixels,
+             uint32_t bytesPerRow, IndexedFrame& frame)
+{
+    const uint32_t width = settings.width;
+    const uint32_t height = settings.height;
+    const size_t count = size_t(width) * height;
+
+    // GIF has one transparent colour and no partial alpha: threshold here so
+    // that every transparent pixel collapses into one palette entry.
+    std::vector<unsigned char> rgba(count * 4);
+    bool transparent = false;
+    for (uint32_t y = 0; y < height; ++y) {
+        const unsigned char* in = pixels + size_t(y) * bytesPerRow;
+        unsigned char* out = rgba.data() + size_t(y) * width * 4;
+        for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
+            if (in[3] < 128) {
+                out[0] = out[1] = out[2] = out[3] = 0;
+                transparent = true;
+            } else {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                out[3] = 255;
+            }
+        }
+    }
+
+    liq_attr* attr = liq_attr_create();
+    if (!attr)
+        return GIFSKI_QUANT;
+    int quality = settings.quality < 1 ? 1 : (settings.quality > 100 ? 100 : settings.quality);
+    // Minimum 0: a higher minimum makes hard frames fail instead of coming out a bit worse.
+    liq_set_quality(attr, 0, quality);
+    // One entry stays free for a transparent index that the disposal may need later.
+    liq_set_max_colors(attr, 255);
+    liq_set_speed(attr, settings.fast ? 10 : 4);
+
+    int result = GIFSKI_QUANT;
+    liq_image* image = liq_image_create_rgba(attr, rgba.data(), int(width), int(height), 0);
+    liq_result* quantized = nullptr;
+    if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
+        liq_set_dithering_level(quantized, 1.0f);
+        frame.indices.resize(count);
+        if (liq_write_remapped_image(quantized, image, frame.indices.data(), count) == LIQ_OK) {
+            const liq_palette* palette = liq_get_palette(quantized);
+            frame.colours = int(palette->count);
+            frame.transparentIndex = -1;
+            bool opaqueEntry[256] = {};
+            for (int i = 0; i < frame.colours; ++i) {
+                const liq_color& c = palette->entries[i];
+                frame.palette[i] = GifColorType{c.r, c.g, c.b};
+                opaqueEntry[i] = c.a >= 128;
+                if (!opaqueEntry[i] && frame.transparentIndex < 0)
+                    frame.transparentIndex = i;
+            }
+            if (transparent || frame.transparentIndex >= 0) {
+                // Dithering may put an opaque pixel on a transparent entry or
+                // the reverse; make the mask follow the source exactly.
+                for (size_t i = 0; i < count; ++i) {
+                    GifPixelType& index = frame.indices[i];
+                    if (rgba[i * 4 + 3] == 0) {
+                        if (frame.transparentIndex >= 0)
+                            index = GifPixelType(frame.transparentIndex);
+                    } else if (!opaqueEntry[index]) {
+                        const unsigned char* p = &rgba[i * 4];
+                        long best = LONG_MAX;
+                        for (int e = 0; e < frame.colours; ++e) {
+                            if (!opaqueEntry[e])
+                                continue;
+                            const long dr = long(frame.palette[e].Red) - p[0];
+                            const long dg = long(frame.palette[e].Green) - p[1];
+                            const long db = long(frame.palette[e].Blue) - p[2];
+                            const long d = dr * dr + dg * dg + db * db;
+                            if (d < best) {
+                                best = d;
+                                index = GifPixelType(e);
+                            }
+                        }
+                    }
+                }
+            }
+            result = GIFSKI_OK;
+        }
+    }
+    if (quantized)
+        liq_result_destroy(quantized);
+    if (image)
+        liq_image_destroy(image);
+    liq_attr_destroy(attr);
+    return result;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string randomTag()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device device;
+    std::mt19937 generator(device());
+    std::uniform_int_distribution<int> pick(0, int(sizeof(letters)) - 2);
+    std::string tag(6, 'x');
+    for (char& c : tag)
+        c = letters[pick(generator)];
+    return tag;
+}
+
+} // namespace
+
+struct gifski
+{
+    GifskiSettings settings{};
+    std::string finalPath;
+    std::string tempPath;
+    int fd = -1;
+    GifFileType* gif = nullptr;
+    std::vector<unsigned char> outputBuffer;
+    bool ioFailed = false;
+    int fatalError = GIFSKI_OK;
+
+    bool havePending = false;
+    IndexedFrame pending;
+    bool pendingTransparent = false;
+    uint32_t lastFrameNumber = 0;
+    long long lastDelay = 0;
+    bool firstTransparent = false;
+    long framesWritten = 0;
+
+    int createTempFile();
+    int writeHeader();
+    int writePending(long long delay, bool nextTransparent);
+    bool flushOutput();
+    void discardOutput();
+};
+
+namespace {
+
+int writeToFile(GifFileType* gif, const GifByteType* data, int length)
+{
+    auto* handle = static_cast<gifski*>(gif->UserData);
+    if (length <= 0)
+        return length;
+    std::vector<unsigned char>& buffer = handle->outputBuffer;
+    if (buffer.size() + size_t(length) > kOutputBufferSize && !handle->flushOutput())
+        return 0;
+    buffer.insert(buffer.end(), data, data + length);
+    return length;
+}
+
+} // namespace
+
+bool gifski::flushOutput()
+{
+    size_t done = 0;
+    while (done < outputBuffer.size()) {
+        const ssize_t n = ::write(fd, outputBuffer.data() + done, outputBuffer.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ioFailed = true;
+            return false;
+        }
+        done += size_t(n);
+    }
+    outputBuffer.clear();
+    return true;
+}
+
+int gifski::createTempFile()
+{
+    std::string folder = folderOf(finalPath);
+    // Keep the permissions a replaced file had; a new file gets the usual 0666 & ~umask.
+    struct stat existing;
+    const bool replacing = ::stat(finalPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = finalPath + "." + randomTag();
+        int created = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0 && errno == ENAMETOOLONG) {
+            candidate = folder + "/.gifenc-" + randomTag();
+            created = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        }
+        if (created >= 0) {
+            if (replacing)
+                ::fchmod(created, existing.st_mode & 07777);
+            fd = created;
+            tempPath = candidate;
+            return GIFSKI_OK;
+        }
+        if (errno != EEXIST)
+            return GIFSKI_IO;
+    }
+    return GIFSKI_IO;
+}
+
+int gifski::writeHeader()
+{
+    int error = 0;
+    gif = EGifOpen(this, writeToFile, &error);
+    if (!gif)
+        return GIFSKI_GIF;
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, int(settings.width), int(settings.height), 8, 0, nullptr) != GIF_OK)
+        return ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+    if (settings.repeat >= 0) {
+        static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E',
+                                                  '2', '.', '0'};
+        const GifByteType loop[] = {1, GifByteType(settings.repeat & 0xff),
+                                    GifByteType((settings.repeat >> 8) & 0xff)};
+        if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK
+            || EGifPutExtensionBlock(gif, sizeof(application), application) != GIF_OK
+            || EGifPutExtensionBlock(gif, sizeof(loop), loop) != GIF_OK
+            || EGifPutExtensionTrailer(gif) != GIF_OK)
+            return ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+    }
+    return GIFSKI_OK;
+}
+
+int gifski::writePending(long long delay, bool nextTransparent)
+{
+    GraphicsControlBlock control{};
+    // Frames cover the whole canvas; clear it only when the next frame has
+    // holes through which this one would otherwise show.
+    control.DisposalMode = nextTransparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = int(delay < 0 ? 0 : (delay > 65535 ? 65535 : delay));
+    if (nextTransparent && pending.transparentIndex < 0 && pending.colours < 256) {
+        // Some readers (Qt's among them) clear a disposed frame to its own
+        // transparent colour and to an opaque background colour without one.
+        pending.transparentIndex = pending.colours;
+        pending.palette[pending.colours++] = GifColorType{0, 0, 0};
+    }
+    control.TransparentColor = pending.transparentIndex;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK)
+        return ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+
+    const int mapSize = 1 << GifBitSize(pending.colours);
+    ColorMapObject* map = GifMakeMapObject(mapSize, pending.palette);
+    if (!map)
+        return GIFSKI_GIF;
+    const int described = EGifPutImageDesc(gif, 0, 0, int(settings.width), int(settings.height),
+                                           false, map);
+    GifFreeMapObject(map);
+    if (described != GIF_OK)
+        return ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+    for (uint32_t y = 0; y < settings.height; ++y) {
+        if (EGifPutLine(gif, pending.indices.data() + size_t(y) * settings.width,
+                        int(settings.width)) != GIF_OK)
+            return ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+    }
+    ++framesWritten;
+    return GIFSKI_OK;
+}
+
+void gifski::discardOutput()
+{
+    if (gif) {
+        int error = 0;
+        EGifCloseFile(gif, &error);
+        gif = nullptr;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (!tempPath.empty()) {
+        ::unlink(tempPath.c_str());
+        tempPath.clear();
+    }
+}
+
+extern "C" {
+
+gifski* gifski_new(const GifskiSettings* settings)
+{
+    if (!settings || settings->width < 1 || settings->height < 1 || settings->width > kMaxSide
+        || settings->height > kMaxSide)
+        return nullptr;
+    auto* handle = new (std::nothrow) gifski;
+    if (!handle)
+        return nullptr;
+    handle->settings = *settings;
+    if (handle->settings.quality < 1)
+        handle->settings.quality = 1;
+    if (handle->settings.quality > 100)
+        handle->settings.quality = 100;
+    return handle;
+}
+
+int gifski_set_file_output(gifski* handle, const char* path)
+{
+    if (!handle || !path || !*path)
+        return GIFSKI_NULL_ARG;
+    if (handle->gif || handle->fd >= 0)
+        return GIFSKI_INVALID_STATE;
+    handle->finalPath = path;
+    int result = handle->createTempFile();
+    if (result == GIFSKI_OK)
+        result = handle->writeHeader();
+    if (result != GIFSKI_OK)
+        handle->discardOutput();
+    return result;
+}
+
+int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t width,
+                                 uint32_t height, uint32_t bytes_per_row,
+                                 const unsigned char* pixels, double pts)
+{
+    if (!handle || !pixels)
+        return GIFSKI_NULL_ARG;
+    if (handle->fatalError != GIFSKI_OK)
+        return handle->fatalError;
+    if (!handle->gif)
+        return GIFSKI_INVALID_STATE;
+    if (width != handle->settings.width || height != handle->settings.height
+        || bytes_per_row < width * 4u)
+        return GIFSKI_INVALID_INPUT;
+    if (handle->havePending && frame_number <= handle->lastFrameNumber)
+        return GIFSKI_INVALID_INPUT;
+    // Over about 30 years the centisecond count would no longer fit a delay anyway.
+    if (!std::isfinite(pts) || pts < 0 || pts > 1e9)
+        return GIFSKI_INVALID_INPUT;
+
+    IndexedFrame frame;
+    const int quantized = quantize(handle->settings, pixels, bytes_per_row, frame);
+    if (quantized != GIFSKI_OK)
+        return quantized;
+    // Rounding each time stamp, not each delay, keeps the total exact.
+    frame.centiseconds = std::llround(pts * 100.0);
+    const bool transparent = frame.transparentIndex >= 0;
+
+    if (handle->havePending) {
+        if (frame.centiseconds < handle->pending.centiseconds)
+            frame.centiseconds = handle->pending.centiseconds;
+        const long long delay = frame.centiseconds - handle->pending.centiseconds;
+        const int written = handle->writePending(delay, transparent);
+        if (written != GIFSKI_OK) {
+            handle->fatalError = written;
+            return written;
+        }
+        handle->lastDelay = delay;
+    } else {
+        handle->firstTransparent = transparent;
+    }
+    handle->pending = std::move(frame);
+    handle->pendingTransparent = transparent;
+    handle->havePending = true;
+    handle->lastFrameNumber = frame_number;
+    return GIFSKI_OK;
+}
+
+int gifski_finish(gifski* handle)
+{
+    if (!handle)
+        return GIFSKI_NULL_ARG;
+    int result = handle->fatalError;
+    if (result == GIFSKI_OK && !handle->gif)
+        result = GIFSKI_INVALID_STATE;
+    if (result == GIFSKI_OK && !handle->havePending)
+        result = GIFSKI_INVALID_STATE;
+    if (result == GIFSKI_OK) {
+        // The last frame has no successor to time it: it repeats the previous delay.
+        const bool loops = handle->settings.repeat >= 0 && handle->framesWritten > 0;
+        result = handle->writePending(handle->lastDelay, loops && handle->firstTransparent);
+    }
+    if (result == GIFSKI_OK) {
+        int error = 0;
+        const int closed = EGifCloseFile(handle->gif, &error);
+        handle->gif = nullptr;
+        if (closed != GIF_OK)
+            result = handle->ioFailed ? GIFSKI_IO : GIFSKI_GIF;
+    }
+    if (result == GIFSKI_OK && !handle->flushOutput())
+        result = GIFSKI_IO;
+    if (result == GIFSKI_OK && ::fsync(handle->fd) != 0)
+        result = GIFSKI_IO;
+    if (result == GIFSKI_OK) {
+        const int closed = ::close(handle->fd);
+        handle->fd = -1;
+        if (closed != 0)
+            result = GIFSKI_IO;
+    }
+    if (result == GIFSKI_OK) {
+        if (::rename(handle->tempPath.c_str(), handle->finalPath.c_str()) == 0)
+            handle->tempPath.clear();
+        else
+            result = GIFSKI_IO;
+    }
+    handle->discardOutput();
+    delete handle;
+    return result;
+}
+
+} // extern "C"

@@ -1,0 +1,65 @@
+#pragma once
+
+/*
+ * A small GIF encoder behind the C interface the GIF writer calls.
+ * Every frame gets its own 256-colour palette (libimagequant, dithered),
+ * transparency is kept, the file loops as asked, and frame delays come from
+ * presentation times so that their total matches the animation's.
+ *
+ * The file is written to a temporary file next to the target and renamed onto
+ * it by gifski_finish, so a failed encode leaves the target untouched.
+ * A handle belongs to one thread; separate handles may run in parallel.
+ */
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct GifskiSettings
+{
+    uint32_t width;   /* canvas width, 1..65535 */
+    uint32_t height;  /* canvas height, 1..65535 */
+    uint8_t quality;  /* 1..100; 0 is taken as 1 */
+    bool fast;        /* trade palette quality for speed */
+    int16_t repeat;   /* -1 play once, 0 loop forever, n loop n times */
+} GifskiSettings;
+
+typedef struct gifski gifski;
+
+/* Results: 0 is success, anything else a failure. */
+enum GifskiError
+{
+    GIFSKI_OK = 0,
+    GIFSKI_NULL_ARG,
+    GIFSKI_INVALID_STATE, /* no output, output set twice, no frames at finish */
+    GIFSKI_INVALID_INPUT, /* frame size, frame number or time out of order */
+    GIFSKI_QUANT,         /* the palette could not be made */
+    GIFSKI_GIF,           /* the GIF stream could not be written */
+    GIFSKI_IO             /* the file could not be created, written or renamed */
+};
+
+/* A new encoder for a canvas of the given size; null when the settings are unusable. */
+gifski* gifski_new(const GifskiSettings* settings);
+
+/* Sets the output file (UTF-8 path). Call once, right after gifski_new. */
+int gifski_set_file_output(gifski* handle, const char* path);
+
+/*
+ * Adds one frame of non-premultiplied RGBA8888 pixels (bytes R, G, B, A) of
+ * the canvas size. frame_number must be above the last accepted one (gaps are
+ * fine); pts is the presentation time in seconds and must not decrease.
+ * The pixels are copied before the call returns.
+ */
+int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t width,
+                                 uint32_t height, uint32_t bytes_per_row,
+                                 const unsigned char* pixels, double pts);
+
+/* Writes the last frame, completes the file and frees the handle in every case. */
+int gifski_finish(gifski* handle);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,72 @@
+#include "iqgifskisavinghelper.h"
+
+#include "iqgifenc.h"
+
+#include <QFile>
+#include <QtGlobal>
+
+namespace {
+constexpr int kMinimumSide = 16;
+}
+
+IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
+{
+    if (handle)
+        finish();
+}
+
+bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int quality)
+{
+    if (handle || width < kMinimumSide || height < kMinimumSide)
+        return false;
+    this->width = width;
+    this->height = height;
+    frameIndex = 0;
+    GifskiSettings settings{};
+    settings.width = uint32_t(width);
+    settings.height = uint32_t(height);
+    // A hand-edited quality above 255 would wrap around in eight bits.
+    settings.quality = uint8_t(qBound(1, quality, 100));
+    settings.fast = false;
+    settings.repeat = 0; // loop forever, like the VovU animations
+    handle = gifski_new(&settings);
+    return gifski_set_file_output(handle, QFile::encodeName(path).constData()) == GIFSKI_OK;
+}
+
+bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
+{
+    if (!handle)
+        return false;
+    QImage frame = image;
+    if (frame.size() != QSize(width, height))
+        frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation));
+    if (frame.format() != QImage::Format_RGBA8888)
+        frame = frame.convertToFormat(QImage::Format_RGBA8888);
+    const double pts = double(qint64(delay) * frameIndex) / 1000.0;
+    const int result = gifski_add_frame_rgba_stride(
+        handle, uint32_t(frameIndex), uint32_t(frame.width()), uint32_t(frame.height()),
+        uint32_t(frame.bytesPerLine()), frame.constBits(), pts);
+    ++frameIndex;
+    return result == GIFSKI_OK;
+}
+
+bool IQGifSkiSavingHelper::finish()
+{
+    if (!handle)
+        return false;
+    const int result = gifski_finish(handle);
+    handle = nullptr;
+    frameIndex = 0;
+    return result == GIFSKI_OK;
+}
+
+bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality)
+{
+    if (image.isNull() || image.width() < kMinimumSide || image.height() < kMinimumSide)
+        return false;
+    IQGifSkiSavingHelper helper;
+    if (!helper.begin(image.width(), image.height(), path, quality) && !helper.handle)
+        return false;
+    helper.addFrame(image, 0);
+    return helper.finish();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "iqsavingheler.h"
+
+#include <QString>
+
+struct gifski;
+
+// Writes still and animated GIF files through the GIF encoder: begin once,
+// addFrame per frame, finish once.
+class IQGifSkiSavingHelper : public IQSavingHeler
+{
+public:
+    IQGifSkiSavingHelper() = default;
+    // An animation not finished by its caller is finished with the frames it has.
+    ~IQGifSkiSavingHelper() override;
+
+    // Refuses a canvas below 16 pixels on either side.
+    bool begin(int width, int height, const QString& path, int quality);
+    // Frames of another size are scaled to the canvas width and letterboxed.
+    // The frame's time is delay x its index.
+    bool addFrame(const QImage& image, int delay);
+    bool finish();
+
+    static bool saveGif(const QImage& image, const QString& path, int quality);
+
+private:
+    IQGifSkiSavingHelper(const IQGifSkiSavingHelper&) = delete;
+    IQGifSkiSavingHelper& operator=(const IQGifSkiSavingHelper&) = delete;
+
+    gifski* handle = nullptr;
+    int width = 0;
+    int height = 0;
+    int frameIndex = 0;
+};

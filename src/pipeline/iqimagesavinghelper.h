@@ -1,0 +1,19 @@
+#pragma once
+
+#include "iqsavingheler.h"
+
+#include <QString>
+
+// Writes one image through Qt's image writers, the format chosen by the path's suffix.
+class IQImageSavingHelper : public IQSavingHeler
+{
+public:
+    // Written as "Author" text where the format takes text; nothing when empty.
+    QString authorText;
+    // Used by the formats with a quality option, PNG excepted.
+    int quality = 90;
+
+    // The file appears only once completely written; on failure an existing
+    // file of that name is left as it was.
+    bool save(const QImage& image, const QString& path);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+// Base of the image writers: puts a frame on a fixed-size canvas so that every
+// frame of an animation has the same size.
+class IQSavingHeler
+{
+public:
+    virtual ~IQSavingHeler() = default;
+
+    // A canvas of the given size in RGBA 8888, opaque black, with the image
+    // drawn unscaled and centred (an image larger than the canvas is cut).
+    virtual QImage letterbox(int width, int height, const QImage& image) const;
+};

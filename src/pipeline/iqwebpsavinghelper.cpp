@@ -1,0 +1,126 @@
+#include "iqwebpsavinghelper.h"
+
+#include <QSaveFile>
+#include <QtGlobal>
+
+#include <webp/encode.h>
+
+#include <memory>
+
+IQWebpSavingHelper::~IQWebpSavingHelper()
+{
+    if (encoder)
+        finish();
+}
+
+bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
+{
+    if (encoder)
+        return false;
+    auto output = std::make_unique<QSaveFile>(path);
+    if (!output->open(QIODevice::WriteOnly))
+        return false;
+    if (!WebPAnimEncoderOptionsInit(&options))
+        return false;
+    encoder = WebPAnimEncoderNew(width, height, &options);
+    if (!encoder) {
+        output->cancelWriting();
+        return false;
+    }
+    file = output.release();
+    this->width = width;
+    this->height = height;
+    timestamp = 0;
+    return true;
+}
+
+bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossless, int quality)
+{
+    if (!encoder || image.isNull())
+        return false;
+
+    // ARGB32 is B, G, R, A in memory on the little-endian machines we build for.
+    QImage frame = image.format() == QImage::Format_ARGB32
+                       ? image
+                       : image.convertToFormat(QImage::Format_ARGB32);
+    if (frame.size() != QSize(width, height)) {
+        frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation))
+                    .convertToFormat(QImage::Format_ARGB32);
+    }
+
+    WebPConfig config;
+    if (!WebPConfigInit(&config))
+        return false;
+    config.lossless = lossless ? 1 : 0;
+    // A hand-edited quality outside 0-100 would make libwebp refuse every frame.
+    config.quality = float(qBound(0, quality, 100));
+
+    WebPPicture picture;
+    if (!WebPPictureInit(&picture))
+        return false;
+    picture.use_argb = 1;
+    picture.width = frame.width();
+    picture.height = frame.height();
+    bool added = WebPPictureImportBGRA(&picture, frame.constBits(), int(frame.bytesPerLine()))
+                 && WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+    WebPPictureFree(&picture);
+    timestamp += duration;
+    return added;
+}
+
+bool IQWebpSavingHelper::finish()
+{
+    if (!encoder)
+        return false;
+    WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
+    WebPData data;
+    WebPDataInit(&data);
+    bool written = WebPAnimEncoderAssemble(encoder, &data);
+    if (written) {
+        written = file->write(reinterpret_cast<const char*>(data.bytes), qint64(data.size))
+                      == qint64(data.size)
+                  && file->commit();
+        WebPFree(const_cast<uint8_t*>(data.bytes));
+    } else {
+        file->cancelWriting();
+    }
+    delete file;
+    file = nullptr;
+    WebPAnimEncoderDelete(encoder);
+    encoder = nullptr;
+    return written;
+}
+
+bool IQWebpSavingHelper::saveWebp(const QImage& image, const QString& path, int quality)
+{
+    if (image.isNull())
+        return false;
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888
+                                                    : QImage::Format_RGB888);
+    const int stride = int(rows.bytesPerLine());
+    uint8_t* output = nullptr;
+    size_t size = 0;
+    if (quality == 100) {
+        size = alpha ? WebPEncodeLosslessRGBA(rows.constBits(), rows.width(), rows.height(), stride,
+                                              &output)
+                     : WebPEncodeLosslessRGB(rows.constBits(), rows.width(), rows.height(), stride,
+                                             &output);
+    } else {
+        const float factor = float(qBound(0, quality + 1, 100));
+        size = alpha ? WebPEncodeRGBA(rows.constBits(), rows.width(), rows.height(), stride, factor,
+                                      &output)
+                     : WebPEncodeRGB(rows.constBits(), rows.width(), rows.height(), stride, factor,
+                                     &output);
+    }
+    if (size == 0 || !output) {
+        WebPFree(output);
+        return false;
+    }
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly)
+                   && file.write(reinterpret_cast<const char*>(output), qint64(size)) == qint64(size)
+                   && file.commit();
+    WebPFree(output);
+    return written;
+}

@@ -1,0 +1,227 @@
+#include "rawiohandler.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QSize>
+#include <QTransform>
+#include <QVariant>
+
+#include <libraw/libraw.h>
+
+class RawIOHandlerPrivate
+{
+public:
+    explicit RawIOHandlerPrivate(RawIOHandler* q)
+        : q(q)
+    {
+    }
+
+    ~RawIOHandlerPrivate()
+    {
+        delete raw;
+        delete stream;
+    }
+
+    bool load(QIODevice* device);
+
+    LibRaw* raw = nullptr;
+    LibRaw_buffer_datastream* stream = nullptr;
+    QByteArray data;
+    QSize defaultSize { -1, -1 };
+    QSize scaledSize { -1, -1 };
+    RawIOHandler* q;
+};
+
+namespace {
+
+// Turns an embedded preview upright; LibRaw leaves that to the caller.
+QImage orient(const QImage& image, int flip)
+{
+    int angle = 0;
+    if (flip == 3)
+        angle = 180;
+    else if (flip == 5)
+        angle = -90;
+    else if (flip == 6)
+        angle = 90;
+    if (angle == 0)
+        return image;
+    QTransform rotation;
+    rotation.rotate(angle);
+    return image.transformed(rotation, Qt::FastTransformation);
+}
+
+// LibRaw's bitmap (8 or 16 bits a sample, 1 or 3 colours) as RGB32.
+QImage bitmapImage(const libraw_processed_image_t* processed)
+{
+    const int width = processed->width;
+    const int height = processed->height;
+    const int colours = processed->colors;
+    const int bytesPerSample = processed->bits == 16 ? 2 : 1;
+    const qint64 needed = qint64(width) * height * colours * bytesPerSample;
+    if (width <= 0 || height <= 0 || colours <= 0 || needed > qint64(processed->data_size))
+        return QImage();
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const uchar* source = processed->data;
+    // 16-bit samples come in the machine's order; their high byte is kept.
+    auto sample = [bytesPerSample](const uchar* at, int index) -> int {
+        if (bytesPerSample == 1)
+            return at[index];
+        return reinterpret_cast<const quint16*>(at)[index] >> 8;
+    };
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (colours == 3) {
+                line[x] = qRgb(sample(source, 0), sample(source, 1), sample(source, 2));
+            } else {
+                const int grey = sample(source, 0);
+                line[x] = qRgb(grey, grey, grey);
+            }
+            source += colours * bytesPerSample;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+bool RawIOHandlerPrivate::load(QIODevice* device)
+{
+    if (!device || device->isSequential())
+        return false;
+    const qint64 position = device->pos();
+    device->seek(0);
+    if (raw)
+        return true;
+
+    data = device->readAll();
+    // LibRaw reads straight from these bytes; they must not be shared.
+    data.detach();
+    stream = new LibRaw_buffer_datastream(data.data(), size_t(data.size()));
+    raw = new LibRaw(0);
+    libraw_output_params_t& params = raw->imgdata.params;
+    params.four_color_rgb = 1;
+    params.use_camera_wb = 1;
+    params.use_camera_matrix = 1;
+    params.output_color = 1;
+    params.output_tiff = 0;
+    params.use_fuji_rotate = 1;
+    params.green_matching = 1;
+
+    if (data.isEmpty() || raw->open_datastream(stream) != LIBRAW_SUCCESS) {
+        device->seek(position);
+        delete raw;
+        raw = nullptr;
+        delete stream;
+        stream = nullptr;
+        data.clear();
+        return false;
+    }
+
+    defaultSize = QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
+    const int flip = raw->imgdata.sizes.flip;
+    if (flip == 5 || flip == 6)
+        defaultSize.transpose();
+    return true;
+}
+
+RawIOHandler::RawIOHandler()
+    : d(new RawIOHandlerPrivate(this))
+{
+}
+
+RawIOHandler::~RawIOHandler() = default;
+
+bool RawIOHandler::canRead() const
+{
+    if (!device())
+        return false;
+    if (!canRead(device()))
+        return false;
+    setFormat("raw");
+    return true;
+}
+
+bool RawIOHandler::canRead(QIODevice* device)
+{
+    if (!device)
+        return false;
+    RawIOHandler probe;
+    return probe.d->load(device);
+}
+
+bool RawIOHandler::read(QImage* image)
+{
+    if (!d->load(device()))
+        return false;
+
+    LibRaw* raw = d->raw;
+    const QSize wanted = d->scaledSize.width() >= 0 && d->scaledSize.height() >= 0 ? d->scaledSize : d->defaultSize;
+
+    libraw_processed_image_t* processed = nullptr;
+    int error = LIBRAW_SUCCESS;
+    const bool usePreview = wanted.width() < raw->imgdata.thumbnail.twidth
+        || wanted.height() < raw->imgdata.thumbnail.theight;
+    if (usePreview) {
+        qDebug("Using thumbnail");
+        if (raw->unpack_thumb() != LIBRAW_SUCCESS)
+            return false;
+        processed = raw->dcraw_make_mem_thumb(&error);
+    } else {
+        qDebug("Decoding raw data");
+        if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+            return false;
+        processed = raw->dcraw_make_mem_image(&error);
+    }
+    if (!processed)
+        return false;
+
+    QImage result;
+    if (processed->type == LIBRAW_IMAGE_JPEG) {
+        result.loadFromData(processed->data, int(processed->data_size), "JPEG");
+        result = orient(result, raw->imgdata.sizes.flip);
+    } else {
+        result = bitmapImage(processed);
+        // The full decode comes out upright; bitmap previews do not.
+        if (usePreview)
+            result = orient(result, raw->imgdata.sizes.flip);
+    }
+    LibRaw::dcraw_clear_mem(processed);
+    if (result.isNull())
+        return false;
+
+    if (result.size() != wanted && !wanted.isEmpty())
+        result = result.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *image = result;
+    return true;
+}
+
+QVariant RawIOHandler::option(ImageOption option) const
+{
+    switch (option) {
+    case Size:
+        d->load(device());
+        return d->defaultSize;
+    case ScaledSize:
+        return d->scaledSize;
+    case ImageFormat:
+        return QImage::Format_RGB32;
+    default:
+        return QVariant();
+    }
+}
+
+void RawIOHandler::setOption(ImageOption option, const QVariant& value)
+{
+    if (option == ScaledSize)
+        d->scaledSize = value.toSize();
+}
+
+bool RawIOHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ScaledSize || option == ImageFormat;
+}

@@ -1,0 +1,688 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include "iqgifskisavinghelper.h"
+#include "iqimagesavinghelper.h"
+#include "iqsavingheler.h"
+#include "iqtiffsavinghelper.h"
+#include "iqwebpsavinghelper.h"
+
+namespace {
+
+QImage filled(int w, int h, const QColor& colour, QImage::Format format = QImage::Format_ARGB32)
+{
+    QImage image(w, h, format);
+    image.fill(colour);
+    return image;
+}
+
+// Four quadrants: red, green / blue, white. Catches swapped channels and flips.
+QImage quadrants(int w = 32, int h = 32)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool right = x >= w / 2;
+            const bool bottom = y >= h / 2;
+            image.setPixelColor(x, y, bottom ? (right ? QColor(Qt::white) : QColor(Qt::blue))
+                                             : (right ? QColor(Qt::green) : QColor(Qt::red)));
+        }
+    return image;
+}
+
+bool near(QRgb a, const QColor& b, int tolerance)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+           && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+QString describe(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).arg(qAlpha(c));
+}
+
+#define VERIFY_NEAR(pixel, colour, tolerance)                                  \
+    do {                                                                       \
+        const QRgb actual_ = (pixel);                                          \
+        QVERIFY2(near(actual_, colour, tolerance), qPrintable(describe(actual_))); \
+    } while (false)
+
+void verifyQuadrants(const QImage& image, int tolerance)
+{
+    const int w = image.width();
+    const int h = image.height();
+    VERIFY_NEAR(image.pixel(w / 4, h / 4), QColor(Qt::red), tolerance);
+    VERIFY_NEAR(image.pixel(3 * w / 4, h / 4), QColor(Qt::green), tolerance);
+    VERIFY_NEAR(image.pixel(w / 4, 3 * h / 4), QColor(Qt::blue), tolerance);
+    VERIFY_NEAR(image.pixel(3 * w / 4, 3 * h / 4), QColor(Qt::white), tolerance);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// The compression tag (259) of the first IFD of a TIFF file; -1 if not found.
+int tiffCompression(const QString& path)
+{
+    const QByteArray d = contents(path);
+    if (d.size() < 8)
+        return -1;
+    const bool little = d.startsWith("II");
+    auto u16 = [&](qsizetype i) {
+        if (i + 2 > d.size())
+            return 0u;
+        const uint a = uchar(d[i]), b = uchar(d[i + 1]);
+        return little ? a | (b << 8) : (a << 8) | b;
+    };
+    auto u32 = [&](qsizetype i) {
+        return little ? u16(i) | (u16(i + 2) << 16) : (u16(i) << 16) | u16(i + 2);
+    };
+    if (u16(2) != 42)
+        return -1;
+    const qsizetype ifd = u32(4);
+    const uint entries = u16(ifd);
+    for (uint i = 0; i < entries; ++i) {
+        const qsizetype entry = ifd + 2 + 12 * i;
+        if (u16(entry) == 259)
+            return int(u16(entry + 8));
+    }
+    return -1;
+}
+
+struct WebpAnimation
+{
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+    int loopCount = -1;
+    QList<int> durations;
+    QList<int> timestamps;
+    QList<QImage> frames;
+};
+
+// Reads a VovU file back through libwebp's demux API, decoding each frame on its own.
+WebpAnimation readWebp(const QString& path)
+{
+    WebpAnimation result;
+    const QByteArray bytes = contents(path);
+    WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+    WebPDemuxer* demux = WebPDemux(&data);
+    if (!demux)
+        return result;
+    result.width = int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
+    result.height = int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT));
+    result.loopCount = int(WebPDemuxGetI(demux, WEBP_FF_LOOP_COUNT));
+    WebPIterator iter;
+    int time = 0;
+    if (WebPDemuxGetFrame(demux, 1, &iter)) {
+        do {
+            result.durations << iter.duration;
+            result.timestamps << time;
+            time += iter.duration;
+        } while (WebPDemuxNextFrame(&iter));
+        WebPDemuxReleaseIterator(&iter);
+    }
+    // The frames as shown: the animation decoder composites the encoder's sub-rectangles.
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_RGBA;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+    if (!decoder) {
+        WebPDemuxDelete(demux);
+        return result;
+    }
+    while (WebPAnimDecoderHasMoreFrames(decoder)) {
+        uint8_t* canvas = nullptr;
+        int timestamp = 0;
+        if (!WebPAnimDecoderGetNext(decoder, &canvas, &timestamp))
+            break;
+        result.frames << QImage(canvas, result.width, result.height, result.width * 4,
+                                QImage::Format_RGBA8888).copy();
+    }
+    WebPAnimDecoderDelete(decoder);
+    result.valid = true;
+    WebPDemuxDelete(demux);
+    return result;
+}
+
+} // namespace
+
+class TestIQSavingHelpers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Every writer works on a temporary file beside the target: none may be left.
+    void verifyOnlyFiles(const QStringList& names)
+    {
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+    }
+
+    void cleanup()
+    {
+        QDir folder(dir.path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            folder.remove(name);
+    }
+
+    // ---- letterbox
+
+    void letterbox_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("wide image on a square") << QSize(100, 100) << QSize(100, 50) << QPoint(0, 25);
+        QTest::newRow("one column too wide is cut on the right")
+            << QSize(100, 100) << QSize(101, 50) << QPoint(0, 25);
+        QTest::newRow("three columns too wide") << QSize(100, 100) << QSize(103, 50) << QPoint(-1, 25);
+        QTest::newRow("odd margins") << QSize(11, 9) << QSize(4, 4) << QPoint(3, 2);
+        QTest::newRow("same size") << QSize(20, 10) << QSize(20, 10) << QPoint(0, 0);
+    }
+    void letterbox()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(QSize, image);
+        QFETCH(QPoint, origin);
+        // Each pixel of the source tells its own coordinates.
+        QImage source(image, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                source.setPixel(x, y, qRgb(x, y, 200));
+        IQSavingHeler helper;
+        const QImage result = helper.letterbox(canvas.width(), canvas.height(), source);
+        QCOMPARE(result.size(), canvas);
+        QCOMPARE(result.format(), QImage::Format_RGBA8888);
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QPoint s = QPoint(x, y) - origin;
+                const QRgb expected = QRect(QPoint(), image).contains(s) ? qRgb(s.x(), s.y(), 200)
+                                                                         : qRgb(0, 0, 0);
+                if (result.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(describe(result.pixel(x, y)))));
+            }
+    }
+
+    void letterboxBlendsOverBlack()
+    {
+        IQSavingHeler helper;
+        const QImage result = helper.letterbox(4, 4, filled(4, 4, QColor(255, 0, 0, 0)));
+        QCOMPARE(result.pixel(1, 1), qRgba(0, 0, 0, 255));
+    }
+
+    // ---- generic writer
+
+    void imageWriterRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("jpg") << "a.jpg" << 90 << QByteArray("jpeg") << 40;
+        QTest::newRow("upper-case JPG") << "b.JPG" << 90 << QByteArray("jpeg") << 40;
+        QTest::newRow("png") << "a.png" << 90 << QByteArray("png") << 0;
+        QTest::newRow("bmp") << "a.bmp" << 90 << QByteArray("bmp") << 0;
+        QTest::newRow("tif") << "a.tif" << 90 << QByteArray("tiff") << 0;
+        QTest::newRow("VovU lossless") << "a.webp" << 100 << QByteArray("webp") << 0;
+        QTest::newRow("VovU lossy") << "b.webp" << 90 << QByteArray("webp") << 40;
+    }
+    void imageWriterRoundTrip()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, quality);
+        QFETCH(QByteArray, format);
+        QFETCH(int, tolerance);
+        IQImageSavingHelper helper;
+        QCOMPARE(helper.quality, 90);
+        helper.quality = quality;
+        QVERIFY(helper.save(quadrants(), path(fileName)));
+        QImageReader reader(path(fileName));
+        QCOMPARE(reader.format(), format);
+        const QImage back = reader.read();
+        QCOMPARE(back.size(), QSize(32, 32));
+        verifyQuadrants(back, tolerance);
+        verifyOnlyFiles({fileName});
+    }
+
+    void vovuQualityChoosesLosslessOrLossy()
+    {
+        IQImageSavingHelper helper;
+        helper.quality = 100;
+        QVERIFY(helper.save(quadrants(), path("lossless.webp")));
+        helper.quality = 90;
+        QVERIFY(helper.save(quadrants(), path("lossy.webp")));
+        QVERIFY(contents(path("lossless.webp")).contains("VP8L"));
+        QVERIFY(contents(path("lossy.webp")).contains("VP8 "));
+    }
+
+    void authorText_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("jpg with author") << "a.jpg" << "Jane Doe" << QByteArray("Jane Doe") << true;
+        QTest::newRow("jpg without author") << "b.jpg" << "" << QByteArray("\xFF\xFE", 2) << false;
+        QTest::newRow("png with author") << "a.png" << "Jane Doe" << QByteArray("Jane Doe") << true;
+        QTest::newRow("png without author") << "b.png" << "" << QByteArray("tEXt") << false;
+    }
+    void authorText()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, author);
+        QFETCH(QByteArray, marker);
+        QFETCH(bool, present);
+        IQImageSavingHelper helper;
+        helper.authorText = author;
+        QVERIFY(helper.save(quadrants(), path(fileName)));
+        QCOMPARE(contents(path(fileName)).contains(marker), present);
+        if (present)
+            QCOMPARE(QImageReader(path(fileName)).text(QStringLiteral("Author")), author);
+    }
+
+    void pngKeepsDefaultCompression()
+    {
+        // A picture with some noise, where compression level shows in the size.
+        QImage image(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, (y * 3) % 256, ((x * y) / 7) % 256));
+        IQImageSavingHelper helper;
+        helper.quality = 90;
+        QVERIFY(helper.save(image, path("ours.png")));
+        QImageWriter reference(path("reference.png"));
+        QVERIFY(reference.write(image));
+        QCOMPARE(QFileInfo(path("ours.png")).size(), QFileInfo(path("reference.png")).size());
+    }
+
+    void imageWriterFailuresLeaveNothing_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("nullImage");
+        QTest::newRow("unknown suffix") << "a.xyz" << false;
+        QTest::newRow("no suffix") << "noSuffix" << false;
+        QTest::newRow("pdf") << "a.pdf" << false;
+        QTest::newRow("null image") << "a.png" << true;
+        QTest::newRow("missing folder") << "missing/a.png" << false;
+    }
+    void imageWriterFailuresLeaveNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, nullImage);
+        IQImageSavingHelper helper;
+        QVERIFY(!helper.save(nullImage ? QImage() : quadrants(), path(fileName)));
+        QVERIFY(!QFileInfo::exists(path(fileName)));
+        verifyOnlyFiles({});
+    }
+
+    void failedWriteKeepsTheExistingFile()
+    {
+        writeFile(path("old.xyz"), "precious");
+        IQImageSavingHelper helper;
+        QVERIFY(!helper.save(quadrants(), path("old.xyz")));
+        QCOMPARE(contents(path("old.xyz")), QByteArray("precious"));
+        verifyOnlyFiles({"old.xyz"});
+    }
+
+    void replacesAnExistingFile()
+    {
+        writeFile(path("old.png"), "old contents");
+        IQImageSavingHelper helper;
+        QVERIFY(helper.save(quadrants(), path("old.png")));
+        verifyQuadrants(QImage(path("old.png")), 0);
+        verifyOnlyFiles({"old.png"});
+    }
+
+    // ---- TIFF
+
+    void tiffCompression_data()
+    {
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("tag");
+        QTest::newRow("none") << 0 << 1;
+        QTest::newRow("LZW") << 1 << 5;
+        QTest::newRow("any other value compresses") << 7 << 5;
+    }
+    void tiffCompression()
+    {
+        QFETCH(int, compression);
+        QFETCH(int, tag);
+        IQTiffSavingHelper helper;
+        helper.compression = compression;
+        QVERIFY(helper.save(quadrants(), path("a.tif")));
+        QCOMPARE(::tiffCompression(path("a.tif")), tag);
+        verifyQuadrants(QImage(path("a.tif")), 0);
+    }
+
+    void saveTiff()
+    {
+        const QImage pixel = filled(1, 1, QColor(10, 200, 30), QImage::Format_RGB32);
+        QVERIFY(IQTiffSavingHelper::saveTiff(pixel, path("c.tif"), true));
+        QCOMPARE(::tiffCompression(path("c.tif")), 5);
+        QVERIFY(IQTiffSavingHelper::saveTiff(pixel, path("u.tif"), false));
+        QCOMPARE(::tiffCompression(path("u.tif")), 1);
+        QCOMPARE(QImage(path("c.tif")).pixel(0, 0), qRgb(10, 200, 30));
+        QVERIFY(!IQTiffSavingHelper::saveTiff(QImage(), path("null.tif"), true));
+        QVERIFY(!IQTiffSavingHelper::saveTiff(pixel, path("missing/x.tif"), true));
+        verifyOnlyFiles({"c.tif", "u.tif"});
+    }
+
+    // ---- animated VovU
+
+    void vovuAnimation()
+    {
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(32, 24, path("anim.webp")));
+        QVERIFY(writer.addFrame(filled(32, 24, Qt::red), 100, true, 90));
+        QVERIFY(writer.addFrame(filled(32, 24, Qt::green, QImage::Format_RGB32), 100, true, 90));
+        QVERIFY(writer.addFrame(filled(32, 24, Qt::blue, QImage::Format_RGBA8888), 100, true, 90));
+        // Nothing appears before the animation is complete.
+        QVERIFY(!QFileInfo::exists(path("anim.webp")));
+        QVERIFY(writer.finish());
+        const WebpAnimation back = readWebp(path("anim.webp"));
+        QVERIFY(back.valid);
+        QCOMPARE(back.width, 32);
+        QCOMPARE(back.height, 24);
+        QCOMPARE(back.loopCount, 0);
+        QCOMPARE(back.durations, (QList<int>{100, 100, 100}));
+        QCOMPARE(back.timestamps, (QList<int>{0, 100, 200}));
+        QCOMPARE(back.frames.size(), 3);
+        QCOMPARE(back.frames[0].pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(back.frames[1].pixel(5, 5), qRgb(0, 255, 0));
+        QCOMPARE(back.frames[2].pixel(5, 5), qRgb(0, 0, 255));
+        verifyOnlyFiles({"anim.webp"});
+    }
+
+    void vovuFrameOfAnotherSizeIsLetterboxed()
+    {
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(32, 24, path("box.webp")));
+        QVERIFY(writer.addFrame(quadrants(32, 24), 80, true, 100));
+        // Twice as large: scaled to 32 x 12, centred on black from row 6.
+        QVERIFY(writer.addFrame(quadrants(64, 24), 80, true, 100));
+        QVERIFY(writer.finish());
+        const WebpAnimation back = readWebp(path("box.webp"));
+        QCOMPARE(back.frames.size(), 2);
+        const QImage& boxed = back.frames[1];
+        QCOMPARE(boxed.size(), QSize(32, 24));
+        VERIFY_NEAR(boxed.pixel(16, 2), QColor(Qt::black), 0);
+        VERIFY_NEAR(boxed.pixel(16, 21), QColor(Qt::black), 0);
+        VERIFY_NEAR(boxed.pixel(4, 8), QColor(Qt::red), 8);
+        VERIFY_NEAR(boxed.pixel(28, 8), QColor(Qt::green), 8);
+        VERIFY_NEAR(boxed.pixel(4, 15), QColor(Qt::blue), 8);
+        VERIFY_NEAR(boxed.pixel(28, 15), QColor(Qt::white), 8);
+    }
+
+    void vovuLossyKeepsColours()
+    {
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(64, 64, path("lossy.webp")));
+        QVERIFY(writer.addFrame(quadrants(64, 64), 50, false, 80));
+        QVERIFY(writer.addFrame(quadrants(64, 64).mirrored(true, false), 50, false, 300));
+        QVERIFY(writer.finish());
+        const WebpAnimation back = readWebp(path("lossy.webp"));
+        QCOMPARE(back.frames.size(), 2);
+        verifyQuadrants(back.frames[0], 40);
+        QVERIFY(contents(path("lossy.webp")).contains("VP8 "));
+    }
+
+    void vovuWithoutEncoder()
+    {
+        IQWebpSavingHelper writer;
+        QVERIFY(!writer.addFrame(quadrants(), 100, true, 90));
+        QVERIFY(!writer.finish());
+        QVERIFY(!writer.begin(32, 32, path("missing/a.webp")));
+        QVERIFY(!writer.addFrame(quadrants(), 100, true, 90));
+        QVERIFY(!writer.finish());
+        QVERIFY(!writer.begin(0, 32, path("zero.webp")));
+        QVERIFY(!writer.finish());
+        verifyOnlyFiles({});
+    }
+
+    void vovuNullFrameIsRefused()
+    {
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(16, 16, path("n.webp")));
+        QVERIFY(!writer.addFrame(QImage(), 100, true, 90));
+        QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100, true, 90));
+        QVERIFY(writer.finish());
+        const WebpAnimation back = readWebp(path("n.webp"));
+        QCOMPARE(back.frames.size(), 1);
+        QCOMPARE(back.frames[0].pixel(3, 3), qRgb(255, 0, 0));
+    }
+
+    void vovuWithoutFramesKeepsTheExistingFile()
+    {
+        writeFile(path("keep.webp"), "precious");
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(16, 16, path("keep.webp")));
+        QVERIFY(!writer.finish());
+        QCOMPARE(contents(path("keep.webp")), QByteArray("precious"));
+        verifyOnlyFiles({"keep.webp"});
+    }
+
+    void vovuUnfinishedWriterStillCompletesItsFile()
+    {
+        {
+            IQWebpSavingHelper writer;
+            QVERIFY(writer.begin(16, 16, path("left.webp")));
+            QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100, true, 90));
+        }
+        QCOMPARE(readWebp(path("left.webp")).frames.size(), 1);
+        verifyOnlyFiles({"left.webp"});
+    }
+
+    void saveWebp_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QByteArray>("chunk");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("lossless") << 100 << false << QByteArray("VP8L") << 0;
+        QTest::newRow("lossless with alpha") << 100 << true << QByteArray("VP8L") << 0;
+        QTest::newRow("lossy") << 80 << false << QByteArray("VP8 ") << 40;
+        QTest::newRow("lossy with alpha") << 80 << true << QByteArray("ALPH") << 40;
+        QTest::newRow("hand-edited quality") << 250 << false << QByteArray("VP8 ") << 40;
+    }
+    void saveWebp()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, alpha);
+        QFETCH(QByteArray, chunk);
+        QFETCH(int, tolerance);
+        QImage image = quadrants().convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        if (alpha)
+            image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        QVERIFY(IQWebpSavingHelper::saveWebp(image, path("still.webp"), quality));
+        QVERIFY(contents(path("still.webp")).contains(chunk));
+        const QByteArray bytes = contents(path("still.webp"));
+        int w = 0, h = 0;
+        uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                      size_t(bytes.size()), &w, &h);
+        QVERIFY(rgba);
+        const QImage back = QImage(rgba, w, h, w * 4, QImage::Format_RGBA8888).copy();
+        WebPFree(rgba);
+        QCOMPARE(back.size(), image.size());
+        verifyQuadrants(back, tolerance);
+        if (alpha)
+            QCOMPARE(qAlpha(back.pixel(0, 0)), 0);
+        QVERIFY(!IQWebpSavingHelper::saveWebp(QImage(), path("null.webp"), 90));
+        verifyOnlyFiles({"still.webp"});
+    }
+
+    // ---- GIF
+
+    void gifAnimation()
+    {
+        IQGifSkiSavingHelper writer;
+        QVERIFY(writer.begin(32, 24, path("anim.gif"), 100));
+        QVERIFY(writer.addFrame(filled(32, 24, Qt::red), 100));
+        QVERIFY(writer.addFrame(filled(32, 24, Qt::green, QImage::Format_RGB32), 100));
+        QVERIFY(writer.addFrame(quadrants(32, 24), 100));
+        QVERIFY(!QFileInfo::exists(path("anim.gif")));
+        QVERIFY(writer.finish());
+        QVERIFY(!writer.finish());
+        QImageReader reader(path("anim.gif"));
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        QCOMPARE(reader.size(), QSize(32, 24));
+        QCOMPARE(reader.imageCount(), 3);
+        QCOMPARE(reader.loopCount(), -1);
+        QList<QImage> frames;
+        QList<int> delays;
+        for (int i = 0; i < 3; ++i) {
+            frames << reader.read();
+            delays << reader.nextImageDelay();
+        }
+        QCOMPARE(delays, (QList<int>{100, 100, 100}));
+        VERIFY_NEAR(frames[0].pixel(5, 5), QColor(Qt::red), 4);
+        VERIFY_NEAR(frames[1].pixel(5, 5), QColor(Qt::green), 4);
+        verifyQuadrants(frames[2], 4);
+        verifyOnlyFiles({"anim.gif"});
+    }
+
+    void gifFrameOfAnotherSizeIsLetterboxed()
+    {
+        IQGifSkiSavingHelper writer;
+        QVERIFY(writer.begin(40, 20, path("box.gif"), 100));
+        QVERIFY(writer.addFrame(filled(80, 20, Qt::red), 0));
+        QVERIFY(writer.finish());
+        const QImage back = QImage(path("box.gif"));
+        QCOMPARE(back.size(), QSize(40, 20));
+        VERIFY_NEAR(back.pixel(20, 2), QColor(Qt::black), 4);
+        VERIFY_NEAR(back.pixel(20, 10), QColor(Qt::red), 4);
+        VERIFY_NEAR(back.pixel(20, 17), QColor(Qt::black), 4);
+    }
+
+    void gifKeepsTransparencyOfFullSizeFrames()
+    {
+        QImage image = filled(20, 20, Qt::transparent);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x)
+                image.setPixelColor(x, y, Qt::blue);
+        QVERIFY(IQGifSkiSavingHelper::saveGif(image, path("alpha.gif"), 90));
+        const QImage back = QImage(path("alpha.gif")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(back.pixel(2, 2)), 0);
+        VERIFY_NEAR(back.pixel(15, 2), QColor(Qt::blue), 4);
+        QCOMPARE(qAlpha(back.pixel(15, 2)), 255);
+    }
+
+    void saveGif_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("smallest") << QSize(16, 16) << 100 << true;
+        QTest::newRow("too narrow") << QSize(15, 200) << 100 << false;
+        QTest::newRow("too low") << QSize(200, 15) << 100 << false;
+        QTest::newRow("quality 0") << QSize(20, 20) << 0 << true;
+        QTest::newRow("hand-edited quality") << QSize(20, 20) << 300 << true;
+    }
+    void saveGif()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, quality);
+        QFETCH(bool, written);
+        const QImage image = quadrants(size.width(), size.height());
+        QCOMPARE(IQGifSkiSavingHelper::saveGif(image, path("still.gif"), quality), written);
+        QCOMPARE(QFileInfo::exists(path("still.gif")), written);
+        if (written) {
+            QImageReader reader(path("still.gif"));
+            QCOMPARE(reader.imageCount(), 1);
+            verifyQuadrants(reader.read(), 4);
+        }
+        verifyOnlyFiles(written ? QStringList{"still.gif"} : QStringList{});
+    }
+
+    void gifRefusalsLeaveNothing()
+    {
+        IQGifSkiSavingHelper writer;
+        QVERIFY(!writer.addFrame(quadrants(), 100));
+        QVERIFY(!writer.finish());
+        QVERIFY(!writer.begin(15, 32, path("small.gif"), 100));
+        QVERIFY(!writer.addFrame(quadrants(), 100));
+        QVERIFY(!writer.finish());
+        QVERIFY(!IQGifSkiSavingHelper::saveGif(QImage(), path("null.gif"), 100));
+        // A begin that could not open its output keeps the handle; finish gives the verdict.
+        QVERIFY(!writer.begin(32, 32, path("missing/a.gif"), 100));
+        QVERIFY(!writer.addFrame(quadrants(), 100));
+        QVERIFY(!writer.finish());
+        verifyOnlyFiles({});
+    }
+
+    // ---- writing an animation onto its own source
+
+    void animationOntoItsOwnSource_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("GIF") << "self.gif";
+        QTest::newRow("VovU") << "self.webp";
+    }
+    void animationOntoItsOwnSource()
+    {
+        QFETCH(QString, fileName);
+        const bool gif = fileName.endsWith(QLatin1String(".gif"));
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+        {
+            IQGifSkiSavingHelper gifWriter;
+            IQWebpSavingHelper webpWriter;
+            QVERIFY(gif ? gifWriter.begin(48, 32, path(fileName), 100)
+                        : webpWriter.begin(48, 32, path(fileName)));
+            for (const QColor& c : colours)
+                QVERIFY(gif ? gifWriter.addFrame(filled(48, 32, c), 100)
+                            : webpWriter.addFrame(filled(48, 32, c), 100, true, 100));
+            QVERIFY(gif ? gifWriter.finish() : webpWriter.finish());
+        }
+        // Read the frames one at a time while writing the new file onto the same path.
+        QImageReader reader(path(fileName));
+        QCOMPARE(reader.imageCount(), 4);
+        IQGifSkiSavingHelper gifWriter;
+        IQWebpSavingHelper webpWriter;
+        QVERIFY(gif ? gifWriter.begin(48, 32, path(fileName), 100)
+                    : webpWriter.begin(48, 32, path(fileName)));
+        for (int i = 0; i < 4; ++i) {
+            const QImage frame = reader.read().mirrored(true, false);
+            QVERIFY(!frame.isNull());
+            QVERIFY(gif ? gifWriter.addFrame(frame, 100) : webpWriter.addFrame(frame, 100, true, 100));
+        }
+        QVERIFY(gif ? gifWriter.finish() : webpWriter.finish());
+        QImageReader again(path(fileName));
+        QCOMPARE(again.imageCount(), 4);
+        for (const QColor& c : colours)
+            VERIFY_NEAR(again.read().pixel(10, 10), c, 4);
+        verifyOnlyFiles({fileName});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIQSavingHelpers)
+#include "tst_iqsavinghelpers.moc"
