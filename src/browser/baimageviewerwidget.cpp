@@ -1,0 +1,462 @@
+#include "baimageviewerwidget.h"
+
+#include "graphicsimageviewer.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+BAImageViewerWidget::BAImageViewerWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    init(nullptr, nullptr);
+}
+
+BAImageViewerWidget::BAImageViewerWidget(GraphicsImageViewer *compare, GraphicsImageViewer *main,
+                                         QWidget *parent)
+    : QWidget(parent)
+{
+    init(compare, main);
+}
+
+BAImageViewerWidget::~BAImageViewerWidget()
+{
+    delete compareView;
+    delete mainView;
+}
+
+void BAImageViewerWidget::init(GraphicsImageViewer *compare, GraphicsImageViewer *main)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_MouseTracking);
+    viewsLayout = new QHBoxLayout;
+    viewsLayout->setContentsMargins(1, 1, 1, 1);
+    viewsLayout->setSpacing(1);
+    setLayout(viewsLayout);
+
+    compareView = compare ? compare : new GraphicsImageViewer(this);
+    viewsLayout->addWidget(compareView, 1);
+    setUpView(compareView);
+    mainView = main ? main : new GraphicsImageViewer(this);
+    viewsLayout->addWidget(mainView, 1);
+    setUpView(mainView);
+    connectPositions();
+
+    showViews(compareVisible);
+    connectCommands();
+}
+
+void BAImageViewerWidget::setUpView(GraphicsImageViewer *view)
+{
+    view->setExpandImage(false);
+    connect(view, &GraphicsImageViewer::scalingRequested, this,
+            &BAImageViewerWidget::scalingRequested);
+    connect(view, &GraphicsImageViewer::scaleChanged, this, &BAImageViewerWidget::onScaleChanged);
+    connect(view, &GraphicsImageViewer::scaleRangeChanged, this,
+            &BAImageViewerWidget::onScaleRangeChanged);
+    connect(this, &BAImageViewerWidget::setFilterNearest, view,
+            &GraphicsImageViewer::setFilterNearest);
+    connect(this, &BAImageViewerWidget::setFilterBilinear, view,
+            &GraphicsImageViewer::setFilterBilinear);
+    view->hide();
+}
+
+void BAImageViewerWidget::connectPositions()
+{
+    positionConnections = {
+        connect(mainView, &GraphicsImageViewer::positionChanged, this,
+                &BAImageViewerWidget::onPositionChanged),
+        connect(compareView, &GraphicsImageViewer::positionChanged, this,
+                &BAImageViewerWidget::onPositionChanged),
+    };
+}
+
+void BAImageViewerWidget::disconnectPositions()
+{
+    for (const auto &c : std::as_const(positionConnections))
+        disconnect(c);
+    positionConnections.clear();
+}
+
+void BAImageViewerWidget::forward(void (GraphicsImageViewer::*command)())
+{
+    // With synchronised pictures the main view's change is mirrored onto the compare
+    // view, so the compare view must not take the same step a second time.
+    (mainView->*command)();
+    if (!synced)
+        (compareView->*command)();
+}
+
+void BAImageViewerWidget::connectCommands()
+{
+    if (connected)
+        return;
+    if (keptConnections.isEmpty()) {
+        keptConnections = {
+            connect(this, &BAImageViewerWidget::toggleLockZoom, this, [this] {
+                mainView->toggleLockZoom();
+                compareView->toggleLockZoom();
+            }),
+            connect(this, &BAImageViewerWidget::toggleLockView, this, [this] {
+                mainView->toggleLockView();
+                compareView->toggleLockView();
+            }),
+            connect(this, &BAImageViewerWidget::zoom, this, [this](double scale) {
+                mainView->zoom(float(scale));
+                if (!synced)
+                    compareView->zoom(float(scale));
+            }),
+        };
+    }
+    using V = GraphicsImageViewer;
+    const QList<std::pair<void (BAImageViewerWidget::*)(), void (V::*)()>> commands = {
+        {&BAImageViewerWidget::zoomIn, &V::zoomIn},
+        {&BAImageViewerWidget::zoomOut, &V::zoomOut},
+        {&BAImageViewerWidget::zoomInCursor, &V::zoomInCursor},
+        {&BAImageViewerWidget::zoomOutCursor, &V::zoomOutCursor},
+        {&BAImageViewerWidget::scrollUp, &V::scrollUp},
+        {&BAImageViewerWidget::scrollDown, &V::scrollDown},
+        {&BAImageViewerWidget::scrollLeft, &V::scrollLeft},
+        {&BAImageViewerWidget::scrollRight, &V::scrollRight},
+        {&BAImageViewerWidget::fitWindow, &V::setFitWindow},
+        {&BAImageViewerWidget::fitWidth, &V::setFitWidth},
+        {&BAImageViewerWidget::fitOriginal, &V::setFitOriginal},
+    };
+    for (const auto &[signal, slot] : commands) {
+        auto command = slot;
+        commandConnections << connect(this, signal, this, [this, command] { forward(command); });
+    }
+    for (GraphicsImageViewer *view : {mainView, compareView}) {
+        commandConnections << connect(view, &GraphicsImageViewer::draggedOut, this,
+                                      &BAImageViewerWidget::draggedOut);
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        view->enableInteraction();
+    }
+    connected = true;
+}
+
+void BAImageViewerWidget::enableInteraction()
+{
+    connectCommands();
+}
+
+void BAImageViewerWidget::disableInteraction()
+{
+    if (!connected)
+        return;
+    for (const auto &c : std::as_const(commandConnections))
+        disconnect(c);
+    commandConnections.clear();
+    for (GraphicsImageViewer *view : {mainView, compareView}) {
+        view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        view->disableInteraction();
+    }
+    connected = false;
+}
+
+// ---------------------------------------------------------------------------
+// Pictures and views
+
+bool BAImageViewerWidget::setImages(const QPixmap &before, std::unique_ptr<QPixmap> after)
+{
+    if (before.isNull() || !after || after->isNull())
+        return false;
+    synced = before.size() == after->size();
+    if (hidden)
+        showViews(compareVisible);
+    mainView->showImage(std::move(after));
+    compareView->showImage(std::make_unique<QPixmap>(before.copy()));
+    return true;
+}
+
+void BAImageViewerWidget::updateSynced()
+{
+    synced = mainView->hasImage() && compareView->hasImage()
+             && mainView->sourceSize() == compareView->sourceSize();
+}
+
+void BAImageViewerWidget::setMainImage(std::unique_ptr<QPixmap> pixmap, bool newImage)
+{
+    if (!pixmap)
+        return;
+    if (newImage)
+        mainView->showImage(std::move(pixmap));
+    else
+        mainView->replaceImage(std::move(pixmap));
+    updateSynced();
+}
+
+void BAImageViewerWidget::setCompareImage(std::unique_ptr<QPixmap> pixmap, bool newImage)
+{
+    if (!pixmap)
+        return;
+    if (newImage)
+        compareView->showImage(std::move(pixmap));
+    else
+        compareView->replaceImage(std::move(pixmap));
+    updateSynced();
+}
+
+void BAImageViewerWidget::setSynced(bool on)
+{
+    if (on == synced)
+        return;
+    if (on && mainView->hasImage() && compareView->hasImage()
+        && mainView->sourceSize() == compareView->sourceSize()) {
+        synced = true;
+        mainView->zoom(float(compareView->currentScale()));
+        mainView->scrollToPosition(compareView->horizontalScrollBar()->value(),
+                                   compareView->verticalScrollBar()->value());
+    } else {
+        synced = false;
+    }
+}
+
+void BAImageViewerWidget::showCompareView(bool visible)
+{
+    if (hidden)
+        return;
+    mainView->show();
+    if (visible) {
+        compareView->show();
+        if (synced)
+            compareView->scrollToPosition(mainView->horizontalScrollBar()->value(),
+                                          mainView->verticalScrollBar()->value());
+    } else {
+        compareView->hide();
+    }
+    compareVisible = visible;
+}
+
+void BAImageViewerWidget::showViews(bool withCompare)
+{
+    if (!hidden)
+        return;
+    mainView->show();
+    if (withCompare)
+        compareView->show();
+    hidden = false;
+}
+
+void BAImageViewerWidget::hideViews()
+{
+    if (hidden)
+        return;
+    hidden = true;
+    for (GraphicsImageViewer *view : {compareView, mainView}) {
+        view->closeImage();
+        view->hide();
+    }
+}
+
+void BAImageViewerWidget::closeImage()
+{
+    mainView->closeImage();
+    compareView->closeImage();
+}
+
+// ---------------------------------------------------------------------------
+// Mirroring
+
+void BAImageViewerWidget::onScaleChanged(double scale)
+{
+    if (!isVisible())
+        return;
+    auto *source = qobject_cast<GraphicsImageViewer *>(sender());
+    GraphicsImageViewer *other = source == mainView ? compareView : mainView;
+    const bool mainBlocked = mainView->blockSignals(true);
+    const bool compareBlocked = compareView->blockSignals(true);
+    if (synced) {
+        other->zoom(float(scale));
+        other->viewport()->update();
+    }
+    mainView->blockSignals(mainBlocked);
+    compareView->blockSignals(compareBlocked);
+    if (source == mainView || (source == compareView && compareView->isVisible()))
+        emit scaleChanged(scale);
+}
+
+void BAImageViewerWidget::onScaleRangeChanged(double minScale, double maxScale)
+{
+    if (isVisible() && sender() == mainView)
+        emit scaleRangeChanged(minScale, maxScale);
+}
+
+void BAImageViewerWidget::onPositionChanged(int x, int y)
+{
+    if (!isVisible())
+        return;
+    auto *source = qobject_cast<GraphicsImageViewer *>(sender());
+    disconnectPositions();
+    if (synced)
+        (source == mainView ? compareView : mainView)->scrollToPosition(x, y);
+    connectPositions();
+}
+
+// ---------------------------------------------------------------------------
+// Commands and queries
+
+void BAImageViewerWidget::setFitMode(ImageFitMode mode)
+{
+    switch (mode) {
+    case FitToWindow:
+        emit fitWindow();
+        break;
+    case FitToWidth:
+        emit fitWidth();
+        break;
+    case OriginalSize:
+        emit fitOriginal();
+        break;
+    default:
+        break;
+    }
+}
+
+void BAImageViewerWidget::slotZoomIn()
+{
+    emit zoomIn();
+}
+
+void BAImageViewerWidget::slotZoomOut()
+{
+    emit zoomOut();
+}
+
+void BAImageViewerWidget::slotZoom(double scale)
+{
+    emit zoom(scale);
+}
+
+void BAImageViewerWidget::onFullscreenModeChanged(bool mode)
+{
+    mainView->onFullscreenModeChanged(mode);
+    compareView->onFullscreenModeChanged(mode);
+    fullscreenMode = mode;
+}
+
+double BAImageViewerWidget::currentScale() const
+{
+    return hidden ? 1.0 : mainView->currentScale();
+}
+
+double BAImageViewerWidget::minScale() const
+{
+    return mainView->minScale();
+}
+
+double BAImageViewerWidget::maxScale() const
+{
+    return mainView->maxScale();
+}
+
+ImageFitMode BAImageViewerWidget::fitMode() const
+{
+    return mainView->fitMode();
+}
+
+QRect BAImageViewerWidget::imageArea() const
+{
+    return hidden ? QRect() : mainView->scaledImageArea();
+}
+
+QSize BAImageViewerWidget::sourceSize() const
+{
+    return hidden ? QSize(0, 0) : mainView->sourceSize();
+}
+
+bool BAImageViewerWidget::lockZoomEnabled() const
+{
+    return mainView->lockZoomEnabled();
+}
+
+bool BAImageViewerWidget::lockViewEnabled() const
+{
+    return mainView->lockViewEnabled();
+}
+
+ScalingFilter BAImageViewerWidget::scalingFilter() const
+{
+    return mainView->scalingFilter();
+}
+
+QImage BAImageViewerWidget::mainImage() const
+{
+    return mainView->currentImage();
+}
+
+QImage BAImageViewerWidget::compareImage() const
+{
+    return compareView->currentImage();
+}
+
+void BAImageViewerWidget::setZoomStep(double step)
+{
+    mainView->setZoomStep(step);
+    compareView->setZoomStep(step);
+}
+
+void BAImageViewerWidget::setViewsMargins(const QMargins &margins)
+{
+    viewsLayout->setContentsMargins(margins);
+}
+
+void BAImageViewerWidget::setViewsDirection(QBoxLayout::Direction direction)
+{
+    viewsLayout->setDirection(direction);
+}
+
+void BAImageViewerWidget::showContextMenu()
+{
+    // No menu is offered.
+    Q_UNUSED(mapFromGlobal(QCursor::pos()));
+}
+
+void BAImageViewerWidget::showContextMenu(QPoint)
+{
+}
+
+void BAImageViewerWidget::hideContextMenu()
+{
+}
+
+void BAImageViewerWidget::mousePressEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void BAImageViewerWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void BAImageViewerWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void BAImageViewerWidget::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+bool BAImageViewerWidget::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void BAImageViewerWidget::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+}
+
+void BAImageViewerWidget::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+}
+
+void BAImageViewerWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,1304 @@
+#include "graphicsimageviewer.h"
+
+#include "qmovieproxy.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGestureEvent>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPinchGesture>
+#include <QScrollBar>
+#include <QTimeLine>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kSceneSize = 200000.0;
+const QColor kBackground(34, 34, 34);
+constexpr int kWheelStep = 120;
+
+QPoint roundedPoint(QPointF p)
+{
+    return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
+}
+
+} // namespace
+
+bool GraphicsImageViewer::mousePressed = false;
+
+// ---------------------------------------------------------------------------
+// Pure arithmetic
+
+double GraphicsImageViewer::fitWindowScaleFor(QSize pixmap, QSize viewport, double dpr,
+                                              bool expandImage, double expandLimit)
+{
+    // A damaged frame has no size: nothing to fit, and no division by zero.
+    if (pixmap.width() <= 0 || pixmap.height() <= 0)
+        return 1.0;
+    // Rounded through float so that a zoom landing on it compares equal.
+    const double sx = float(dpr * viewport.width() / pixmap.width());
+    const double sy = float(dpr * viewport.height() / pixmap.height());
+    double scale = std::min(sx, sy);
+    if (expandImage)
+        scale = std::min(scale, expandLimit);
+    return scale;
+}
+
+double GraphicsImageViewer::fitWidthScaleFor(QSize pixmap, int viewportWidth, double dpr,
+                                             bool expandImage, double expandLimit)
+{
+    if (pixmap.width() <= 0)
+        return 1.0;
+    const double scale = float(dpr * viewportWidth / pixmap.width());
+    return std::min(scale, expandImage ? expandLimit : 1.0);
+}
+
+bool GraphicsImageViewer::fitsViewport(QSize pixmap, QSize viewport, double dpr)
+{
+    return viewport.width() * dpr >= pixmap.width() && viewport.height() * dpr >= pixmap.height();
+}
+
+double GraphicsImageViewer::minimumScaleFor(bool fits, double fitWindowScale, bool locked,
+                                            double lockedScale)
+{
+    double scale = fits ? 1.0 : fitWindowScale;
+    if (locked && scale > lockedScale)
+        scale = lockedScale;
+    return scale;
+}
+
+double GraphicsImageViewer::clampScale(double scale, double minScale, double maxScale)
+{
+    scale = std::min(scale, maxScale);
+    scale = std::max(scale, minScale);
+    return float(scale);
+}
+
+QPointF GraphicsImageViewer::itemOffsetFor(QSize pixmap, double dpr, QSizeF scene)
+{
+    return QPointF(scene.width() / 2 - pixmap.width() / (2 * dpr),
+                   scene.height() / 2 - pixmap.height() / (2 * dpr));
+}
+
+QSize GraphicsImageViewer::scalingRequestSize(QSizeF scaledSize, double dpr)
+{
+    return QSize(int(std::lround(scaledSize.width() * dpr)),
+                 int(std::lround(scaledSize.height() * dpr)));
+}
+
+int GraphicsImageViewer::edgeShift(int nearEdge, int farEdge, int extent)
+{
+    if (farEdge - nearEdge <= extent - 1)
+        return 0;
+    if (nearEdge > 0)
+        return nearEdge;
+    if (farEdge <= extent - 1)
+        return farEdge - extent;
+    return 0;
+}
+
+int GraphicsImageViewer::smoothScrollTarget(int value, int step, bool running, int runningEnd,
+                                            double speedFactor)
+{
+    const bool sameSide = step > 0 ? runningEnd >= value : runningEnd <= value;
+    if (running && sameSide)
+        return runningEnd + int(step * speedFactor);
+    return value + step;
+}
+
+bool GraphicsImageViewer::rightDragStarted(int distance, double dpr)
+{
+    const int threshold = int(4 * dpr);
+    return std::abs(distance) > threshold / dpr;
+}
+
+double GraphicsImageViewer::rightDragScale(double scale, int dy, double dpr)
+{
+    return scale * (1 + float(dy * 0.003) * dpr);
+}
+
+bool GraphicsImageViewer::dragOutReached(QPoint delta, int threshold)
+{
+    return std::abs(delta.x()) > threshold || std::abs(delta.y()) > threshold;
+}
+
+bool GraphicsImageViewer::forcesFastZoom(QSize viewport, int fastZoomArea)
+{
+    return qint64(viewport.width()) * viewport.height() > fastZoomArea;
+}
+
+QPointF GraphicsImageViewer::viewPositionFor(QPointF sceneCentre, QRectF itemRect)
+{
+    if (itemRect.width() <= 0 || itemRect.height() <= 0)
+        return QPointF(0, 0);
+    return QPointF(std::clamp((sceneCentre.x() + 1 - itemRect.x()) / itemRect.width(), 0.0, 1.0),
+                   std::clamp((sceneCentre.y() + 1 - itemRect.y()) / itemRect.height(), 0.0, 1.0));
+}
+
+QPointF GraphicsImageViewer::sceneCentreFor(QPointF viewPosition, QRectF itemRect)
+{
+    return QPointF(itemRect.x() + itemRect.width() * viewPosition.x(),
+                   itemRect.y() + itemRect.height() * viewPosition.y());
+}
+
+int GraphicsImageViewer::wheelZoomSteps(int &accumulator, int angleDelta)
+{
+    // A classic wheel sends 120 per notch: one step each. High-resolution wheels and
+    // touchpads send small deltas that add up to the same steps.
+    if ((angleDelta > 0 && accumulator < 0) || (angleDelta < 0 && accumulator > 0))
+        accumulator = 0;
+    accumulator += angleDelta;
+    const int steps = accumulator / kWheelStep;
+    accumulator -= steps * kWheelStep;
+    return steps;
+}
+
+// ---------------------------------------------------------------------------
+// Construction and settings
+
+GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(false);
+    grabGesture(Qt::PinchGesture);
+
+    horizontalScroll = new QTimeLine(scrollDuration, this);
+    verticalScroll = new QTimeLine(scrollDuration, this);
+    horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
+    verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
+    for (QTimeLine *timeline : {horizontalScroll, verticalScroll}) {
+        timeline->setUpdateInterval(scrollUpdateInterval);
+        timeline->setEasingCurve(QEasingCurve::OutSine);
+        connect(timeline, &QTimeLine::finished, this,
+                &GraphicsImageViewer::onScrollTimelineFinished);
+    }
+    connect(horizontalScroll, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToX);
+    connect(verticalScroll, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToY);
+
+    frameTimer = new QTimer(this);
+    frameTimer->setObjectName(QStringLiteral("frameTimer"));
+    frameTimer->setSingleShot(true);
+    connect(frameTimer, &QTimer::timeout, this, &GraphicsImageViewer::onAnimationTimer,
+            Qt::UniqueConnection);
+    scaleTimer = new QTimer(this);
+    scaleTimer->setObjectName(QStringLiteral("scaleTimer"));
+    scaleTimer->setSingleShot(true);
+    scaleTimer->setInterval(80);
+    connect(scaleTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
+
+    pixmapItem = new QGraphicsPixmapItem;
+    pixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    pixmapItem->setScale(1.0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    imageScene = new QGraphicsScene(0, 0, kSceneSize, kSceneSize, this);
+    imageScene->setBackgroundBrush(kBackground);
+    // One item: an index only costs time.
+    imageScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    imageScene->addItem(pixmapItem);
+    setFrameShape(QFrame::NoFrame);
+    setScene(imageScene);
+
+    auto reportPosition = [this] {
+        emit positionChanged(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, reportPosition);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, reportPosition);
+
+    GraphicsImageViewer::readSettings();
+}
+
+GraphicsImageViewer::~GraphicsImageViewer()
+{
+    frameTimer->stop();
+    stopScrollTimelines();
+}
+
+void GraphicsImageViewer::readSettings()
+{
+    expandLimit = 4.0;
+    expandImage = true;
+    smoothAnimation = true;
+    smoothUpscaling = true;
+    keepFitMode = false;
+    zoomStep = 0.2;
+    defaultFitMode = FitToWindow;
+    zoomFocus = FocusViewportCenter;
+    onFullscreenModeChanged(fullscreenMode);
+    if (hasPixmap())
+        updateScaleRange();
+    setScalingFilter(BilinearFilter);
+    setFitMode(defaultFitMode);
+}
+
+void GraphicsImageViewer::setExpandImage(bool mode)
+{
+    expandImage = mode;
+    if (hasPixmap())
+        updateScaleRange();
+    applyFitMode();
+    requestScaling();
+}
+
+void GraphicsImageViewer::setZoomStep(double step)
+{
+    zoomStep = step;
+}
+
+void GraphicsImageViewer::setZoomStep()
+{
+    zoomStep = 0.05;
+}
+
+void GraphicsImageViewer::setScalingFilter(ScalingFilter filter)
+{
+    if (filter == scalingFilterValue)
+        return;
+    scalingFilterValue = filter;
+    pixmapItem->setTransformationMode(currentTransformationMode());
+    if (filter == NearestFilter && hasPixmap())
+        pixmapItem->setVisible(true);
+    requestScaling();
+}
+
+void GraphicsImageViewer::setFilterNearest()
+{
+    setScalingFilter(NearestFilter);
+}
+
+void GraphicsImageViewer::setFilterBilinear()
+{
+    setScalingFilter(BilinearFilter);
+}
+
+void GraphicsImageViewer::onFullscreenModeChanged(bool mode)
+{
+    fullscreenMode = mode;
+    imageScene->setBackgroundBrush(kBackground);
+}
+
+void GraphicsImageViewer::setBackgroundColor(const QColor &color)
+{
+    imageScene->setBackgroundBrush(color);
+    viewport()->update();
+}
+
+void GraphicsImageViewer::enableInteraction()
+{
+    interactionEnabled = true;
+}
+
+void GraphicsImageViewer::disableInteraction()
+{
+    interactionEnabled = false;
+}
+
+void GraphicsImageViewer::setFrameFilter(FrameFilter fn, void *userData)
+{
+    frameFilter = fn;
+    frameFilterData = userData;
+}
+
+void GraphicsImageViewer::show()
+{
+    setMouseTracking(false);
+    QGraphicsView::show();
+    setMouseTracking(true);
+}
+
+void GraphicsImageViewer::hide()
+{
+    setMouseTracking(false);
+    QGraphicsView::hide();
+}
+
+double GraphicsImageViewer::currentDevicePixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
+// ---------------------------------------------------------------------------
+// Showing pictures
+
+bool GraphicsImageViewer::hasPixmap() const
+{
+    return pixmap && !pixmap->isNull();
+}
+
+void GraphicsImageViewer::placeItem()
+{
+    pixmapItem->setOffset(itemOffsetFor(pixmap ? pixmap->size() : QSize(),
+                                        currentDevicePixelRatio(), imageScene->sceneRect().size()));
+    pixmapItem->setTransformOriginPoint(pixmapItem->boundingRect().center());
+}
+
+void GraphicsImageViewer::showImage(std::unique_ptr<QPixmap> newPixmap)
+{
+    GraphicsImageViewer::closeImage();
+    if (newPixmap && !newPixmap->isNull())
+        setPixmapAndFit(std::move(newPixmap));
+}
+
+void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
+{
+    if (!newPixmap || newPixmap->isNull())
+        return;
+    pixmap = std::move(newPixmap);
+    pixmap->setDevicePixelRatio(currentDevicePixelRatio());
+    pixmapItem->setPixmap(*pixmap);
+    placeItem();
+    pixmapItem->update();
+}
+
+void GraphicsImageViewer::showImageKeepingAnimation(std::unique_ptr<QPixmap> newPixmap)
+{
+    if (!newPixmap || newPixmap->isNull())
+        return;
+    pixmapItem->setPixmap(QPixmap());
+    pixmapItem->setScale(1.0);
+    pixmap.reset();
+    centerOn(sceneRect().center());
+    viewport()->update();
+    setPixmapAndFit(std::move(newPixmap));
+}
+
+void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
+{
+    pixmap = std::move(newPixmap);
+    pixmap->setDevicePixelRatio(currentDevicePixelRatio());
+    pixmapItem->setPixmap(*pixmap);
+    pixmapItem->setTransformationMode(scalingFilterValue == BilinearFilter
+                                          ? Qt::SmoothTransformation
+                                          : Qt::FastTransformation);
+    pixmapItem->setVisible(true);
+    placeItem();
+
+    updateScaleRange();
+    if (!(keepFitMode && fitModeValue != FreeZoom))
+        fitModeValue = defaultFitMode;
+    if (lockMode != NoLock) {
+        fitModeValue = FreeZoom;
+        zoomWithFocus(lockedScale);
+        if (lockMode == LockView)
+            restoreViewPosition();
+    } else {
+        applyFitMode();
+    }
+    requestScaling();
+    viewport()->update();
+}
+
+void GraphicsImageViewer::closeImage()
+{
+    stopScrollTimelines();
+    pixmapItem->setPixmap(QPixmap());
+    pixmapItem->setScale(1.0);
+    pixmap.reset();
+    stopAnimation();
+    movie.reset();
+    centerOn(sceneRect().center());
+    viewport()->update();
+}
+
+bool GraphicsImageViewer::hasImage() const
+{
+    return hasPixmap();
+}
+
+bool GraphicsImageViewer::isAnimation() const
+{
+    return movie != nullptr;
+}
+
+QImage GraphicsImageViewer::currentImage() const
+{
+    return pixmap ? pixmap->toImage() : QImage();
+}
+
+QPixmap GraphicsImageViewer::currentPixmap() const
+{
+    return pixmap ? *pixmap : QPixmap();
+}
+
+QSize GraphicsImageViewer::sourceSize() const
+{
+    return pixmap ? pixmap->size() : QSize(0, 0);
+}
+
+double GraphicsImageViewer::currentScale() const
+{
+    return pixmapItem->scale();
+}
+
+double GraphicsImageViewer::minScale() const
+{
+    return minScaleValue;
+}
+
+double GraphicsImageViewer::maxScale() const
+{
+    return maxScaleValue;
+}
+
+ImageFitMode GraphicsImageViewer::fitMode() const
+{
+    return fitModeValue;
+}
+
+ScalingFilter GraphicsImageViewer::scalingFilter() const
+{
+    return scalingFilterValue;
+}
+
+QWidget *GraphicsImageViewer::widget()
+{
+    return this;
+}
+
+void GraphicsImageViewer::removeSceneItem(QGraphicsItem *item)
+{
+    imageScene->removeItem(item);
+}
+
+GraphicsImageViewer::ImageScrolling GraphicsImageViewer::imageScrolling() const
+{
+    return ScrollingDefault;
+}
+
+// ---------------------------------------------------------------------------
+// Scale range and fitting
+
+bool GraphicsImageViewer::imageFitsViewport() const
+{
+    if (!pixmap)
+        return true;
+    return fitsViewport(pixmap->size(), viewport()->size(), currentDevicePixelRatio());
+}
+
+void GraphicsImageViewer::computeFitWindowScale()
+{
+    if (!pixmap)
+        return;
+    fitWindowScale = fitWindowScaleFor(pixmap->size(), viewport()->size(),
+                                       currentDevicePixelRatio(), expandImage, expandLimit);
+}
+
+void GraphicsImageViewer::updateScaleRange()
+{
+    computeFitWindowScale();
+    minScaleValue = minimumScaleFor(imageFitsViewport(), fitWindowScale, lockMode != NoLock,
+                                    lockedScale);
+    emit scaleRangeChanged(minScaleValue, maxScaleValue);
+}
+
+void GraphicsImageViewer::setFitMode(ImageFitMode mode)
+{
+    scaleTimer->stop();
+    stopScrollTimelines();
+    fitModeValue = mode;
+    applyFitMode();
+    requestScaling();
+}
+
+void GraphicsImageViewer::setFitOriginal()
+{
+    setFitMode(OriginalSize);
+}
+
+void GraphicsImageViewer::setFitWidth()
+{
+    setFitMode(FitToWidth);
+}
+
+void GraphicsImageViewer::setFitWindow()
+{
+    setFitMode(FitToWindow);
+}
+
+void GraphicsImageViewer::applyFitMode()
+{
+    switch (fitModeValue) {
+    case FitToWindow:
+        applyFitWindow();
+        break;
+    case FitToWidth:
+        applyFitWidth();
+        break;
+    case OriginalSize:
+        zoomWithFocus(1.0f);
+        break;
+    case FreeZoom:
+        break;
+    }
+}
+
+void GraphicsImageViewer::applyFitWindow()
+{
+    if (!hasPixmap())
+        return;
+    if (imageFitsViewport() && !expandImage) {
+        zoomWithFocus(1.0f);
+        return;
+    }
+    if (currentScale() != fitWindowScale) {
+        pixmapItem->setVisible(true);
+        applyScale(float(fitWindowScale));
+    }
+    centerOnImage();
+}
+
+void GraphicsImageViewer::applyFitWidth()
+{
+    if (!hasPixmap())
+        return;
+    const double scale = fitWidthScaleFor(pixmap->size(), viewport()->width(),
+                                          currentDevicePixelRatio(), expandImage, expandLimit);
+    if (currentScale() != scale) {
+        pixmapItem->setVisible(true);
+        applyScale(float(scale));
+    }
+    centerImageIfSmaller();
+    if (scaledImageSize().height() > viewport()->height())
+        centerOn(viewCentre().x(), 0);
+    keepImageEdgesInView();
+}
+
+void GraphicsImageViewer::zoomWithFocus(float scale)
+{
+    if (!hasPixmap())
+        return;
+    switch (zoomFocus) {
+    case FocusNone:
+        applyScale(scale);
+        centerImageIfSmaller();
+        if (scaledImageSize().height() > viewport()->height())
+            centerOn(sceneRect().center().x(), 0);
+        break;
+    case FocusViewportCenter:
+        setZoomAnchor(viewportCentre());
+        zoomAtAnchor(scale);
+        break;
+    case FocusCursor:
+        setZoomAnchor(viewport()->mapFromGlobal(QCursor::pos()));
+        zoomAtAnchor(scale);
+        break;
+    }
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+}
+
+void GraphicsImageViewer::applyScale(float scale)
+{
+    if (!hasPixmap())
+        return;
+    const double s = clampScale(scale, minScaleValue, maxScaleValue);
+    pixmapItem->setScale(s);
+    pixmapItem->setTransformationMode(currentTransformationMode());
+    pixmapItem->setVisible(true);
+    emit scaleChanged(s);
+}
+
+Qt::TransformationMode GraphicsImageViewer::currentTransformationMode() const
+{
+    if (forceFastTransformation)
+        return Qt::FastTransformation;
+    const bool above = currentScale() > 1.0;
+    if (movie) {
+        if (!smoothAnimation)
+            return Qt::FastTransformation;
+        if (above)
+            return smoothUpscaling ? Qt::SmoothTransformation : Qt::FastTransformation;
+        return Qt::SmoothTransformation;
+    }
+    if (above && !smoothUpscaling)
+        return Qt::FastTransformation;
+    return scalingFilterValue == BilinearFilter ? Qt::SmoothTransformation
+                                                : Qt::FastTransformation;
+}
+
+void GraphicsImageViewer::requestScaling()
+{
+    if (!hasPixmap() || movie)
+        return;
+    const double scale = currentScale();
+    if (scale == 1.0 || scale >= scalingThreshold)
+        return;
+    const QRectF area = pixmapItem->sceneBoundingRect();
+    emit scalingRequested(scalingRequestSize(area.size(), currentDevicePixelRatio()),
+                          scalingFilterValue);
+}
+
+// ---------------------------------------------------------------------------
+// Zooming
+
+QPoint GraphicsImageViewer::viewportCentre() const
+{
+    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+}
+
+QPointF GraphicsImageViewer::viewCentre() const
+{
+    return mapToScene(viewport()->rect()).boundingRect().center();
+}
+
+void GraphicsImageViewer::setZoomAnchor(QPoint viewportPoint)
+{
+    anchorViewPoint = viewportPoint;
+    anchorItemPoint = pixmapItem->mapFromScene(mapToScene(viewportPoint));
+}
+
+void GraphicsImageViewer::zoomAtAnchor(float scale)
+{
+    if (currentScale() == double(scale))
+        return;
+    const QPointF centre = viewCentre();
+    applyScale(scale);
+    const QPointF anchorScene = pixmapItem->mapToScene(anchorItemPoint);
+    const QPointF q = anchorScene - mapToScene(QPoint(0, 0));
+    // centerOn truncates; rounding keeps the anchored point from creeping on repeated steps.
+    centerOn(centre - (QPointF(anchorViewPoint) - q) + QPointF(0.5, 0.5));
+    requestScaling();
+}
+
+void GraphicsImageViewer::finishZoomCommand()
+{
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+    fitModeValue = currentScale() == fitWindowScale ? FitToWindow : FreeZoom;
+}
+
+void GraphicsImageViewer::zoomIn()
+{
+    setZoomAnchor(viewportCentre());
+    zoomAtAnchor(float(currentScale() * (1 + zoomStep)));
+    finishZoomCommand();
+}
+
+void GraphicsImageViewer::zoomOut()
+{
+    setZoomAnchor(viewportCentre());
+    zoomAtAnchor(float(currentScale() * (1 - zoomStep)));
+    finishZoomCommand();
+}
+
+void GraphicsImageViewer::zoomCursorBy(double factor)
+{
+    setZoomAnchor(underMouse() ? viewport()->mapFromGlobal(QCursor::pos()) : viewportCentre());
+    zoomAtAnchor(float(currentScale() * factor));
+    finishZoomCommand();
+}
+
+void GraphicsImageViewer::zoomInCursor()
+{
+    if (!underMouse()) {
+        zoomIn();
+        return;
+    }
+    zoomCursorBy(1 + zoomStep);
+}
+
+void GraphicsImageViewer::zoomOutCursor()
+{
+    if (!underMouse()) {
+        zoomOut();
+        return;
+    }
+    zoomCursorBy(1 - zoomStep);
+}
+
+void GraphicsImageViewer::zoom(float scale)
+{
+    setZoomAnchor(viewportCentre());
+    zoomAtAnchor(scale);
+    finishZoomCommand();
+}
+
+// ---------------------------------------------------------------------------
+// Geometry helpers
+
+QSize GraphicsImageViewer::scaledImageSize() const
+{
+    const QRectF area = pixmapItem->sceneBoundingRect();
+    return QSize(int(std::lround(area.width())), int(std::lround(area.height())));
+}
+
+QRect GraphicsImageViewer::scaledImageArea() const
+{
+    const QRectF area = pixmapItem->sceneBoundingRect();
+    return QRect(mapFromScene(area.topLeft()), mapFromScene(area.bottomRight()));
+}
+
+void GraphicsImageViewer::centerOnImage()
+{
+    centerOn(pixmapItem->sceneBoundingRect().center());
+}
+
+void GraphicsImageViewer::centerImageIfSmaller()
+{
+    if (!hasPixmap())
+        return;
+    QPointF centre = viewCentre();
+    const QSize size = scaledImageSize();
+    if (viewport()->width() >= size.width())
+        centre.setX(sceneRect().center().x());
+    if (viewport()->height() >= size.height())
+        centre.setY(sceneRect().center().y());
+    centerOn(centre);
+}
+
+void GraphicsImageViewer::keepImageEdgesInView()
+{
+    const QRect area = scaledImageArea();
+    const int dx = edgeShift(area.left(), area.right(), viewport()->width());
+    const int dy = edgeShift(area.top(), area.bottom(), viewport()->height());
+    if (dx == 0 && dy == 0)
+        return;
+    centerOn(viewCentre() + QPointF(dx, dy));
+}
+
+// ---------------------------------------------------------------------------
+// Locks
+
+void GraphicsImageViewer::toggleLockZoom()
+{
+    if (!hasImage())
+        return;
+    if (lockMode == LockZoom) {
+        lockMode = NoLock;
+        return;
+    }
+    lockMode = LockZoom;
+    lockedScale = currentScale();
+    fitModeValue = FreeZoom;
+}
+
+void GraphicsImageViewer::toggleLockView()
+{
+    if (!hasImage())
+        return;
+    if (lockMode == LockView) {
+        lockMode = NoLock;
+        return;
+    }
+    lockMode = LockView;
+    lockedScale = currentScale();
+    fitModeValue = FreeZoom;
+    saveViewPosition();
+}
+
+bool GraphicsImageViewer::lockZoomEnabled() const
+{
+    return lockMode == LockZoom;
+}
+
+bool GraphicsImageViewer::lockViewEnabled() const
+{
+    return lockMode == LockView;
+}
+
+void GraphicsImageViewer::saveViewPosition()
+{
+    const QPointF position = viewPositionFor(mapToScene(viewportCentre()),
+                                             pixmapItem->sceneBoundingRect());
+    viewX = position.x();
+    viewY = position.y();
+}
+
+void GraphicsImageViewer::restoreViewPosition()
+{
+    centerOn(sceneCentreFor(QPointF(viewX, viewY), pixmapItem->sceneBoundingRect()));
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+}
+
+// ---------------------------------------------------------------------------
+// Resize, show and screen changes
+
+void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    pressPoint = mapFromGlobal(QCursor::pos());
+    const QWidget *parent = parentWidget();
+    if (!(parent ? parent->isVisible() : isVisible()))
+        return;
+    stopScrollTimelines();
+    if (hasPixmap())
+        updateScaleRange();
+    switch (fitModeValue) {
+    case OriginalSize:
+    case FreeZoom:
+        centerImageIfSmaller();
+        keepImageEdgesInView();
+        break;
+    case FitToWindow:
+        applyFitWindow();
+        break;
+    case FitToWidth:
+        applyFitWidth();
+        break;
+    }
+    viewport()->update();
+    scaleTimer->start();
+    if (lockMode == LockView)
+        saveViewPosition();
+}
+
+void GraphicsImageViewer::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    QCoreApplication::processEvents();
+    refreshDevicePixelRatio();
+    if (fitModeValue == OriginalSize)
+        zoomWithFocus(1.0f);
+}
+
+void GraphicsImageViewer::refreshDevicePixelRatio()
+{
+    // Moved to a screen with another ratio: one image pixel must stay one device pixel.
+    if (!hasPixmap() || pixmap->devicePixelRatio() == currentDevicePixelRatio())
+        return;
+    pixmap->setDevicePixelRatio(currentDevicePixelRatio());
+    pixmapItem->setPixmap(*pixmap);
+    placeItem();
+    updateScaleRange();
+    if (fitModeValue == FreeZoom)
+        applyScale(float(currentScale()));
+    else
+        applyFitMode();
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------------------
+// Smooth and immediate scrolling
+
+void GraphicsImageViewer::stopScrollTimelines()
+{
+    if (horizontalScroll->state() == QTimeLine::Running)
+        horizontalScroll->stop();
+    if (verticalScroll->state() == QTimeLine::Running)
+        verticalScroll->stop();
+}
+
+void GraphicsImageViewer::scrollUp()
+{
+    smoothScroll(0, -scrollStep);
+}
+
+void GraphicsImageViewer::scrollDown()
+{
+    smoothScroll(0, scrollStep);
+}
+
+void GraphicsImageViewer::scrollLeft()
+{
+    smoothScroll(-scrollStep, 0);
+}
+
+void GraphicsImageViewer::scrollRight()
+{
+    smoothScroll(scrollStep, 0);
+}
+
+void GraphicsImageViewer::smoothScrollAxis(QTimeLine *timeline, QScrollBar *bar, int direction)
+{
+    const int step = direction > 0 ? scrollStep : -scrollStep;
+    const int value = bar->value();
+    const int target = smoothScrollTarget(value, step, timeline->state() == QTimeLine::Running,
+                                          timeline->endFrame(), scrollSpeedFactor);
+    timeline->stop();
+    timeline->setFrameRange(value, target);
+    timeline->start();
+}
+
+void GraphicsImageViewer::smoothScroll(int dx, int dy)
+{
+    if (dx != 0)
+        smoothScrollAxis(horizontalScroll, horizontalScrollBar(), dx);
+    if (dy != 0)
+        smoothScrollAxis(verticalScroll, verticalScrollBar(), dy);
+    if (lockMode == LockView)
+        saveViewPosition();
+}
+
+void GraphicsImageViewer::scrollToX(int x)
+{
+    horizontalScrollBar()->setValue(x);
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+    viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void GraphicsImageViewer::scrollToY(int y)
+{
+    verticalScrollBar()->setValue(y);
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+    viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void GraphicsImageViewer::onScrollTimelineFinished()
+{
+    if (lockMode == LockView)
+        saveViewPosition();
+}
+
+void GraphicsImageViewer::scrollToPosition(int x, int y)
+{
+    stopScrollTimelines();
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
+    centerImageIfSmaller();
+    keepImageEdgesInView();
+    if (lockMode == LockView)
+        saveViewPosition();
+}
+
+void GraphicsImageViewer::scrollByPixels(int dx, int dy)
+{
+    scrollToPosition(horizontalScrollBar()->value() + dx, verticalScrollBar()->value() + dy);
+}
+
+// ---------------------------------------------------------------------------
+// Animation playback
+
+bool GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &&source)
+{
+    if (!source || !source->isValid())
+        return false;
+    GraphicsImageViewer::closeImage();
+    movie = std::move(source);
+    movie->jumpToFrame(0);
+    pixmapItem->setTransformationMode(smoothAnimation ? Qt::SmoothTransformation
+                                                      : Qt::FastTransformation);
+    QPixmap frame = movie->currentPixmap();
+    if (frameFilter)
+        frameFilter(frame, frameFilterData);
+    emit frameChanged(movie->currentFrameNumber(), frame.toImage());
+    setFramePixmap(std::make_unique<QPixmap>(frame));
+    emit durationChanged(movie->nextFrameDelay(), movie->frameCount());
+    updateScaleRange();
+    if (!(keepFitMode && fitModeValue != FreeZoom))
+        fitModeValue = defaultFitMode;
+    if (lockMode != NoLock) {
+        fitModeValue = FreeZoom;
+        zoomWithFocus(lockedScale);
+        if (lockMode == LockView)
+            restoreViewPosition();
+    } else {
+        applyFitMode();
+    }
+    startAnimation();
+    return true;
+}
+
+void GraphicsImageViewer::setFramePixmap(std::unique_ptr<QPixmap> frame)
+{
+    pixmap = std::move(frame);
+    pixmap->setDevicePixelRatio(currentDevicePixelRatio());
+    pixmapItem->setPixmap(*pixmap);
+    pixmapItem->setVisible(true);
+    placeItem();
+    pixmapItem->update();
+}
+
+void GraphicsImageViewer::startAnimation()
+{
+    if (!movie || movie->frameCount() <= 1)
+        return;
+    stopAnimation();
+    emit animationPaused(false);
+    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+}
+
+void GraphicsImageViewer::stopAnimation()
+{
+    if (!movie)
+        return;
+    emit animationPaused(true);
+    frameTimer->stop();
+}
+
+void GraphicsImageViewer::togglePlayback()
+{
+    if (!movie)
+        return;
+    if (frameTimer->isActive())
+        stopAnimation();
+    else
+        startAnimation();
+}
+
+void GraphicsImageViewer::setLoopPlayback(bool mode)
+{
+    if (movie && !loopPlayback && mode)
+        startAnimation();
+    loopPlayback = mode;
+}
+
+void GraphicsImageViewer::showCurrentMovieFrame()
+{
+    QPixmap frame = movie->currentPixmap();
+    if (frameFilter)
+        frameFilter(frame, frameFilterData);
+    emit frameChanged(movie->currentFrameNumber(), frame.toImage());
+    if (pixmap && frame.size() == pixmap->size())
+        setFramePixmap(std::make_unique<QPixmap>(frame));
+    else if (!frame.isNull())
+        setPixmapAndFit(std::make_unique<QPixmap>(frame));
+    else
+        setFramePixmap(std::make_unique<QPixmap>(frame)); // damaged frame: shows nothing
+}
+
+void GraphicsImageViewer::onAnimationTimer()
+{
+    if (!movie)
+        return;
+    if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
+        if (!loopPlayback) {
+            emit animationPaused(true);
+            emit playbackFinished();
+            return;
+        }
+        movie->jumpToFrame(0);
+    } else if (!movie->jumpToNextFrame()) {
+        stopAnimation();
+        return;
+    }
+    showCurrentMovieFrame();
+    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+}
+
+bool GraphicsImageViewer::showAnimationFrame(int frame)
+{
+    if (!movie || frame < 0 || frame >= movie->frameCount())
+        return false;
+    if (frame == movie->currentFrameNumber())
+        return true;
+    // Sources decode forwards only: an earlier frame is reached from the start.
+    if (frame < movie->currentFrameNumber())
+        movie->jumpToFrame(0);
+    while (movie->currentFrameNumber() != frame && movie->jumpToNextFrame()) {
+    }
+    showCurrentMovieFrame();
+    return true;
+}
+
+void GraphicsImageViewer::nextFrame()
+{
+    if (!movie)
+        return;
+    const int next = movie->currentFrameNumber() + 1;
+    showAnimationFrame(next >= movie->frameCount() ? 0 : next);
+}
+
+void GraphicsImageViewer::prevFrame()
+{
+    if (!movie)
+        return;
+    const int current = movie->currentFrameNumber();
+    showAnimationFrame(current == 0 ? movie->frameCount() - 1 : current - 1);
+}
+
+// ---------------------------------------------------------------------------
+// Mouse, wheel, gestures and keys
+
+bool GraphicsImageViewer::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Gesture:
+        return processGesture(static_cast<QGestureEvent *>(event));
+    case QEvent::NativeGesture: {
+        // Touchpad pinch as delivered by the X11 and Wayland back ends.
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            nativeMagnifyEvent(float(gesture->value()), 0, 0);
+            return true;
+        }
+        if (gesture->gestureType() == Qt::SmartZoomNativeGesture) {
+            nativeSmartMagnifyEvent(float(gesture->value()), 0, 0);
+            return true;
+        }
+        break;
+    }
+    case QEvent::ScreenChangeInternal:
+        refreshDevicePixelRatio();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::event(event);
+}
+
+bool GraphicsImageViewer::processGesture(QGestureEvent *event)
+{
+    auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture));
+    if (!pinch || !underMouse()
+        || !(pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
+        return false;
+    event->accept(pinch);
+    // The incremental factor: one gesture event is a small part of the pinch.
+    if (pinch->scaleFactor() != 1.0)
+        GraphicsImageViewer::nativeMagnifyEvent(float(pinch->scaleFactor() - 1), 0, 0);
+    return true;
+}
+
+bool GraphicsImageViewer::nativeMagnifyEvent(float delta, float, float)
+{
+    if (!interactionEnabled)
+        return false;
+    // The delta is incremental: scale by it rather than by a whole zoom step per event.
+    if (delta != 0 && delta > -1)
+        zoomCursorBy(1.0 + delta);
+    return true;
+}
+
+bool GraphicsImageViewer::nativeSmartMagnifyEvent(float, float, float)
+{
+    if (!interactionEnabled)
+        return false;
+    switch (fitModeValue) {
+    case OriginalSize:
+    case FreeZoom:
+        setFitWindow();
+        break;
+    case FitToWindow:
+        setFitOriginal();
+        break;
+    case FitToWidth:
+        break;
+    }
+    return true;
+}
+
+bool GraphicsImageViewer::nativeSwipeEvent(float, float, float)
+{
+    return true;
+}
+
+void GraphicsImageViewer::mousePressEvent(QMouseEvent *event)
+{
+    if (!interactionEnabled || !hasPixmap()) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+    if (event->isAccepted())
+        return;
+    dragPoint = pressPoint = roundedPoint(event->position());
+    if (event->button() == Qt::RightButton)
+        setZoomAnchor(pressPoint);
+    mousePressed = true;
+}
+
+void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    if (!interactionEnabled || !hasPixmap() || !mousePressed || dragState == DragWheel)
+        return;
+    const QPoint position = roundedPoint(event->position());
+    if (event->buttons() & Qt::LeftButton) {
+        if (dragState == DragNone) {
+            const QSize size = scaledImageSize();
+            if (size.width() <= viewport()->width() && size.height() <= viewport()->height()) {
+                dragState = DragOutCandidate;
+            } else {
+                dragState = DragPan;
+                viewport()->setCursor(Qt::ClosedHandCursor);
+            }
+        }
+        if (dragState == DragOutCandidate) {
+            if (dragOutReached(position - pressPoint, dragOutThreshold)) {
+                dragState = DragNone;
+                emit draggedOut();
+            }
+        } else if (dragState == DragPan) {
+            const QSize size = scaledImageSize();
+            if (size.width() > viewport()->width() || size.height() > viewport()->height()) {
+                const QPoint delta = dragPoint - position;
+                scrollByPixels(delta.x(), delta.y());
+                dragPoint = position;
+                if (lockMode == LockView)
+                    saveViewPosition();
+            }
+        }
+    } else if (event->buttons() & Qt::RightButton) {
+        const double dpr = currentDevicePixelRatio();
+        if (dragState != DragZoom) {
+            if (!rightDragStarted(position.y() - pressPoint.y(), dpr))
+                return;
+            viewport()->setCursor(Qt::SizeVerCursor);
+            dragState = DragZoom;
+            if (forcesFastZoom(viewport()->size(), fastZoomArea))
+                forceFastTransformation = true;
+        }
+        const int dy = dragPoint.y() - position.y();
+        const double scale = rightDragScale(currentScale(), dy, dpr);
+        fitModeValue = FreeZoom;
+        dragPoint = position;
+        zoomAtAnchor(float(scale));
+        centerImageIfSmaller();
+        keepImageEdgesInView();
+        if (currentScale() == fitWindowScale)
+            fitModeValue = FitToWindow;
+    } else {
+        event->ignore();
+    }
+}
+
+void GraphicsImageViewer::mouseReleaseEvent(QMouseEvent *event)
+{
+    mousePressed = false;
+    if (!interactionEnabled) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    viewport()->unsetCursor();
+    if (forceFastTransformation) {
+        forceFastTransformation = false;
+        pixmapItem->setTransformationMode(currentTransformationMode());
+    }
+    if (!hasPixmap() || dragState == DragNone) {
+        QGraphicsView::mouseReleaseEvent(event);
+        event->ignore();
+    }
+    dragState = DragNone;
+}
+
+void GraphicsImageViewer::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    if (!interactionEnabled)
+        return;
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
+        wheelAccumulator = 0;
+        return;
+    }
+    dragState = DragWheel;
+    const int steps = wheelZoomSteps(wheelAccumulator, event->angleDelta().y());
+    for (int i = 0; i < std::abs(steps); ++i) {
+        if (steps > 0)
+            zoomInCursor();
+        else
+            zoomOutCursor();
+    }
+    dragState = DragNone;
+}
+
+void GraphicsImageViewer::keyPressEvent(QKeyEvent *event)
+{
+    // Keys never move the view.
+    event->accept();
+}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "framefilter.h"
+#include "imagefitmode.h"
+#include "scalingfilter.h"
+
+#include <QGraphicsView>
+#include <QPixmap>
+
+#include <memory>
+
+class QGestureEvent;
+class QGraphicsPixmapItem;
+class QMovieProxy;
+class QTimeLine;
+class QScrollBar;
+class QTimer;
+
+// The one image view of the program: a single pixmap item in a very large scene,
+// zoomed by scaling the item about its centre and moved by scrolling the view.
+class GraphicsImageViewer : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    enum ImageScrolling { ScrollingDefault = 1 };
+    enum ViewLockMode { NoLock = 0, LockZoom = 1, LockView = 2 };
+    enum ZoomFocus { FocusNone = 0, FocusViewportCenter = 1, FocusCursor = 2 };
+    enum DragState { DragNone, DragOutCandidate, DragPan, DragZoom, DragWheel };
+
+    explicit GraphicsImageViewer(QWidget *parent = nullptr);
+    ~GraphicsImageViewer() override;
+
+    // Pure arithmetic behind fitting, zooming, scrolling and dragging; the
+    // device-pixel ratio is always the view's current one.
+    static double fitWindowScaleFor(QSize pixmap, QSize viewport, double dpr,
+                                    bool expandImage, double expandLimit);
+    static double fitWidthScaleFor(QSize pixmap, int viewportWidth, double dpr,
+                                   bool expandImage, double expandLimit);
+    static bool fitsViewport(QSize pixmap, QSize viewport, double dpr);
+    static double minimumScaleFor(bool fits, double fitWindowScale, bool locked,
+                                  double lockedScale);
+    static double clampScale(double scale, double minScale, double maxScale);
+    static QPointF itemOffsetFor(QSize pixmap, double dpr, QSizeF scene);
+    static QSize scalingRequestSize(QSizeF scaledSize, double dpr);
+    static int edgeShift(int nearEdge, int farEdge, int extent);
+    static int smoothScrollTarget(int value, int step, bool running, int runningEnd,
+                                  double speedFactor);
+    static bool rightDragStarted(int distance, double dpr);
+    static double rightDragScale(double scale, int dy, double dpr);
+    static bool dragOutReached(QPoint delta, int threshold);
+    static bool forcesFastZoom(QSize viewport, int fastZoomArea);
+    static QPointF viewPositionFor(QPointF sceneCentre, QRectF itemRect);
+    static QPointF sceneCentreFor(QPointF viewPosition, QRectF itemRect);
+    static int wheelZoomSteps(int &accumulator, int angleDelta);
+
+    // Virtual operations, in this order.
+    virtual ImageFitMode fitMode() const;
+    virtual QRect scaledImageArea() const;
+    virtual double currentScale() const;
+    virtual QSize sourceSize() const;
+    virtual void showImage(std::unique_ptr<QPixmap> pixmap);
+    virtual void replaceImage(std::unique_ptr<QPixmap> pixmap);
+    virtual void showImageKeepingAnimation(std::unique_ptr<QPixmap> pixmap);
+    // Takes the source only when it is valid; otherwise it stays with the caller.
+    // Returns whether it was taken.
+    virtual bool showAnimation(std::unique_ptr<QMovieProxy> &&movie);
+    virtual bool hasImage() const;
+    virtual bool imageFitsViewport() const;
+    virtual ScalingFilter scalingFilter() const;
+    virtual QWidget *widget();
+
+public slots:
+    virtual void setFitMode(ImageFitMode mode);
+    virtual void setFitOriginal();
+    virtual void setFitWidth();
+    virtual void setFitWindow();
+    virtual void zoomIn();
+    virtual void zoomOut();
+    virtual void zoomInCursor();
+    virtual void zoomOutCursor();
+    virtual void zoom(float scale);
+    virtual void readSettings();
+    virtual void scrollUp();
+    virtual void scrollDown();
+    virtual void scrollLeft();
+    virtual void scrollRight();
+    virtual void startAnimation();
+    virtual void stopAnimation();
+    virtual void closeImage();
+    virtual void setExpandImage(bool mode);
+    virtual void show();
+    virtual void hide();
+    virtual void setFilterNearest();
+    virtual void setFilterBilinear();
+    virtual void setScalingFilter(ScalingFilter filter);
+
+public:
+    virtual bool processGesture(QGestureEvent *event);
+    virtual void applyScale(float scale);
+
+    bool isAnimation() const;
+    QImage currentImage() const;
+    QPixmap currentPixmap() const;
+    double minScale() const;
+    double maxScale() const;
+    double fitWindowScaleValue() const { return fitWindowScale; }
+    void removeSceneItem(QGraphicsItem *item);
+    void enableInteraction();
+    void disableInteraction();
+    bool interactionIsEnabled() const { return interactionEnabled; }
+    void setFrameFilter(FrameFilter fn, void *userData);
+    void togglePlayback();
+    void smoothScroll(int dx, int dy);
+    void scrollToPosition(int x, int y);
+    void scrollByPixels(int dx, int dy);
+    void setBackgroundColor(const QColor &color);
+    QSize scaledImageSize() const;
+
+public slots:
+    void setLoopPlayback(bool mode);
+    void nextFrame();
+    void prevFrame();
+    bool showAnimationFrame(int frame);
+    void onFullscreenModeChanged(bool mode);
+    void toggleLockZoom();
+    bool lockZoomEnabled() const;
+    void toggleLockView();
+    bool lockViewEnabled() const;
+    void setZoomStep(double step);
+    void setZoomStep();
+    ImageScrolling imageScrolling() const;
+    bool nativeMagnifyEvent(float delta, float deltaX, float deltaY);
+    bool nativeSmartMagnifyEvent(float delta, float deltaX, float deltaY);
+    bool nativeSwipeEvent(float delta, float deltaX, float deltaY);
+
+signals:
+    void scalingRequested(QSize size, ScalingFilter filter);
+    void scaleChanged(double scale);
+    void scaleRangeChanged(double minScale, double maxScale);
+    void sourceSizeChanged(QSize size);
+    void imageAreaChanged(QRect area);
+    void draggedOut();
+    void playbackFinished();
+    void animationPaused(bool paused);
+    void frameChanged(int frame, QImage image);
+    void durationChanged(int nextFrameDelay, int frames);
+    void positionChanged(int x, int y);
+
+protected slots:
+    void onAnimationTimer();
+
+private slots:
+    void requestScaling();
+    void scrollToX(int x);
+    void scrollToY(int y);
+    void onScrollTimelineFinished();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    double currentDevicePixelRatio() const;
+    void setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap);
+    void setFramePixmap(std::unique_ptr<QPixmap> frame);
+    void computeFitWindowScale();
+    void updateScaleRange();
+    void applyFitMode();
+    void applyFitWindow();
+    void applyFitWidth();
+    void zoomWithFocus(float scale);
+    void setZoomAnchor(QPoint viewportPoint);
+    void zoomAtAnchor(float scale);
+    Qt::TransformationMode currentTransformationMode() const;
+    void centerOnImage();
+    void centerImageIfSmaller();
+    void keepImageEdgesInView();
+    void saveViewPosition();
+    void restoreViewPosition();
+    QPointF viewCentre() const;
+    QPoint viewportCentre() const;
+
+    QGraphicsScene *imageScene = nullptr;
+    std::unique_ptr<QPixmap> pixmap;
+    std::unique_ptr<QMovieProxy> movie;
+    QGraphicsPixmapItem *pixmapItem = nullptr; // owned by the scene
+    QTimer *frameTimer = nullptr;
+    QTimer *scaleTimer = nullptr;
+    QPoint dragPoint;
+    QPoint pressPoint;
+    bool expandImage = false;
+    bool smoothAnimation = true;
+    bool smoothUpscaling = true;
+    bool forceFastTransformation = false;
+    bool keepFitMode = false;
+    bool loopPlayback = true;
+    bool fullscreenMode = false;
+    DragState dragState = DragNone;
+    int scrollUpdateInterval = 7;
+    int scrollStep = 220;
+    double scrollSpeedFactor = 1.3;
+    int scrollDuration = 150;
+    float scalingThreshold = 1.0f;
+    int fastZoomArea = 2073600;
+    int dragOutThreshold = 10;
+    double zoomStep = 0.05;
+    double minScaleValue = 0.01;
+    const double maxScaleValue = 10.0;
+    double fitWindowScale = 0.125;
+    double expandLimit = 4.0;
+    double lockedScale = 1.0;
+    double viewX = 0;
+    double viewY = 0;
+    ViewLockMode lockMode = NoLock;
+    FrameFilter frameFilter = nullptr;
+    void *frameFilterData = nullptr;
+    QPointF anchorItemPoint;
+    QPoint anchorViewPoint;
+    ImageFitMode fitModeValue = FitToWindow;
+    ImageFitMode defaultFitMode = FitToWindow;
+    ZoomFocus zoomFocus = FocusViewportCenter;
+    ScalingFilter scalingFilterValue = BilinearFilter;
+    bool interactionEnabled = true;
+    QTimeLine *horizontalScroll = nullptr;
+    QTimeLine *verticalScroll = nullptr;
+
+private:
+    bool hasPixmap() const;
+    void placeItem();
+    void stopScrollTimelines();
+    void showCurrentMovieFrame();
+    void zoomCursorBy(double factor);
+    void finishZoomCommand();
+    void refreshDevicePixelRatio();
+    void smoothScrollAxis(QTimeLine *timeline, QScrollBar *bar, int direction);
+
+    int wheelAccumulator = 0;
+    // Shared by every viewer: a press on one viewer and a move over another count as one drag.
+    static bool mousePressed;
+};

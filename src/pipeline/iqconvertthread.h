@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QRunnable>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include "iqconvertsettings.h"
+
+class IQBatchOptions;
+class IQConvertEngine;
+class QImageReader;
+
+// Converts a list of image files with one settings record and the batch
+// options, writing one file per source (or one per frame when a multi-frame
+// source goes to a still format). Stops when asked; reports the sources it
+// could not convert when it finishes.
+class IQConvertThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    // Both records are copied: once the user cancels, the screen may edit
+    // them again while the worker winds down.
+    IQConvertThread(const QStringList& files, const IQConvertSettings* settings,
+                    const IQBatchOptions* batchOptions);
+    ~IQConvertThread() override;
+
+    void run() override;
+
+    // Path of a converted file; unless overwriting, steps to name_1, name_2, ...
+    // past files that exist.
+    QString outputFilePath(const QString& baseName, const QString& extension, bool ownName, int number,
+                           const IQConvertSettings& settings) const;
+    // Path of one frame's file: name_k, stepping to name_k_1, name_k_2, ...
+    QString frameOutputFilePath(const QString& baseName, const QString& extension, bool ownName,
+                                int number, int frameNumber, const IQConvertSettings& settings) const;
+
+signals:
+    void converting(int index, QString file);
+    // All sources, and those of them that could not be read or written.
+    void convertFinished(QStringList files, QStringList failedFiles);
+
+public slots:
+    void stop();
+
+private:
+    // The batch options as they were when the worker was made.
+    struct Options
+    {
+        int format = 0;
+        int quality = 90;
+        int gifQuality = 100;
+        int webpQuality = 90;
+        int avifQuality = 90;
+        int frameDuration = 100;
+        int tiffCompression = 0;
+        QString outputFolder;
+        bool overwrite = false;
+    };
+
+    QString outputName(const QString& baseName, bool ownName, int number, const IQConvertSettings& settings) const;
+    // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
+    bool writeAnimation(QImageReader& reader, const QImage& first, int frameCount, const QString& path);
+    bool writeStill(const QImage& image, const QString& path) const;
+
+    QStringList files;
+    IQConvertSettings settings;
+    Options batchOptions;
+    std::unique_ptr<IQConvertEngine> engine;
+    std::atomic<bool> stopRequested{false};
+};

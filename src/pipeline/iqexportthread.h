@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+
+#include "iqconvertsettings.h"
+#include "iqexportoptions.h"
+
+class IQImageFile;
+class QImageReader;
+
+// Writes one exported document: the current image (mode 0), every frame as
+// a file of its own (mode 1) or one GIF or VovU animation (mode 2), with or
+// without the conversion settings applied. Runs to its end; reports once.
+class IQExportThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+public:
+    IQExportThread(IQImageFile* imageFile, IQConvertSettings* settings, const QImage& currentImage,
+                   const IQExportOptions& options);
+    ~IQExportThread() override;
+
+    void run() override;
+
+signals:
+    // Emitted exactly once, at the end.
+    void saveFinished(IQImageFile* imageFile, QString file, bool successed);
+    // The 1-based number of the image or frame just handled.
+    void saving(int index);
+
+private:
+    QImage converted(const QImage& image);
+    bool writeImage(const QImage& image, const QString& path) const;
+    bool exportCurrent(QString& path);
+    bool exportFrames(QString& path);
+    bool exportAnimation(QString& path);
+    bool openReader(QImageReader& reader) const;
+
+    IQImageFile* imageFile;
+    IQConvertSettings settings;
+    IQExportOptions options;
+    QImage currentImage;
+};

@@ -1,0 +1,399 @@
+// Showing, fitting, zooming and locking in the graphics viewer. Run by ctest at
+// device-pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
+#include "graphicsimageviewer.h"
+#include "viewertesthelpers.h"
+
+#include <QGraphicsPixmapItem>
+#include <QScrollBar>
+#include <QtTest>
+
+class TestGraphicsImageViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fitWindow_data();
+    void fitWindow();
+    void showImageSignalOrder_data();
+    void showImageSignalOrder();
+    void zoomClampsAndFlipsBackToFit();
+    void zoomKeepsCentre();
+    void fitWidthShowsTopEdge();
+    void originalSizeShowsDevicePixels();
+    void lockZoomCarriesOver();
+    void lockViewKeepsRelativePosition();
+    void resizeRefitsAndRequestsScalingOnce();
+    void replaceAndKeepingAnimation();
+    void nullPicturesChangeNothing();
+    void transformationModes();
+    void keepImageEdgesAfterScroll();
+
+private:
+    double dpr = 1.0;
+};
+
+void TestGraphicsImageViewer::initTestCase()
+{
+    ViewerHost host;
+    dpr = host.viewer->devicePixelRatioF();
+    qInfo("device-pixel ratio %g", dpr);
+    QVERIFY(dpr == 1.0 || dpr == 2.0);
+}
+
+void TestGraphicsImageViewer::fitWindow_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<bool>("expand");
+    QTest::addColumn<double>("fit1");
+    QTest::addColumn<double>("scale1");
+    QTest::addColumn<double>("fit2");
+    QTest::addColumn<double>("scale2");
+
+    // viewport 800 x 600 logical
+    QTest::newRow("large") << QSize(4000, 3000) << false << asFloat(0.2) << asFloat(0.2)
+                           << asFloat(0.4) << asFloat(0.4);
+    QTest::newRow("small 1:1") << QSize(100, 100) << false << 6.0 << 1.0 << 12.0 << 1.0;
+    QTest::newRow("small expanded") << QSize(100, 100) << true << 4.0 << 4.0 << 4.0 << 4.0;
+    QTest::newRow("wide") << QSize(1000, 100) << false << asFloat(0.8) << asFloat(0.8)
+                          << asFloat(1.6) << 1.0;
+    QTest::newRow("fits only at r2") << QSize(1600, 1200) << false << 0.5 << 0.5 << 1.0 << 1.0;
+}
+
+void TestGraphicsImageViewer::fitWindow()
+{
+    QFETCH(QSize, image);
+    QFETCH(bool, expand);
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(expand);
+    v->showImage(solidPixmap(image.width(), image.height()));
+
+    double expectedFit, expectedScale;
+    if (dpr == 1.0) {
+        QFETCH(double, fit1);
+        QFETCH(double, scale1);
+        expectedFit = fit1;
+        expectedScale = scale1;
+    } else {
+        QFETCH(double, fit2);
+        QFETCH(double, scale2);
+        expectedFit = fit2;
+        expectedScale = scale2;
+    }
+    QCOMPARE(v->fitWindowScaleValue(), expectedFit);
+    QCOMPARE(v->currentScale(), expectedScale);
+    QCOMPARE(v->minScale(), v->imageFitsViewport() ? 1.0 : expectedFit);
+    QCOMPARE(v->maxScale(), 10.0);
+    QCOMPARE(v->fitMode(), FitToWindow);
+
+    // Centred, and one image pixel covers scale device pixels.
+    const QRect area = v->scaledImageArea();
+    QVERIFY(qAbs(area.center().x() - v->viewport()->width() / 2) <= 1);
+    QVERIFY(qAbs(area.center().y() - v->viewport()->height() / 2) <= 1);
+    QVERIFY(qAbs(area.width() * dpr - image.width() * expectedScale) <= 2 * dpr);
+}
+
+void TestGraphicsImageViewer::showImageSignalOrder_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<bool>("scaleChanges");
+    QTest::newRow("large") << QSize(4000, 3000) << true;
+    QTest::newRow("small shown at 1.0") << QSize(100, 100) << false;
+}
+
+void TestGraphicsImageViewer::showImageSignalOrder()
+{
+    QFETCH(QSize, image);
+    QFETCH(bool, scaleChanges);
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    QStringList order;
+    connect(v, &GraphicsImageViewer::scaleRangeChanged, this,
+            [&](double min, double max) { order << QStringLiteral("range %1 %2").arg(min).arg(max); });
+    connect(v, &GraphicsImageViewer::scaleChanged, this,
+            [&](double s) { order << QStringLiteral("scale %1").arg(s); });
+    v->showImage(solidPixmap(image.width(), image.height()));
+    QVERIFY(!order.isEmpty());
+    QVERIFY(order.first().startsWith(QLatin1String("range ")));
+    QVERIFY(order.first().endsWith(QLatin1String(" 10")));
+    QCOMPARE(order.size(), scaleChanges ? 2 : 1);
+    if (scaleChanges)
+        QCOMPARE(order.at(1), QStringLiteral("scale %1").arg(v->currentScale()));
+}
+
+void TestGraphicsImageViewer::zoomClampsAndFlipsBackToFit()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(8000, 6000));
+    const double fit = v->fitWindowScaleValue();
+    QCOMPARE(fit, asFloat(0.1 * dpr));
+
+    QSignalSpy scale(v, &GraphicsImageViewer::scaleChanged);
+    v->zoomOut();
+    QCOMPARE(scale.count(), 1);
+    QCOMPARE(scale.takeFirst().at(0).toDouble(), fit);
+    QCOMPARE(v->currentScale(), fit);
+    QCOMPARE(v->fitMode(), FitToWindow);
+
+    v->zoomIn();
+    QCOMPARE(v->currentScale(), asFloat(float(fit) * 1.2));
+    QCOMPARE(v->fitMode(), FreeZoom);
+    v->zoomIn();
+    v->zoomOut();
+    QCOMPARE(v->currentScale(), asFloat(asFloat(asFloat(float(fit) * 1.2) * 1.2) * 0.8));
+    QCOMPARE(v->fitMode(), FreeZoom);
+    v->zoomOut(); // below the fit scale: clamped, and back to FitToWindow
+    QCOMPARE(v->currentScale(), fit);
+    QCOMPARE(v->fitMode(), FitToWindow);
+
+    v->zoom(20.0f);
+    QCOMPARE(v->currentScale(), 10.0);
+    scale.clear();
+    v->zoomIn();
+    QCOMPARE(scale.count(), 1);
+    QCOMPARE(scale.at(0).at(0).toDouble(), 10.0);
+
+    // Landing exactly on the fit scale switches back to FitToWindow.
+    v->zoom(float(fit));
+    QCOMPARE(v->fitMode(), FitToWindow);
+
+    v->setZoomStep(0.5);
+    v->zoomIn();
+    QCOMPARE(v->currentScale(), asFloat(float(fit) * 1.5));
+}
+
+void TestGraphicsImageViewer::zoomKeepsCentre()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    v->setFitOriginal();
+    const QPoint centre((v->viewport()->width() - 1) / 2, (v->viewport()->height() - 1) / 2);
+    auto *item = qgraphicsitem_cast<QGraphicsPixmapItem *>(v->items().value(0));
+    QVERIFY(item);
+    const QPointF before = item->mapFromScene(v->mapToScene(centre));
+    v->zoomIn();
+    v->zoomIn();
+    const QPointF after = item->mapFromScene(v->mapToScene(centre));
+    QVERIFY2(QLineF(before, after).length() < 1.5 / v->currentScale(),
+             qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.x()).arg(before.y())
+                            .arg(after.x()).arg(after.y())));
+}
+
+void TestGraphicsImageViewer::fitWidthShowsTopEdge()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(2000, 8000));
+    v->setFitWidth();
+    QCOMPARE(v->fitMode(), FitToWidth);
+    QCOMPARE(v->currentScale(), std::min(1.0, asFloat(800 * dpr / 2000)));
+    QCOMPARE(v->scaledImageArea().top(), 0);
+
+    // Narrower than the viewport with expanding off: 1:1, centred.
+    v->showImage(solidPixmap(300, 4000));
+    v->setFitWidth();
+    QCOMPARE(v->currentScale(), 1.0);
+    QCOMPARE(v->scaledImageArea().top(), 0);
+    QVERIFY(qAbs(v->scaledImageArea().center().x() - v->viewport()->width() / 2) <= 1);
+}
+
+void TestGraphicsImageViewer::originalSizeShowsDevicePixels()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->showImage(solidPixmap(640, 480));
+    v->setFitOriginal();
+    QCOMPARE(v->currentScale(), 1.0);
+    QCOMPARE(v->fitMode(), OriginalSize);
+    // One image pixel per device pixel: the logical area is the size over the ratio.
+    QVERIFY(qAbs(v->scaledImageArea().width() - 640 / dpr) <= 1);
+    QCOMPARE(v->sourceSize(), QSize(640, 480));
+    QCOMPARE(v->currentPixmap().devicePixelRatio(), dpr);
+
+    // What reaches the screen: the picture's colour in the middle, the background at the edge.
+    const QImage shot = v->viewport()->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(shot.width() / 2, shot.height() / 2)), QColor(Qt::darkCyan));
+    QCOMPARE(QColor(shot.pixel(2, 2)), QColor(34, 34, 34));
+}
+
+void TestGraphicsImageViewer::lockZoomCarriesOver()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    const double locked = v->currentScale();
+    v->toggleLockZoom();
+    QVERIFY(v->lockZoomEnabled());
+    QCOMPARE(v->fitMode(), FreeZoom);
+
+    // A small next image is shown at the locked scale although it is below its 1:1 limit.
+    QSignalSpy range(v, &GraphicsImageViewer::scaleRangeChanged);
+    v->showImage(solidPixmap(100, 100));
+    QCOMPARE(v->currentScale(), locked);
+    QCOMPARE(v->minScale(), locked);
+    QCOMPARE(range.count(), 1);
+    QCOMPARE(range.at(0).at(0).toDouble(), locked);
+    QCOMPARE(v->fitMode(), FreeZoom);
+
+    // closeImage does not end the lock; toggling does.
+    v->closeImage();
+    QVERIFY(v->lockZoomEnabled());
+    v->showImage(solidPixmap(4000, 3000));
+    v->toggleLockZoom();
+    QVERIFY(!v->lockZoomEnabled());
+    v->showImage(solidPixmap(100, 100));
+    QCOMPARE(v->currentScale(), 1.0);
+
+    // Without a picture the toggle does nothing.
+    v->closeImage();
+    v->toggleLockZoom();
+    QVERIFY(!v->lockZoomEnabled());
+}
+
+void TestGraphicsImageViewer::lockViewKeepsRelativePosition()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    v->zoom(float(dpr));
+    // Into the lower right quarter.
+    const QRect start = v->scaledImageArea();
+    v->scrollByPixels(start.width() / 4, start.height() / 4);
+    const QRect area = v->scaledImageArea();
+    v->toggleLockView();
+    QVERIFY(v->lockViewEnabled());
+
+    v->showImage(solidPixmap(4000, 3000, Qt::red));
+    QCOMPARE(v->currentScale(), asFloat(dpr));
+    QVERIFY2(qAbs(v->scaledImageArea().left() - area.left()) <= 1
+                 && qAbs(v->scaledImageArea().top() - area.top()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 vs %3,%4").arg(v->scaledImageArea().left())
+                            .arg(v->scaledImageArea().top()).arg(area.left()).arg(area.top())));
+    v->toggleLockView();
+    QVERIFY(!v->lockViewEnabled());
+}
+
+void TestGraphicsImageViewer::resizeRefitsAndRequestsScalingOnce()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    QSignalSpy requests(v, &GraphicsImageViewer::scalingRequested);
+    QSignalSpy scales(v, &GraphicsImageViewer::scaleChanged);
+    for (int w : {700, 650, 600}) {
+        host.window.resize(w, 600);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(scales.count() >= 1);
+    QCOMPARE(v->currentScale(), asFloat(600 * dpr / 4000));
+    QVERIFY(requests.wait(1000));
+    QCOMPARE(requests.count(), 1);
+    const QSize size = requests.at(0).at(0).toSize();
+    QCOMPARE(size, QSize(qRound(600 * dpr), qRound(450 * dpr)));
+    QCOMPARE(requests.at(0).at(1).value<ScalingFilter>(), BilinearFilter);
+    QVERIFY(!requests.wait(200));
+}
+
+void TestGraphicsImageViewer::replaceAndKeepingAnimation()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    v->zoomIn();
+    const double scale = v->currentScale();
+    const QRect area = v->scaledImageArea();
+    QSignalSpy scales(v, &GraphicsImageViewer::scaleChanged);
+    v->replaceImage(solidPixmap(4000, 3000, Qt::yellow));
+    QCOMPARE(v->currentScale(), scale);
+    QCOMPARE(v->scaledImageArea(), area);
+    QCOMPARE(v->fitMode(), FreeZoom);
+    QCOMPARE(scales.count(), 0);
+    QCOMPARE(QColor(v->currentImage().pixel(0, 0)), QColor(Qt::yellow));
+
+    v->showImageKeepingAnimation(solidPixmap(4000, 3000, Qt::blue));
+    QCOMPARE(v->fitMode(), FitToWindow);
+    QCOMPARE(v->currentScale(), v->fitWindowScaleValue());
+}
+
+void TestGraphicsImageViewer::nullPicturesChangeNothing()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->showImage(solidPixmap(300, 200, Qt::green));
+    v->replaceImage(nullptr);
+    v->replaceImage(std::make_unique<QPixmap>());
+    v->showImageKeepingAnimation(std::make_unique<QPixmap>());
+    QCOMPARE(QColor(v->currentImage().pixel(0, 0)), QColor(Qt::green));
+
+    // A null picture given to showImage only closes.
+    v->showImage(std::make_unique<QPixmap>());
+    QVERIFY(!v->hasImage());
+    QVERIFY(v->currentImage().isNull());
+    QCOMPARE(v->sourceSize(), QSize(0, 0));
+
+    // Commands without a picture are safe.
+    v->zoomIn();
+    v->setFitWidth();
+    v->setFitOriginal();
+    v->scrollDown();
+    v->toggleLockView();
+    QVERIFY(!v->lockViewEnabled());
+    QCOMPARE(v->currentScale(), 1.0);
+}
+
+void TestGraphicsImageViewer::transformationModes()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    auto *item = qgraphicsitem_cast<QGraphicsPixmapItem *>(v->items().value(0));
+    QVERIFY(item);
+    QCOMPARE(item->transformationMode(), Qt::SmoothTransformation);
+    v->setFilterNearest();
+    QCOMPARE(v->scalingFilter(), NearestFilter);
+    QCOMPARE(item->transformationMode(), Qt::FastTransformation);
+    v->zoom(4.0f);
+    QCOMPARE(item->transformationMode(), Qt::FastTransformation);
+    v->setFilterBilinear();
+    QCOMPARE(item->transformationMode(), Qt::SmoothTransformation); // smooth upscaling
+    v->zoom(0.5f);
+    QCOMPARE(item->transformationMode(), Qt::SmoothTransformation);
+}
+
+void TestGraphicsImageViewer::keepImageEdgesAfterScroll()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(4000, 3000));
+    v->zoom(float(dpr)); // 1:1, larger than the viewport
+    QSignalSpy position(v, &GraphicsImageViewer::positionChanged);
+    v->scrollToPosition(0, 0); // far beyond the image's top left corner
+    QVERIFY(position.count() > 0);
+    const QRect area = v->scaledImageArea();
+    QCOMPARE(area.left(), 0);
+    QCOMPARE(area.top(), 0);
+    const QList<QVariant> last = position.last();
+    QCOMPARE(last.at(0).toInt(), v->horizontalScrollBar()->value());
+    QCOMPARE(last.at(1).toInt(), v->verticalScrollBar()->value());
+
+    v->scrollByPixels(1000000, 1000000);
+    const QRect end = v->scaledImageArea();
+    QVERIFY(qAbs(end.right() - (v->viewport()->width() - 1)) <= 1);
+    QVERIFY(qAbs(end.bottom() - (v->viewport()->height() - 1)) <= 1);
+}
+
+QTEST_MAIN(TestGraphicsImageViewer)
+#include "tst_graphicsimageviewer.moc"

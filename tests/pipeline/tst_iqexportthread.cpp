@@ -1,0 +1,269 @@
+#include <QDir>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "iqexportthread.h"
+#include "iqimagefile.h"
+#include "iqpipelinetypes.h"
+#include "workerfixtures.h"
+
+namespace {
+
+QList<QImage> framesOf(const QString& path)
+{
+    QList<QImage> frames;
+    QImageReader reader(path);
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        reader.jumpToImage(i);
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames << frame;
+    }
+    return frames;
+}
+
+QList<int> savingIndexes(const QSignalSpy& spy)
+{
+    QList<int> indexes;
+    for (const QList<QVariant>& args : spy)
+        indexes << args[0].toInt();
+    return indexes;
+}
+
+const QList<QColor> Colors{Qt::red, Qt::green, Qt::blue};
+
+} // namespace
+
+class TestIQExportThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerPipelineTypes();
+    }
+    void init();
+
+    void exports_data();
+    void exports();
+    void frameFilesNeverReplaced();
+    void animationOntoItsSourceKeepsIt();
+    void queuedToGuiThread();
+
+private:
+    QTemporaryDir source;
+    QTemporaryDir output;
+};
+
+void TestIQExportThread::init()
+{
+    for (const QString& name : QDir(output.path()).entryList(QDir::Files))
+        QFile::remove(output.filePath(name));
+}
+
+// One table: mode x source x format x applySettings -> files, saving
+// indexes and the result.
+void TestIQExportThread::exports_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("reportedFile"); // relative to the output folder; empty: none
+    QTest::addColumn<QStringList>("files");     // every file written
+    QTest::addColumn<QList<int>>("saving");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<int>("frames");            // of each written file
+
+    QTest::newRow("0: png as it is") << 0 << "still.png" << 1 << false << "out.png"
+                                     << QStringList{"out.png"} << QList<int>{1} << true << 1;
+    QTest::newRow("0: jpg converted") << 0 << "still.png" << 0 << true << "out.jpg"
+                                      << QStringList{"out.jpg"} << QList<int>{1} << true << 1;
+    QTest::newRow("0: gif") << 0 << "still.png" << 4 << false << "out.gif"
+                            << QStringList{"out.gif"} << QList<int>{1} << true << 1;
+    QTest::newRow("0: tif") << 0 << "still.png" << 3 << false << "out.tif"
+                            << QStringList{"out.tif"} << QList<int>{1} << true << 1;
+    QTest::newRow("0: still vovu") << 0 << "still.png" << 5 << false << "out.webp"
+                                   << QStringList{"out.webp"} << QList<int>{1} << true << 1;
+    QTest::newRow("0: pdf fails") << 0 << "still.png" << 8 << false << "out.pdf"
+                                  << QStringList() << QList<int>{1} << false << 0;
+    QTest::newRow("1: gif frames to png") << 1 << "anim.gif" << 1 << false << "out_3.png"
+                                          << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+                                          << QList<int>{1, 2, 3} << true << 1;
+    QTest::newRow("1: tiff pages to jpg") << 1 << "pages.tif" << 0 << true << "out_3.jpg"
+                                          << QStringList{"out_1.jpg", "out_2.jpg", "out_3.jpg"}
+                                          << QList<int>{1, 2, 3} << true << 1;
+    QTest::newRow("1: vovu frames to bmp") << 1 << "anim.webp" << 2 << false << "out_3.bmp"
+                                           << QStringList{"out_1.bmp", "out_2.bmp", "out_3.bmp"}
+                                           << QList<int>{1, 2, 3} << true << 1;
+    QTest::newRow("1: still jpeg") << 1 << "still.jpg" << 0 << false << "out_1.jpg"
+                                   << QStringList{"out_1.jpg"} << QList<int>{1} << true << 1;
+    QTest::newRow("1: pdf fails") << 1 << "anim.gif" << 8 << false << "out_3.pdf"
+                                  << QStringList() << QList<int>{1, 2, 3} << false << 0;
+    QTest::newRow("1: unreadable source") << 1 << "broken.jpg" << 1 << false << "out_1.png"
+                                          << QStringList() << QList<int>{1} << false << 0;
+    QTest::newRow("2: gif animation") << 2 << "anim.gif" << 4 << true << "out.gif"
+                                      << QStringList{"out.gif"} << QList<int>{1, 2, 3} << true << 3;
+    QTest::newRow("2: gif to vovu") << 2 << "anim.gif" << 5 << false << "out.webp"
+                                    << QStringList{"out.webp"} << QList<int>{1, 2, 3} << true << 3;
+    QTest::newRow("2: vovu to gif") << 2 << "anim.webp" << 4 << false << "out.gif"
+                                    << QStringList{"out.gif"} << QList<int>{1, 2, 3} << true << 3;
+    QTest::newRow("2: still to gif") << 2 << "still.png" << 4 << false << "out.gif"
+                                     << QStringList{"out.gif"} << QList<int>{1} << true << 1;
+    QTest::newRow("2: png refused") << 2 << "anim.gif" << 1 << false << "out.png"
+                                    << QStringList() << QList<int>() << false << 0;
+    QTest::newRow("2: gif below 16 px") << 2 << "tiny.png" << 4 << false << "out.gif"
+                                        << QStringList() << QList<int>{1} << false << 0;
+    QTest::newRow("2: unreadable source") << 2 << "broken.jpg" << 4 << false << "out.gif"
+                                          << QStringList() << QList<int>() << false << 0;
+    QTest::newRow("unknown mode") << 3 << "still.png" << 1 << false << QString()
+                                  << QStringList() << QList<int>() << false << 0;
+}
+
+void TestIQExportThread::exports()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, sourceName);
+    QFETCH(int, format);
+    QFETCH(bool, apply);
+    QFETCH(QString, reportedFile);
+    QFETCH(QStringList, files);
+    QFETCH(QList<int>, saving);
+    QFETCH(bool, success);
+    QFETCH(int, frames);
+
+    const QString path = source.filePath(sourceName);
+    const QSize size(40, 30);
+    if (sourceName == "anim.gif")
+        QVERIFY(fixtures::writeGif(path, Colors, size));
+    else if (sourceName == "anim.webp")
+        QVERIFY(fixtures::writeAnimatedWebp(path, Colors, size));
+    else if (sourceName == "pages.tif")
+        QVERIFY(fixtures::writeMultiPageTiff(path, Colors, size));
+    else if (sourceName == "broken.jpg")
+        QVERIFY(fixtures::writeUndecodable(path));
+    else if (sourceName == "tiny.png")
+        QVERIFY(fixtures::solid(QSize(10, 10), Qt::red).save(path));
+    else
+        QVERIFY(fixtures::solid(size, Qt::red).save(path));
+
+    IQImageFile file(path);
+    IQConvertSettings settings;
+    settings.resizeWidth = 32; // shows whether the settings were applied
+    IQExportOptions options;
+    options.format = format;
+    options.exportMode = mode;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.applySettings = apply;
+    options.frameDuration = 80;
+    // What the screen shows: the first frame.
+    QImageReader shown(path);
+    IQExportThread worker(&file, &settings, shown.read(), options);
+    QSignalSpy savingSpy(&worker, &IQExportThread::saving);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].value<IQImageFile*>(), &file);
+    QCOMPARE(finished[0][1].toString(), reportedFile.isEmpty() ? QString() : output.filePath(reportedFile));
+    QCOMPARE(finished[0][2].toBool(), success);
+    QCOMPARE(savingIndexes(savingSpy), saving);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files, QDir::Name), files);
+
+    const QSize expectedSize = apply ? QSize(32, 24) : size;
+    for (int i = 0; i < files.size(); ++i) {
+        const QList<QImage> written = framesOf(output.filePath(files[i]));
+        QCOMPARE(written.size(), frames);
+        for (int k = 0; k < written.size(); ++k) {
+            QCOMPARE(written[k].size(), expectedSize);
+            // Frame files and animation frames come in the source's order.
+            const QColor expected = sourceName.startsWith("still") ? QColor(Qt::red) : Colors[frames > 1 ? k : i];
+            QVERIFY2(fixtures::near(written[k].pixel(5, 5), expected, 40),
+                     qPrintable(QString("%1 frame %2").arg(files[i]).arg(k)));
+        }
+    }
+    if (mode == 0 && format == 1 && !apply)
+        QCOMPARE(QImage(output.filePath("out.png")).convertToFormat(QImage::Format_RGB32),
+                 fixtures::solid(size, Qt::red));
+}
+
+void TestIQExportThread::frameFilesNeverReplaced()
+{
+    const QString path = source.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(path, Colors, QSize(20, 20)));
+    QVERIFY(fixtures::writeBytes(output.filePath("out_1.png"), "mine"));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = 1;
+    options.exportMode = 1;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.applySettings = false;
+    IQExportThread worker(&file, nullptr, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"out_1.png", "out_1_1.png", "out_2.png", "out_3.png"}));
+    QCOMPARE(QFile(output.filePath("out_1.png")).size(), 4);
+    QVERIFY(fixtures::near(QImage(output.filePath("out_1_1.png")).pixel(5, 5), Qt::red));
+}
+
+void TestIQExportThread::animationOntoItsSourceKeepsIt()
+{
+    const QString path = source.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(path, Colors, QSize(32, 32)));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = 4;
+    options.exportMode = 2;
+    options.outputFolder = source.path();
+    options.fileName = "anim";
+    options.applySettings = false;
+    IQExportThread worker(&file, nullptr, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QVERIFY(finished[0][2].toBool());
+    const QList<QImage> written = framesOf(path);
+    QCOMPARE(written.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        QVERIFY(fixtures::near(written[k].pixel(16, 16), Colors[k], 40));
+}
+
+void TestIQExportThread::queuedToGuiThread()
+{
+    const QString path = source.filePath("still.png");
+    QVERIFY(fixtures::solid(QSize(20, 20), Qt::red).save(path));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = 1;
+    options.outputFolder = output.path();
+    options.fileName = "queued";
+    auto* worker = new IQExportThread(&file, nullptr, QImage(path), options);
+    IQImageFile* reported = nullptr;
+    bool ok = false;
+    QObject receiver;
+    connect(worker, &IQExportThread::saveFinished, &receiver,
+            [&](IQImageFile* imageFile, const QString&, bool successed) {
+                reported = imageFile;
+                ok = successed;
+            });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+    QTRY_COMPARE_WITH_TIMEOUT(reported, &file, 10000);
+    QVERIFY(ok);
+    QVERIFY(QFile::exists(output.filePath("queued.png")));
+}
+
+QTEST_MAIN(TestIQExportThread)
+#include "tst_iqexportthread.moc"
