@@ -4,9 +4,11 @@
 #include "helplinks.h"
 #include "iqapplication.h"
 #include "iqeditingframe.h"
+#include "iqfiledialogs.h"
 #include "iqidentity.h"
 #include "iqimagebrowserframe.h"
 #include "iqsettings.h"
+#include "iqsupportedformats.h"
 #include "iqupdateregistry.h"
 #include "iqwizardframe.h"
 #include "languages.h"
@@ -20,11 +22,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
 #include <QShortcut>
@@ -41,40 +41,11 @@ const char kTitleButtonStyle[] = "QPushButton {background-color:#222222; border:
 const char kCloseButtonStyle[] = "QPushButton {background-color:#222222; border:none;border-radius:3px;}"
                                  "QPushButton:hover {background-color:rgb(232,17,35);}";
 
-// Until the pipeline's supported-file test and open dialog are in: the same
-// rules in their simplest form (what Qt's image reader takes, by MIME type).
-bool readerSupports(const QString& path)
-{
-    const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
-    for (const QByteArray& type : QImageReader::supportedMimeTypes()) {
-        if (mime.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-int openImageFiles(QWidget* parent, QStringList& files, const QString& startFolder, QFileDialog::FileMode mode)
-{
-    QString patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns += QStringLiteral("*.%1 ").arg(QString::fromLatin1(format).toLower());
-    QFileDialog dialog(parent, QObject::tr("Open File"), QString(),
-                       QStringLiteral("All Images (%1)").arg(patterns));
-    if (!startFolder.isEmpty())
-        dialog.setDirectory(startFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(mode);
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted)
-        files = dialog.selectedFiles();
-    return result;
-}
-
 QStringList supportedFiles(const QStringList& paths)
 {
     QStringList kept;
     for (const QString& path : paths) {
-        if (!path.isEmpty() && readerSupports(path))
+        if (!path.isEmpty() && isSupportedImageFile(path))
             kept.append(path);
     }
     return kept;
@@ -99,7 +70,7 @@ QString htmlLink(const QString& url)
 MainWindow::MainWindow(QWidget* parent)
     : IQFramelessWindow(parent)
     , ui(new Ui::MainWindow)
-    , openDialog(openImageFiles)
+    , openDialog(getOpenImageFileNames)
     , restartLauncher(restartProgram)
 {
     ui->setupUi(this);
@@ -160,7 +131,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::setOpenDialog(OpenDialog dialog)
 {
-    openDialog = dialog ? std::move(dialog) : OpenDialog(openImageFiles);
+    openDialog = dialog ? std::move(dialog) : OpenDialog(getOpenImageFileNames);
 }
 
 void MainWindow::setRestartLauncher(RestartLauncher launcher)

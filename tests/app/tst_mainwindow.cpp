@@ -431,6 +431,18 @@ private slots:
         QVERIFY(images >= 15);
     }
 
+    void menusAreDrawnInTheirOwnGrey()
+    {
+        std::unique_ptr<QMenu> menu(window->createHelpMenu());
+        menu->popup(QPoint(10, 10));
+        const QImage image = menu->grab().toImage();
+        const QList<QAction*> actions = menu->actions();
+        const QRect faq = menu->actionGeometry(actions.at(3));
+        QCOMPARE(image.pixelColor(faq.right() - 2, faq.center().y()), QColor(0x48, 0x48, 0x48));
+        const QRect separator = menu->actionGeometry(actions.at(1));
+        QCOMPARE(image.pixelColor(separator.center()), QColor(0x24, 0x24, 0x24));
+    }
+
     void missingStyleSheetChangesNothing()
     {
         const QString before = qApp->styleSheet();
