@@ -3,6 +3,15 @@
 // Not part of the product.
 //
 //   widgetgallery [--scene all|popups|toolbox] [--quit-after ms]
+//
+//   xvfb-run -a -s "-screen 0 1366x768x24" sh -c \
+//     'QT_QPA_PLATFORM=xcb build/tests/widgets/gallery/widgetgallery --quit-after 6000 &
+//      sleep 4; import -window root gallery.png; wait'
+//
+// "toolbox" shows only the tool boxes; run it with QT_SCALE_FACTOR=2 or 1.5
+// to see the fold arrows at other pixel ratios. "popups" adds the popup
+// colour picker, the triangle popup and the waiting dialog as a top-level
+// window (without a compositing manager their translucent parts show black).
 
 #include <QApplication>
 #include <QCommandLineParser>
