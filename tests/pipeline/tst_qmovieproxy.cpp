@@ -56,6 +56,8 @@ private slots:
     void heicSequence();
     void closesFile_data();
     void closesFile();
+    void reopenKeepsOneFile();
+    void registeredByName();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -359,6 +361,50 @@ void TestQMovieProxy::closesFile()
         QVERIFY(!source->currentImage().isNull());
     }
     QCOMPARE(openFileCount(), before);
+}
+
+void TestQMovieProxy::reopenKeepsOneFile()
+{
+    const QString first = write(QStringLiteral("first.ico"), icoBytes({ 16, 32 }, frameColours));
+    const QString second = write(QStringLiteral("second.icns"), icnsBytes({ "icp4", "icp5", "ic07" }, { 16, 32, 128 }, frameColours));
+    const int before = openFileCount();
+    QIcoMovie ico;
+    QVERIFY(ico.open(first));
+    QVERIFY(ico.jumpToFrame(1));
+    QVERIFY(ico.open(first));
+    QCOMPARE(ico.currentFrameNumber(), 0);
+    QIcnsMovie icns;
+    QVERIFY(icns.open(second, "icns"));
+    QVERIFY(icns.jumpToFrame(2));
+    QVERIFY(!icns.open(m_dir.filePath(QStringLiteral("gone.icns")), "icns"));
+    QVERIFY(!icns.isValid());
+    QCOMPARE(icns.frameCount(), 0);
+    QCOMPARE(openFileCount(), before + 1);
+}
+
+// The program registers the four classes by value under their own names at
+// start-up; they cannot be copied, which Qt 6's meta-types allow.
+template <typename T>
+void verifyRegisteredByName(const char* name)
+{
+    static_assert(!std::is_copy_constructible_v<T>);
+    const int id = qRegisterMetaType<T>(name);
+    const QMetaType type = QMetaType::fromName(name);
+    QVERIFY2(type.isValid(), name);
+    QCOMPARE(type.id(), id);
+    // Default-constructed through the meta-type: a fresh, invalid source.
+    void* created = type.create();
+    QVERIFY(created);
+    QVERIFY(!static_cast<T*>(created)->isValid());
+    type.destroy(created);
+}
+
+void TestQMovieProxy::registeredByName()
+{
+    verifyRegisteredByName<QHEICMovie>("QHEICMovie");
+    verifyRegisteredByName<QStdMovie>("QStdMovie");
+    verifyRegisteredByName<QIcnsMovie>("QIcnsMovie");
+    verifyRegisteredByName<QIcoMovie>("QIcoMovie");
 }
 
 QTEST_MAIN(TestQMovieProxy)
