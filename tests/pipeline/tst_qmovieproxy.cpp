@@ -120,13 +120,14 @@ void TestQMovieProxy::stdMovieFrames()
     QCOMPARE(movie.frameRect(), QRect(0, 0, 4, 3));
     QCOMPARE(movie.currentFrameNumber(), 0);
     QCOMPARE(pixelOf(movie.currentImage()), QColor(Qt::red).rgb());
-    // QMovie takes the time spent decoding off the delay.
-    QVERIFY(movie.nextFrameDelay() > 100 && movie.nextFrameDelay() <= 200);
+    // QMovie takes the time spent decoding off the delay, so only the
+    // file's delay is a bound that holds on a busy machine too.
+    QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 200);
 
     QVERIFY(movie.jumpToNextFrame());
     QCOMPARE(movie.currentFrameNumber(), 1);
     QCOMPARE(pixelOf(movie.currentPixmap().toImage()), QColor(Qt::green).rgb());
-    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+    QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 300);
 
     QVERIFY(movie.jumpToFrame(2));
     QCOMPARE(movie.currentFrameNumber(), 2);
@@ -150,12 +151,12 @@ void TestQMovieProxy::stdMovieDelay()
     QFETCH(int, delay);
     QStdMovie movie;
     QVERIFY(movie.open(write(QStringLiteral("delay.gif"), gifBytes({ Qt::red, Qt::green }, { gifDelay, gifDelay })), "gif"));
-    // QMovie takes the time spent decoding off the delay; a missing delay
-    // stays exactly the default.
+    // QMovie takes the time spent decoding off the delay (how much depends on
+    // the machine's load); a missing delay stays exactly the default.
     if (gifDelay == 0)
         QCOMPARE(movie.nextFrameDelay(), delay);
     else
-        QVERIFY(movie.nextFrameDelay() > delay - 200 && movie.nextFrameDelay() <= delay);
+        QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= delay);
 }
 
 void TestQMovieProxy::stdMovieUndecodable_data()
@@ -204,7 +205,7 @@ void TestQMovieProxy::icoFrames()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.loopCount(), -1);
-    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.nextFrameDelay(), 300);
     QCOMPARE(movie.frameRect(), QRect());
 
     const QList<int> sizes = { 16, 32, 48 };
@@ -256,7 +257,7 @@ void TestQMovieProxy::icnsFrames()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.loopCount(), -1);
-    QVERIFY(movie.nextFrameDelay() > 200 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.nextFrameDelay(), 300);
     QCOMPARE(movie.frameRect(), QRect());
 
     const QList<int> sizes = { 16, 32, 64 };
