@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class IQConvertSettings;
+struct IQConvertSettings;
 class QButtonGroup;
 class QRegularExpressionValidator;
 class QStandardItemModel;
