@@ -1,4 +1,149 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageBrowserFrame</name>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>%1 Photo(s)</source>
+        <translation>%1 صورة</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>أو</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>اسحب صورك إلى هنا</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>المساعدة</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>المساعدة عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>الأسئلة الشائعة حول المنتج</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>الاتصال بخدمة العملاء</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>تم تغيير اللغة بنجاح، يُرجى إعادة تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <source>The program could not be restarted. The new language will be used the next time you start it.</source>
+        <translation>تعذّرت إعادة تشغيل البرنامج. ستُستخدم اللغة الجديدة في المرة القادمة التي تشغّله فيها.</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>أحمر:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>أخضر:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>أزرق:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_FOLDER</source>
+        <translation>تحديد مجلد</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_FILE</source>
+        <translation>حفظ الملف</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn Off</source>
+        <translation>إيقاف التشغيل</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
 </TS>

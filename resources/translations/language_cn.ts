@@ -1,4 +1,149 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageBrowserFrame</name>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>%1 Photo(s)</source>
+        <translation>%1 張相片</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>將相片拖曳到這裡</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>聯絡客戶服務</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>已成功切換語言，請重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>The program could not be restarted. The new language will be used the next time you start it.</source>
+        <translation>無法重新啟動程式。下次啟動時將使用新的語言。</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>紅：</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>綠：</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>藍：</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_FOLDER</source>
+        <translation>選取資料夾</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_FILE</source>
+        <translation>儲存檔案</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>開啟</translation>
+    </message>
+</context>
 </TS>

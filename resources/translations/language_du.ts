@@ -1,4 +1,149 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageBrowserFrame</name>
+    <message>
+        <source>Convert</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>%1 Photo(s)</source>
+        <translation>%1 foto(&apos;s)</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>Of</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>Sleep je foto&apos;s hierheen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Veelgestelde vragen over het product</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contact opnemen met de klantenservice</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>De taal is gewijzigd. Start de toepassing opnieuw.</translation>
+    </message>
+    <message>
+        <source>The program could not be restarted. The new language will be used the next time you start it.</source>
+        <translation>Het programma kon niet opnieuw worden gestart. De nieuwe taal wordt gebruikt wanneer je het de volgende keer start.</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_FOLDER</source>
+        <translation>Map selecteren</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_FILE</source>
+        <translation>Bestand opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn Off</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Inschakelen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,149 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>IQEditingFrame</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>現在のファイルを開けません。ファイルが破損しているか、サポートされていない形式です。</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageBrowserFrame</name>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>%1 Photo(s)</source>
+        <translation>写真 %1 枚</translation>
+    </message>
+</context>
+<context>
+    <name>IQWizardFrame</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>IDS_OR</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>IDS_DARGDROP</source>
+        <translation>ここに写真をドラッグしてください</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>オンライン ヘルプ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>製品に関するよくある質問</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>カスタマー サービスへのお問い合わせ</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>言語を切り替えました。アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>The program could not be restarted. The new language will be used the next time you start it.</source>
+        <translation>プログラムを再起動できませんでした。新しい言語は次回の起動時から使用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>QColorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>赤：</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>緑：</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>青：</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_FOLDER</source>
+        <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_FILE</source>
+        <translation>ファイルの保存</translation>
+    </message>
+</context>
+<context>
+    <name>QToolBoxWidget</name>
+    <message>
+        <source>Turn Off</source>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>オンにする</translation>
+    </message>
+</context>
 </TS>

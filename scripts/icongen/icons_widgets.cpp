@@ -28,13 +28,17 @@ void drawArrow(QPainter& p, const QSizeF& s, bool down)
     p.drawPath(path);
 }
 
+// The style sheet's slider blue, so a switched-on module matches the
+// sliders beside it.
+const QColor switchOn(0x43, 0x9c, 0xf3);
+
 // A pill-shaped switch; the knob sits right when on, left when off.
 void drawSwitch(QPainter& p, const QSizeF& s, bool on)
 {
     const QRectF pill(1, 1, s.width() - 2, s.height() - 2);
     const qreal r = pill.height() / 2.0;
-    p.setPen(on ? QPen(colors::accent.darker(115), 1.5) : QPen(QColor(0x30, 0x30, 0x30), 1.5));
-    p.setBrush(on ? colors::accent : QColor(0x55, 0x55, 0x55));
+    p.setPen(on ? QPen(switchOn.darker(115), 1.5) : QPen(QColor(0x30, 0x30, 0x30), 1.5));
+    p.setBrush(on ? switchOn : QColor(0x55, 0x55, 0x55));
     p.drawRoundedRect(pill, r, r);
     const qreal d = pill.height() - 6;
     const qreal x = on ? pill.right() - 3 - d : pill.left() + 3;

@@ -6,7 +6,12 @@
 #include "iqapplication.h"
 #include "iqidentity.h"
 #include "iqstartup.h"
+#include "iqtranslators.h"
 #include "mainwindow.h"
+#include "qheicmovie.h"
+#include "qicnsmovie.h"
+#include "qicomovie.h"
+#include "qstdmovie.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,6 +29,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(productName());
     QApplication::setApplicationName(productName());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+
+    installTranslators();
+
+    qRegisterMetaType<QHEICMovie>();
+    qRegisterMetaType<QStdMovie>();
+    qRegisterMetaType<QIcnsMovie>();
+    qRegisterMetaType<QIcoMovie>();
 
     MainWindow window;
     window.show();

@@ -1,66 +1,251 @@
 #include "iqimagebrowserframe.h"
 
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_IQImageBrowserFrame.h"
+
+#include "iqconvertsettings.h"
+#include "iqimagefileitem.h"
+#include "iqrenamethread.h"
+#include "iqsupportedformats.h"
+#include "iqthumbsviewer.h"
+
+#if __has_include("fileinfoframe.h")
+#include "fileinfoframe.h"
+#define IQ_HAVE_INFO_PANEL 1
+#endif
+#if __has_include("iqbatchrenamedialog.h")
+#include "iqbatchrenamedialog.h"
+#define IQ_HAVE_RENAME_DIALOG 1
+#endif
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+
+namespace {
+
+const char* const toolButtonStyle =
+    "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
+    "QToolButton:hover {background-color:#333333;}";
+
+} // namespace
 
 IQImageBrowserFrame::IQImageBrowserFrame(QWidget* parent)
-    : QFrame(parent)
-    , list(new QListWidget(this))
-    , numberLabel(new QLabel(this))
-    , convertButton(new QPushButton(tr("Convert"), this))
+    : IQFileBrowserFrame(parent)
+    , ui(new Ui::IQImageBrowserFrame)
 {
-    auto* importButton = new QPushButton(tr("Import"), this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(importButton);
-    top->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(numberLabel);
-    bottom->addStretch();
-    bottom->addWidget(convertButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(list);
-    layout->addLayout(bottom);
-
-    connect(importButton, &QPushButton::clicked, this, &IQImageBrowserFrame::importFiles);
-    connect(convertButton, &QPushButton::clicked, this, [this] {
-        if (!paths.isEmpty())
-            emit browserItems(this, paths, qMax(list->currentRow(), 0));
-    });
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { emit browserItems(this, paths, list->row(item)); });
-    updateCount();
+    ui->setupUi(this);
+    // The rename worker's results cross threads in a queued signal.
+    qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
+    initFrame();
 }
 
-bool IQImageBrowserFrame::addFiles(QStringList newPaths)
+IQImageBrowserFrame::~IQImageBrowserFrame()
 {
-    for (const QString& path : newPaths) {
-        if (paths.contains(path))
-            continue;
-        paths.append(path);
-        auto* item = new QListWidgetItem(QFileInfo(path).fileName(), list);
-        item->setToolTip(path.toHtmlEscaped());
+    delete ui;
+}
+
+bool IQImageBrowserFrame::isSupportedFile(const QString& path)
+{
+    return isSupportedImageFile(path);
+}
+
+bool IQImageBrowserFrame::addFiles(QStringList paths)
+{
+    return IQFileBrowserFrame::addFiles(paths);
+}
+
+void IQImageBrowserFrame::initFrame()
+{
+    IQFileBrowserFrame::initFrame();
+    ui->bottomLine->setStyleSheet(QStringLiteral("background-color: black; max-height:1px;"));
+
+    const QList<std::pair<QToolButton*, QString>> buttons = {
+        {ui->selectTileButn, tr("Import")},
+        {ui->removeButn, tr("Remove")},
+        {ui->batchRenameButn, tr("Batch Rename")},
+    };
+    for (const auto& [button, tip] : buttons) {
+        button->setStyleSheet(QString::fromLatin1(toolButtonStyle));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(tip);
     }
-    updateCount();
-    return true;
+    ui->removeButn->setEnabled(false);
+    ui->batchRenameButn->setEnabled(false);
+    ui->batchAISuperButn->hide();
+
+    setThumbsViewer(ui->listView);
+    ui->listView->setLoadingIcon(QStringLiteral(":/gx/icon/icon_loading.png"));
+    ui->listView->setErrorIcon(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+    connect(ui->listView, &IQThumbsViewer::selectionCountChanged, this, &IQImageBrowserFrame::onListSelectionChanged);
+    connect(ui->listView, &IQThumbsViewer::countChanged, this, &IQImageBrowserFrame::onListCountChanged);
+    connect(ui->listView, &QAbstractItemView::doubleClicked, this, &IQImageBrowserFrame::onListDoubleClicked);
+
+#ifdef IQ_HAVE_INFO_PANEL
+    fileInfo = new FileInfoFrame(nullptr);
+    ui->infoFrame->addWidget(fileInfo);
+#endif
+
+    ui->convertButton->setText(tr("Convert"));
+    ui->convertButton->setEnabled(false);
+    ui->convertButton->setStyleSheet(QStringLiteral("font-weight:normal"));
+
+    menu = std::make_unique<QMenu>();
+    connect(menu.get(), &QMenu::triggered, this, &IQImageBrowserFrame::onConvertMenuTriggered);
+    selectedAction = new QAction(tr("Convert Selected Images"), menu.get());
+    allAction = new QAction(tr("Convert All Images"), menu.get());
+    menu->addAction(selectedAction);
+    menu->addAction(allAction);
 }
 
-int IQImageBrowserFrame::fileCount() const
+void IQImageBrowserFrame::onListCountChanged(int count)
 {
-    return paths.size();
+    ui->numberLabel->setText(count > 0 ? QString::number(count) + QLatin1Char(' ') + tr("Photo(s)") : QString());
+    ui->convertButton->setEnabled(count > 0);
+    ui->convertButton->setStyleSheet(count > 0 ? QStringLiteral("font-weight:bold;color:rgba(67, 156, 243,255)")
+                                               : QStringLiteral("font-weight:normal;"));
 }
 
-QStringList IQImageBrowserFrame::allFiles() const
+void IQImageBrowserFrame::onListSelectionChanged(int count)
 {
-    return paths;
+    const bool any = count >= 1;
+    ui->removeButn->setEnabled(any);
+    ui->batchRenameButn->setEnabled(any);
+    ui->batchAISuperButn->setEnabled(any);
+    if (!any) {
+#ifdef IQ_HAVE_INFO_PANEL
+        fileInfo->clear();
+#endif
+        ui->convertButton->setMenu(nullptr);
+        return;
+    }
+    // Only the first selected file and the count matter here: with all of a
+    // long list selected, listing every path at each change would drag.
+    const QItemSelection selection = ui->listView->selectionModel()->selection();
+    const QString first = selection.isEmpty() ? QString() : filePathAt(selection.first().topLeft().row());
+#ifdef IQ_HAVE_INFO_PANEL
+    if (!first.isEmpty())
+        fileInfo->setFile(first);
+#endif
+    ui->convertButton->setMenu(count < fileCount() ? menu.get() : nullptr);
 }
 
-void IQImageBrowserFrame::updateCount()
+QString IQImageBrowserFrame::filePathAt(int proxyRow) const
 {
-    numberLabel->setText(tr("%1 Photo(s)").arg(paths.size()));
-    convertButton->setEnabled(!paths.isEmpty());
+    const QModelIndex index = ui->listView->model()->index(proxyRow, 0);
+    auto* file = dynamic_cast<IQImageFileItem*>(
+        ui->listView->item(index.data(ThumbIdRole).toString()).get());
+    return file ? file->filePath() : QString();
+}
+
+void IQImageBrowserFrame::on_convertButton_clicked()
+{
+    ui->listView->clearSelection();
+    emit browserItems(this, allFiles(), 0);
+}
+
+void IQImageBrowserFrame::onConvertMenuTriggered(QAction* action)
+{
+    if (action == allAction)
+        emit browserItems(this, allFiles(), 0);
+    else if (action == selectedAction)
+        emit browserItems(this, selectedFiles(), 0);
+}
+
+void IQImageBrowserFrame::onListDoubleClicked(const QModelIndex& index)
+{
+    emit browserItems(this, allFiles(), index.row());
+}
+
+void IQImageBrowserFrame::on_removeButn_clicked()
+{
+    removeSelectedFiles();
+}
+
+void IQImageBrowserFrame::on_selectTileButn_clicked()
+{
+    emit importFiles();
+}
+
+int IQImageBrowserFrame::execRenameDialog(IQBatchRenameDialog* dialog)
+{
+#ifdef IQ_HAVE_RENAME_DIALOG
+    return dialog->exec();
+#else
+    return QDialog::Rejected;
+#endif
+}
+
+void IQImageBrowserFrame::execRenameProgress(QProgressDialog* progress)
+{
+    progress->exec();
+}
+
+void IQImageBrowserFrame::showRenameFailure(const QString& text)
+{
+    // Plain text: Linux paths may hold '<' and '>'.
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void IQImageBrowserFrame::on_batchRenameButn_clicked()
+{
+#ifdef IQ_HAVE_RENAME_DIALOG
+    if (!renameSettingsRecord) {
+        renameSettingsRecord = std::make_unique<IQConvertSettings>();
+        renameSettingsRecord->renameNewName = QStringLiteral("Photo");
+    }
+    IQBatchRenameDialog dialog(renameSettingsRecord.get(), this);
+    QStringList files = selectedFiles();
+    if (files.isEmpty())
+        files = allFiles();
+    dialog.setFiles(files);
+    if (execRenameDialog(&dialog) != QDialog::Accepted)
+        return;
+
+    auto* progress = new QProgressDialog(this);
+    progress->setLabelText(tr("Rename"));
+    progress->setRange(0, int(files.size()));
+    progress->reset();
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButtonText(tr("Cancel"));
+    progress->setMinimumDuration(5);
+    progress->setFixedWidth(480);
+    progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowCloseButtonHint
+                             & ~Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* worker = new IQRenameThread(files, renameSettingsRecord.get(), dialog.outputDir, dialog.mode);
+    const QPointer<QProgressDialog> guard(progress);
+    connect(progress, &QProgressDialog::canceled, worker, &IQRenameThread::stop);
+    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
+    connect(worker, &QThread::finished, progress, &QWidget::close);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &IQRenameThread::renaming, this, [guard](int index, const QString& file) {
+        if (!guard || guard->wasCanceled())
+            return;
+        guard->setValue(index);
+        guard->setLabelText(file);
+    });
+    connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
+    worker->start(QThread::InheritPriority);
+    execRenameProgress(progress);
+#endif
+}
+
+void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
+{
+    QString failures;
+    QHash<QString, QString> moves;
+    for (const RenameResult& result : std::as_const(resultList)) {
+        if (!result.success)
+            failures += result.source + QLatin1Char('\n');
+        else if (result.mode == 0)
+            moves.insert(result.source, result.target);
+    }
+    renameFiles(moves);
+    if (!failures.isEmpty())
+        showRenameFailure(failures + tr("Rename failed."));
 }

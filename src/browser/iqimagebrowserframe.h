@@ -1,36 +1,71 @@
 #pragma once
 
-#include <QFrame>
+#include <QList>
+#include <QModelIndex>
 #include <QStringList>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include <memory>
 
-// Stand-in for the browser screen until the thumbnail browser lands: the same
-// interface the main window uses (addFiles, allFiles, fileCount, browserItems,
-// importFiles), over a plain list of file names.
-class IQImageBrowserFrame : public QFrame
+#include "iqfilebrowserframe.h"
+#include "renameresult.h"
+
+class FileInfoFrame;
+class IQBatchRenameDialog;
+class IQConvertSettings;
+class QAction;
+class QMenu;
+class QProgressDialog;
+namespace Ui { class IQImageBrowserFrame; }
+
+// The browser screen: tool strip, thumbnail grid, information panel and the
+// bottom bar with the file count and Convert.
+class IQImageBrowserFrame : public IQFileBrowserFrame
 {
     Q_OBJECT
-
 public:
     explicit IQImageBrowserFrame(QWidget* parent = nullptr);
+    ~IQImageBrowserFrame() override;
 
-    virtual bool addFiles(QStringList paths);
-    int fileCount() const;
-    QStringList allFiles() const;
+    bool isSupportedFile(const QString& path) override;
+    bool addFiles(QStringList paths) override;
+    void initFrame() override;
+
+    IQThumbsViewer* thumbs() const { return thumbsViewer; }
+    FileInfoFrame* infoPanel() const { return fileInfo; }
+    IQConvertSettings* renameSettings() const { return renameSettingsRecord.get(); }
+    QMenu* convertMenu() const { return menu.get(); }
 
 signals:
     void browserItems(QFrame* frame, QStringList list, int index);
     void importFiles();
     void back(QFrame* frame);
 
-private:
-    void updateCount();
+public slots:
+    void renameFinished(QList<RenameResult> resultList);
 
-    QListWidget* list;
-    QLabel* numberLabel;
-    QPushButton* convertButton;
-    QStringList paths;
+private slots:
+    void on_selectTileButn_clicked();
+    void on_removeButn_clicked();
+    void on_convertButton_clicked();
+    void on_batchRenameButn_clicked();
+    void onListCountChanged(int count);
+    void onListSelectionChanged(int count);
+    void onListDoubleClicked(const QModelIndex& index);
+    void onConvertMenuTriggered(QAction* action);
+
+protected:
+    // The three modal steps of a batch rename, apart so tests can stand in.
+    virtual int execRenameDialog(IQBatchRenameDialog* dialog);
+    virtual void execRenameProgress(QProgressDialog* progress);
+    virtual void showRenameFailure(const QString& text);
+
+private:
+    QString filePathAt(int proxyRow) const;
+
+    Ui::IQImageBrowserFrame* ui;
+    FileInfoFrame* fileInfo = nullptr;
+    std::unique_ptr<IQConvertSettings> renameSettingsRecord;
+    QAction* selectedAction = nullptr;
+    QAction* allAction = nullptr;
+    std::unique_ptr<QMenu> menu;
 };

@@ -1,0 +1,241 @@
+// How the browser screen copes with many files. A plain program:
+//   bench_browser [folder for generated files] [largest N, default 100000]
+// prints, for N = 1 000, 10 000 and 100 000 tiny files: the time to add them
+// to an empty grid and to a grid of N, the longest event-loop stall while
+// adding (the worst lateness of a repeating 10 ms timer), the time to remove
+// all of them, and memory per listed file; then the time until the first
+// screen of thumbnails shows for a folder of 24-megapixel JPEGs.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "iqimagebrowserframe.h"
+#include "iqthumbsviewer.h"
+
+namespace {
+
+// Worst lateness of a 10 ms timer while something runs on the GUI thread.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        timer.setInterval(10);
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.elapsed();
+            worst = qMax(worst, now - last - 10);
+            last = now;
+        });
+    }
+    void start()
+    {
+        worst = 0;
+        clock.start();
+        last = 0;
+        timer.start();
+    }
+    qint64 stop()
+    {
+        // The stretch after the last tick counts too.
+        worst = qMax(worst, clock.elapsed() - last - 10);
+        timer.stop();
+        return worst;
+    }
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worst = 0;
+};
+
+double residentMiB()
+{
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+QStringList makeTinyFiles(const QString& folder, const QString& prefix, int n)
+{
+    QDir().mkpath(folder);
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::gray);
+    const QString first = folder + QStringLiteral("/%1_0.png").arg(prefix);
+    if (!QFile::exists(first))
+        pixel.save(first, "PNG");
+    QStringList paths;
+    paths.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString path = folder + QStringLiteral("/%1_%2.png").arg(prefix).arg(i);
+        if (!QFile::exists(path))
+            QFile::copy(first, path);
+        paths.append(path);
+    }
+    return paths;
+}
+
+struct Screen
+{
+    Screen()
+    {
+        frame.resize(1366, 720);
+        frame.show();
+        QApplication::processEvents();
+    }
+    IQImageBrowserFrame frame;
+};
+
+qint64 timedAdd(Screen& screen, const QStringList& paths, qint64* stall)
+{
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    screen.frame.addFiles(paths);
+    const qint64 ms = clock.elapsed();
+    *stall = meter.stop();
+    return ms;
+}
+
+void benchList(const QString& folder, int n)
+{
+    const QStringList first = makeTinyFiles(folder, QStringLiteral("a"), n);
+    const QStringList second = makeTinyFiles(folder, QStringLiteral("b"), n);
+
+    qint64 stallEmpty = 0;
+    qint64 stallFull = 0;
+    qint64 addEmpty = 0;
+    qint64 addFull = 0;
+    double perFile = 0;
+    qint64 removeAll = 0;
+    {
+        Screen screen;
+        const double before = residentMiB();
+        addEmpty = timedAdd(screen, first, &stallEmpty);
+        QApplication::processEvents();
+        perFile = (residentMiB() - before) * 1024.0 * 1024.0 / n;
+        addFull = timedAdd(screen, second, &stallFull);
+        QApplication::processEvents();
+
+        // Remove all of N: select everything, press Remove.
+        Screen other;
+        qint64 unused = 0;
+        timedAdd(other, first, &unused);
+        QApplication::processEvents();
+        other.frame.thumbs()->selectAll();
+        QElapsedTimer clock;
+        clock.start();
+        other.frame.removeSelectedFiles();
+        QApplication::processEvents();
+        removeAll = clock.elapsed();
+        if (other.frame.fileCount() != 0)
+            std::printf("  removal left %d files!\n", other.frame.fileCount());
+        if (screen.frame.fileCount() != 2 * n)
+            std::printf("  grid holds %d files instead of %d!\n", screen.frame.fileCount(), 2 * n);
+    }
+    std::printf("N = %6d  add to empty %6lld ms (stall %4lld ms)  add to N %6lld ms (stall %4lld ms)"
+                "  remove all %5lld ms  memory %.2f KiB per file\n",
+                n, addEmpty, stallEmpty, addFull, stallFull, removeAll, perFile / 1024.0);
+    std::fflush(stdout);
+}
+
+// One 24-megapixel photo-like JPEG (gradients and noise, so the decoder has
+// real work), copied as often as needed.
+QStringList makeBigJpegs(const QString& folder, int n)
+{
+    QDir().mkpath(folder);
+    const QString first = folder + QStringLiteral("/big_0.jpg");
+    if (!QFile::exists(first)) {
+        QImage image(6000, 4000, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grain = int(noise.bounded(24));
+                line[x] = qRgb((x / 24 + grain) & 255, (y / 16 + grain) & 255, ((x + y) / 40 + grain) & 255);
+            }
+        }
+        image.save(first, "JPEG", 90);
+    }
+    QStringList paths{first};
+    for (int i = 1; i < n; ++i) {
+        const QString path = folder + QStringLiteral("/big_%1.jpg").arg(i);
+        if (!QFile::exists(path))
+            QFile::copy(first, path);
+        paths.append(path);
+    }
+    return paths;
+}
+
+void benchFirstScreen(const QString& folder)
+{
+    const QStringList paths = makeBigJpegs(folder, 120);
+    Screen screen;
+    IQThumbsViewer* grid = screen.frame.thumbs();
+    QElapsedTimer clock;
+    qint64 firstScreen = -1;
+    int visible = 0;
+    // Checked at each event-loop turn the grid allows while it reads.
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (firstScreen >= 0)
+            return;
+        const int first = grid->firstVisibleRow();
+        const int last = grid->lastVisibleRow();
+        if (first < 0)
+            return;
+        for (int row = first; row <= last; ++row)
+            if (!grid->standardItem(row)->data(ThumbLoadedRole).toBool())
+                return;
+        firstScreen = clock.elapsed();
+        visible = last - first + 1;
+    });
+    StallMeter meter;
+    probe.start();
+    meter.start();
+    clock.start();
+    screen.frame.addFiles(paths);
+    const qint64 band = clock.elapsed();
+    const qint64 stall = meter.stop();
+    probe.stop();
+    int loaded = 0;
+    for (int row = 0; row < grid->count(); ++row)
+        loaded += grid->standardItem(row)->data(ThumbLoadedRole).toBool() ? 1 : 0;
+    std::printf("24-MP JPEGs: first screen (%d cells) shown after %lld ms; look-ahead band (%d cells) "
+                "read after %lld ms; longest stall %lld ms\n",
+                visible, firstScreen, loaded, band, stall);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir scratch;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
+    const int largest = argc > 2 ? atoi(argv[2]) : 100000;
+    for (int n : {1000, 10000, 100000})
+        if (n <= largest)
+            benchList(folder + QStringLiteral("/n%1").arg(n), n);
+    benchFirstScreen(folder + QStringLiteral("/big"));
+    return 0;
+}

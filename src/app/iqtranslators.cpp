@@ -1,0 +1,100 @@
+#include "iqtranslators.h"
+
+#include <QCoreApplication>
+#include <QTextCodec>
+#include <QTranslator>
+
+#include "helplinks.h"
+#include "iqsettings.h"
+#include "languages.h"
+
+namespace {
+
+struct LanguageCodes
+{
+    QLocale::Language language;
+    const char* program;
+    const char* qt;
+};
+
+constexpr LanguageCodes kCodes[] = {
+    {QLocale::Arabic, "ae", "ar"},
+    {QLocale::Chinese, "cn", "zh_TW"},
+    {QLocale::Danish, "da", "da"},
+    {QLocale::Dutch, "du", "nl"},
+    {QLocale::French, "fr", "fr"},
+    {QLocale::German, "de", "de"},
+    {QLocale::Greek, "gr", "en"},
+    {QLocale::Italian, "it", "it"},
+    {QLocale::Japanese, "jp", "ja"},
+    {QLocale::NorwegianBokmal, "no", "en"},
+    {QLocale::Portuguese, "pr", "pt_PT"},
+    {QLocale::Russian, "ru", "ru"},
+    {QLocale::Spanish, "sp", "es"},
+    {QLocale::Swedish, "sw", "sv"},
+    {QLocale::Turkish, "tk", "tr"},
+};
+
+bool loadAndInstall(QTranslator* translator, const QString& file)
+{
+    if (!translator->load(file))
+        return false;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+} // namespace
+
+TranslationFiles translationFiles(QLocale::Language language)
+{
+    QString program = QStringLiteral("en");
+    QString qt = QStringLiteral("en");
+    for (const LanguageCodes& row : kCodes) {
+        if (row.language == language) {
+            program = QLatin1String(row.program);
+            qt = QLatin1String(row.qt);
+            break;
+        }
+    }
+    return {QStringLiteral(":/qm/language_") + program, QStringLiteral(":/update/update_") + program,
+            QStringLiteral(":/qt/qtbase_") + qt};
+}
+
+QLocale::Language chosenLanguage()
+{
+    const int stored = IQSettings::instance()->language();
+    return stored != 0 ? static_cast<QLocale::Language>(stored) : systemLanguage();
+}
+
+void installTranslators()
+{
+    static QTranslator* program = nullptr;
+    static QTranslator* update = nullptr;
+    static QTranslator* qt = nullptr;
+    // A file lacking a message would show its raw key; English underneath
+    // covers whatever the chosen file misses.
+    static QTranslator* fallback = nullptr;
+    if (program)
+        return;
+    program = new QTranslator;
+    update = new QTranslator;
+    qt = new QTranslator;
+    fallback = new QTranslator;
+
+    if (QTextCodec* codec = QTextCodec::codecForName("System"))
+        QTextCodec::setCodecForLocale(codec);
+    if (QTextCodec* codec = QTextCodec::codecForName("GBK"))
+        QTextCodec::setCodecForLocale(codec);
+
+    const int stored = IQSettings::instance()->language();
+    if (stored != 0)
+        setHelpLinkLanguage(static_cast<QLocale::Language>(stored));
+    const TranslationFiles files = translationFiles(chosenLanguage());
+
+    const TranslationFiles english = translationFiles(QLocale::English);
+    if (files.program != english.program)
+        loadAndInstall(fallback, english.program);
+    loadAndInstall(program, files.program);
+    loadAndInstall(qt, files.qt);
+    loadAndInstall(update, files.update);
+}

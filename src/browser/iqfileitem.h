@@ -1,0 +1,29 @@
+#pragma once
+
+#include "iqthumbnailitem.h"
+
+// A listed file: a fixed id and time of adding, and a path that follows the
+// file when it is renamed. Names are taken from the current path at each call.
+class IQFileItem : public IQThumbnailItem
+{
+public:
+    explicit IQFileItem(const QString& path);
+
+    QString suffix() override;
+    QDateTime createdTime() override;
+    QDateTime addedTime() override;
+    QString id() override;
+    QString fileName() override;
+
+    virtual void setFilePath(const QString& path);
+    virtual QImage image();
+    virtual QString filePath();
+
+protected:
+    const QString& storedPath() const { return path; }
+
+private:
+    QString idValue;
+    QString path;
+    QDateTime added;
+};

@@ -1,0 +1,44 @@
+#include "iqimagefileitem.h"
+
+#include "iqimagereaderlimit.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+IQImageFileItem::IQImageFileItem(const QString& path)
+    : IQFileItem(path)
+{
+}
+
+QImage IQImageFileItem::scaledImage(QSize box) const
+{
+    QImageReader reader(storedPath());
+    reader.setAutoTransform(true);
+    // A finite limit: a file declaring a gigantic size reads as null (error
+    // picture) instead of allocating gigabytes on the GUI thread.
+    applyImageReaderLimit();
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        // Without a known size a scaled read would squash the picture into the
+        // box; read it whole and scale it here instead.
+        const QImage image = reader.read();
+        if (image.isNull())
+            return image;
+        return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QString IQImageFileItem::displayName()
+{
+    return QFileInfo(filePath()).fileName();
+}
+
+QImage IQImageFileItem::image()
+{
+    QImageReader reader(filePath());
+    reader.setAutoTransform(true);
+    applyImageReaderLimit();
+    return reader.read();
+}

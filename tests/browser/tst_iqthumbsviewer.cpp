@@ -1,0 +1,340 @@
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "fakethumbnailitem.h"
+#include "iqthumbsviewer.h"
+
+namespace {
+
+// Rows whose cell lies at least partly in the viewport, found the slow way.
+QPair<int, int> bruteVisibleRange(IQThumbsViewer& grid)
+{
+    int first = -1;
+    int last = -1;
+    const QRect viewport = grid.viewport()->rect();
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
+        if (grid.visualRect(grid.model()->index(row, 0)).intersects(viewport)) {
+            if (first < 0)
+                first = row;
+            last = row;
+        }
+    }
+    return {first, last};
+}
+
+QList<int> decodedRows(const QList<std::shared_ptr<FakeThumbnailItem>>& fakes)
+{
+    QList<int> rows;
+    for (int i = 0; i < fakes.size(); ++i)
+        if (fakes.at(i)->decodes > 0)
+            rows.append(i);
+    return rows;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows.append(row);
+    return rows;
+}
+
+struct ShownGrid
+{
+    ShownGrid(QSize size = QSize(700, 500))
+    {
+        grid.resize(size);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    }
+    IQThumbsViewer grid;
+};
+
+} // namespace
+
+class TestThumbsViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addingReadsVisibleRowsAndDownwardBand()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        QSignalSpy counts(&grid, &IQThumbsViewer::countChanged);
+        grid.addItems(makeFakes(250, &fakes));
+
+        QCOMPARE(grid.count(), 250);
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(counts.first().first().toInt(), 250);
+        const auto [first, last] = bruteVisibleRange(grid);
+        QCOMPARE(grid.firstVisibleRow(), first);
+        QCOMPARE(grid.lastVisibleRow(), last);
+        QVERIFY(last > first);
+        QCoreApplication::processEvents();
+        QCOMPARE(decodedRows(fakes), range(first, qMin(249, last + 3 * (last - first))));
+        for (const auto& fake : fakes)
+            QVERIFY(fake->decodes <= 1);
+
+        const QModelIndexList selected = grid.selectedSourceIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+
+        // Rows keep the order of adding; a second add keeps the selection.
+        grid.selectRow(3);
+        grid.addItems(makeFakes(5));
+        QCOMPARE(grid.count(), 255);
+        QCOMPARE(grid.selectedSourceIndexes().first().row(), 3);
+        QCOMPARE(grid.itemAtRow(249)->id(), fakes.last()->id());
+        const QStandardItem* row = grid.standardItem(7);
+        QCOMPARE(row->data(ThumbIdRole).toString(), fakes.at(7)->id());
+        QCOMPARE(row->data(ThumbNameRole).toString(), QStringLiteral("file7.png"));
+        QCOMPARE(row->data(Qt::DisplayRole).toString(), QStringLiteral("file7.png"));
+        QCOMPARE(row->data(ThumbSuffixRole).toString(), QStringLiteral("png"));
+        QCOMPARE(row->data(ThumbAddedRole).toDateTime(), fakes.at(7)->added);
+        QCOMPARE(row->data(Qt::TextAlignmentRole).toInt(), 36);
+    }
+
+    void smallGridReadsEveryRow()
+    {
+        ShownGrid shown;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        shown.grid.addItems(makeFakes(3, &fakes));
+        QCOMPARE(decodedRows(fakes), range(0, 2));
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(shown.grid.standardItem(row)->data(ThumbLoadedRole).toBool());
+    }
+
+    void scrollingReadsInItsDirection()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        grid.addItems(makeFakes(2000, &fakes));
+        QScrollBar* bar = grid.verticalScrollBar();
+
+        bar->setValue(bar->maximum() / 2);
+        QCoreApplication::processEvents();
+        auto [first, last] = bruteVisibleRange(grid);
+        for (int row : range(first, qMin(1999, last + 3 * (last - first))))
+            QVERIFY2(fakes.at(row)->decodes == 1, qPrintable(QString::number(row)));
+        QCOMPARE(fakes.at(first - 1)->decodes, 0);
+
+        for (auto& fake : fakes)
+            fake->decodes = 0;
+        bar->setValue(bar->value() - 3 * grid.viewport()->height());
+        QCoreApplication::processEvents();
+        std::tie(first, last) = bruteVisibleRange(grid);
+        // Upwards: a whole line below the last visible row, three screens above.
+        for (int row : range(qMax(0, first - 3 * (last - first)), last + 1)) {
+            const bool loaded = grid.standardItem(row)->data(ThumbLoadedRole).toBool();
+            QVERIFY2(loaded, qPrintable(QString::number(row)));
+        }
+        for (const auto& fake : fakes)
+            QVERIFY(fake->decodes <= 1);
+    }
+
+    void scrollDuringPassRestartsWithoutRereading()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        const QList<IQThumbnailItemPtr> items = makeFakes(3000, &fakes);
+        bool scrolled = false;
+        fakes.at(2)->onDecode = [&](int) {
+            if (!scrolled) {
+                scrolled = true;
+                grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
+            }
+        };
+        grid.addItems(items);
+        QTRY_VERIFY(scrolled);
+        const auto [first, last] = bruteVisibleRange(grid);
+        QTRY_VERIFY(grid.standardItem(last)->data(ThumbLoadedRole).toBool());
+        for (int row = first; row <= last; ++row)
+            QVERIFY(grid.standardItem(row)->data(ThumbLoadedRole).toBool());
+        for (const auto& fake : fakes)
+            QVERIFY(fake->decodes <= 1);
+
+        // The pass is no longer running: a later scroll reads again.
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(grid.standardItem(2999)->data(ThumbLoadedRole).toBool());
+    }
+
+    void growingTheGridReadsNewlyShownRows()
+    {
+        ShownGrid shown(QSize(300, 200));
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        shown.grid.addItems(makeFakes(60, &fakes));
+        QCOMPARE(fakes.at(59)->decodes, 0);
+        shown.grid.resize(1300, 1000);
+        QTRY_COMPARE(fakes.at(59)->decodes, 1);
+    }
+
+    void unreadableFileShowsErrorPicture()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        grid.setErrorIcon(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+        auto bad = std::make_shared<FakeThumbnailItem>(QStringLiteral("<b>bad</b>.png"), false);
+        grid.addItems({bad});
+        const QStandardItem* row = grid.standardItem(0);
+        QVERIFY(row->data(ThumbLoadedRole).toBool());
+        const QString tip = row->data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(QStringLiteral("&lt;b&gt;bad&lt;/b&gt;.png")), qPrintable(tip));
+        const QIcon icon = row->data(Qt::DecorationRole).value<QIcon>();
+        const QImage shownPicture = icon.pixmap(120, 120).toImage().convertToFormat(QImage::Format_ARGB32);
+        // The error picture has a red badge; the fakes' pictures are cyan.
+        bool red = false;
+        for (int y = 0; y < shownPicture.height() && !red; ++y)
+            for (int x = 0; x < shownPicture.width() && !red; ++x) {
+                const QColor c = shownPicture.pixelColor(x, y);
+                red = c.red() > 180 && c.green() < 120 && c.alpha() > 200;
+            }
+        QVERIFY(red);
+        QCOMPARE(bad->decodes, 1);
+    }
+
+    void removeSelected_data()
+    {
+        QTest::addColumn<QList<int>>("select");
+        QTest::addColumn<int>("stopAt");  // callback refuses at this k, -1 never
+        QTest::addColumn<QList<int>>("removedOrder");
+
+        QTest::newRow("three rows") << QList<int>{5, 2, 7} << -1 << QList<int>{7, 5, 2};
+        QTest::newRow("refused second") << QList<int>{5, 2, 7} << 1 << QList<int>{7};
+        QTest::newRow("one run") << QList<int>{3, 4, 5, 6} << -1 << QList<int>{6, 5, 4, 3};
+        QList<int> every;
+        QList<int> everyDown;
+        for (int row = 0; row < 300; row += 2)
+            every.append(row);
+        for (int i = int(every.size()) - 1; i >= 0; --i)
+            everyDown.append(every.at(i));
+        QTest::newRow("scattered") << every << -1 << everyDown;
+    }
+
+    void removeSelected()
+    {
+        QFETCH(QList<int>, select);
+        QFETCH(int, stopAt);
+        QFETCH(QList<int>, removedOrder);
+
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        grid.addItems(makeFakes(400, &fakes));
+        grid.clearSelection();
+        for (int row : select)
+            grid.selectionModel()->select(grid.model()->index(row, 0), QItemSelectionModel::Select);
+
+        QSignalSpy counts(&grid, &IQThumbsViewer::countChanged);
+        QSignalSpy selections(&grid, &IQThumbsViewer::selectionCountChanged);
+        QList<int> seen;
+        grid.removeSelected([&](IQThumbnailItemPtr item, int k, bool*) {
+            if (k == stopAt)
+                return false;
+            seen.append(item->displayName().mid(4).chopped(4).toInt());
+            // A second Remove while this one runs must change nothing.
+            grid.removeSelected();
+            return true;
+        });
+        QCOMPARE(seen, removedOrder);
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(selections.count(), 1);
+        QCOMPARE(grid.count(), 400 - removedOrder.size());
+
+        QList<int> expected;
+        for (int row = 0; row < 400; ++row)
+            if (!removedOrder.contains(row))
+                expected.append(row);
+        for (int row = 0; row < grid.count(); ++row)
+            QCOMPARE(grid.itemAtRow(row)->id(), fakes.at(expected.at(row))->id());
+        for (int row : removedOrder)
+            QVERIFY(!grid.item(fakes.at(row)->id()));
+        QCOMPARE(grid.allItems().size(), grid.count());
+    }
+
+    void removeAllThenRandomRow()
+    {
+        ShownGrid shown;
+        shown.grid.addItems(makeFakes(10));
+        QVERIFY(shown.grid.randomRow() >= 0 && shown.grid.randomRow() < 10);
+        shown.grid.selectAll();
+        shown.grid.removeSelected();
+        QCOMPARE(shown.grid.count(), 0);
+        QCOMPARE(shown.grid.randomRow(), -1);
+        QCOMPARE(shown.grid.selectedCount(), 0);
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<QList<int>>("deltas");
+        QTest::addColumn<int>("horizontal");
+        QTest::addColumn<int>("move");
+
+        QTest::newRow("notch up") << QList<int>{120} << 0 << -120;
+        QTest::newRow("notch down") << QList<int>{-120} << 0 << 120;
+        QTest::newRow("fine steps add up") << QList<int>(15, -8) << 0 << 120;
+        QTest::newRow("small step") << QList<int>{8} << 0 << -8;
+        QTest::newRow("horizontal tilt") << QList<int>{0} << 120 << 0;
+    }
+
+    void wheel()
+    {
+        QFETCH(QList<int>, deltas);
+        QFETCH(int, horizontal);
+        QFETCH(int, move);
+
+        ShownGrid shown;
+        shown.grid.addItems(makeFakes(500));
+        QScrollBar* bar = shown.grid.verticalScrollBar();
+        bar->setValue(1000);
+        const QPointF pos(50, 50);
+        for (int dy : deltas) {
+            QWheelEvent event(pos, shown.grid.viewport()->mapToGlobal(pos), QPoint(), QPoint(horizontal, dy),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(shown.grid.viewport(), &event);
+        }
+        QCOMPARE(bar->value(), 1000 + move);
+    }
+
+    void doubleClick()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        grid.addItems(makeFakes(5));
+        QSignalSpy clicks(&grid, &QAbstractItemView::doubleClicked);
+        const QRect cell = grid.visualRect(grid.model()->index(3, 0));
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toModelIndex().row(), 3);
+        QCOMPARE(grid.selectedCount(), 1);
+
+        const QPoint empty(grid.viewport()->width() - 5, grid.viewport()->height() - 5);
+        QVERIFY(!grid.indexAt(empty).isValid());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(grid.selectedCount(), 0);
+    }
+
+    void manyRowsKeepOrder()
+    {
+        IQThumbsViewer grid;
+        grid.resize(800, 600);
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        grid.addItems(makeFakes(20000, &fakes));
+        QCOMPARE(grid.count(), 20000);
+        const QList<IQThumbnailItemPtr> all = grid.allItems();
+        for (int i = 0; i < all.size(); i += 997)
+            QCOMPARE(all.at(i)->id(), fakes.at(i)->id());
+        QCOMPARE(all.last()->id(), fakes.last()->id());
+    }
+};
+
+QTEST_MAIN(TestThumbsViewer)
+#include "tst_iqthumbsviewer.moc"
