@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -163,6 +164,12 @@ int main(int argc, char* argv[])
     qint64 bytes = 0;
     for (const QFileInfo& info : output.entryInfoList(QDir::Files))
         bytes += info.size();
+    // Figures mean little without the machine and how busy it was.
+    QFile loadFile(QStringLiteral("/proc/loadavg"));
+    const QString load = loadFile.open(QIODevice::ReadOnly)
+        ? QString::fromLatin1(loadFile.readLine()).section(QLatin1Char(' '), 0, 2)
+        : QStringLiteral("unknown");
+    out() << "cores: " << QThread::idealThreadCount() << ", load average after the batch: " << load << Qt::endl;
     out() << "images: " << files.size() << ", failed: " << failed.size() << ", format: " << formatSuffix(format)
           << ", quality: " << options->quality << ", width: " << settings.resizeWidth << Qt::endl;
     out() << "time: " << QString::number(seconds, 'f', 2) << " s, "

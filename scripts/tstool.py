@@ -196,7 +196,9 @@ def serialize(root):
 # ---------------------------------------------------------------- checks
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9][0-9]?|n)")
-TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)\b[^>]*>")
+TAG = re.compile(r"</?(a|b|big|body|br|center|code|div|em|font|h[1-6]|head|hr|html|i|img|li|"
+                 r"nobr|ol|p|pre|qt|s|small|span|strong|sub|sup|table|td|th|tr|tt|u|ul)"
+                 r"\b[^<>]*>", re.IGNORECASE)
 ACCEL = re.compile(r"&(?!&)(?=[^\s;])")
 ENTITY = re.compile(r"&[a-zA-Z]+;|&#[0-9]+;")
 COLONS = (":", "：")

@@ -27,8 +27,36 @@
         <translation>استيراد</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 صورة</translation>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>إعادة تسمية دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>تحويل الصور المحددة</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>تحويل كل الصور</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>فشلت إعادة التسمية.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>匯入</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 張相片</translation>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>批次重新命名</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>轉換選取的圖片</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>轉換所有圖片</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>張相片</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>重新命名失敗。</translation>
     </message>
 </context>
 <context>

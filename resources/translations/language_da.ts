@@ -27,8 +27,36 @@
         <translation>Importér</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 foto(s)</translation>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Batchomdøbning</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Konvertér valgte billeder</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Konvertér alle billeder</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>foto(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Omdøbningen mislykkedes.</translation>
     </message>
 </context>
 <context>

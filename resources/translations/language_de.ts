@@ -27,8 +27,36 @@
         <translation>Importieren</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 Foto(s)</translation>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Stapelumbenennung</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Ausgewählte Bilder konvertieren</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Alle Bilder konvertieren</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Foto(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Umbenennen fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>Importeren</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 foto(&apos;s)</translation>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Batch hernoemen</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Geselecteerde afbeeldingen converteren</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Alle afbeeldingen converteren</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>foto(&apos;s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Naam wijzigen mislukt.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>Import</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 Photo(s)</translation>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Batch Rename</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Convert Selected Images</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Convert All Images</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Photo(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Rename failed.</translation>
     </message>
 </context>
 <context>

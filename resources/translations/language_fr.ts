@@ -27,8 +27,36 @@
         <translation>Importer</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 photo(s)</translation>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Renommage par lot</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Convertir les images sélectionnées</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Convertir toutes les images</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>photo(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Échec du renommage.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>Εισαγωγή</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 φωτογραφίες</translation>
+        <source>Remove</source>
+        <translation>Κατάργηση</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Μαζική μετονομασία</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Μετατροπή επιλεγμένων εικόνων</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Μετατροπή όλων των εικόνων</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Η μετονομασία απέτυχε.</translation>
     </message>
 </context>
 <context>

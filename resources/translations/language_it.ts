@@ -27,8 +27,36 @@
         <translation>Importa</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 foto</translation>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Rinomina in blocco</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Converti le immagini selezionate</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Converti tutte le immagini</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Rinomina non riuscita.</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>インポート</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>写真 %1 枚</translation>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>一括名前変更</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>選択した画像を変換</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>すべての画像を変換</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>枚の写真</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>名前を変更できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,36 @@
         <translation>Importer</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 bilde(r)</translation>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Satsvis nytt navn</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Konverter valgte bilder</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Konverter alle bilder</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>bilde(r)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Kunne ikke gi nytt navn.</translation>
     </message>
 </context>
 <context>

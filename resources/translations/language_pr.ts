@@ -27,8 +27,36 @@
         <translation>Importar</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 fotografia(s)</translation>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Mudança de nome em lote</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Converter as imagens selecionadas</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Converter todas as imagens</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>fotografia(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Falha ao mudar o nome.</translation>
     </message>
 </context>
 <context>

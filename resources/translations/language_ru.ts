@@ -27,8 +27,36 @@
         <translation>Импорт</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>Фото: %1</translation>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Пакетное переименование</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Преобразовать выбранные изображения</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Преобразовать все изображения</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Не удалось переименовать.</translation>
     </message>
 </context>
 <context>

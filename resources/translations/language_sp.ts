@@ -27,8 +27,36 @@
         <translation>Importar</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 foto(s)</translation>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Cambio de nombre por lotes</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Convertir las imágenes seleccionadas</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Convertir todas las imágenes</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>foto(s)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>No se pudo cambiar el nombre.</translation>
     </message>
 </context>
 <context>

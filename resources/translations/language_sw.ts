@@ -27,8 +27,36 @@
         <translation>Importera</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 foto(n)</translation>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Batchnamnbyte</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Konvertera markerade bilder</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Konvertera alla bilder</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>foto(n)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Det gick inte att byta namn.</translation>
     </message>
 </context>
 <context>

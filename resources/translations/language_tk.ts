@@ -27,8 +27,36 @@
         <translation>İçe Aktar</translation>
     </message>
     <message>
-        <source>%1 Photo(s)</source>
-        <translation>%1 Fotoğraf</translation>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Toplu Yeniden Adlandırma</translation>
+    </message>
+    <message>
+        <source>Convert Selected Images</source>
+        <translation>Seçili Resimleri Dönüştür</translation>
+    </message>
+    <message>
+        <source>Convert All Images</source>
+        <translation>Tüm Resimleri Dönüştür</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Rename failed.</source>
+        <translation>Yeniden adlandırılamadı.</translation>
     </message>
 </context>
 <context>

@@ -79,13 +79,27 @@ void BAImageViewerWidget::disconnectPositions()
     positionConnections.clear();
 }
 
+bool BAImageViewerWidget::mirroring() const
+{
+    return synced && isVisible();
+}
+
+GraphicsImageViewer *BAImageViewerWidget::commandTarget() const
+{
+    // The view under the pointer takes a cursor-anchored step; the mirroring follows it.
+    return compareView->isVisible() && compareView->underMouse() ? compareView : mainView;
+}
+
 void BAImageViewerWidget::forward(void (GraphicsImageViewer::*command)())
 {
-    // With synchronised pictures the main view's change is mirrored onto the compare
-    // view, so the compare view must not take the same step a second time.
+    // While the pictures are mirrored, one view takes the step and the mirroring
+    // carries it to the other: both taking it would apply it twice.
+    if (mirroring()) {
+        (commandTarget()->*command)();
+        return;
+    }
     (mainView->*command)();
-    if (!synced)
-        (compareView->*command)();
+    (compareView->*command)();
 }
 
 void BAImageViewerWidget::connectCommands()
@@ -104,7 +118,7 @@ void BAImageViewerWidget::connectCommands()
             }),
             connect(this, &BAImageViewerWidget::zoom, this, [this](double scale) {
                 mainView->zoom(float(scale));
-                if (!synced)
+                if (!mirroring())
                     compareView->zoom(float(scale));
             }),
         };

@@ -115,6 +115,8 @@ private:
     void connectPositions();
     void disconnectPositions();
     void updateSynced();
+    bool mirroring() const;
+    GraphicsImageViewer *commandTarget() const;
     void forward(void (GraphicsImageViewer::*command)());
 
     QHBoxLayout *viewsLayout = nullptr;

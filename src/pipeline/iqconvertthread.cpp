@@ -25,7 +25,7 @@ QImage readFrame(QImageReader& reader, int index)
 } // namespace
 
 IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettings* settings,
-                                 const IQBatchOptions* batchOptions)
+                                 const IQBatchOptions* batchOptions, IQConvertEngine* engine)
     : files(files)
     , settings(settings ? *settings : IQConvertSettings())
 {
@@ -42,7 +42,8 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
     }
     // One engine for the whole batch, over the worker's own copy, so the
     // stamp picture is prepared once.
-    engine = std::make_unique<IQConvertEngine>(&this->settings);
+    this->engine = std::make_unique<IQConvertEngine>(&this->settings);
+    delete engine;
     setAutoDelete(true);
 }
 

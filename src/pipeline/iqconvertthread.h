@@ -24,9 +24,11 @@ class IQConvertThread : public QThread, public QRunnable
     Q_OBJECT
 public:
     // Both records are copied: once the user cancels, the screen may edit
-    // them again while the worker winds down.
+    // them again while the worker winds down. An engine handed in is taken
+    // over and deleted; the worker converts with an engine over its own copy,
+    // since one over the caller's record would read it during that wind-down.
     IQConvertThread(const QStringList& files, const IQConvertSettings* settings,
-                    const IQBatchOptions* batchOptions);
+                    const IQBatchOptions* batchOptions, IQConvertEngine* engine = nullptr);
     ~IQConvertThread() override;
 
     void run() override;

@@ -171,6 +171,12 @@ void IQExportThread::run()
     applyImageReaderLimit();
     QString path;
     bool ok = false;
+    // An empty folder would put the file at the root of the file system, an
+    // empty name would write ".png": refuse both rather than guess.
+    if (options.outputFolder.isEmpty() || options.fileName.isEmpty()) {
+        emit saveFinished(imageFile, path, false);
+        return;
+    }
     switch (options.exportMode) {
     case 0:
         ok = exportCurrent(path);

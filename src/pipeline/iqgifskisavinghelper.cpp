@@ -11,8 +11,7 @@ constexpr int kMinimumSide = 16;
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
-    if (handle)
-        finish();
+    gifski_abort(handle);
 }
 
 bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int quality)

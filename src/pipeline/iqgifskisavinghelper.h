@@ -12,7 +12,8 @@ class IQGifSkiSavingHelper : public IQSavingHeler
 {
 public:
     IQGifSkiSavingHelper() = default;
-    // An animation not finished by its caller is finished with the frames it has.
+    // An animation its caller did not finish is dropped: no half file
+    // appears, and an existing file of that name stays as it was.
     ~IQGifSkiSavingHelper() override;
 
     // Refuses a canvas below 16 pixels on either side.

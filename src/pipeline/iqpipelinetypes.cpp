@@ -1,6 +1,7 @@
 #include "iqpipelinetypes.h"
 
 #include "iqimagefile.h"
+#include "iqimagereaderlimit.h"
 #include "qmovieproxy.h"
 
 #include <QtPlugin>
@@ -15,6 +16,7 @@ void registerPipelineTypes()
 }
 
 namespace {
-// Before main runs, so every queued connection of a worker can carry them.
-const bool pipelineTypesRegistered = (registerPipelineTypes(), true);
+// Before main runs, so every queued connection of a worker can carry them,
+// and every reader of the process, on any thread, has the same finite limit.
+const bool pipelineTypesRegistered = (registerPipelineTypes(), applyImageReaderLimit(), true);
 } // namespace

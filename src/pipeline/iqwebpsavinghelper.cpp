@@ -9,8 +9,10 @@
 
 IQWebpSavingHelper::~IQWebpSavingHelper()
 {
+    // A QSaveFile destroyed before commit removes its temporary file.
+    delete file;
     if (encoder)
-        finish();
+        WebPAnimEncoderDelete(encoder);
 }
 
 bool IQWebpSavingHelper::begin(int width, int height, const QString& path)

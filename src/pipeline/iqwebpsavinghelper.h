@@ -14,7 +14,8 @@ class IQWebpSavingHelper : public IQSavingHeler
 {
 public:
     IQWebpSavingHelper() = default;
-    // An animation not finished by its caller is finished with the frames it has.
+    // An animation its caller did not finish is dropped: no half file
+    // appears, and an existing file of that name stays as it was.
     ~IQWebpSavingHelper() override;
 
     // Opens the output and creates the encoder for a canvas of this size.

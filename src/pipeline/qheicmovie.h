@@ -29,6 +29,9 @@ public:
     QString lastErrorString() const override;
 
 private:
+    // Owns raw pointers: a copy would delete them twice.
+    Q_DISABLE_COPY(QHEICMovie)
+
     QImageReader* m_reader = nullptr;
     int m_currentFrame = 0;
     bool m_valid = false;

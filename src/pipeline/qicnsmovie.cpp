@@ -15,6 +15,12 @@ QIcnsMovie::~QIcnsMovie()
 
 bool QIcnsMovie::open(const QString& path, const QByteArray& format)
 {
+    // Opened once by its creator; a second open starts afresh instead of leaking.
+    delete m_handler;
+    m_handler = nullptr;
+    delete m_file;
+    m_currentFrame = 0;
+    m_frameCount = 0;
     m_file = new QFile(path);
     if (!m_file->open(QIODevice::ReadOnly))
         return false;

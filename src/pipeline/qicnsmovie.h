@@ -33,6 +33,9 @@ public:
     QString lastErrorString() const override;
 
 private:
+    // Owns raw pointers: a copy would delete them twice.
+    Q_DISABLE_COPY(QIcnsMovie)
+
     QFile* m_file = nullptr;
     QImageReader* m_handler = nullptr;
     // Qt's reader does not move its own image number for ICNS files.

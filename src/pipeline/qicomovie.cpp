@@ -16,6 +16,12 @@ QIcoMovie::~QIcoMovie()
 bool QIcoMovie::open(const QString& path)
 {
     m_valid = false;
+    // Opened once by its creator; a second open starts afresh instead of leaking.
+    delete m_reader;
+    m_reader = nullptr;
+    delete m_file;
+    m_currentFrame = 0;
+    m_frameCount = 0;
     m_file = new QFile(path);
     if (!m_file->open(QIODevice::ReadOnly))
         return false;

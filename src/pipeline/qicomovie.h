@@ -31,6 +31,9 @@ public:
     QString lastErrorString() const override;
 
 private:
+    // Owns raw pointers: a copy would delete them twice.
+    Q_DISABLE_COPY(QIcoMovie)
+
     QFile* m_file = nullptr;
     QImageReader* m_reader = nullptr;
     int m_currentFrame = 0;

@@ -32,6 +32,9 @@ public:
     QString lastErrorString() const override;
 
 private:
+    // Owns raw pointers: a copy would delete them twice.
+    Q_DISABLE_COPY(QStdMovie)
+
     QMovie* m_movie = nullptr;
     bool m_valid = false;
 };

@@ -3,6 +3,23 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// trunc(x) as a slider position. A zoom far out of range, an infinite or a
+// NaN one must not reach the undefined double-to-int conversion.
+int toPosition(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), std::trunc(x),
+                      double(std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
 QDoubleSlider::QDoubleSlider(QWidget* parent) : QSlider(parent)
 {
     factor = 10000.0;
@@ -24,7 +41,7 @@ void QDoubleSlider::setValue(double Value, bool BlockSignals)
 {
     if (BlockSignals)
         blockSignals(true);
-    QAbstractSlider::setValue(int(factor * Value));
+    QAbstractSlider::setValue(toPosition(factor * Value));
     if (!BlockSignals)
         emit valueChanged(Value);
     blockSignals(false);
@@ -32,19 +49,19 @@ void QDoubleSlider::setValue(double Value, bool BlockSignals)
 
 void QDoubleSlider::setRange(double min, double max)
 {
-    QAbstractSlider::setRange(int(factor * min), int(factor * max));
+    QAbstractSlider::setRange(toPosition(factor * min), toPosition(factor * max));
     emit rangeChanged(min, max);
 }
 
 void QDoubleSlider::setMinimum(double min)
 {
-    QAbstractSlider::setMinimum(int(factor * min));
+    QAbstractSlider::setMinimum(toPosition(factor * min));
     emit rangeChanged(QAbstractSlider::minimum() / factor, QAbstractSlider::maximum() / factor);
 }
 
 void QDoubleSlider::setMaximum(double max)
 {
-    QAbstractSlider::setMaximum(int(factor * max));
+    QAbstractSlider::setMaximum(toPosition(factor * max));
     emit rangeChanged(QAbstractSlider::minimum() / factor, QAbstractSlider::maximum() / factor);
 }
 
@@ -82,7 +99,7 @@ void QDoubleSlider::mousePressEvent(QMouseEvent* event)
     const int v = int(event->position().x() / width() * (max - min) + min);
     blockSignals(false);
     const double d = v / factor;
-    QAbstractSlider::setValue(int(factor * d));
+    QAbstractSlider::setValue(toPosition(factor * d));
     emit valueChanged(d);
     blockSignals(false);
 }

@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QImageReader>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "iqbatchoptions.h"
+#include "iqconvertengine.h"
 #include "iqconvertthread.h"
 #include "workerfixtures.h"
 
@@ -56,6 +58,7 @@ private slots:
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
+    void engineHandedInIsTakenOver();
     void startedAsThread();
 
 private:
@@ -355,6 +358,22 @@ void TestIQConvertThread::workerOwnsItsCopies()
     QCOMPARE(outputNames(output.path()), QStringList{"first_1.png"});
 }
 
+void TestIQConvertThread::engineHandedInIsTakenOver()
+{
+    const QString path = source.filePath("a.png");
+    QVERIFY(fixtures::solid(QSize(100, 50), Qt::red).save(path));
+    IQConvertSettings settings;
+    settings.resizeWidth = 50;
+    options->format = 1;
+    // The screen hands in an engine over its own record.
+    QPointer<IQConvertEngine> engine = new IQConvertEngine(&settings);
+    IQConvertThread worker({path}, &settings, options, engine);
+    QVERIFY(engine.isNull());
+    settings.resizeWidth = 10; // edited after Cancel: must not reach the worker
+    worker.run();
+    QCOMPARE(QImage(output.filePath("a.png")).size(), QSize(50, 25));
+}
+
 void TestIQConvertThread::startedAsThread()
 {
     const QString path = source.filePath("a.png");
@@ -368,10 +387,12 @@ void TestIQConvertThread::startedAsThread()
             [&](const QStringList&, const QStringList& failedFiles) { failed = failedFiles; done = true; });
     QSignalSpy threadFinished(worker, &QThread::finished);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QPointer<IQConvertThread> alive(worker);
     worker->start();
     QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
     QCOMPARE(failed, QStringList{source.filePath("missing.png")});
     QTRY_COMPARE(threadFinished.size(), 1);
+    QTRY_VERIFY(alive.isNull());
     QCOMPARE(outputNames(output.path()), QStringList{"a.jpg"});
 }
 

@@ -17,6 +17,10 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
 #include "iqimagefile.h"
 #include "iqpipelinetypes.h"
 #include "readingfixtures.h"
@@ -63,6 +67,41 @@ QByteArray pngWithActl(int fillerBytes)
     return png;
 }
 
+// A JPEG whose Exif block names a Make text far beyond its own end, which
+// Exiv2 reads with a complaint on its log.
+QByteArray jpegWithDamagedExif()
+{
+    const QByteArray tiff = QByteArray("II*\0", 4) + le32(8) + QByteArray("\x01\x00", 2)
+        + QByteArray("\x0f\x01\x02\x00", 4) + le32(100) + le32(0xffff) + le32(0);
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment += char((app1.size() + 2) >> 8);
+    segment += char((app1.size() + 2) & 0xff);
+    QByteArray jpeg = imageBytes("JPG");
+    jpeg.insert(2, segment + app1);
+    return jpeg;
+}
+
+// Whatever the code writes on the process's stderr while it runs.
+template <typename Action>
+QByteArray stderrOf(Action action)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "cannot capture";
+    std::fflush(stderr);
+    std::cerr.flush();
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    std::cerr.flush();
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
 } // namespace
 
 class TestIQDocumentInfo : public QObject
@@ -88,6 +127,7 @@ private slots:
     void exifWithoutData_data();
     void exifWithoutData();
     void exifReadOnce();
+    void exifWarningsStayOffTheConsole();
     void exifFormatting_data();
     void exifFormatting();
 
@@ -355,6 +395,26 @@ void TestIQDocumentInfo::exifReadOnce()
     write(QStringLiteral("once.jpg"), imageBytes("JPG"));
     QCOMPARE(info.exifInfo().value("Make"), QStringLiteral("Maker"));
     QCOMPARE(IQDocumentInfo(path).exifInfo().size(), 0);
+}
+
+void TestIQDocumentInfo::exifWarningsStayOffTheConsole()
+{
+    const QString path = write(QStringLiteral("damagedexif.jpg"), jpegWithDamagedExif());
+    // The file's bytes themselves draw a complaint from Exiv2 when its log is on.
+    const QByteArray unmuted = stderrOf([&] {
+        const Exiv2::LogMsg::Level level = Exiv2::LogMsg::level();
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::warn);
+        try {
+            auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+            image->readMetadata();
+        } catch (...) {
+        }
+        Exiv2::LogMsg::setLevel(level);
+    });
+    QVERIFY2(!unmuted.isEmpty(), "the fixture no longer makes Exiv2 complain");
+    QMap<QString, QString> summary;
+    const QByteArray ours = stderrOf([&] { summary = IQDocumentInfo(path).exifInfo(); });
+    QCOMPARE(ours, QByteArray());
 }
 
 void TestIQDocumentInfo::exifFormatting_data()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImageReader>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,6 +56,8 @@ private slots:
     void exports();
     void frameFilesNeverReplaced();
     void animationOntoItsSourceKeepsIt();
+    void missingFolderOrNameRefused_data();
+    void missingFolderOrNameRefused();
     void queuedToGuiThread();
 
 private:
@@ -240,6 +243,44 @@ void TestIQExportThread::animationOntoItsSourceKeepsIt()
         QVERIFY(fixtures::near(written[k].pixel(16, 16), Colors[k], 40));
 }
 
+void TestIQExportThread::missingFolderOrNameRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("name");
+    for (int mode : {0, 1, 2}) {
+        QTest::addRow("mode %d, no folder", mode) << mode << false << true;
+        QTest::addRow("mode %d, no name", mode) << mode << true << false;
+    }
+}
+
+void TestIQExportThread::missingFolderOrNameRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, folder);
+    QFETCH(bool, name);
+    const QString path = source.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(path, Colors, QSize(20, 20)));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = 4;
+    options.exportMode = mode;
+    options.outputFolder = folder ? output.path() : QString();
+    options.fileName = name ? QStringLiteral("out") : QString();
+    options.applySettings = false;
+    IQExportThread worker(&file, nullptr, QImage(path), options);
+    QSignalSpy savingSpy(&worker, &IQExportThread::saving);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][2].toBool(), false);
+    QVERIFY(finished[0][1].toString().isEmpty());
+    QCOMPARE(savingSpy.size(), 0);
+    QVERIFY(QDir(output.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(!QFile::exists("/out.gif") && !QFile::exists("/out_1.gif"));
+}
+
 void TestIQExportThread::queuedToGuiThread()
 {
     const QString path = source.filePath("still.png");
@@ -259,10 +300,13 @@ void TestIQExportThread::queuedToGuiThread()
                 ok = successed;
             });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QPointer<IQExportThread> alive(worker);
     worker->start();
     QTRY_COMPARE_WITH_TIMEOUT(reported, &file, 10000);
     QVERIFY(ok);
     QVERIFY(QFile::exists(output.filePath("queued.png")));
+    // Gone once its thread has finished, as the screen connects it.
+    QTRY_VERIFY(alive.isNull());
 }
 
 QTEST_MAIN(TestIQExportThread)

@@ -255,6 +255,27 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.gif"});
     }
 
+    void abortKeepsTheOldFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("dropped.gif"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("precious");
+        }
+        gifski* g = create(16, 16);
+        QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), int(GIFSKI_OK));
+        // Two frames: one of them is already written into the temporary file.
+        QCOMPARE(add(g, 0, filled(16, 16, Qt::red), 0), int(GIFSKI_OK));
+        QCOMPARE(add(g, 1, filled(16, 16, Qt::blue), 0.1), int(GIFSKI_OK));
+        gifski_abort(g);
+        gifski_abort(nullptr);
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("precious"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"dropped.gif"});
+    }
+
     void refusedFramesLeaveTheAnimationGoing()
     {
         const QString path = dir.filePath(QStringLiteral("refused.gif"));

@@ -492,15 +492,37 @@ private slots:
         verifyOnlyFiles({"keep.webp"});
     }
 
-    void vovuUnfinishedWriterStillCompletesItsFile()
+    // A writer dropped without finish (a caller's early return) must leave
+    // neither a half animation nor its temporary file, and keep an old file.
+    void unfinishedWriterLeavesNothing_data()
     {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("GIF, new") << "left.gif" << false;
+        QTest::newRow("GIF, existing") << "left.gif" << true;
+        QTest::newRow("VovU, new") << "left.webp" << false;
+        QTest::newRow("VovU, existing") << "left.webp" << true;
+    }
+    void unfinishedWriterLeavesNothing()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, existing);
+        if (existing)
+            writeFile(path(fileName), "precious");
+        const bool gif = fileName.endsWith(QLatin1String(".gif"));
         {
-            IQWebpSavingHelper writer;
-            QVERIFY(writer.begin(16, 16, path("left.webp")));
-            QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100, true, 90));
+            IQGifSkiSavingHelper gifWriter;
+            IQWebpSavingHelper webpWriter;
+            QVERIFY(gif ? gifWriter.begin(16, 16, path(fileName), 100)
+                        : webpWriter.begin(16, 16, path(fileName)));
+            for (const QColor& c : {QColor(Qt::red), QColor(Qt::green)})
+                QVERIFY(gif ? gifWriter.addFrame(filled(16, 16, c), 100)
+                            : webpWriter.addFrame(filled(16, 16, c), 100, true, 90));
         }
-        QCOMPARE(readWebp(path("left.webp")).frames.size(), 1);
-        verifyOnlyFiles({"left.webp"});
+        QCOMPARE(QFileInfo::exists(path(fileName)), existing);
+        if (existing)
+            QCOMPARE(contents(path(fileName)), QByteArray("precious"));
+        verifyOnlyFiles(existing ? QStringList{fileName} : QStringList{});
     }
 
     void saveWebp_data()

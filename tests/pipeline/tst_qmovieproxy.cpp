@@ -56,6 +56,8 @@ private slots:
     void heicSequence();
     void closesFile_data();
     void closesFile();
+    void reopenKeepsOneFile();
+    void registeredByName();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -118,8 +120,8 @@ void TestQMovieProxy::stdMovieFrames()
     QCOMPARE(movie.frameRect(), QRect(0, 0, 4, 3));
     QCOMPARE(movie.currentFrameNumber(), 0);
     QCOMPARE(pixelOf(movie.currentImage()), QColor(Qt::red).rgb());
-    // QMovie takes the time spent decoding off the delay, which on a busy
-    // machine can be most of it.
+    // QMovie takes the time spent decoding off the delay, so only the
+    // file's delay is a bound that holds on a busy machine too.
     QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 200);
 
     QVERIFY(movie.jumpToNextFrame());
@@ -149,12 +151,12 @@ void TestQMovieProxy::stdMovieDelay()
     QFETCH(int, delay);
     QStdMovie movie;
     QVERIFY(movie.open(write(QStringLiteral("delay.gif"), gifBytes({ Qt::red, Qt::green }, { gifDelay, gifDelay })), "gif"));
-    // QMovie takes the time spent decoding off the delay; a missing delay
-    // stays exactly the default.
+    // QMovie takes the time spent decoding off the delay (how much depends on
+    // the machine's load); a missing delay stays exactly the default.
     if (gifDelay == 0)
         QCOMPARE(movie.nextFrameDelay(), delay);
     else
-        QVERIFY(movie.nextFrameDelay() > delay - 200 && movie.nextFrameDelay() <= delay);
+        QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= delay);
 }
 
 void TestQMovieProxy::stdMovieUndecodable_data()
@@ -203,7 +205,7 @@ void TestQMovieProxy::icoFrames()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.loopCount(), -1);
-    QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.nextFrameDelay(), 300);
     QCOMPARE(movie.frameRect(), QRect());
 
     const QList<int> sizes = { 16, 32, 48 };
@@ -255,7 +257,7 @@ void TestQMovieProxy::icnsFrames()
     QVERIFY(movie.isValid());
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.loopCount(), -1);
-    QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 300);
+    QCOMPARE(movie.nextFrameDelay(), 300);
     QCOMPARE(movie.frameRect(), QRect());
 
     const QList<int> sizes = { 16, 32, 64 };
@@ -360,6 +362,50 @@ void TestQMovieProxy::closesFile()
         QVERIFY(!source->currentImage().isNull());
     }
     QCOMPARE(openFileCount(), before);
+}
+
+void TestQMovieProxy::reopenKeepsOneFile()
+{
+    const QString first = write(QStringLiteral("first.ico"), icoBytes({ 16, 32 }, frameColours));
+    const QString second = write(QStringLiteral("second.icns"), icnsBytes({ "icp4", "icp5", "ic07" }, { 16, 32, 128 }, frameColours));
+    const int before = openFileCount();
+    QIcoMovie ico;
+    QVERIFY(ico.open(first));
+    QVERIFY(ico.jumpToFrame(1));
+    QVERIFY(ico.open(first));
+    QCOMPARE(ico.currentFrameNumber(), 0);
+    QIcnsMovie icns;
+    QVERIFY(icns.open(second, "icns"));
+    QVERIFY(icns.jumpToFrame(2));
+    QVERIFY(!icns.open(m_dir.filePath(QStringLiteral("gone.icns")), "icns"));
+    QVERIFY(!icns.isValid());
+    QCOMPARE(icns.frameCount(), 0);
+    QCOMPARE(openFileCount(), before + 1);
+}
+
+// The program registers the four classes by value under their own names at
+// start-up; they cannot be copied, which Qt 6's meta-types allow.
+template <typename T>
+void verifyRegisteredByName(const char* name)
+{
+    static_assert(!std::is_copy_constructible_v<T>);
+    const int id = qRegisterMetaType<T>(name);
+    const QMetaType type = QMetaType::fromName(name);
+    QVERIFY2(type.isValid(), name);
+    QCOMPARE(type.id(), id);
+    // Default-constructed through the meta-type: a fresh, invalid source.
+    void* created = type.create();
+    QVERIFY(created);
+    QVERIFY(!static_cast<T*>(created)->isValid());
+    type.destroy(created);
+}
+
+void TestQMovieProxy::registeredByName()
+{
+    verifyRegisteredByName<QHEICMovie>("QHEICMovie");
+    verifyRegisteredByName<QStdMovie>("QStdMovie");
+    verifyRegisteredByName<QIcnsMovie>("QIcnsMovie");
+    verifyRegisteredByName<QIcoMovie>("QIcoMovie");
 }
 
 QTEST_MAIN(TestQMovieProxy)

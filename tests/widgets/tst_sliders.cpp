@@ -171,6 +171,10 @@ private slots:
         QTest::newRow("silent, ends unblocked") << 0.5 << 2.0 << true << true << 20000 << QList<double>{};
         QTest::newRow("clamped to the range") << 0.5 << 9.0 << false << false << 50000
                                               << QList<double>{5.0, 9.0};
+        // Beyond int once scaled: pinned to the end, not wrapped round.
+        QTest::newRow("huge") << 0.5 << 1e12 << true << false << 50000 << QList<double>{};
+        QTest::newRow("infinite") << 0.5 << qInf() << true << false << 50000 << QList<double>{};
+        QTest::newRow("minus infinite") << 0.5 << -qInf() << true << false << 0 << QList<double>{};
     }
 
     void doubleSliderSetValue()

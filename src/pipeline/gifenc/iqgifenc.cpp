@@ -441,4 +441,12 @@ int gifski_finish(gifski* handle)
     return result;
 }
 
+void gifski_abort(gifski* handle)
+{
+    if (!handle)
+        return;
+    handle->discardOutput();
+    delete handle;
+}
+
 } // extern "C"

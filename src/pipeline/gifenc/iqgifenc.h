@@ -60,6 +60,12 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
 /* Writes the last frame, completes the file and frees the handle in every case. */
 int gifski_finish(gifski* handle);
 
+/*
+ * Gives up: frees the handle and removes the temporary file, so the target
+ * stays as it was. For a writer dropped without finishing; null is ignored.
+ */
+void gifski_abort(gifski* handle);
+
 #ifdef __cplusplus
 }
 #endif

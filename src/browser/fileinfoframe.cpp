@@ -1,0 +1,304 @@
+#include "fileinfoframe.h"
+
+#include "ui_FileInfoFrame.h"
+
+#include "imageviewerwidget.h"
+#include "iqdocumentinfo.h"
+#include "iqimagereaderlimit.h"
+#include "qhistogramwidget.h"
+#include "qstdmovie.h"
+#include "qtoolboxwidget.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Row order of the properties; the Exif rows start at Maker.
+enum Row {
+    FileNameRow,
+    DocumentTypeRow,
+    FileSizeRow,
+    CreationRow,
+    ModificationRow,
+    ImageSizeRow,
+    MakerRow,
+    ModelRow,
+    ExposureRow,
+    FNumberRow,
+    IsoRow,
+    FlashRow,
+    FocalLengthRow,
+    RowCount
+};
+
+const char* const captionSources[RowCount] = {
+    QT_TRANSLATE_NOOP("FileInfoFrame", "File name"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Document Type"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "File size"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "File creation"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "File modification"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Image size"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Maker"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Model"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Exposure Time"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "F Number"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "ISO"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Flash"),
+    QT_TRANSLATE_NOOP("FileInfoFrame", "Focal Length"),
+};
+
+// The keys of the Exif summary for the rows from Maker on.
+const char* const exifKeys[RowCount - MakerRow] = {
+    "Make", "Model", "ExposureTime", "F Number", "ISO Speed ratings", "Flash", "Focal Length",
+};
+
+const QString noValue = QStringLiteral("---");
+
+// Translated on first use and kept: the captions are also the label keys.
+const QStringList& captions()
+{
+    static const QStringList list = [] {
+        QStringList texts;
+        for (const char* source : captionSources)
+            texts.append(QCoreApplication::translate("FileInfoFrame", source));
+        return texts;
+    }();
+    return list;
+}
+
+const QSize previewSize(260, 160);
+
+} // namespace
+
+FileInfoFrame::FileInfoFrame(QWidget* parent)
+    : QFrame(parent)
+    , ui(new Ui::FileInfoFrame)
+{
+    ui->setupUi(this);
+    initUi();
+}
+
+FileInfoFrame::~FileInfoFrame()
+{
+    delete ui;
+}
+
+void FileInfoFrame::initUi()
+{
+    ui->line->setStyleSheet(QStringLiteral("background-color: black;"));
+
+    auto* previewBox = new QToolBoxWidget(nullptr, true);
+    previewBox->setOnOffVisible(false);
+    auto* previewContent = new QWidget;
+    auto* previewLayout = new QVBoxLayout(previewContent);
+    preview = new ImageViewerWidget();
+    preview->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    preview->setFixedSize(previewSize);
+    preview->disableInteraction();
+    // A small picture is shown at its own size, never blown up to the box.
+    preview->setExpandImage(false);
+    previewLayout->addWidget(preview);
+    previewBox->setContent(tr("Preview"), previewContent, true);
+    ui->scrollLayout->addWidget(previewBox);
+
+    auto* histogramBox = new QToolBoxWidget(nullptr, true);
+    histogramBox->setOnOffVisible(false);
+    auto* histogramContent = new QWidget;
+    auto* histogramLayout = new QVBoxLayout(histogramContent);
+    histogram = new QHistogramWidget();
+    histogram->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    histogram->setFixedSize(256, 100);
+    histogramLayout->addWidget(histogram);
+    histogramBox->setContent(tr("Histogram"), histogramContent, true);
+    ui->scrollLayout->addWidget(histogramBox);
+
+    auto* propertiesBox = new QToolBoxWidget(nullptr, true);
+    propertiesBox->setOnOffVisible(false);
+    auto* propertiesContent = new QWidget;
+    auto* grid = new QGridLayout(propertiesContent);
+    grid->setColumnStretch(1, 1);
+    addPropertyRows(grid);
+    propertiesBox->setContent(tr("Properties"), propertiesContent, true);
+    ui->scrollLayout->addWidget(propertiesBox);
+
+    connect(preview, &ImageViewerWidget::animationPaused, this,
+            [this](bool paused) { playing = !paused; });
+}
+
+void FileInfoFrame::addPropertyRows(QLayout* layout)
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    const QStringList& texts = captions();
+    for (int row = 0; row < texts.size(); ++row) {
+        auto* caption = new QLabel(texts.at(row));
+        caption->setTextFormat(Qt::PlainText);
+        // File names and camera strings may look like markup: never render them.
+        auto* value = new QLabel(noValue);
+        value->setTextFormat(Qt::PlainText);
+        value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        value->setWordWrap(true);
+        if (grid) {
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(value, row, 1);
+        } else {
+            layout->addWidget(caption);
+            layout->addWidget(value);
+        }
+        valueLabels.insert(texts.at(row), value);
+    }
+}
+
+void FileInfoFrame::setFile(const QString& path)
+{
+    filePath = path;
+    IQDocumentInfo document(path);
+
+    if (document.kind() == IQDocumentInfo::Animation) {
+        auto movie = std::make_unique<QStdMovie>();
+        movie->open(document.absoluteFilePath(), document.formatName().toUtf8());
+        followFrames(true);
+        if (!preview->showAnimation(std::move(movie))) {
+            // The viewer keeps its old picture for a refused source: that
+            // would show the previous file beside this one's facts.
+            followFrames(false);
+            preview->closeImage();
+            histogram->setImage(QImage());
+        } else if (!isVisible()) {
+            // Files can be selected while the browser is hidden: play on show.
+            preview->stopPlayback();
+            resumeOnShow = true;
+        }
+    } else {
+        preview->stopPlayback();
+        preview->closeImage();
+        followFrames(false);
+
+        applyImageReaderLimit();
+        QImageReader reader(filePath);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (preview->width() < size.width() && preview->height() < size.height()) {
+            const qreal dpr = devicePixelRatioF();
+            reader.setScaledSize(size.scaled(int(dpr * previewSize.width()),
+                                             int(dpr * previewSize.height()), Qt::KeepAspectRatio));
+        }
+        const QImage image = reader.read();
+        if (!image.isNull())
+            setPreviewImage(image);
+        histogram->setImage(image);
+    }
+
+    updateProperties(&document);
+}
+
+void FileInfoFrame::clear()
+{
+    filePath.clear();
+    followFrames(false);
+    setPreviewImage(QImage());
+    histogram->setImage(QImage());
+    updateProperties(nullptr);
+}
+
+void FileInfoFrame::frameChanged(int frame, QImage image)
+{
+    Q_UNUSED(frame);
+    histogram->setImage(image);
+}
+
+void FileInfoFrame::followFrames(bool follow)
+{
+    if (follow && !frameConnection) {
+        frameConnection = connect(preview, &ImageViewerWidget::frameChanged, this,
+                                  &FileInfoFrame::frameChanged, Qt::UniqueConnection);
+    } else if (!follow && frameConnection) {
+        disconnect(frameConnection);
+        frameConnection = {};
+    }
+}
+
+void FileInfoFrame::setPreviewImage(const QImage& image)
+{
+    preview->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(image)));
+    preview->setExpandImage(false);
+}
+
+void FileInfoFrame::setElidedText(QLabel* label, const QString& text)
+{
+    const QFontMetrics metrics(label->font());
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width(), 0);
+    label->setText(shown);
+    // Rich text forced and escaped: a name with tags is shown as typed.
+    label->setToolTip(shown == text ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
+}
+
+void FileInfoFrame::updateProperties(IQDocumentInfo* document)
+{
+    const QStringList& texts = captions();
+    if (!document) {
+        for (QLabel* label : std::as_const(valueLabels))
+            label->setText(noValue);
+        valueLabels.value(texts.at(ModelRow))->setToolTip(QString());
+        valueLabels.value(texts.at(FileNameRow))->setToolTip(QString());
+        return;
+    }
+
+    auto label = [&](Row row) { return valueLabels.value(texts.at(row)); };
+    const QLocale locale = this->locale();
+
+    setElidedText(label(FileNameRow), document->fileName());
+
+    QString type = document->formatName().toUpper() + QStringLiteral("  ");
+    if (document->kind() == IQDocumentInfo::Animation)
+        type += QLatin1Char('(') + tr("Animation") + QLatin1Char(')');
+    label(DocumentTypeRow)->setText(type);
+
+    label(FileSizeRow)->setText(locale.formattedDataSize(document->size(), 2));
+    label(CreationRow)->setText(
+        locale.toString(document->fileTime(QFileDevice::FileBirthTime), QLocale::ShortFormat));
+    label(ModificationRow)->setText(
+        locale.toString(document->fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
+    const QSize size = document->imageSize();
+    label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+
+    const QMap<QString, QString> exif = document->exifInfo();
+    for (int row = MakerRow; row < RowCount; ++row) {
+        QLabel* value = label(Row(row));
+        const auto it = exif.constFind(QLatin1String(exifKeys[row - MakerRow]));
+        if (it == exif.constEnd()) {
+            value->setText(noValue);
+            if (row == ModelRow)
+                value->setToolTip(QString());
+        } else if (row == ModelRow) {
+            setElidedText(value, it.value());
+        } else {
+            value->setText(it.value());
+        }
+    }
+}
+
+void FileInfoFrame::hideEvent(QHideEvent* event)
+{
+    // Nobody sees the preview behind the editing screen: stop decoding frames.
+    resumeOnShow = playing;
+    if (playing)
+        preview->stopPlayback();
+    QFrame::hideEvent(event);
+}
+
+void FileInfoFrame::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (resumeOnShow) {
+        resumeOnShow = false;
+        preview->startPlayback();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QMap>
+#include <QMetaObject>
+#include <QString>
+
+class IQDocumentInfo;
+class ImageViewerWidget;
+class QHistogramWidget;
+class QLabel;
+class QLayout;
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class FileInfoFrame;
+}
+QT_END_NAMESPACE
+
+// The browser's side panel for the first selected file: a small preview that
+// also plays animations, the luminance histogram of what the preview shows,
+// and thirteen rows of file facts and camera data.
+class FileInfoFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit FileInfoFrame(QWidget* parent = nullptr);
+    ~FileInfoFrame() override;
+
+    void setFile(const QString& path);
+    void clear();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void frameChanged(int frame, QImage image);
+
+private:
+    void initUi();
+    void addPropertyRows(QLayout* layout);
+    void updateProperties(IQDocumentInfo* document);
+    void setPreviewImage(const QImage& image);
+    void followFrames(bool follow);
+    void setElidedText(QLabel* label, const QString& text);
+
+    QString filePath;
+    QMap<QString, QLabel*> valueLabels;
+    Ui::FileInfoFrame* ui;
+    ImageViewerWidget* preview = nullptr;
+    QHistogramWidget* histogram = nullptr;
+    QMetaObject::Connection frameConnection;
+    bool playing = false;
+    bool resumeOnShow = false;
+};

@@ -1,0 +1,188 @@
+#include "iqbatchrenamedialog.h"
+
+#include "ui_IQBatchRenameDialog.h"
+
+#include "iqconvertsettings.h"
+#include "iqfiledialogs.h"
+#include "iqrenamethread.h"
+#include "iqsettings.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTextDocument>
+
+namespace {
+
+// Characters no name part may hold: the path separators and the rest of the
+// set that some file systems refuse, so the names stay portable.
+const QString namePattern = QStringLiteral("[^\\\\/:*?\"<>|]*");
+
+// Folder names may contain tags on Linux: the tip shows them as typed.
+QString plainToolTip(const QString& text)
+{
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
+
+} // namespace
+
+IQBatchRenameDialog::IQBatchRenameDialog(IQConvertSettings* settings, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::IQBatchRenameDialog)
+    , settings(settings)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setWindowTitle(tr("Batch Rename"));
+    initWidgets();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+IQBatchRenameDialog::~IQBatchRenameDialog()
+{
+    delete modeGroup;
+    delete ui;
+}
+
+void IQBatchRenameDialog::initWidgets()
+{
+    ui->selectButton->setText(tr("IDS_SELECT"));
+    nameValidator = new QRegularExpressionValidator(QRegularExpression(namePattern), this);
+
+    ui->prefixDescLabel->setText(tr("IDS_BASIC_PREFIX"));
+    ui->prefixEdit->setValidator(nameValidator);
+    ui->prefixEdit->setText(settings->renamePrefix);
+    ui->suffixDescLabel->setText(tr("IDS_BASIC_SUFFIX"));
+    ui->suffixEdit->setValidator(nameValidator);
+    ui->suffixEdit->setText(settings->renameSuffix);
+    ui->newNameDescLabel->setText(tr("IDS_BASIC_NEWNAME"));
+    ui->newNameEdit->setValidator(nameValidator);
+    ui->newNameEdit->setPlaceholderText(tr("Original name"));
+    ui->newNameEdit->setText(settings->renameNewName);
+    ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));
+    ui->startSpinBox->setValue(settings->renameStart);
+
+    outputDir = IQSettings::instance()->lastBatchRenameDir();
+    ui->outputEdit->setText(outputDir);
+    ui->outputEdit->setToolTip(plainToolTip(outputDir));
+
+    ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->convertButton->setText(tr("Rename"));
+
+    modeGroup = new QButtonGroup;
+    modeGroup->setExclusive(true);
+    modeGroup->addButton(ui->radioButton, 0);
+    modeGroup->addButton(ui->radioButton_2, 1);
+    connect(modeGroup, &QButtonGroup::idToggled, this, &IQBatchRenameDialog::onModeToggled);
+    ui->radioButton->setChecked(true);
+    // Checking an already checked button toggles nothing: set the row explicitly.
+    onModeToggled(0, true);
+
+    model = new QStandardItemModel(0, 2, this);
+    ui->tableView->setModel(model);
+    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableView->setAutoScroll(true);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ui->tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    model->setHorizontalHeaderLabels({tr("Name"), tr("New name")});
+    ui->tableView->setColumnWidth(0, 240);
+    ui->tableView->setColumnWidth(1, 240);
+}
+
+void IQBatchRenameDialog::setFiles(const QStringList& list)
+{
+    files = list;
+    model->removeRows(0, model->rowCount());
+    for (int i = 0; i < files.size(); ++i) {
+        model->setItem(i, 0, new QStandardItem(QFileInfo(files.at(i)).fileName()));
+        model->setItem(i, 1, new QStandardItem(newName(i)));
+    }
+}
+
+QString IQBatchRenameDialog::newName(int row) const
+{
+    // The worker's own rule, so the table shows what the files will be called.
+    return IQRenameThread::targetFileName(files.at(row), *settings, row + settings->renameStart);
+}
+
+void IQBatchRenameDialog::updateNewNames()
+{
+    if (!model)
+        return;
+    for (int i = 0; i < files.size(); ++i) {
+        if (QStandardItem* item = model->item(i, 1))
+            item->setData(newName(i), Qt::DisplayRole);
+    }
+}
+
+void IQBatchRenameDialog::on_prefixEdit_textChanged(const QString& text)
+{
+    settings->renamePrefix = text;
+    updateNewNames();
+}
+
+void IQBatchRenameDialog::on_suffixEdit_textChanged(const QString& text)
+{
+    settings->renameSuffix = text;
+    updateNewNames();
+}
+
+void IQBatchRenameDialog::on_newNameEdit_textChanged(const QString& text)
+{
+    settings->renameNewName = text;
+    updateNewNames();
+}
+
+void IQBatchRenameDialog::on_startSpinBox_valueChanged(int value)
+{
+    settings->renameStart = value;
+    updateNewNames();
+}
+
+void IQBatchRenameDialog::onModeToggled(int id, bool status)
+{
+    if (!status)
+        return;
+    ui->outputWidget->setVisible(id == 1);
+    mode = id;
+}
+
+void IQBatchRenameDialog::on_selectButton_clicked()
+{
+    QString folder;
+    if (selectFolder(this, folder, IQSettings::instance()->lastBatchRenameDir()) != QDialog::Accepted)
+        return;
+    ui->outputEdit->setText(folder);
+    outputDir = folder;
+    ui->outputEdit->setToolTip(plainToolTip(outputDir));
+    IQSettings::instance()->setLastBatchRenameDir(folder);
+}
+
+void IQBatchRenameDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void IQBatchRenameDialog::on_convertButton_clicked()
+{
+    if (mode == 1) {
+        const QFileInfo folder(outputDir);
+        // A plain file of that name is no folder to copy into either.
+        if (outputDir.isEmpty() || !folder.isDir()) {
+            QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                                 tr("IDS_DIRECTORY_NOT_EXIST"), QMessageBox::Ok);
+            return;
+        }
+        if (!folder.isWritable()) {
+            QMessageBox::warning(this, QGuiApplication::applicationDisplayName(),
+                                 tr("IDS_DIRECTORY_NOT_WRITEABLE"), QMessageBox::Ok);
+            return;
+        }
+    }
+    accept();
+}

@@ -1,0 +1,412 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <exiv2/exiv2.hpp>
+
+#include "../pipeline/readingfixtures.h"
+#include "fileinfoframe.h"
+#include "imageviewerwidget.h"
+#include "qhistogramwidget.h"
+
+namespace {
+
+enum Row { FileName, DocumentType, FileSize, Creation, Modification, ImageSize,
+           Maker, Model, Exposure, FNumber, Iso, Flash, FocalLength, RowCount };
+
+QLabel* valueLabel(FileInfoFrame& panel, int row)
+{
+    for (QGridLayout* grid : panel.findChildren<QGridLayout*>()) {
+        if (grid->rowCount() == RowCount)
+            return qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget());
+    }
+    return nullptr;
+}
+
+QString value(FileInfoFrame& panel, int row)
+{
+    return valueLabel(panel, row)->text();
+}
+
+QString toolTipText(FileInfoFrame& panel, int row)
+{
+    return QTextDocumentFragment::fromHtml(valueLabel(panel, row)->toolTip()).toPlainText();
+}
+
+ImageViewerWidget* preview(FileInfoFrame& panel)
+{
+    return panel.findChild<ImageViewerWidget*>();
+}
+
+// The bins that hold something, read from the bars along the bottom row of
+// the 256-pixel-wide histogram.
+QList<int> filledBins(FileInfoFrame& panel)
+{
+    auto* histogram = panel.findChild<QHistogramWidget*>();
+    const QImage shot = histogram->grab().toImage();
+    const QRgb background = qRgb(0x22, 0x22, 0x22);
+    QList<int> bins;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixel(x, shot.height() - 1) != background)
+            bins.append(x);
+    }
+    return bins;
+}
+
+// Peeks at how many slots listen to a signal.
+struct ReceiverCount : QObject
+{
+    static int of(QObject* sender, const char* signal)
+    {
+        return static_cast<ReceiverCount*>(sender)->receivers(signal);
+    }
+};
+
+} // namespace
+
+class TestFileInfoFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void emptyPanel();
+    void stillPreview_data();
+    void stillPreview();
+    void fileFacts();
+    void exifRows_data();
+    void exifRows();
+    void namesStayPlainText_data();
+    void namesStayPlainText();
+    void animationDrivesHistogram();
+    void stillStopsAnimation();
+    void clearEmptiesEverything();
+    void unreadableFile();
+    void refusedAnimationLeavesNoStalePicture();
+    void hiddenPanelPausesPlayback();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QString writeImage(const QString& name, const QSize& size, QColor colour, const char* format = "JPG");
+    QString writeExifJpeg(const QString& name, const QByteArray& model);
+
+    QTemporaryDir dir;
+};
+
+void TestFileInfoFrame::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The program's font and a style sheet, as the panel always runs under:
+    // without a sheet the form's large font would crowd the value column.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    qApp->setStyleSheet(QStringLiteral("*{ color:#DCDCDC; }"));
+    QVERIFY(dir.isValid());
+}
+
+QString TestFileInfoFrame::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return path;
+}
+
+QString TestFileInfoFrame::writeImage(const QString& name, const QSize& size, QColor colour, const char* format)
+{
+    return write(name, ReadingFixtures::imageBytes(format, size, colour));
+}
+
+QString TestFileInfoFrame::writeExifJpeg(const QString& name, const QByteArray& model)
+{
+    const QString path = writeImage(name, QSize(64, 48), Qt::gray);
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "<b>Maker</b>";
+    exif["Exif.Image.Model"] = model.toStdString();
+    exif["Exif.Image.DateTime"] = "2024:01:02 03:04:05";
+    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 60);
+    exif["Exif.Photo.FNumber"] = Exiv2::URational(56, 10);
+    exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(200);
+    exif["Exif.Photo.Flash"] = uint16_t(16);
+    exif["Exif.Photo.FocalLength"] = Exiv2::URational(35, 1);
+    image->setExifData(exif);
+    image->writeMetadata();
+    return path;
+}
+
+void TestFileInfoFrame::emptyPanel()
+{
+    FileInfoFrame panel;
+    QCOMPARE(panel.minimumWidth(), 300);
+    QCOMPARE(panel.maximumWidth(), 300);
+    QCOMPARE(preview(panel)->size(), QSize(260, 160));
+    QCOMPARE(panel.findChild<QHistogramWidget*>()->size(), QSize(256, 100));
+    for (int row = 0; row < RowCount; ++row) {
+        QCOMPARE(value(panel, row), QStringLiteral("---"));
+        QCOMPARE(valueLabel(panel, row)->textFormat(), Qt::PlainText);
+    }
+    QVERIFY(!preview(panel)->hasImage());
+    QVERIFY(filledBins(panel).isEmpty());
+}
+
+void TestFileInfoFrame::stillPreview_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("shown");
+
+    // Larger on both sides: decoded at about the preview's size.
+    QTest::newRow("3:2 photo") << QSize(3000, 2000) << QSize(240, 160);
+    QTest::newRow("portrait") << QSize(1000, 2000) << QSize(80, 160);
+    // Larger on one side only, or smaller: decoded whole.
+    QTest::newRow("panorama") << QSize(3000, 50) << QSize(3000, 50);
+    QTest::newRow("small") << QSize(100, 80) << QSize(100, 80);
+}
+
+void TestFileInfoFrame::stillPreview()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, shown);
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(writeImage(QStringLiteral("still.jpg"), size, Qt::red));
+
+    QVERIFY(preview(panel)->hasImage());
+    QCOMPARE(preview(panel)->sourceSize(), shown);
+    // Small pictures are never blown up to fill the preview.
+    QVERIFY(preview(panel)->currentScale() <= 1.0);
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
+    // Red lands in one luminance bin (JPEG may smear it by one or two).
+    const QList<int> bins = filledBins(panel);
+    QVERIFY(!bins.isEmpty());
+    QVERIFY2(bins.first() >= 80 && bins.last() <= 95, qPrintable(QString::number(bins.first())));
+}
+
+void TestFileInfoFrame::fileFacts()
+{
+    const QString path = writeImage(QStringLiteral("facts.png"), QSize(30, 20), Qt::blue, "PNG");
+    const QFileInfo info(path);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(path);
+    QCOMPARE(value(panel, FileName), QStringLiteral("facts.png"));
+    QCOMPARE(valueLabel(panel, FileName)->toolTip(), QString());
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("PNG  "));
+    QCOMPARE(value(panel, FileSize), english.formattedDataSize(info.size(), 2));
+    QCOMPARE(value(panel, Creation),
+             english.toString(info.fileTime(QFileDevice::FileBirthTime), QLocale::ShortFormat));
+    QCOMPARE(value(panel, Modification),
+             english.toString(info.fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
+    QVERIFY(!value(panel, Modification).isEmpty());
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("30 x 20 Pix"));
+    QCOMPARE(english.formattedDataSize(6633625, 2), QStringLiteral("6.33 MiB"));
+}
+
+void TestFileInfoFrame::exifRows_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("camera jpeg")
+        << writeExifJpeg(QStringLiteral("camera.jpg"), "Model X")
+        << QStringList{"<b>Maker</b>", "Model X", "1/60 sec", "F/5.6", "200", "16", "35 mm"};
+    const QStringList none(RowCount - Maker, QStringLiteral("---"));
+    QTest::newRow("jpeg without exif") << writeImage(QStringLiteral("plain.jpg"), QSize(8, 8), Qt::white)
+                                       << none;
+    QTest::newRow("png") << writeImage(QStringLiteral("plain.png"), QSize(8, 8), Qt::white, "PNG") << none;
+}
+
+void TestFileInfoFrame::exifRows()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(path);
+    QStringList shown;
+    for (int row = Maker; row < RowCount; ++row)
+        shown.append(value(panel, row));
+    QCOMPARE(shown, expected);
+    QCOMPARE(valueLabel(panel, Model)->toolTip(), QString());
+}
+
+void TestFileInfoFrame::namesStayPlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elided");
+
+    QTest::newRow("short") << QStringLiteral("a.png") << false;
+    QTest::newRow("tags") << QStringLiteral("<i>x<i>.png") << false;
+    QTest::newRow("long") << QStringLiteral("holiday_%1.png").arg(QString(120, QLatin1Char('w'))) << true;
+    QTest::newRow("long with tags")
+        << QStringLiteral("<b>%1<b>&amp;.png").arg(QString(120, QLatin1Char('w'))) << true;
+}
+
+void TestFileInfoFrame::namesStayPlainText()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, elided);
+    FileInfoFrame panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.setFile(writeImage(name, QSize(4, 4), Qt::green, "PNG"));
+
+    QLabel* label = valueLabel(panel, FileName);
+    if (elided) {
+        QVERIFY(label->text() != name);
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QCOMPARE(toolTipText(panel, FileName), name);
+    } else {
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->toolTip(), QString());
+    }
+}
+
+void TestFileInfoFrame::animationDrivesHistogram()
+{
+    // Black, white and red frames of 20 ms each.
+    const QString gif = write(QStringLiteral("anim.gif"),
+                              ReadingFixtures::gifBytes({Qt::black, Qt::white, Qt::red}, {2, 2, 2}));
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(gif);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("4 x 3 Pix"));
+    QVERIFY(preview(panel)->hasImage());
+
+    // The histogram follows the frames as they play.
+    QTRY_COMPARE(filledBins(panel), QList<int>{0});
+    QTRY_COMPARE(filledBins(panel), QList<int>{255});
+    QTRY_COMPARE(filledBins(panel), QList<int>{87});
+
+    // Showing more animations keeps a single listener on the frames.
+    panel.setFile(gif);
+    panel.setFile(gif);
+    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
+}
+
+void TestFileInfoFrame::stillStopsAnimation()
+{
+    const QString gif = write(QStringLiteral("stop.gif"),
+                              ReadingFixtures::gifBytes({Qt::black, Qt::white}, {2, 2}));
+    const QString still = writeImage(QStringLiteral("green.png"), QSize(10, 10), Qt::green, "PNG");
+    FileInfoFrame panel;
+    panel.show();
+    QSignalSpy frames(preview(panel), &ImageViewerWidget::frameChanged);
+    const int spyOnly = ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage)));
+    panel.setFile(gif);
+    QVERIFY(frames.wait());
+    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), spyOnly + 1);
+
+    panel.setFile(still);
+    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), spyOnly);
+    QCOMPARE(filledBins(panel), QList<int>{127});
+    frames.clear();
+    QTest::qWait(100);
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(filledBins(panel), QList<int>{127});
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("PNG  "));
+}
+
+void TestFileInfoFrame::clearEmptiesEverything()
+{
+    FileInfoFrame panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QString longName = QStringLiteral("%1.png").arg(QString(150, QLatin1Char('n')));
+    panel.setFile(writeImage(longName, QSize(20, 20), Qt::white, "PNG"));
+    QVERIFY(!valueLabel(panel, FileName)->toolTip().isEmpty());
+    panel.setFile(write(QStringLiteral("playing.gif"), ReadingFixtures::gifBytes({Qt::black, Qt::white}, {2, 2})));
+
+    panel.clear();
+    for (int row = 0; row < RowCount; ++row)
+        QCOMPARE(value(panel, row), QStringLiteral("---"));
+    QCOMPARE(valueLabel(panel, FileName)->toolTip(), QString());
+    QVERIFY(!preview(panel)->hasImage());
+    QVERIFY(filledBins(panel).isEmpty());
+    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 0);
+}
+
+void TestFileInfoFrame::unreadableFile()
+{
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(writeImage(QStringLiteral("before.png"), QSize(20, 20), Qt::white, "PNG"));
+    QVERIFY(preview(panel)->hasImage());
+
+    const QByteArray jpeg = ReadingFixtures::imageBytes("JPG", QSize(64, 64));
+    for (const QString& path : {write(QStringLiteral("garbage.jpg"), QByteArray(500, 'z')),
+                                write(QStringLiteral("truncated.jpg"), jpeg.left(40)),
+                                dir.filePath(QStringLiteral("missing.jpg"))}) {
+        panel.setFile(path);
+        QVERIFY2(!preview(panel)->hasImage(), qPrintable(path));
+        QVERIFY(filledBins(panel).isEmpty());
+        QCOMPARE(value(panel, FileName), QFileInfo(path).fileName());
+        QCOMPARE(value(panel, ImageSize), QStringLiteral("0 x 0 Pix"));
+        QCOMPARE(value(panel, Maker), QStringLiteral("---"));
+    }
+}
+
+void TestFileInfoFrame::refusedAnimationLeavesNoStalePicture()
+{
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(writeImage(QStringLiteral("shown.png"), QSize(20, 20), Qt::white, "PNG"));
+    QVERIFY(preview(panel)->hasImage());
+
+    // A GIF header with no frame: detected as an animation, but nothing to play.
+    const QByteArray gif = ReadingFixtures::gifBytes({Qt::black}, {2});
+    panel.setFile(write(QStringLiteral("empty.gif"), gif.left(13 + 12)));
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QVERIFY(!preview(panel)->hasImage());
+    QVERIFY(filledBins(panel).isEmpty());
+}
+
+void TestFileInfoFrame::hiddenPanelPausesPlayback()
+{
+    const QString gif = write(QStringLiteral("hidden.gif"),
+                              ReadingFixtures::gifBytes({Qt::black, Qt::white}, {2, 2}));
+    QWidget screen;
+    auto* panel = new FileInfoFrame(&screen);
+    screen.show();
+    panel->setFile(gif);
+    QSignalSpy paused(preview(*panel), &ImageViewerWidget::animationPaused);
+    QSignalSpy frames(preview(*panel), &ImageViewerWidget::frameChanged);
+    QVERIFY(frames.wait());
+
+    // Hiding the screen around the panel pauses it; showing resumes it.
+    screen.hide();
+    QCOMPARE(paused.count(), 1);
+    QCOMPARE(paused.last().at(0).toBool(), true);
+    screen.show();
+    QCOMPARE(paused.last().at(0).toBool(), false);
+    frames.clear();
+    QVERIFY(frames.wait());
+
+    // A file selected while hidden starts playing only once shown.
+    screen.hide();
+    paused.clear();
+    panel->setFile(gif);
+    QCOMPARE(paused.last().at(0).toBool(), true);
+    screen.show();
+    QCOMPARE(paused.last().at(0).toBool(), false);
+}
+
+QTEST_MAIN(TestFileInfoFrame)
+#include "tst_fileinfoframe.moc"
