@@ -593,6 +593,22 @@ private slots:
         verifyOnlyFiles({"anim.gif"});
     }
 
+    void gifNullFrameIsRefused()
+    {
+        IQGifSkiSavingHelper writer;
+        QVERIFY(writer.begin(16, 16, path("n.gif"), 100));
+        QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100));
+        QVERIFY(!writer.addFrame(QImage(), 100));
+        QVERIFY(writer.addFrame(filled(16, 16, Qt::blue), 100));
+        QVERIFY(writer.finish());
+        QImageReader reader(path("n.gif"));
+        QCOMPARE(reader.imageCount(), 2);
+        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::red), 4);
+        // The refused frame keeps its time: red shows for two slots.
+        QCOMPARE(reader.nextImageDelay(), 200);
+        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::blue), 4);
+    }
+
     void gifFrameOfAnotherSizeIsLetterboxed()
     {
         IQGifSkiSavingHelper writer;
