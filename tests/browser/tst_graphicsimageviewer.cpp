@@ -28,6 +28,7 @@ private slots:
     void nullPicturesChangeNothing();
     void transformationModes();
     void keepImageEdgesAfterScroll();
+    void shrunkPictureKeepsFineDetail();
 
 private:
     double dpr = 1.0;
@@ -393,6 +394,42 @@ void TestGraphicsImageViewer::keepImageEdgesAfterScroll()
     const QRect end = v->scaledImageArea();
     QVERIFY(qAbs(end.right() - (v->viewport()->width() - 1)) <= 1);
     QVERIFY(qAbs(end.bottom() - (v->viewport()->height() - 1)) <= 1);
+}
+
+void TestGraphicsImageViewer::shrunkPictureKeepsFineDetail()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    // One-pixel stripes shrunk five times must read as an even grey, not as bands.
+    QImage stripes(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(stripes.scanLine(y));
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    v->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes)));
+    QCOMPARE(v->currentScale(), asFloat(0.2 * dpr));
+    const QRect area = v->scaledImageArea().adjusted(4, 4, -4, -4);
+    int low = 0, high = 0;
+    auto measure = [&] {
+        const QImage shot = v->viewport()->grab().toImage();
+        const int y = int(area.center().y() * dpr);
+        low = 255;
+        high = 0;
+        for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+        return high - low;
+    };
+    QTRY_VERIFY2(measure() < 24, qPrintable(QStringLiteral("grey from %1 to %2").arg(low).arg(high)));
+    QVERIFY(qAbs((low + high) / 2 - 128) < 16);
+
+    // Up close the picture is drawn from the full pixmap again: the stripes are there.
+    v->zoom(float(2 * dpr));
+    QVERIFY(measure() > 100);
 }
 
 QTEST_MAIN(TestGraphicsImageViewer)
