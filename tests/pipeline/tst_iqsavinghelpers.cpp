@@ -678,6 +678,38 @@ private slots:
         verifyOnlyFiles({});
     }
 
+    // ---- names outside ASCII, with blanks and quotes
+
+    void unusualNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("GIF") << QStringLiteral("Bild \u00fc 'n\u00e4chste' #1.gif");
+        QTest::newRow("VovU animation") << QStringLiteral("\u5199\u771f \"a\".webp");
+        QTest::newRow("TIFF") << QStringLiteral("caf\u00e9 $HOME.tif");
+        QTest::newRow("JPEG") << QStringLiteral("-leading dash \u00e9.jpg");
+    }
+    void unusualNames()
+    {
+        QFETCH(QString, fileName);
+        const QString target = path(fileName);
+        const QString suffix = QFileInfo(fileName).suffix();
+        bool written = false;
+        if (suffix == QLatin1String("gif")) {
+            written = IQGifSkiSavingHelper::saveGif(quadrants(), target, 100);
+        } else if (suffix == QLatin1String("webp")) {
+            IQWebpSavingHelper writer;
+            written = writer.begin(32, 32, target) && writer.addFrame(quadrants(), 100, true, 100)
+                      && writer.finish();
+        } else if (suffix == QLatin1String("tif")) {
+            written = IQTiffSavingHelper::saveTiff(quadrants(), target, true);
+        } else {
+            written = IQImageSavingHelper().save(quadrants(), target);
+        }
+        QVERIFY(written);
+        verifyQuadrants(QImage(target), suffix == QLatin1String("jpg") ? 40 : 4);
+        verifyOnlyFiles({fileName});
+    }
+
     // ---- writing an animation onto its own source
 
     void animationOntoItsOwnSource_data()
