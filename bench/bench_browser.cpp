@@ -101,15 +101,26 @@ struct Screen
     IQImageBrowserFrame frame;
 };
 
-qint64 timedAdd(Screen& screen, const QStringList& paths, qint64* stall)
+// Until addFiles returns, which includes reading the thumbnails of the
+// visible rows and the look-ahead band; *listed is when the rows were all in.
+qint64 timedAdd(Screen& screen, const QStringList& paths, qint64* stall, qint64* listed = nullptr)
 {
     StallMeter meter;
-    meter.start();
     QElapsedTimer clock;
+    qint64 listedAt = -1;
+    const QMetaObject::Connection counted =
+        QObject::connect(screen.frame.thumbs(), &IQThumbsViewer::countChanged, [&] {
+            if (listedAt < 0)
+                listedAt = clock.elapsed();
+        });
+    meter.start();
     clock.start();
     screen.frame.addFiles(paths);
     const qint64 ms = clock.elapsed();
     *stall = meter.stop();
+    QObject::disconnect(counted);
+    if (listed)
+        *listed = listedAt;
     return ms;
 }
 
@@ -122,15 +133,17 @@ void benchList(const QString& folder, int n)
     qint64 stallFull = 0;
     qint64 addEmpty = 0;
     qint64 addFull = 0;
+    qint64 listedEmpty = 0;
+    qint64 listedFull = 0;
     double perFile = 0;
     qint64 removeAll = 0;
     {
         Screen screen;
         const double before = residentMiB();
-        addEmpty = timedAdd(screen, first, &stallEmpty);
+        addEmpty = timedAdd(screen, first, &stallEmpty, &listedEmpty);
         QApplication::processEvents();
         perFile = (residentMiB() - before) * 1024.0 * 1024.0 / n;
-        addFull = timedAdd(screen, second, &stallFull);
+        addFull = timedAdd(screen, second, &stallFull, &listedFull);
         QApplication::processEvents();
 
         // Remove all of N: select everything, press Remove.
@@ -149,9 +162,10 @@ void benchList(const QString& folder, int n)
         if (screen.frame.fileCount() != 2 * n)
             std::printf("  grid holds %d files instead of %d!\n", screen.frame.fileCount(), 2 * n);
     }
-    std::printf("N = %6d  add to empty %6lld ms (stall %4lld ms)  add to N %6lld ms (stall %4lld ms)"
-                "  remove all %5lld ms  memory %.2f KiB per file\n",
-                n, addEmpty, stallEmpty, addFull, stallFull, removeAll, perFile / 1024.0);
+    std::printf("N = %6d  add to empty: listed %5lld ms, done %5lld ms, stall %3lld ms;"
+                "  add to N: listed %5lld ms, done %5lld ms, stall %3lld ms;"
+                "  remove all %4lld ms;  %.2f KiB per file\n",
+                n, listedEmpty, addEmpty, stallEmpty, listedFull, addFull, stallFull, removeAll, perFile / 1024.0);
     std::fflush(stdout);
 }
 

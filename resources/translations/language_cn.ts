@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>FileInfoFrame</name>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>文件類型</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>圖片大小</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>製造商</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>曝光時間</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>光圈值</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>閃光燈</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦距</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>色階分佈圖</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>動畫</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchRenameDialog</name>
+    <message>
+        <source>Option:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Rename files directly.</source>
+        <translation>直接重新命名檔案。</translation>
+    </message>
+    <message>
+        <source>Rename and copy files to folder.</source>
+        <translation>重新命名並將檔案複製到資料夾。</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>批次重新命名</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>前置詞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>後置詞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>新名稱：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>原始名稱</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>起始編號：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>新名稱</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選取的資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>您選取的資料夾沒有寫入權限。</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
     <message>
         <source>Back</source>

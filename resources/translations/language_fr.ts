@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>FileInfoFrame</name>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Type de document</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>Création du fichier</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>Modification du fichier</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Temps d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Distance focale</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchRenameDialog</name>
+    <message>
+        <source>Option:</source>
+        <translation>Option :</translation>
+    </message>
+    <message>
+        <source>Rename files directly.</source>
+        <translation>Renommer directement les fichiers.</translation>
+    </message>
+    <message>
+        <source>Rename and copy files to folder.</source>
+        <translation>Renommer et copier les fichiers dans un dossier.</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Renommage par lot</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Nom d&apos;origine</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Commencer à :</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Le dossier sélectionné n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
     <message>
         <source>Back</source>

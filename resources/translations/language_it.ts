@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>FileInfoFrame</name>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Tipo di documento</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>Creazione file</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>Modifica file</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensioni immagine</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Lunghezza focale</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Istogramma</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animazione</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchRenameDialog</name>
+    <message>
+        <source>Option:</source>
+        <translation>Opzione:</translation>
+    </message>
+    <message>
+        <source>Rename files directly.</source>
+        <translation>Rinomina direttamente i file.</translation>
+    </message>
+    <message>
+        <source>Rename and copy files to folder.</source>
+        <translation>Rinomina e copia i file in una cartella.</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Rinomina in blocco</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Prefisso:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Suffisso:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nuovo nome:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Nome originale</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Inizia da:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>La cartella selezionata non esiste.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
     <message>
         <source>Back</source>

@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>FileInfoFrame</name>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>ドキュメントの種類</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>ファイル サイズ</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>作成日時</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>更新日時</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>F 値</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦点距離</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>ヒストグラム</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>アニメーション</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchRenameDialog</name>
+    <message>
+        <source>Option:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>Rename files directly.</source>
+        <translation>ファイルの名前を直接変更する。</translation>
+    </message>
+    <message>
+        <source>Rename and copy files to folder.</source>
+        <translation>名前を変更してファイルをフォルダーにコピーする。</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>一括名前変更</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>プレフィックス：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>サフィックス：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>新しい名前：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>元の名前</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>開始番号：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>選択したフォルダーには書き込み権限がありません。</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
     <message>
         <source>Back</source>

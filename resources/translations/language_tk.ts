@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>FileInfoFrame</name>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>Document Type</source>
+        <translation>Belge türü</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dosya boyutu</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>Oluşturulma</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Resim boyutu</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Üretici</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Pozlama Süresi</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Diyafram</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flaş</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Odak Uzaklığı</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animasyon</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchRenameDialog</name>
+    <message>
+        <source>Option:</source>
+        <translation>Seçenek:</translation>
+    </message>
+    <message>
+        <source>Rename files directly.</source>
+        <translation>Dosyaları doğrudan yeniden adlandır.</translation>
+    </message>
+    <message>
+        <source>Rename and copy files to folder.</source>
+        <translation>Dosyaları yeniden adlandır ve klasöre kopyala.</translation>
+    </message>
+    <message>
+        <source>Batch Rename</source>
+        <translation>Toplu Yeniden Adlandırma</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Ön ek:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Son ek:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Yeni ad:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Özgün ad</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Yeni ad</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Seçilen klasör yok.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
     <message>
         <source>Back</source>

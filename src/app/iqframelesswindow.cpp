@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -195,7 +196,22 @@ int IQFramelessWindow::hitCodeAt(QPointF windowPos) const
     const int bottom = int(height() * ratio);
     const bool canW = minimumWidth() != maximumWidth();
     const bool canH = minimumHeight() != maximumHeight();
-    return resizeHitCode(0, 0, right, bottom, p, bandWidth, canW, canH);
+    const int code = resizeHitCode(0, 0, right, bottom, p, bandWidth, canW, canH);
+    // Our scroll bars are as thick as the band: one along the window's edge would
+    // lie wholly inside it and could never be dragged. The rest of the edge still
+    // resizes.
+    if (code != HitNone && scrollBarAt(windowPos.toPoint()))
+        return HitNone;
+    return code;
+}
+
+bool IQFramelessWindow::scrollBarAt(QPoint windowPos) const
+{
+    for (QWidget* widget = childAt(windowPos); widget && widget != this; widget = widget->parentWidget()) {
+        if (qobject_cast<QScrollBar*>(widget))
+            return true;
+    }
+    return false;
 }
 
 bool IQFramelessWindow::captionAt(QPointF globalPos) const

@@ -56,6 +56,7 @@ private:
     bool handleWindowMouse(QEvent* event);
     int hitCodeAt(QPointF windowPos) const;
     bool captionAt(QPointF globalPos) const;
+    bool scrollBarAt(QPoint windowPos) const;
     void setResizeCursor(int code);
     void resetDrag();
     void applyMaximizedFrame(bool maximized);

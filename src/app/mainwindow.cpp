@@ -53,11 +53,16 @@ QStringList supportedFiles(const QStringList& paths)
 
 bool restartProgram()
 {
+    // A program replaced or removed since it started cannot be started again;
+    // keep the guard then, as this program goes on running.
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!QFileInfo(program).isExecutable())
+        return false;
     // Give up the single-instance guard first, so the new program does not take
     // this one for a running instance and end.
     if (auto* app = qobject_cast<IQApplication*>(QCoreApplication::instance()))
         app->releaseGuard();
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    return QProcess::startDetached(program, QStringList());
 }
 
 QString htmlLink(const QString& url)

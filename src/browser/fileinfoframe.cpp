@@ -5,6 +5,7 @@
 #include "imageviewerwidget.h"
 #include "iqdocumentinfo.h"
 #include "iqimagereaderlimit.h"
+#include "plaintooltip.h"
 #include "qhistogramwidget.h"
 #include "qstdmovie.h"
 #include "qtoolboxwidget.h"
@@ -14,7 +15,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -236,8 +236,7 @@ void FileInfoFrame::setElidedText(QLabel* label, const QString& text)
     const QFontMetrics metrics(label->font());
     const QString shown = metrics.elidedText(text, Qt::ElideMiddle, label->width(), 0);
     label->setText(shown);
-    // Rich text forced and escaped: a name with tags is shown as typed.
-    label->setToolTip(shown == text ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
+    label->setToolTip(shown == text ? QString() : plainToolTip(text));
 }
 
 void FileInfoFrame::updateProperties(IQDocumentInfo* document)

@@ -1,6 +1,7 @@
 #include "graphicsimageviewer.h"
 
 #include "qmovieproxy.h"
+#include "viewerpixmapitem.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,7 +11,9 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPinchGesture>
+#include <QPointer>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimeLine>
 #include <QTimer>
 #include <QWheelEvent>
@@ -23,6 +26,9 @@ namespace {
 constexpr double kSceneSize = 200000.0;
 const QColor kBackground(34, 34, 34);
 constexpr int kWheelStep = 120;
+// Pictures smaller than this are never shrunk enough to need halved copies.
+constexpr int kLevelsFromSide = 1024;
+constexpr int kSmallestLevelSide = 32;
 
 QPoint roundedPoint(QPointF p)
 {
@@ -196,7 +202,7 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     scaleTimer->setInterval(80);
     connect(scaleTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
 
-    pixmapItem = new QGraphicsPixmapItem;
+    pixmapItem = new ViewerPixmapItem;
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     pixmapItem->setScale(1.0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -221,6 +227,7 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
 
 GraphicsImageViewer::~GraphicsImageViewer()
 {
+    ++*levelGeneration;
     frameTimer->stop();
     stopScrollTimelines();
 }
@@ -358,6 +365,7 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
     placeItem();
+    buildScaledLevels();
     pixmapItem->update();
 }
 
@@ -395,6 +403,7 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
     } else {
         applyFitMode();
     }
+    buildScaledLevels();
     requestScaling();
     viewport()->update();
 }
@@ -402,6 +411,7 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
 void GraphicsImageViewer::closeImage()
 {
     stopScrollTimelines();
+    dropScaledLevels();
     pixmapItem->setPixmap(QPixmap());
     pixmapItem->setScale(1.0);
     pixmap.reset();
@@ -474,6 +484,41 @@ void GraphicsImageViewer::removeSceneItem(QGraphicsItem *item)
 GraphicsImageViewer::ImageScrolling GraphicsImageViewer::imageScrolling() const
 {
     return ScrollingDefault;
+}
+
+void GraphicsImageViewer::dropScaledLevels()
+{
+    ++*levelGeneration;
+    static_cast<ViewerPixmapItem *>(pixmapItem)->clearScaledLevels();
+}
+
+void GraphicsImageViewer::buildScaledLevels()
+{
+    dropScaledLevels();
+    // Animation frames change too often to be worth it; small pictures never need it.
+    if (!hasPixmap() || movie
+        || std::max(pixmap->width(), pixmap->height()) < kLevelsFromSide)
+        return;
+    // The halving takes a while on a large photo: it runs off the GUI thread, which
+    // meanwhile draws the full pixmap.
+    const int generation = *levelGeneration;
+    const std::shared_ptr<std::atomic<int>> counter = levelGeneration;
+    const QImage image = pixmap->toImage();
+    const QPointer<GraphicsImageViewer> self(this);
+    QThreadPool::globalInstance()->start([image, counter, generation, self] {
+        const auto stale = [&] { return counter->load() != generation; };
+        QList<QImage> levels = ViewerPixmapItem::makeLevels(image, kSmallestLevelSide, stale);
+        if (levels.isEmpty() || stale())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, counter, generation, levels = std::move(levels)]() mutable {
+                if (!self || counter->load() != generation)
+                    return;
+                static_cast<ViewerPixmapItem *>(self->pixmapItem)->setScaledLevels(std::move(levels));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -857,10 +902,17 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 void GraphicsImageViewer::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
-    QCoreApplication::processEvents();
-    refreshDevicePixelRatio();
-    if (fitModeValue == OriginalSize)
-        zoomWithFocus(1.0f);
+    // The 1:1 view is re-centred once the pending layout has settled. Not by running
+    // the event loop here: a show is often nested in a parent's loop over its children,
+    // and a child deleted meanwhile (a layout animation, a deleteLater) crashes that loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshDevicePixelRatio();
+            if (fitModeValue == OriginalSize)
+                zoomWithFocus(1.0f);
+        },
+        Qt::QueuedConnection);
 }
 
 void GraphicsImageViewer::refreshDevicePixelRatio()
@@ -1006,6 +1058,7 @@ bool GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &&source)
 
 void GraphicsImageViewer::setFramePixmap(std::unique_ptr<QPixmap> frame)
 {
+    dropScaledLevels();
     pixmap = std::move(frame);
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);

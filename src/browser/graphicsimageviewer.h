@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QPixmap>
 
+#include <atomic>
 #include <memory>
 
 class QGestureEvent;
@@ -239,8 +240,12 @@ private:
     void finishZoomCommand();
     void refreshDevicePixelRatio();
     void smoothScrollAxis(QTimeLine *timeline, QScrollBar *bar, int direction);
+    void buildScaledLevels();
+    void dropScaledLevels();
 
     int wheelAccumulator = 0;
+    // Bumped whenever the shown picture changes, so a running halving job knows it is stale.
+    std::shared_ptr<std::atomic<int>> levelGeneration = std::make_shared<std::atomic<int>>(0);
     // Shared by every viewer: a press on one viewer and a move over another count as one drag.
     static bool mousePressed;
 };

@@ -4,6 +4,8 @@
 #include "iqthumbsviewer.h"
 #include "plaintooltip.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -23,12 +25,6 @@ bool IQFileBrowserFrame::isSupportedFile(const QString&)
     return true;
 }
 
-void IQFileBrowserFrame::removeSelectedFiles()
-{
-    if (thumbsViewer)
-        thumbsViewer->removeSelected();
-}
-
 void IQFileBrowserFrame::initFrame()
 {
 }
@@ -39,34 +35,53 @@ bool IQFileBrowserFrame::addFiles(QStringList paths)
         return true;
     // A set rather than a scan: adding 20 000 files to 20 000 listed ones must
     // not freeze the window. Linux paths differ by case, so the comparison is
-    // exact; a repeat inside one call is dropped too.
-    QSet<QString> listed = adding;
-    const QStringList current = allFiles();
-    listed.reserve(current.size() + paths.size());
-    for (const QString& path : current)
-        listed.insert(path);
+    // exact; a repeat inside one call is dropped too. The set is kept up to
+    // date by adding, removing and renaming, and made again from the grid
+    // should the counts ever disagree.
+    if (adding.isEmpty() && listedPaths.size() != fileCount()) {
+        listedPaths.clear();
+        for (const QString& path : allFiles())
+            listedPaths.insert(path);
+    }
 
+    // Making 100 000 items takes a while: let the event loop run meanwhile. A
+    // second call reached through it must see these paths as listed, as it
+    // must while the grid adds them.
     QList<IQThumbnailItemPtr> items;
     QStringList added;
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
     for (const QString& path : std::as_const(paths)) {
-        if (listed.contains(path))
+        if (listedPaths.contains(path))
             continue;
-        listed.insert(path);
+        listedPaths.insert(path);
+        adding.insert(path);
         added.append(path);
         items.append(std::make_shared<IQImageFileItem>(path));
+        if (sinceTurn.elapsed() >= 40) {
+            QCoreApplication::processEvents();
+            sinceTurn.restart();
+        }
     }
     if (items.isEmpty())
         return true;
 
-    // The grid runs the event loop while it adds: a second call meanwhile must
-    // see these paths as listed.
-    for (const QString& path : std::as_const(added))
-        adding.insert(path);
     thumbsViewer->addItems(items);
     for (const QString& path : std::as_const(added))
         adding.remove(path);
     thumbsViewer->setFocus(Qt::NoFocusReason);
     return true;
+}
+
+void IQFileBrowserFrame::removeSelectedFiles()
+{
+    if (!thumbsViewer)
+        return;
+    thumbsViewer->removeSelected([this](IQThumbnailItemPtr item, int, bool*) {
+        if (auto* file = dynamic_cast<IQImageFileItem*>(item.get()))
+            listedPaths.remove(file->filePath());
+        return true;
+    });
 }
 
 void IQFileBrowserFrame::setThumbsViewer(IQThumbsViewer* view)
@@ -132,6 +147,8 @@ void IQFileBrowserFrame::renameFiles(const QHash<QString, QString>& moves)
         const auto move = moves.constFind(file->filePath());
         if (move == moves.constEnd())
             continue;
+        listedPaths.remove(file->filePath());
+        listedPaths.insert(move.value());
         file->setFilePath(move.value());
         rowItem->setData(file->displayName(), Qt::DisplayRole);
         rowItem->setData(plainToolTip(file->fileName()), Qt::ToolTipRole);

@@ -38,5 +38,6 @@ protected:
     IQThumbsViewer* thumbsViewer = nullptr;
 
 private:
-    QSet<QString> adding;  // paths of an addFiles still running
+    QSet<QString> listedPaths;  // every listed path, and those being added
+    QSet<QString> adding;       // paths of an addFiles still running
 };

@@ -3,10 +3,29 @@
 #include <QFileInfo>
 #include <QUuid>
 
+namespace {
+
+// The local time of now. Turning the clock into local time costs a few
+// microseconds, which adds up when 100 000 files are added at once; within
+// one millisecond the answer is the same, so reuse it.
+QDateTime nowLocal()
+{
+    thread_local qint64 lastMs = -1;
+    thread_local QDateTime last;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms != lastMs) {
+        lastMs = ms;
+        last = QDateTime::fromMSecsSinceEpoch(ms);
+    }
+    return last;
+}
+
+} // namespace
+
 IQFileItem::IQFileItem(const QString& path)
     : idValue(QUuid::createUuid().toString(QUuid::WithoutBraces))
     , path(path)
-    , added(QDateTime::currentDateTime())
+    , added(nowLocal())
 {
 }
 

@@ -8,14 +8,8 @@
 #include "iqsupportedformats.h"
 #include "iqthumbsviewer.h"
 
-#if __has_include("fileinfoframe.h")
 #include "fileinfoframe.h"
-#define IQ_HAVE_INFO_PANEL 1
-#endif
-#if __has_include("iqbatchrenamedialog.h")
 #include "iqbatchrenamedialog.h"
-#define IQ_HAVE_RENAME_DIALOG 1
-#endif
 
 #include <QAction>
 #include <QGuiApplication>
@@ -83,10 +77,8 @@ void IQImageBrowserFrame::initFrame()
     connect(ui->listView, &IQThumbsViewer::countChanged, this, &IQImageBrowserFrame::onListCountChanged);
     connect(ui->listView, &QAbstractItemView::doubleClicked, this, &IQImageBrowserFrame::onListDoubleClicked);
 
-#ifdef IQ_HAVE_INFO_PANEL
     fileInfo = new FileInfoFrame(nullptr);
     ui->infoFrame->addWidget(fileInfo);
-#endif
 
     ui->convertButton->setText(tr("Convert"));
     ui->convertButton->setEnabled(false);
@@ -115,9 +107,7 @@ void IQImageBrowserFrame::onListSelectionChanged(int count)
     ui->batchRenameButn->setEnabled(any);
     ui->batchAISuperButn->setEnabled(any);
     if (!any) {
-#ifdef IQ_HAVE_INFO_PANEL
         fileInfo->clear();
-#endif
         ui->convertButton->setMenu(nullptr);
         return;
     }
@@ -125,10 +115,8 @@ void IQImageBrowserFrame::onListSelectionChanged(int count)
     // long list selected, listing every path at each change would drag.
     const QItemSelection selection = ui->listView->selectionModel()->selection();
     const QString first = selection.isEmpty() ? QString() : filePathAt(selection.first().topLeft().row());
-#ifdef IQ_HAVE_INFO_PANEL
     if (!first.isEmpty())
         fileInfo->setFile(first);
-#endif
     ui->convertButton->setMenu(count < fileCount() ? menu.get() : nullptr);
 }
 
@@ -171,11 +159,7 @@ void IQImageBrowserFrame::on_selectTileButn_clicked()
 
 int IQImageBrowserFrame::execRenameDialog(IQBatchRenameDialog* dialog)
 {
-#ifdef IQ_HAVE_RENAME_DIALOG
     return dialog->exec();
-#else
-    return QDialog::Rejected;
-#endif
 }
 
 void IQImageBrowserFrame::execRenameProgress(QProgressDialog* progress)
@@ -193,7 +177,6 @@ void IQImageBrowserFrame::showRenameFailure(const QString& text)
 
 void IQImageBrowserFrame::on_batchRenameButn_clicked()
 {
-#ifdef IQ_HAVE_RENAME_DIALOG
     if (!renameSettingsRecord) {
         renameSettingsRecord = std::make_unique<IQConvertSettings>();
         renameSettingsRecord->renameNewName = QStringLiteral("Photo");
@@ -232,7 +215,6 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
     connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
     worker->start(QThread::InheritPriority);
     execRenameProgress(progress);
-#endif
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)

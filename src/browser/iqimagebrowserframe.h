@@ -11,7 +11,7 @@
 
 class FileInfoFrame;
 class IQBatchRenameDialog;
-class IQConvertSettings;
+struct IQConvertSettings;
 class QAction;
 class QMenu;
 class QProgressDialog;

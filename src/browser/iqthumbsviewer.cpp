@@ -33,6 +33,49 @@ constexpr int addBatchRows = 4096;
 // Past this many separate runs, removal rebuilds the model in one pass.
 constexpr int removeRunLimit = 64;
 
+// A grid row. The roles that never change once the row is made are answered
+// from the item rather than stored: a row then costs about half the memory,
+// and the birth-time lookup (which nothing reads) stays off the adding path.
+class ThumbRow : public QStandardItem
+{
+public:
+    static constexpr int Type = QStandardItem::UserType + 1;
+
+    ThumbRow(IQThumbnailItemPtr item, QSize sizeHint, bool background)
+        : entry(std::move(item))
+        , hint(sizeHint)
+        , background(background)
+    {
+    }
+
+    int type() const override { return Type; }
+
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case ThumbCreatedRole:
+            return entry->createdTime();
+        case ThumbAddedRole:
+            return entry->addedTime();
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignHCenter | Qt::AlignTop);
+        case Qt::SizeHintRole:
+            return hint;
+        case Qt::BackgroundRole:
+            return background ? QVariant(QColor(39, 39, 39)) : QVariant();
+        default:
+            return QStandardItem::data(role);
+        }
+    }
+
+    const IQThumbnailItemPtr& item() const { return entry; }
+
+private:
+    IQThumbnailItemPtr entry;
+    QSize hint;
+    bool background;
+};
+
 } // namespace
 
 IQThumbsViewer::IQThumbsViewer(QWidget* parent)
@@ -93,6 +136,8 @@ QPixmap IQThumbsViewer::composeThumbnail(const QImage& image) const
 void IQThumbsViewer::setLoadingIcon(const QString& resourcePath)
 {
     loadingIcon = composeThumbnail(QImage(resourcePath));
+    // One icon shared by every placeholder row.
+    loadingDecoration = QIcon(loadingIcon);
 }
 
 void IQThumbsViewer::setErrorIcon(const QString& resourcePath)
@@ -102,19 +147,14 @@ void IQThumbsViewer::setErrorIcon(const QString& resourcePath)
 
 QStandardItem* IQThumbsViewer::makeRow(const IQThumbnailItemPtr& item, const QSize& sizeHint) const
 {
-    auto* row = new QStandardItem;
+    auto* row = new ThumbRow(item, sizeHint, true);
     const QString name = item->displayName();
     row->setData(false, ThumbLoadedRole);
     row->setData(name, ThumbNameRole);
     row->setData(item->suffix(), ThumbSuffixRole);
-    row->setData(item->createdTime(), ThumbCreatedRole);
-    row->setData(item->addedTime(), ThumbAddedRole);
     row->setData(item->id(), ThumbIdRole);
-    row->setData(int(Qt::AlignHCenter | Qt::AlignTop), Qt::TextAlignmentRole);
-    row->setData(sizeHint, Qt::SizeHintRole);
     row->setData(name, Qt::DisplayRole);
-    row->setData(QColor(39, 39, 39), Qt::BackgroundRole);
-    row->setData(QIcon(loadingIcon), Qt::DecorationRole);
+    row->setData(loadingDecoration, Qt::DecorationRole);
     return row;
 }
 
@@ -157,16 +197,12 @@ void IQThumbsViewer::addItem(const IQThumbnailItemPtr& item)
 {
     if (!item)
         return;
-    auto* row = new QStandardItem;
+    auto* row = new ThumbRow(item, QSize(thumbSize, thumbSize + int(1.5 * fontMetrics().height())), false);
     const QString name = item->displayName();
     row->setData(true, ThumbLoadedRole);
     row->setData(name, ThumbNameRole);
     row->setData(item->suffix(), ThumbSuffixRole);
-    row->setData(item->createdTime(), ThumbCreatedRole);
-    row->setData(item->addedTime(), ThumbAddedRole);
     row->setData(item->id(), ThumbIdRole);
-    row->setData(int(Qt::AlignHCenter | Qt::AlignTop), Qt::TextAlignmentRole);
-    row->setData(QSize(thumbSize, thumbSize + int(1.5 * fontMetrics().height())), Qt::SizeHintRole);
     row->setData(name, Qt::DisplayRole);
     const QImage image = item->scaledImage(QSize(int(thumbSize * devicePixelRatioF()),
                                                  int(thumbSize * devicePixelRatioF())));
@@ -245,8 +281,7 @@ IQThumbnailItemPtr IQThumbsViewer::item(const QString& id) const
 
 IQThumbnailItemPtr IQThumbsViewer::itemAtRow(int row) const
 {
-    const QStandardItem* rowItem = itemModel->item(row);
-    return rowItem ? itemMap.value(rowItem->data(ThumbIdRole).toString()) : IQThumbnailItemPtr();
+    return entryOf(itemModel->item(row));
 }
 
 QModelIndexList IQThumbsViewer::selectedSourceIndexes() const
@@ -272,11 +307,23 @@ QList<IQThumbnailItemPtr> IQThumbsViewer::selectedItems() const
 {
     QList<IQThumbnailItemPtr> result;
     for (const QModelIndex& index : selectedSourceIndexes()) {
-        IQThumbnailItemPtr entry = itemMap.value(index.data(ThumbIdRole).toString());
+        IQThumbnailItemPtr entry = entryOf(itemModel->itemFromIndex(index));
         if (entry)
             result.append(entry);
     }
     return result;
+}
+
+// The item of a row: every row we make carries it; any other row is traced
+// through its id.
+IQThumbnailItemPtr IQThumbsViewer::entryOf(const QStandardItem* row) const
+{
+    if (!row)
+        return IQThumbnailItemPtr();
+    if (row->type() == ThumbRow::Type) {
+        return static_cast<const ThumbRow*>(row)->item();
+    }
+    return itemMap.value(row->data(ThumbIdRole).toString());
 }
 
 QList<IQThumbnailItemPtr> IQThumbsViewer::allItems(bool proxyOrder) const
@@ -285,8 +332,8 @@ QList<IQThumbnailItemPtr> IQThumbsViewer::allItems(bool proxyOrder) const
     const int rows = proxyOrder ? proxyModel->rowCount() : itemModel->rowCount();
     result.reserve(rows);
     for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = proxyOrder ? proxyModel->index(row, 0) : itemModel->index(row, 0);
-        IQThumbnailItemPtr entry = itemMap.value(index.data(ThumbIdRole).toString());
+        const int sourceRow = proxyOrder ? proxyModel->mapToSource(proxyModel->index(row, 0)).row() : row;
+        IQThumbnailItemPtr entry = entryOf(itemModel->item(sourceRow));
         if (entry)
             result.append(entry);
     }
@@ -452,7 +499,7 @@ void IQThumbsViewer::loadThumbsRange()
         const bool down = scrollingDown;
         QStandardItem* rowItem = itemModel->item(row);
         if (rowItem && !rowItem->data(ThumbLoadedRole).toBool()) {
-            const IQThumbnailItemPtr entry = itemMap.value(rowItem->data(ThumbIdRole).toString());
+            const IQThumbnailItemPtr entry = entryOf(rowItem);
             if (entry) {
                 const QImage image = entry->scaledImage(box);
                 rowItem->setData(QIcon(image.isNull() ? errorIcon : composeThumbnail(image)), Qt::DecorationRole);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QList>
 #include <QListView>
 #include <QMap>
@@ -114,6 +115,7 @@ protected:
 
 private:
     QPixmap composeThumbnail(const QImage& image) const;
+    IQThumbnailItemPtr entryOf(const QStandardItem* row) const;
     QStandardItem* makeRow(const IQThumbnailItemPtr& item, const QSize& sizeHint) const;
     int columnsPerLine(int row) const;
     void removeSourceRows(QList<int> rows);
@@ -131,8 +133,9 @@ private:
     int loadLast = -1;
     QPixmap loadingIcon;
     QPixmap errorIcon;
+    QIcon loadingDecoration;
 
-    bool removing = false;      // a removal is running; a second one waits its turn
+    bool removing = false;      // a removal is running; a second one does nothing
     int wheelRemainder = 0;     // angle delta not yet turned into scrolling
     QTimer passTimer;           // one pass after show and resize, coalesced
 };

@@ -25,7 +25,9 @@ const QString namePattern = QStringLiteral("[^\\\\/:*?\"<>|]*");
 // Folder names may contain tags on Linux: the tip shows them as typed.
 QString plainToolTip(const QString& text)
 {
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace

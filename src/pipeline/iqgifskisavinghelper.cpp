@@ -36,6 +36,12 @@ bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
 {
     if (!handle)
         return false;
+    // A missing frame would otherwise go in as a black one; it still takes
+    // its time slot, like any frame the encoder refuses.
+    if (image.isNull()) {
+        ++frameIndex;
+        return false;
+    }
     QImage frame = image;
     if (frame.size() != QSize(width, height))
         frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation));

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -261,6 +263,39 @@ private slots:
         QTRY_VERIFY(!window->isMaximized());
         QCOMPARE(window->maximizedFrameMargins(), QMargins());
         QCOMPARE(window->QMainWindow::contentsMargins(), QMargins(1, 2, 3, 4));
+    }
+
+    void scrollBarAlongTheEdgeStaysUsable()
+    {
+        IQFramelessWindow scrolled;
+        auto* area = new QScrollArea(&scrolled);
+        area->setFrameShape(QFrame::NoFrame);
+        auto* content = new QWidget;
+        content->setFixedSize(200, 3000);
+        area->setWidget(content);
+        area->setStyleSheet(QStringLiteral("QScrollBar:vertical { width: 8px; }"));
+        scrolled.setCentralWidget(area);
+        scrolled.setGeometry(100, 100, 400, 300);
+        scrolled.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scrolled));
+        QScrollBar* bar = area->verticalScrollBar();
+        QCOMPARE(bar->mapTo(&scrolled, QPoint(bar->width(), 0)).x(), scrolled.width());
+
+        QWindow* handle = scrolled.windowHandle();
+        const QRect before = scrolled.geometry();
+        const QPoint onHandle(scrolled.width() - 4, 30);
+        QTest::mouseMove(handle, onHandle);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QTest::mousePress(handle, Qt::LeftButton, {}, onHandle);
+        QTest::mouseMove(handle, onHandle + QPoint(0, 100));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, onHandle + QPoint(0, 100));
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(scrolled.geometry(), before);
+
+        // The band beside the bar still resizes.
+        QTest::mouseMove(handle, QPoint(2, 150));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QTest::mouseMove(handle, QPoint(200, 150));
     }
 
     void captionSkipsDestroyedBar()

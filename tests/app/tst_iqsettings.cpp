@@ -16,7 +16,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setApplicationName(QStringLiteral("Pelvora VovU"));
+        // A folder of its own: other suites run at the same time and keep
+        // their own stores.
+        QCoreApplication::setApplicationName(QStringLiteral("tst_iqsettings"));
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
     }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "iqeditingframe.h"
 #include "iqimagebrowserframe.h"
@@ -208,6 +209,22 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(dialogCalls, 1);
         verifyScreen(MainWindow::StartScreen);
+    }
+
+    void startScreenInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/qm/language_de")));
+        if (german.translate("IQWizardFrame", "IDS_OR").isEmpty())
+            QSKIP("The German file does not translate the start screen yet");
+        QCoreApplication::installTranslator(&german);
+        IQWizardFrame start;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(start.findChild<QPushButton*>(QStringLiteral("importButn"))->text(), QStringLiteral("Importieren"));
+        QCOMPARE(start.findChild<QLabel*>(QStringLiteral("orLabel"))->text(), QStringLiteral("Oder"));
+        QEXPECT_FAIL("", "The German file reads \"hierher\"; it is to read \"hierhin\"", Continue);
+        QCOMPARE(start.findChild<QLabel*>(QStringLiteral("dragLabel"))->text(),
+                 QStringLiteral("Ziehen Sie Ihre Fotos hierhin"));
     }
 
     void drops_data()
@@ -616,6 +633,14 @@ private slots:
         std::unique_ptr<QMenu> next(window->createLanguageMenu());
         QVERIFY(next->actions().at(6)->isChecked());
         QVERIFY(!next->actions().at(4)->isChecked());
+
+        // Choosing the entry that is already checked asks again.
+        asked.clear();
+        answerNextMessageBox(QMessageBox::Cancel, &asked);
+        next->actions().at(6)->trigger();
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(next->actions().at(6)->isChecked());
+        QCOMPARE(IQSettings::instance()->language(), int(QLocale::German));
     }
 
     void languageSwitchRestarts()

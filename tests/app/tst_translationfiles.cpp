@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -10,6 +12,12 @@
 // translations fails here instead of showing an "IDS_" key or English.
 
 namespace {
+
+// Whether every text in the code and the forms must already be in the
+// translation files. Off while other screens are still being built and their
+// texts are translated in passes; switch it on once a pass has covered main,
+// so that every later change to a text has to bring its translations along.
+constexpr bool kSourcesMustBeCovered = false;
 
 const QStringList kCodes = {"ae", "cn", "da", "de", "du", "en", "fr", "gr",
                             "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"};
@@ -185,6 +193,38 @@ private slots:
         QCOMPARE(perContext.value("Downloader"), 32);
         QCOMPARE(perContext.value("Updater"), 5);
         QCOMPARE(perContext.size(), 2);
+    }
+
+    // lupdate over the code and the forms finds no message that the
+    // translation files lack.
+    void sourcesCovered()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString out = dir.filePath("current.ts");
+        const QString root = QStringLiteral(PROJECT_SOURCE_DIR);
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(LUPDATE_EXECUTABLE),
+                      {"-silent", "-locations", "none", root + "/src", root + "/forms", "-ts", out});
+        QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+        const TsFile current = readTs(out);
+        QVERIFY2(current.error.isEmpty(), qPrintable(current.error));
+        const TsFile english = readTs(sourceDir() + "/language_en.ts");
+        QSet<QString> known;
+        for (const TsMessage &m : english.messages)
+            known.insert(m.key());
+        QStringList missing;
+        for (const TsMessage &m : current.messages)
+            if (!known.contains(m.key()))
+                missing << m.context + " \"" + m.source + "\"";
+        if (!kSourcesMustBeCovered && !missing.isEmpty())
+            QSKIP(qPrintable(QString::number(missing.size())
+                             + " text(s) not yet in the translation files; run scripts/update-translations.sh"));
+        QVERIFY2(missing.isEmpty(), qPrintable("run scripts/update-translations.sh and translate:\n"
+                                                + missing.join('\n')));
     }
 
     void compiledIn_data()

@@ -53,10 +53,11 @@ QList<int> filledBins(FileInfoFrame& panel)
     auto* histogram = panel.findChild<QHistogramWidget*>();
     const QImage shot = histogram->grab().toImage();
     const QRgb background = qRgb(0x22, 0x22, 0x22);
+    const int step = shot.width() / 256;
     QList<int> bins;
-    for (int x = 0; x < shot.width(); ++x) {
-        if (shot.pixel(x, shot.height() - 1) != background)
-            bins.append(x);
+    for (int bin = 0; bin < 256; ++bin) {
+        if (shot.pixel(bin * step, shot.height() - 1) != background)
+            bins.append(bin);
     }
     return bins;
 }
@@ -167,21 +168,27 @@ void TestFileInfoFrame::stillPreview_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QSize>("shownAtRatio2");
 
-    // Larger on both sides: decoded at about the preview's size.
-    QTest::newRow("3:2 photo") << QSize(3000, 2000) << QSize(240, 160);
-    QTest::newRow("portrait") << QSize(1000, 2000) << QSize(80, 160);
+    // Larger on both sides: decoded at about the preview's size in device pixels.
+    QTest::newRow("3:2 photo") << QSize(3000, 2000) << QSize(240, 160) << QSize(480, 320);
+    QTest::newRow("portrait") << QSize(1000, 2000) << QSize(80, 160) << QSize(160, 320);
     // Larger on one side only, or smaller: decoded whole.
-    QTest::newRow("panorama") << QSize(3000, 50) << QSize(3000, 50);
-    QTest::newRow("small") << QSize(100, 80) << QSize(100, 80);
+    QTest::newRow("panorama") << QSize(3000, 50) << QSize(3000, 50) << QSize(3000, 50);
+    QTest::newRow("small") << QSize(100, 80) << QSize(100, 80) << QSize(100, 80);
 }
 
 void TestFileInfoFrame::stillPreview()
 {
     QFETCH(QSize, size);
     QFETCH(QSize, shown);
+    QFETCH(QSize, shownAtRatio2);
     FileInfoFrame panel;
     panel.show();
+    if (panel.devicePixelRatio() == 2)
+        shown = shownAtRatio2;
+    else
+        QCOMPARE(panel.devicePixelRatio(), 1);
     panel.setFile(writeImage(QStringLiteral("still.jpg"), size, Qt::red));
 
     QVERIFY(preview(panel)->hasImage());

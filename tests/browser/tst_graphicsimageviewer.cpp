@@ -4,6 +4,7 @@
 #include "viewertesthelpers.h"
 
 #include <QGraphicsPixmapItem>
+#include <QPointer>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -28,6 +29,8 @@ private slots:
     void nullPicturesChangeNothing();
     void transformationModes();
     void keepImageEdgesAfterScroll();
+    void shrunkPictureKeepsFineDetail();
+    void showingRunsNoPendingEvents();
 
 private:
     double dpr = 1.0;
@@ -393,6 +396,67 @@ void TestGraphicsImageViewer::keepImageEdgesAfterScroll()
     const QRect end = v->scaledImageArea();
     QVERIFY(qAbs(end.right() - (v->viewport()->width() - 1)) <= 1);
     QVERIFY(qAbs(end.bottom() - (v->viewport()->height() - 1)) <= 1);
+}
+
+void TestGraphicsImageViewer::shrunkPictureKeepsFineDetail()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    // One-pixel stripes shrunk five times must read as an even grey, not as bands.
+    QImage stripes(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(stripes.scanLine(y));
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    v->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(stripes)));
+    QCOMPARE(v->currentScale(), asFloat(0.2 * dpr));
+    const QRect area = v->scaledImageArea().adjusted(4, 4, -4, -4);
+    int low = 0, high = 0;
+    auto measure = [&] {
+        const QImage shot = v->viewport()->grab().toImage();
+        const int y = int(area.center().y() * dpr);
+        low = 255;
+        high = 0;
+        for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            low = std::min(low, grey);
+            high = std::max(high, grey);
+        }
+        return high - low;
+    };
+    QTRY_VERIFY2(measure() < 24, qPrintable(QStringLiteral("grey from %1 to %2").arg(low).arg(high)));
+    QVERIFY(qAbs((low + high) / 2 - 128) < 16);
+
+    // Up close the picture is drawn from the full pixmap again: the stripes are there.
+    v->zoom(float(2 * dpr));
+    QVERIFY(measure() > 100);
+}
+
+void TestGraphicsImageViewer::showingRunsNoPendingEvents()
+{
+    // A window shown before the event loop runs, as the program's main window is, with a
+    // sibling after the viewer that is already due for deletion (as a layout animation is).
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *v = new GraphicsImageViewer(&window);
+    layout->addWidget(v);
+    QPointer<QWidget> doomed = new QWidget(&window);
+    doomed->deleteLater();
+    bool delivered = false;
+    QMetaObject::invokeMethod(this, [&] { delivered = true; }, Qt::QueuedConnection);
+    v->showImage(solidPixmap(4000, 3000));
+    v->setFitOriginal();
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(!delivered);
+    QVERIFY(doomed);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(delivered);
+    QTRY_VERIFY(doomed.isNull());
+    QCOMPARE(v->currentScale(), 1.0);
+    QCOMPARE(v->fitMode(), OriginalSize);
 }
 
 QTEST_MAIN(TestGraphicsImageViewer)

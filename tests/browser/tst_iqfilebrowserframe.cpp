@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(browser.frame.allFiles(), paths({"0.png", "1.png", "3.png", "4.png"}));
     }
 
+    void removedFilesCanBeAddedAgain()
+    {
+        Browser browser;
+        browser.frame.addFiles(paths({"a.png", "b.png", "c.png"}));
+        browser.grid->selectRow(1);
+        browser.frame.removeSelectedFiles();
+        browser.frame.addFiles(paths({"b.png"}));
+        QCOMPARE(browser.frame.allFiles(), paths({"a.png", "c.png", "b.png"}));
+        // Also when the grid removes rows on its own.
+        browser.grid->selectRow(0);
+        browser.grid->removeSelected();
+        browser.frame.addFiles(paths({"a.png", "c.png"}));
+        QCOMPARE(browser.frame.allFiles(), paths({"c.png", "b.png", "a.png"}));
+    }
+
     void setThumbsViewerStylesTheGrid()
     {
         Browser browser;

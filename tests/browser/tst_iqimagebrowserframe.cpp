@@ -1,4 +1,10 @@
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -6,19 +12,54 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
+#include "iqbatchrenamedialog.h"
+#include "fileinfoframe.h"
+#include "iqconvertsettings.h"
 #include "iqimagebrowserframe.h"
 #include "iqthumbsviewer.h"
 
 namespace {
 
+// The three modal steps of a batch rename stand in for a user: the dialog
+// answers as told, the progress "dialog" waits for the worker to end.
 class Browser : public IQImageBrowserFrame
 {
 public:
     QStringList failures;
+    int answer = QDialog::Accepted;
+    int mode = 0;
+    QString outputDir;
+    std::function<void(IQBatchRenameDialog*)> onDialog;
+    QList<IQConvertSettings*> records;
 
 protected:
+    int execRenameDialog(IQBatchRenameDialog* dialog) override
+    {
+        records.append(renameSettings());
+        if (onDialog)
+            onDialog(dialog);
+        dialog->mode = mode;
+        dialog->outputDir = outputDir;
+        return answer;
+    }
+    void execRenameProgress(QProgressDialog* progress) override
+    {
+        QCOMPARE(progress->windowModality(), Qt::WindowModal);
+        QCOMPARE(progress->labelText(), QStringLiteral("Rename"));
+        const QPointer<QProgressDialog> alive(progress);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+    }
     void showRenameFailure(const QString& text) override { failures.append(text); }
 };
+
+void writeImage(const QString& path)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QVERIFY(image.save(path));
+}
 
 QStringList paths(int n)
 {
@@ -48,6 +89,8 @@ class TestImageBrowserFrame : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void startsEmpty()
     {
         Browser browser;
@@ -182,6 +225,84 @@ private slots:
                                 {QStringLiteral("/a/<b>2</b>.jpg"), QString(), 1, false}});
         QCOMPARE(browser.failures,
                  QStringList{QStringLiteral("/a/1.jpg\n/a/<b>2</b>.jpg\nRename failed.")});
+    }
+
+    void batchRename()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir copies;
+        const QStringList names{"IMG_1.jpg", "IMG_2.png", "a.b.jpg", "gone.png"};
+        QStringList files;
+        for (const QString& name : names) {
+            files.append(dir.filePath(name));
+            writeImage(files.last());
+        }
+        Browser browser;
+        browser.addFiles(files);
+        QVERIFY(child<QToolButton>(browser, "batchRenameButn")->isEnabled());
+
+        // A rejected dialog renames nothing; the record is made on first use.
+        browser.answer = QDialog::Rejected;
+        select(browser.thumbs(), {1, 0});
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QCOMPARE(browser.records.size(), 1);
+        QVERIFY(browser.renameSettings());
+        QCOMPARE(browser.renameSettings()->renameNewName, QStringLiteral("Photo"));
+        QCOMPARE(browser.allFiles(), files);
+
+        // In place, two selected files; the selection changes while the worker runs.
+        browser.answer = QDialog::Accepted;
+        browser.onDialog = [&](IQBatchRenameDialog*) {
+            browser.renameSettings()->renameStart = 10;
+            select(browser.thumbs(), {3});
+        };
+        select(browser.thumbs(), {1, 0});
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(dir.filePath("Photo_11.jpg")));
+        QVERIFY(QFile::exists(dir.filePath("Photo_10.png")));
+        QTRY_COMPARE(browser.allFiles(), (QStringList{dir.filePath("Photo_11.jpg"), dir.filePath("Photo_10.png"),
+                                                      files.at(2), files.at(3)}));
+        QCOMPARE(browser.thumbs()->standardItem(1)->data(Qt::DisplayRole).toString(),
+                 QStringLiteral("Photo_10.png"));
+        QVERIFY(browser.failures.isEmpty());
+
+        // The next rename starts from the same record; copies leave the rows
+        // alone; a vanished file is reported with its old path.
+        browser.onDialog = nullptr;
+        browser.mode = 1;
+        browser.outputDir = copies.path();
+        QVERIFY(QFile::remove(files.at(3)));
+        select(browser.thumbs(), {2, 3});
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QCOMPARE(browser.records.size(), 3);
+        QCOMPARE(browser.records.at(2), browser.records.at(0));
+        QCOMPARE(browser.renameSettings()->renameStart, 10);
+        QTRY_COMPARE(browser.failures, QStringList{files.at(3) + QStringLiteral("\nRename failed.")});
+        QVERIFY(QFile::exists(QDir(copies.path()).filePath("Photo_10.jpg")));
+        QVERIFY(QFile::exists(files.at(2)));
+        QCOMPARE(browser.allFiles().mid(2), files.mid(2));
+    }
+
+    void infoPanelShowsTheFirstSelectedFile()
+    {
+        QTemporaryDir dir;
+        const QStringList files{dir.filePath("first.png"), dir.filePath("second.png")};
+        for (const QString& file : files)
+            writeImage(file);
+        Browser browser;
+        browser.addFiles(files);
+        auto shows = [&](const QString& text) {
+            for (QLabel* label : browser.infoPanel()->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+        QVERIFY(shows(QStringLiteral("first.png")));
+        select(browser.thumbs(), {1, 0});
+        QVERIFY(shows(QStringLiteral("second.png")));
+        QVERIFY(shows(QStringLiteral("64 x 48 Pix")));
+        browser.thumbs()->clearSelection();
+        QVERIFY(!shows(QStringLiteral("second.png")));
     }
 };
 

@@ -1,5 +1,6 @@
 // Table tests of the viewer's fit, zoom, scroll and drag arithmetic at ratios 1 and 2.
 #include "graphicsimageviewer.h"
+#include "viewerpixmapitem.h"
 
 #include <QtTest>
 
@@ -31,6 +32,9 @@ private slots:
     void viewPosition();
     void wheelSteps_data();
     void wheelSteps();
+    void drawLevel_data();
+    void drawLevel();
+    void halvings();
 };
 
 static double f(double x)
@@ -331,6 +335,48 @@ void TestViewerArithmetic::wheelSteps()
         total += GraphicsImageViewer::wheelZoomSteps(accumulator, delta);
     QCOMPARE(total, steps);
     QCOMPARE(accumulator, remainder);
+}
+
+void TestViewerArithmetic::drawLevel_data()
+{
+    QTest::addColumn<double>("devicePerImagePixel");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("enlarged") << 3.0 << 5 << 0;
+    QTest::newRow("1:1") << 1.0 << 5 << 0;
+    QTest::newRow("half") << 0.5 << 5 << 0;
+    QTest::newRow("just below half") << 0.49 << 5 << 1;
+    QTest::newRow("quarter") << 0.25 << 5 << 2;
+    QTest::newRow("fifth") << 0.2 << 5 << 2;
+    QTest::newRow("tenth") << 0.1 << 5 << 3;
+    QTest::newRow("fewer levels made") << 0.01 << 3 << 3;
+    QTest::newRow("no levels") << 0.1 << 0 << 0;
+}
+
+void TestViewerArithmetic::drawLevel()
+{
+    QFETCH(double, devicePerImagePixel);
+    QFETCH(int, levels);
+    QFETCH(int, level);
+    QCOMPARE(ViewerPixmapItem::levelFor(devicePerImagePixel, levels), level);
+}
+
+void TestViewerArithmetic::halvings()
+{
+    QImage image(1000, 600, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const QList<QImage> levels = ViewerPixmapItem::makeLevels(image, 32, [] { return false; });
+    QList<QSize> sizes;
+    for (const QImage &level : levels)
+        sizes << level.size();
+    QCOMPARE(sizes, (QList<QSize>{{500, 300}, {250, 150}, {125, 75}, {62, 37}}));
+    // A checkerboard halved is an even grey.
+    const QColor grey = levels.first().pixelColor(100, 100);
+    QVERIFY(qAbs(grey.red() - 128) <= 2);
+    QVERIFY(ViewerPixmapItem::makeLevels(image, 32, [] { return true; }).isEmpty());
 }
 
 QTEST_MAIN(TestViewerArithmetic)

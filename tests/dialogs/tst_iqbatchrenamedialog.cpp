@@ -116,9 +116,12 @@ class PlainUser
 public:
     PlainUser()
     {
-        if (geteuid() == 0)
-            dropped = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+        if (geteuid() != 0)
+            return;
+        dropped = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+        usable = dropped;
     }
+    bool ok() const { return usable; }
     ~PlainUser()
     {
         if (dropped) {
@@ -129,6 +132,7 @@ public:
 
 private:
     bool dropped = false;
+    bool usable = geteuid() != 0;
 };
 
 } // namespace
@@ -406,11 +410,17 @@ void TestIQBatchRenameDialog::readOnlyFolderWarns()
     dialog.outputDir = folder;
 
     QString warning;
+    bool reachable = true;
     {
         PlainUser user;
-        warning = clickRename(dialog);
+        if (user.ok() && QFileInfo(folder).isDir())
+            warning = clickRename(dialog);
+        else
+            reachable = false;
     }
     QFile::setPermissions(folder, QFile::Permissions(0x7755));
+    if (!reachable)
+        QSKIP("no unprivileged identity can reach the temporary folder here");
     QCOMPARE(warning, QStringLiteral("IDS_DIRECTORY_NOT_WRITEABLE"));
     QVERIFY(dialog.isVisible());
 }

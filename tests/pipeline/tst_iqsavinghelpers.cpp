@@ -593,6 +593,22 @@ private slots:
         verifyOnlyFiles({"anim.gif"});
     }
 
+    void gifNullFrameIsRefused()
+    {
+        IQGifSkiSavingHelper writer;
+        QVERIFY(writer.begin(16, 16, path("n.gif"), 100));
+        QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100));
+        QVERIFY(!writer.addFrame(QImage(), 100));
+        QVERIFY(writer.addFrame(filled(16, 16, Qt::blue), 100));
+        QVERIFY(writer.finish());
+        QImageReader reader(path("n.gif"));
+        QCOMPARE(reader.imageCount(), 2);
+        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::red), 4);
+        // The refused frame keeps its time: red shows for two slots.
+        QCOMPARE(reader.nextImageDelay(), 200);
+        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::blue), 4);
+    }
+
     void gifFrameOfAnotherSizeIsLetterboxed()
     {
         IQGifSkiSavingHelper writer;
@@ -660,6 +676,38 @@ private slots:
         QVERIFY(!writer.addFrame(quadrants(), 100));
         QVERIFY(!writer.finish());
         verifyOnlyFiles({});
+    }
+
+    // ---- names outside ASCII, with blanks and quotes
+
+    void unusualNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("GIF") << QStringLiteral("Bild \u00fc 'n\u00e4chste' #1.gif");
+        QTest::newRow("VovU animation") << QStringLiteral("\u5199\u771f \"a\".webp");
+        QTest::newRow("TIFF") << QStringLiteral("caf\u00e9 $HOME.tif");
+        QTest::newRow("JPEG") << QStringLiteral("-leading dash \u00e9.jpg");
+    }
+    void unusualNames()
+    {
+        QFETCH(QString, fileName);
+        const QString target = path(fileName);
+        const QString suffix = QFileInfo(fileName).suffix();
+        bool written = false;
+        if (suffix == QLatin1String("gif")) {
+            written = IQGifSkiSavingHelper::saveGif(quadrants(), target, 100);
+        } else if (suffix == QLatin1String("webp")) {
+            IQWebpSavingHelper writer;
+            written = writer.begin(32, 32, target) && writer.addFrame(quadrants(), 100, true, 100)
+                      && writer.finish();
+        } else if (suffix == QLatin1String("tif")) {
+            written = IQTiffSavingHelper::saveTiff(quadrants(), target, true);
+        } else {
+            written = IQImageSavingHelper().save(quadrants(), target);
+        }
+        QVERIFY(written);
+        verifyQuadrants(QImage(target), suffix == QLatin1String("jpg") ? 40 : 4);
+        verifyOnlyFiles({fileName});
     }
 
     // ---- writing an animation onto its own source

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 #include "dngwriter.h"
 #include "iqdocumentinfo.h"
@@ -101,6 +103,7 @@ private slots:
     void notRaw_data();
     void notRaw();
     void sequentialDevice();
+    void damagedDataFailsQuietly();
     void plainTiffStillReads();
     void documentInfo();
 
@@ -296,6 +299,36 @@ void TestRawIOHandler::sequentialDevice()
     QVERIFY(image.isNull());
     QCOMPARE(device.bytesRead, 0);
     QCOMPARE(int(rawPlugin()->capabilities(&device, QByteArray())), 0);
+}
+
+// A DNG whose raw strip runs past the end of the file: LibRaw reads the
+// header fine and stumbles only while decoding.
+void TestRawIOHandler::damagedDataFailsQuietly()
+{
+    QByteArray dng = DngWriter::dngBytes(DngWriter::Options());
+    // The StripOffsets entry (tag 273, LONG, one value, at offset 8).
+    const QByteArray entry("\x11\x01\x04\x00\x01\x00\x00\x00\x08\x00\x00\x00", 12);
+    const qsizetype at = dng.indexOf(entry);
+    QVERIFY(at > 0);
+    qToLittleEndian(quint32(dng.size() - 100), dng.data() + at + 8);
+    const QString path = write(QStringLiteral("damaged.dng"), dng);
+
+    QTemporaryFile capture;
+    QVERIFY(capture.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const QImage image = reader.read();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    QCOMPARE(size, QSize(64, 48));
+    QVERIFY(image.isNull());
+    capture.seek(0);
+    QCOMPARE(capture.readAll(), QByteArray());
 }
 
 // The plug-in answers for "tiff" too, but Qt's own TIFF reader keeps

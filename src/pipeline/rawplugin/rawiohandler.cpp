@@ -87,6 +87,16 @@ QImage bitmapImage(const libraw_processed_image_t* processed)
     return image;
 }
 
+// LibRaw's own handlers print damaged-file complaints on stderr; the
+// failure already shows as a read that returns false.
+void ignoreDataError(void*, const char*, const int)
+{
+}
+
+void ignoreMemoryError(void*, const char*, const char*)
+{
+}
+
 } // namespace
 
 bool RawIOHandlerPrivate::load(QIODevice* device)
@@ -103,6 +113,8 @@ bool RawIOHandlerPrivate::load(QIODevice* device)
     data.detach();
     stream = new LibRaw_buffer_datastream(data.data(), size_t(data.size()));
     raw = new LibRaw(0);
+    raw->set_dataerror_handler(ignoreDataError, nullptr);
+    raw->set_memerror_handler(ignoreMemoryError, nullptr);
     libraw_output_params_t& params = raw->imgdata.params;
     params.four_color_rgb = 1;
     params.use_camera_wb = 1;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <QList>
+
+#include <functional>
+
+// The viewer's picture item. Scaled far down, a bilinear draw of the full pixmap skips
+// most of its pixels and fine detail breaks up; given halved copies of the picture, the
+// item draws from the one nearest the shown size instead. Geometry stays the pixmap's.
+class ViewerPixmapItem : public QGraphicsPixmapItem
+{
+public:
+    ViewerPixmapItem() = default;
+
+    // Successive halvings of the pixmap: level 1 is half its size, level 2 a quarter...
+    void setScaledLevels(QList<QImage> levels);
+    void clearScaledLevels() { levels.clear(); }
+    bool hasScaledLevels() const { return !levels.isEmpty(); }
+
+    // The halving to draw at the given device pixels per image pixel; 0 is the pixmap.
+    static int levelFor(qreal devicePixelsPerImagePixel, int levelCount);
+    // Halves an image again and again while both sides stay at least minSide.
+    static QList<QImage> makeLevels(const QImage &image, int minSide,
+                                    const std::function<bool()> &cancelled);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+
+private:
+    QList<QImage> levels;
+};

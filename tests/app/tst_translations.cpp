@@ -1,0 +1,63 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "helplinks.h"
+#include "iqsettings.h"
+#include "iqtranslators.h"
+
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileNames_data();
+    void fileNames();
+    void storedLanguageIsInstalled();
+};
+
+void TestTranslations::fileNames_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("German") << int(QLocale::German) << "de" << "de";
+    QTest::newRow("Polish has no row") << int(QLocale::Polish) << "en" << "en";
+    QTest::newRow("English") << int(QLocale::English) << "en" << "en";
+    QTest::newRow("Swedish") << int(QLocale::Swedish) << "sw" << "sv";
+    QTest::newRow("Greek") << int(QLocale::Greek) << "gr" << "en";
+    QTest::newRow("Norwegian") << int(QLocale::NorwegianBokmal) << "no" << "en";
+    QTest::newRow("Chinese") << int(QLocale::Chinese) << "cn" << "zh_TW";
+    QTest::newRow("Portuguese") << int(QLocale::Portuguese) << "pr" << "pt_PT";
+    QTest::newRow("Arabic") << int(QLocale::Arabic) << "ae" << "ar";
+}
+
+void TestTranslations::fileNames()
+{
+    QFETCH(int, language);
+    QFETCH(QString, program);
+    QFETCH(QString, qt);
+    const TranslationFiles files = translationFiles(static_cast<QLocale::Language>(language));
+    QCOMPARE(files.program, ":/qm/language_" + program);
+    QCOMPARE(files.update, ":/update/update_" + program);
+    QCOMPARE(files.qt, ":/qt/qtbase_" + qt);
+}
+
+// A stored choice wins over the system's language and also moves the help
+// links.
+void TestTranslations::storedLanguageIsInstalled()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::English));
+    IQSettings::instance()->setLanguage(QLocale::German);
+
+    installTranslators();
+    QCOMPARE(QCoreApplication::translate("MainWindow", "IDS_HELP"), QStringLiteral("Hilfe"));
+    QCOMPARE(helpLinkLanguage(), QLocale::German);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
