@@ -1,6 +1,6 @@
 // How the browser screen copes with many files. A plain program:
 //   bench_browser [folder for generated files] [largest N, default 100000]
-// prints, for N = 1 000, 10 000 and 100 000 tiny files: the time to add them
+// prints, for N = 1 000, 10 000, 20 000 and 100 000 tiny files: the time to add them
 // to an empty grid and to a grid of N, the longest event-loop stall while
 // adding (the worst lateness of a repeating 10 ms timer), the time to remove
 // all of them, and memory per listed file; then the time until the first
@@ -247,7 +247,7 @@ int main(int argc, char* argv[])
     QTemporaryDir scratch;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : scratch.path();
     const int largest = argc > 2 ? atoi(argv[2]) : 100000;
-    for (int n : {1000, 10000, 100000})
+    for (int n : {1000, 10000, 20000, 100000})
         if (n <= largest)
             benchList(folder + QStringLiteral("/n%1").arg(n), n);
     benchFirstScreen(folder + QStringLiteral("/big"));

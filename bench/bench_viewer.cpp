@@ -274,7 +274,7 @@ int main(int argc, char *argv[])
         Stats frames;
         for (int i = 0; i < 100 * n; ++i)
             frames.add(timed([&] { nextFrame(v); repaint(); }));
-        const QString text = QStringLiteral("%1 at %2%%").arg(QLatin1String(label))
+        const QString text = QStringLiteral("%1 at %2 %").arg(QLatin1String(label))
                                  .arg(v->currentScale() * 100, 0, 'f', 0);
         report(qPrintable(text), frames);
     };

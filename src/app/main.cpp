@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QIcon>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -29,6 +30,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(productName());
     QApplication::setApplicationName(productName());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    // Linux executables carry no icon resource: the window manager and the
+    // task bar take the window icon instead.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/gx/icon/icon_webp.png")));
 
     installTranslators();
 

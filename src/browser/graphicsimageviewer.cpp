@@ -902,10 +902,17 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 void GraphicsImageViewer::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
-    QCoreApplication::processEvents();
-    refreshDevicePixelRatio();
-    if (fitModeValue == OriginalSize)
-        zoomWithFocus(1.0f);
+    // The 1:1 view is re-centred once the pending layout has settled. Not by running
+    // the event loop here: a show is often nested in a parent's loop over its children,
+    // and a child deleted meanwhile (a layout animation, a deleteLater) crashes that loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshDevicePixelRatio();
+            if (fitModeValue == OriginalSize)
+                zoomWithFocus(1.0f);
+        },
+        Qt::QueuedConnection);
 }
 
 void GraphicsImageViewer::refreshDevicePixelRatio()

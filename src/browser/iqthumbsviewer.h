@@ -135,7 +135,7 @@ private:
     QPixmap errorIcon;
     QIcon loadingDecoration;
 
-    bool removing = false;      // a removal is running; a second one waits its turn
+    bool removing = false;      // a removal is running; a second one does nothing
     int wheelRemainder = 0;     // angle delta not yet turned into scrolling
     QTimer passTimer;           // one pass after show and resize, coalesced
 };

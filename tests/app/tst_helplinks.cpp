@@ -93,12 +93,21 @@ private slots:
     void languageTable()
     {
         const QMap<QLocale::Language, QString> codes = uiLanguageCodes();
-        QCOMPARE(codes.size(), 16);
-        QCOMPARE(codes.value(QLocale::Chinese), QStringLiteral("zh-tw"));
-        QCOMPARE(codes.value(QLocale::Greek), QStringLiteral("el"));
-        QCOMPARE(codes.value(QLocale::NorwegianBokmal), QStringLiteral("no"));
-        QCOMPARE(codes.firstKey(), QLocale::Arabic);
-        QCOMPARE(codes.lastKey(), QLocale::Turkish);
+        // In ascending order of the language value, as the Language menu lists them.
+        const QList<QPair<QLocale::Language, QString>> expected{
+            {QLocale::Arabic, "ar"},  {QLocale::Chinese, "zh-tw"}, {QLocale::Danish, "da"},
+            {QLocale::Dutch, "nl"},   {QLocale::English, "en"},    {QLocale::French, "fr"},
+            {QLocale::German, "de"},  {QLocale::Greek, "el"},      {QLocale::Italian, "it"},
+            {QLocale::Japanese, "ja"}, {QLocale::NorwegianBokmal, "no"}, {QLocale::Portuguese, "pt"},
+            {QLocale::Russian, "ru"}, {QLocale::Spanish, "es"},    {QLocale::Swedish, "sv"},
+            {QLocale::Turkish, "tr"}};
+        QList<QPair<QLocale::Language, QString>> actual;
+        for (auto it = codes.constBegin(); it != codes.constEnd(); ++it)
+            actual.append({it.key(), it.value()});
+        QCOMPARE(actual, expected);
+        for (const auto& row : expected)
+            QVERIFY2(languageNativeName(row.first) != QLatin1String("English") || row.first == QLocale::English,
+                     qPrintable(row.second));
         QCOMPARE(languageNativeName(QLocale::Polish), QStringLiteral("English"));
         QCOMPARE(languageNativeName(QLocale::German), QStringLiteral("Deutsch"));
         QLocale::setDefault(QLocale(QLocale::Dutch));

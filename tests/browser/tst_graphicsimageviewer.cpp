@@ -4,6 +4,7 @@
 #include "viewertesthelpers.h"
 
 #include <QGraphicsPixmapItem>
+#include <QPointer>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void transformationModes();
     void keepImageEdgesAfterScroll();
     void shrunkPictureKeepsFineDetail();
+    void showingRunsNoPendingEvents();
 
 private:
     double dpr = 1.0;
@@ -430,6 +432,31 @@ void TestGraphicsImageViewer::shrunkPictureKeepsFineDetail()
     // Up close the picture is drawn from the full pixmap again: the stripes are there.
     v->zoom(float(2 * dpr));
     QVERIFY(measure() > 100);
+}
+
+void TestGraphicsImageViewer::showingRunsNoPendingEvents()
+{
+    // A window shown before the event loop runs, as the program's main window is, with a
+    // sibling after the viewer that is already due for deletion (as a layout animation is).
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *v = new GraphicsImageViewer(&window);
+    layout->addWidget(v);
+    QPointer<QWidget> doomed = new QWidget(&window);
+    doomed->deleteLater();
+    bool delivered = false;
+    QMetaObject::invokeMethod(this, [&] { delivered = true; }, Qt::QueuedConnection);
+    v->showImage(solidPixmap(4000, 3000));
+    v->setFitOriginal();
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(!delivered);
+    QVERIFY(doomed);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(delivered);
+    QTRY_VERIFY(doomed.isNull());
+    QCOMPARE(v->currentScale(), 1.0);
+    QCOMPARE(v->fitMode(), OriginalSize);
 }
 
 QTEST_MAIN(TestGraphicsImageViewer)

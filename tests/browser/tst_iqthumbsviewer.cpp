@@ -322,6 +322,54 @@ private slots:
         QCOMPARE(grid.selectedCount(), 0);
     }
 
+    void rowQueries()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        QList<std::shared_ptr<FakeThumbnailItem>> fakes;
+        grid.addItems(makeFakes(6, &fakes));
+        QCOMPARE(grid.lastRow(), 5);
+        grid.selectRow(5);
+        QCOMPARE(grid.currentRow(), 5);
+        QCOMPARE(grid.nextRow(), -1);
+        QCOMPARE(grid.previousRow(), 4);
+        QVERIFY(!grid.setCurrentRow(6));
+        QVERIFY(grid.setCurrentRow(0));
+        QCOMPARE(grid.previousRow(), -1);
+        QCOMPARE(grid.nextRow(), 1);
+        QCOMPARE(grid.itemAtRow(2)->id(), fakes.at(2)->id());
+        QVERIFY(!grid.itemAtRow(6));
+        QVERIFY(!grid.item(QStringLiteral("no such id")));
+
+        // invertSelection: row 5 was selected, now the other five are.
+        grid.invertSelection();
+        QCOMPARE(grid.selectedCount(), 5);
+        QVERIFY(!grid.selectionModel()->isSelected(grid.model()->index(5, 0)));
+
+        // applyFilter hides rows whose name does not contain the text, any case.
+        QSignalSpy counts(&grid, &IQThumbsViewer::countChanged);
+        grid.applyFilter(QStringLiteral("FILE3"));
+        QCOMPARE(grid.visibleCount(), 1);
+        QCOMPARE(grid.count(), 6);
+        QCOMPARE(counts.last().first().toInt(), 1);
+        QCOMPARE(grid.allItems(true).size(), 1);
+        grid.applyFilter(QString());
+        QCOMPARE(grid.visibleCount(), 6);
+
+        // setItems replaces everything; addItem reads its picture at once.
+        grid.setItems(makeFakes(2));
+        QCOMPARE(grid.count(), 2);
+        auto single = std::make_shared<FakeThumbnailItem>(QStringLiteral("single.png"));
+        grid.addItem(single);
+        QCOMPARE(grid.count(), 3);
+        QCOMPARE(single->decodes, 1);
+        QVERIFY(grid.standardItem(2)->data(ThumbLoadedRole).toBool());
+        QCOMPARE(grid.standardItem(2)->data(Qt::ToolTipRole).toString(), QStringLiteral("single.png"));
+        QVERIFY(!grid.standardItem(2)->data(Qt::BackgroundRole).isValid());
+        QCOMPARE(grid.standardItem(0)->data(Qt::BackgroundRole).value<QColor>(), QColor(39, 39, 39));
+        QCOMPARE(grid.standardItem(0)->data(Qt::SizeHintRole).toSize().width(), 120);
+    }
+
     void manyRowsKeepOrder()
     {
         IQThumbsViewer grid;

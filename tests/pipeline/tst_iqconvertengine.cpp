@@ -217,6 +217,11 @@ private slots:
     // convert() must land on outputSize() exactly, whatever the size, turn and flip.
     void randomSizesMatchOutputSize()
     {
+        // Palette, 1-bit and grey pictures are turned and scaled by other code
+        // paths than 32-bit ones.
+        const QList<QImage::Format> formats = {QImage::Format_RGB32, QImage::Format_Indexed8,
+                                               QImage::Format_Mono, QImage::Format_Grayscale8,
+                                               QImage::Format_RGB888, QImage::Format_ARGB32};
         QRandomGenerator random(20261212);
         for (int i = 0; i < 300; ++i) {
             IQConvertSettings s = plainSettings();
@@ -234,11 +239,14 @@ private slots:
             const int h = 1 + random.bounded(257);
             const QSize expected = IQConvertEngine::outputSize(w, h, &s);
             IQConvertEngine engine(&s);
-            const QImage result = engine.convert(solid(w, h, Qt::darkCyan));
-            const QString what = QStringLiteral("%1x%2 rotate %3 flip %4%5 mode %6 (%7x%8, %9%) enlarge %10")
+            const QImage::Format format = formats.at(i % formats.size());
+            const QImage result =
+                engine.convert(solid(w, h, Qt::darkCyan).convertToFormat(format));
+            const QString what = QStringLiteral("%1x%2 format %11 rotate %3 flip %4%5 mode %6 (%7x%8, %9%) enlarge %10")
                                      .arg(w).arg(h).arg(s.rotateMode).arg(s.flipHorizontal)
                                      .arg(s.flipVertical).arg(s.resizeMode).arg(s.resizeWidth)
-                                     .arg(s.resizeHeight).arg(s.resizePercent).arg(s.enlarge);
+                                     .arg(s.resizeHeight).arg(s.resizePercent).arg(s.enlarge)
+                                     .arg(int(format));
             if (expected.isEmpty())
                 QVERIFY2(result.isNull(), qPrintable(what));
             else
@@ -253,6 +261,7 @@ private slots:
         QTest::addColumn<bool>("flipV");
         // Corners of the result: top left, top right, bottom left, bottom right.
         QTest::addColumn<QString>("corners");
+        QTest::addColumn<int>("format");
         const QList<QPair<int, QString>> turns = {
             {0, QStringLiteral("RGBY")}, {2, QStringLiteral("BRYG")},
             {3, QStringLiteral("YBGR")}, {1, QStringLiteral("GYRB")}};
@@ -270,8 +279,13 @@ private slots:
                     std::swap(c[0], c[2]);
                     std::swap(c[1], c[3]);
                 }
-                QTest::addRow("rotate %d h%d v%d", turn.first, int(h), int(v))
-                    << turn.first << h << v << c;
+                // Palette and 1-byte-per-pixel pictures take other paths through
+                // the turn and the mirror than 32-bit ones.
+                for (const QImage::Format format :
+                     {QImage::Format_RGB32, QImage::Format_Indexed8, QImage::Format_RGB888})
+                    QTest::addRow("rotate %d h%d v%d format %d", turn.first, int(h), int(v),
+                                  int(format))
+                        << turn.first << h << v << c << int(format);
             }
         }
     }
@@ -282,13 +296,14 @@ private slots:
         QFETCH(bool, flipH);
         QFETCH(bool, flipV);
         QFETCH(QString, corners);
+        QFETCH(int, format);
         IQConvertSettings s = plainSettings();
         s.rotateEnabled = true;
         s.rotateMode = rotateMode;
         s.flipHorizontal = flipH;
         s.flipVertical = flipV;
         IQConvertEngine engine(&s);
-        const QImage source = cornerFixture();
+        const QImage source = cornerFixture().convertToFormat(QImage::Format(format));
         const QImage r = engine.convert(source);
         const bool quarter = rotateMode == 1 || rotateMode == 2;
         QCOMPARE(r.size(), quarter ? QSize(2, 4) : QSize(4, 2));

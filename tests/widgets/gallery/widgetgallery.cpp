@@ -4,7 +4,7 @@
 //
 //   widgetgallery [--scene all|popups|toolbox] [--quit-after ms]
 //
-//   xvfb-run -a -s "-screen 0 1366x768x24" sh -c \
+//   xvfb-run -a -s "-screen 0 1366x768x24" sh -c
 //     'QT_QPA_PLATFORM=xcb build/tests/widgets/gallery/widgetgallery --quit-after 6000 &
 //      sleep 4; import -window root gallery.png; wait'
 //
