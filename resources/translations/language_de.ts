@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>IDS_DARGDROP</source>
-        <translation>Ziehen Sie Ihre Fotos hierher</translation>
+        <translation>Ziehen Sie Ihre Fotos hierhin</translation>
     </message>
 </context>
 <context>

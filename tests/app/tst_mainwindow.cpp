@@ -222,7 +222,6 @@ private slots:
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(start.findChild<QPushButton*>(QStringLiteral("importButn"))->text(), QStringLiteral("Importieren"));
         QCOMPARE(start.findChild<QLabel*>(QStringLiteral("orLabel"))->text(), QStringLiteral("Oder"));
-        QEXPECT_FAIL("", "The German file reads \"hierher\"; it is to read \"hierhin\"", Continue);
         QCOMPARE(start.findChild<QLabel*>(QStringLiteral("dragLabel"))->text(),
                  QStringLiteral("Ziehen Sie Ihre Fotos hierhin"));
     }
