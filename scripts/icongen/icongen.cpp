@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainterPath>
 #include <QTextStream>
 
 namespace icongen {
@@ -20,6 +21,28 @@ QPen strokePen(const QColor& color, const QSizeF& size, qreal widthAt24)
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
+}
+
+QRectF drawPictureFrame(QPainter& p, const QSizeF& size, const QColor& outline, const QColor& hills)
+{
+    const qreal u = size.width() / 128.0;
+    const QRectF frame(14 * u, 22 * u, 100 * u, 80 * u);
+    p.setPen(strokePen(outline, size, 1.2));
+    p.setBrush(QColor(0x2c, 0x2c, 0x2c));
+    p.drawRoundedRect(frame, 8 * u, 8 * u);
+
+    QPainterPath land;
+    land.moveTo(frame.left() + 8 * u, frame.bottom() - 10 * u);
+    land.lineTo(frame.left() + 38 * u, frame.top() + 34 * u);
+    land.lineTo(frame.left() + 58 * u, frame.top() + 54 * u);
+    land.lineTo(frame.left() + 70 * u, frame.top() + 44 * u);
+    land.lineTo(frame.right() - 8 * u, frame.bottom() - 10 * u);
+    land.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(hills);
+    p.drawPath(land);
+    p.drawEllipse(QPointF(frame.right() - 24 * u, frame.top() + 20 * u), 8 * u, 8 * u);
+    return frame;
 }
 
 } // namespace icongen

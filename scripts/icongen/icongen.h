@@ -43,6 +43,10 @@ struct Registrar
 // A pen of the family's stroke width for an icon of the given size.
 QPen strokePen(const QColor& color, const QSizeF& size, qreal widthAt24 = 2.0);
 
+// The placeholder picture of a 128-pixel thumbnail icon: a dark rounded frame
+// with hills and a sun. Returns the frame, for what an icon draws over it.
+QRectF drawPictureFrame(QPainter& p, const QSizeF& size, const QColor& outline, const QColor& hills);
+
 } // namespace icongen
 
 #define IQ_ICON_CONCAT2(a, b) a##b

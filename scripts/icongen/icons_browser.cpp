@@ -91,20 +91,5 @@ IQ_ICON("gx/icon/icon_superResD.png", QSize(40, 40),
 
 // A picture frame with hills and sun in quiet grey: "not read yet".
 IQ_ICON("gx/icon/icon_loading.png", QSize(128, 128), [](QPainter& p, const QSizeF& s) {
-    const qreal u = s.width() / 128.0;
-    const QRectF frame(14 * u, 22 * u, 100 * u, 80 * u);
-    p.setPen(strokePen(QColor(0x4a, 0x4a, 0x4a), s, 1.2));
-    p.setBrush(QColor(0x2c, 0x2c, 0x2c));
-    p.drawRoundedRect(frame, 8 * u, 8 * u);
-    QPainterPath hills;
-    hills.moveTo(frame.left() + 8 * u, frame.bottom() - 10 * u);
-    hills.lineTo(frame.left() + 38 * u, frame.top() + 34 * u);
-    hills.lineTo(frame.left() + 58 * u, frame.top() + 54 * u);
-    hills.lineTo(frame.left() + 70 * u, frame.top() + 44 * u);
-    hills.lineTo(frame.right() - 8 * u, frame.bottom() - 10 * u);
-    hills.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x44, 0x44, 0x44));
-    p.drawPath(hills);
-    p.drawEllipse(QPointF(frame.right() - 24 * u, frame.top() + 20 * u), 8 * u, 8 * u);
+    drawPictureFrame(p, s, QColor(0x4a, 0x4a, 0x4a), QColor(0x44, 0x44, 0x44));
 });

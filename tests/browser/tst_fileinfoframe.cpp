@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -10,12 +9,12 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
-#include <exiv2/exiv2.hpp>
-
 #include "../pipeline/readingfixtures.h"
+#include "exiffixtures.h"
 #include "fileinfoframe.h"
 #include "imageviewerwidget.h"
 #include "qhistogramwidget.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -117,12 +116,7 @@ void TestFileInfoFrame::initTestCase()
 
 QString TestFileInfoFrame::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
+    return writeFileIn(dir, name, bytes);
 }
 
 QString TestFileInfoFrame::writeImage(const QString& name, const QSize& size, QColor colour, const char* format)
@@ -133,19 +127,7 @@ QString TestFileInfoFrame::writeImage(const QString& name, const QSize& size, QC
 QString TestFileInfoFrame::writeExifJpeg(const QString& name, const QByteArray& model)
 {
     const QString path = writeImage(name, QSize(64, 48), Qt::gray);
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    Exiv2::ExifData exif;
-    exif["Exif.Image.Make"] = "<b>Maker</b>";
-    exif["Exif.Image.Model"] = model.toStdString();
-    exif["Exif.Image.DateTime"] = "2024:01:02 03:04:05";
-    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 60);
-    exif["Exif.Photo.FNumber"] = Exiv2::URational(56, 10);
-    exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(200);
-    exif["Exif.Photo.Flash"] = uint16_t(16);
-    exif["Exif.Photo.FocalLength"] = Exiv2::URational(35, 1);
-    image->setExifData(exif);
-    image->writeMetadata();
+    writeCameraExif(path, "<b>Maker</b>", model.toStdString(), "2024:01:02 03:04:05");
     return path;
 }
 

@@ -36,6 +36,13 @@ private slots:
 private:
     double dpr = 1.0;
 
+    // A picture far larger than the viewport, unexpanded, at 100 %.
+    static void showLargeAtFullSize(GraphicsImageViewer *v)
+    {
+        v->setExpandImage(false);
+        v->showImage(solidPixmap(4000, 3000));
+        v->zoom(1.0f);
+    }
     static void mouse(GraphicsImageViewer *v, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                       Qt::MouseButtons buttons)
     {
@@ -167,9 +174,7 @@ void TestViewerInput::rightDrag()
     QFETCH(double, factor);
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     const double start = v->currentScale();
     const QPoint press(300, 200);
     const QPointF anchored = imagePointAt(v, press);
@@ -244,9 +249,7 @@ void TestViewerInput::wheel()
     QFETCH(int, steps);
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     hover(v, QPoint(400, 300));
     const QPoint start = bars(v);
     double expected = v->currentScale();
@@ -263,9 +266,7 @@ void TestViewerInput::wheelKeepsPointUnderCursor()
 {
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     const QPoint cursor(250, 180);
     hover(v, cursor);
     const QPointF before = imagePointAt(v, cursor);
@@ -298,9 +299,7 @@ void TestViewerInput::pinch()
     QFETCH(double, expected);
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     hover(v, QPoint(400, 300));
     const double start = v->currentScale();
     for (double f : factors)
@@ -313,9 +312,7 @@ void TestViewerInput::nativeGestures()
 {
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     hover(v, QPoint(100, 100));
     const double start = v->currentScale();
     // A touchpad pinch: the value is the change of scale since the last event.
@@ -341,9 +338,7 @@ void TestViewerInput::disabledInteractionChangesNothing()
 {
     ViewerHost host;
     GraphicsImageViewer *v = host.viewer;
-    v->setExpandImage(false);
-    v->showImage(solidPixmap(4000, 3000));
-    v->zoom(1.0f);
+    showLargeAtFullSize(v);
     hover(v, QPoint(400, 300));
     v->disableInteraction();
     const QPoint start = bars(v);

@@ -24,34 +24,11 @@
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 #include "iqsettings.h"
+#include "modaldialogs.h"
+#include "renamefixtures.h"
+#include "testfiles.h"
 
 namespace {
-
-// Runs action on the first modal widget of type T once it shows; polls on
-// timers so that it also fires inside the nested loop of a static message box.
-template <typename T>
-void whenModal(QObject* context, std::function<void(T*)> action, int tries = 500)
-{
-    QTimer::singleShot(10, context, [context, action, tries] {
-        if (auto widget = qobject_cast<T*>(QApplication::activeModalWidget()))
-            action(widget);
-        else if (tries > 0)
-            whenModal<T>(context, action, tries - 1);
-    });
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 template <typename T>
 T* child(QWidget* dialog, const char* name)
@@ -90,18 +67,8 @@ QString clickRename(IQBatchRenameDialog& dialog)
 QList<RenameResult> runWorker(const QStringList& files, IQConvertSettings* settings,
                               const IQBatchRenameDialog& dialog)
 {
-    auto* worker = new IQRenameThread(files, settings, dialog.outputDir, dialog.mode);
-    QList<RenameResult> results;
-    bool finished = false;
-    QObject receiver;
-    QObject::connect(worker, &IQRenameThread::renameFinished, &receiver,
-                     [&](QList<RenameResult> list) { results = list; finished = true; });
-    worker->start();
-    if (!QTest::qWaitFor([&] { return finished; }, 10000))
-        qWarning("rename worker did not finish");
-    worker->wait();
-    delete worker;
-    return results;
+    IQRenameThread worker(files, settings, dialog.outputDir, dialog.mode);
+    return runRenameWorker(&worker);
 }
 
 QStringList fileNames(const QString& folder)

@@ -21,9 +21,11 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "exiffixtures.h"
 #include "iqimagefile.h"
 #include "iqpipelinetypes.h"
 #include "readingfixtures.h"
+#include "testfiles.h"
 
 using namespace ReadingFixtures;
 
@@ -145,12 +147,7 @@ void TestIQDocumentInfo::initTestCase()
 
 QString TestIQDocumentInfo::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
+    return writeFileIn(m_dir, name, bytes);
 }
 
 void TestIQDocumentInfo::detection_data()
@@ -327,20 +324,7 @@ void TestIQDocumentInfo::queuedImageFile()
 QString TestIQDocumentInfo::writeExifJpeg(const QString& name, bool withDate)
 {
     const QString path = write(name, imageBytes("JPG"));
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    Exiv2::ExifData exif;
-    exif["Exif.Image.Make"] = "Maker";
-    exif["Exif.Image.Model"] = "Model X";
-    if (withDate)
-        exif["Exif.Image.DateTime"] = "2024:01:02 03:04:05";
-    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 60);
-    exif["Exif.Photo.FNumber"] = Exiv2::URational(56, 10);
-    exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(200);
-    exif["Exif.Photo.Flash"] = uint16_t(16);
-    exif["Exif.Photo.FocalLength"] = Exiv2::URational(35, 1);
-    image->setExifData(exif);
-    image->writeMetadata();
+    writeCameraExif(path, "Maker", "Model X", withDate ? "2024:01:02 03:04:05" : "");
     return path;
 }
 

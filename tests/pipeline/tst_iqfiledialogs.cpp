@@ -15,21 +15,9 @@
 #include <functional>
 
 #include "iqfiledialogs.h"
+#include "modaldialogs.h"
 
 namespace {
-
-// Runs action on the first modal widget of type T once it shows; polls on
-// timers so that it also fires inside nested dialog loops.
-template <typename T>
-void whenModal(QObject* context, std::function<void(T*)> action, int tries = 500)
-{
-    QTimer::singleShot(10, context, [context, action, tries] {
-        if (auto widget = qobject_cast<T*>(QApplication::activeModalWidget()))
-            action(widget);
-        else if (tries > 0)
-            whenModal<T>(context, action, tries - 1);
-    });
-}
 
 void typeName(QFileDialog* dialog, const QString& name)
 {

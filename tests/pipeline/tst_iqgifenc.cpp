@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "iqgifenc.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -241,28 +242,18 @@ private slots:
     void noFramesLeavesNothingAndKeepsTheOldFile()
     {
         const QString path = dir.filePath(QStringLiteral("keep.gif"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("precious");
-        }
+        writeFile(path, "precious");
         gifski* g = create(16, 16);
         QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), int(GIFSKI_OK));
         QCOMPARE(gifski_finish(g), int(GIFSKI_INVALID_STATE));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("precious"));
+        QCOMPARE(readFile(path), QByteArray("precious"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.gif"});
     }
 
     void abortKeepsTheOldFile()
     {
         const QString path = dir.filePath(QStringLiteral("dropped.gif"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("precious");
-        }
+        writeFile(path, "precious");
         gifski* g = create(16, 16);
         QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), int(GIFSKI_OK));
         // Two frames: one of them is already written into the temporary file.
@@ -270,9 +261,7 @@ private slots:
         QCOMPARE(add(g, 1, filled(16, 16, Qt::blue), 0.1), int(GIFSKI_OK));
         gifski_abort(g);
         gifski_abort(nullptr);
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("precious"));
+        QCOMPARE(readFile(path), QByteArray("precious"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"dropped.gif"});
     }
 

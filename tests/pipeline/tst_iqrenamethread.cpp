@@ -6,38 +6,8 @@
 #include <QtTest>
 
 #include "iqrenamethread.h"
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs the worker on its own thread and returns what renameFinished carried.
-QList<RenameResult> runWorker(IQRenameThread* worker)
-{
-    QList<RenameResult> results;
-    bool finished = false;
-    QObject receiver;
-    // Queued to this thread, as the browser screen receives it.
-    QObject::connect(worker, &IQRenameThread::renameFinished, &receiver,
-                     [&](QList<RenameResult> list) { results = list; finished = true; });
-    worker->start();
-    const bool done = QTest::qWaitFor([&] { return finished; }, 10000);
-    worker->wait();
-    return done ? results : QList<RenameResult>();
-}
-
-} // namespace
+#include "renamefixtures.h"
+#include "testfiles.h"
 
 class TestIQRenameThread : public QObject
 {
@@ -106,7 +76,7 @@ void TestIQRenameThread::names()
     settings.renameNewName = newName;
     settings.renameStart = start;
     auto* worker = new IQRenameThread(paths, &settings, QString(), 0);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), sources.size());
@@ -133,7 +103,7 @@ void TestIQRenameThread::copiesLeaveSources()
     settings.renameNewName = "trip";
     settings.renameStart = 10;
     auto* worker = new IQRenameThread({from.filePath("x.jpg"), from.filePath("y.jpg")}, &settings, to.path(), 1);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), 2);
@@ -157,7 +127,7 @@ void TestIQRenameThread::neverReplaces()
     writeFile(to.filePath("a_1_1.jpg"), "older");
     IQConvertSettings settings;
     auto* worker = new IQRenameThread({from.filePath("a.jpg")}, &settings, to.path(), 1);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), 1);
@@ -175,7 +145,7 @@ void TestIQRenameThread::caseOnlyRenameReallyRenames()
     IQConvertSettings settings;
     settings.renameNewName = "trip";
     auto* worker = new IQRenameThread({dir.filePath("Trip_1.jpg")}, &settings, QString(), 0);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), 1);
@@ -192,7 +162,7 @@ void TestIQRenameThread::missingSourceFailsOthersGoOn()
     const QStringList paths{dir.filePath("a.jpg"), dir.filePath("gone.jpg"), dir.filePath("c.jpg")};
     IQConvertSettings settings;
     auto* worker = new IQRenameThread(paths, &settings, QString(), 0);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), 3);
@@ -232,7 +202,7 @@ void TestIQRenameThread::stopDuringSecondFile()
         if (index == 1)
             worker->stop();
     }, Qt::DirectConnection);
-    const QList<RenameResult> results = runWorker(worker);
+    const QList<RenameResult> results = runRenameWorker(worker);
     delete worker;
 
     QCOMPARE(results.size(), 2);

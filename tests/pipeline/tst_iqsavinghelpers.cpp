@@ -15,6 +15,7 @@
 #include "iqsavingheler.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -66,23 +67,10 @@ void verifyQuadrants(const QImage& image, int tolerance)
     VERIFY_NEAR(image.pixel(3 * w / 4, 3 * h / 4), QColor(Qt::white), tolerance);
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
 // The compression tag (259) of the first IFD of a TIFF file; -1 if not found.
 int tiffCompression(const QString& path)
 {
-    const QByteArray d = contents(path);
+    const QByteArray d = readFile(path);
     if (d.size() < 8)
         return -1;
     const bool little = d.startsWith("II");
@@ -122,7 +110,7 @@ struct WebpAnimation
 WebpAnimation readWebp(const QString& path)
 {
     WebpAnimation result;
-    const QByteArray bytes = contents(path);
+    const QByteArray bytes = readFile(path);
     WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
     WebPDemuxer* demux = WebPDemux(&data);
     if (!demux)
@@ -282,8 +270,8 @@ private slots:
         QVERIFY(helper.save(quadrants(), path("lossless.webp")));
         helper.quality = 90;
         QVERIFY(helper.save(quadrants(), path("lossy.webp")));
-        QVERIFY(contents(path("lossless.webp")).contains("VP8L"));
-        QVERIFY(contents(path("lossy.webp")).contains("VP8 "));
+        QVERIFY(readFile(path("lossless.webp")).contains("VP8L"));
+        QVERIFY(readFile(path("lossy.webp")).contains("VP8 "));
     }
 
     void authorText_data()
@@ -306,7 +294,7 @@ private slots:
         IQImageSavingHelper helper;
         helper.authorText = author;
         QVERIFY(helper.save(quadrants(), path(fileName)));
-        QCOMPARE(contents(path(fileName)).contains(marker), present);
+        QCOMPARE(readFile(path(fileName)).contains(marker), present);
         if (present)
             QCOMPARE(QImageReader(path(fileName)).text(QStringLiteral("Author")), author);
     }
@@ -351,7 +339,7 @@ private slots:
         writeFile(path("old.xyz"), "precious");
         IQImageSavingHelper helper;
         QVERIFY(!helper.save(quadrants(), path("old.xyz")));
-        QCOMPARE(contents(path("old.xyz")), QByteArray("precious"));
+        QCOMPARE(readFile(path("old.xyz")), QByteArray("precious"));
         verifyOnlyFiles({"old.xyz"});
     }
 
@@ -454,7 +442,7 @@ private slots:
         const WebpAnimation back = readWebp(path("lossy.webp"));
         QCOMPARE(back.frames.size(), 2);
         verifyQuadrants(back.frames[0], 40);
-        QVERIFY(contents(path("lossy.webp")).contains("VP8 "));
+        QVERIFY(readFile(path("lossy.webp")).contains("VP8 "));
     }
 
     void vovuWithoutEncoder()
@@ -488,7 +476,7 @@ private slots:
         IQWebpSavingHelper writer;
         QVERIFY(writer.begin(16, 16, path("keep.webp")));
         QVERIFY(!writer.finish());
-        QCOMPARE(contents(path("keep.webp")), QByteArray("precious"));
+        QCOMPARE(readFile(path("keep.webp")), QByteArray("precious"));
         verifyOnlyFiles({"keep.webp"});
     }
 
@@ -521,7 +509,7 @@ private slots:
         }
         QCOMPARE(QFileInfo::exists(path(fileName)), existing);
         if (existing)
-            QCOMPARE(contents(path(fileName)), QByteArray("precious"));
+            QCOMPARE(readFile(path(fileName)), QByteArray("precious"));
         verifyOnlyFiles(existing ? QStringList{fileName} : QStringList{});
     }
 
@@ -547,8 +535,8 @@ private slots:
         if (alpha)
             image.setPixel(0, 0, qRgba(0, 0, 0, 0));
         QVERIFY(IQWebpSavingHelper::saveWebp(image, path("still.webp"), quality));
-        QVERIFY(contents(path("still.webp")).contains(chunk));
-        const QByteArray bytes = contents(path("still.webp"));
+        QVERIFY(readFile(path("still.webp")).contains(chunk));
+        const QByteArray bytes = readFile(path("still.webp"));
         int w = 0, h = 0;
         uint8_t* rgba = WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                       size_t(bytes.size()), &w, &h);

@@ -12,6 +12,7 @@
 #include "qicomovie.h"
 #include "qstdmovie.h"
 #include "readingfixtures.h"
+#include "testfiles.h"
 
 using namespace ReadingFixtures;
 
@@ -72,12 +73,7 @@ void TestQMovieProxy::initTestCase()
 
 QString TestQMovieProxy::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
+    return writeFileIn(m_dir, name, bytes);
 }
 
 void TestQMovieProxy::freshSource_data()

@@ -14,6 +14,7 @@
 #include "dngwriter.h"
 #include "iqdocumentinfo.h"
 #include "readingfixtures.h"
+#include "testfiles.h"
 
 namespace {
 
@@ -133,12 +134,7 @@ void TestRawIOHandler::cleanupTestCase()
 
 QString TestRawIOHandler::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(bytes);
-    return path;
+    return writeFileIn(m_dir, name, bytes);
 }
 
 void TestRawIOHandler::registered()
