@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -89,6 +90,18 @@ bool IQApplicationPrivate::processGone(qint64 pid)
         return true;
     if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
         return true;
+    // A dead process its parent has not reaped yet still answers kill(); its
+    // state in /proc tells.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const int end = line.lastIndexOf(')');
+        if (end >= 0 && end + 2 < line.size()) {
+            const char state = line.at(end + 2);
+            if (state == 'Z' || state == 'X')
+                return true;
+        }
+    }
     // A reused process id: the process that runs under it is another program.
     const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();

@@ -1,10 +1,15 @@
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "iqapplicationprivate.h"
 
@@ -109,6 +114,28 @@ private slots:
         Helper next;
         QVERIFY(next.start(token));
         QVERIFY(next.readLine().startsWith(QStringLiteral("first ")));
+    }
+
+    // A killed first instance stays a zombie until its parent reaps it; a
+    // start in that moment must not take it for a running program.
+    void unreapedProcessCountsAsGone()
+    {
+        QVERIFY(!IQApplicationPrivate::processGone(::getpid()));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            ::_exit(0);
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray stat;
+        do {
+            QThread::msleep(10);
+            QFile file(QStringLiteral("/proc/%1/stat").arg(child));
+            stat = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        } while (!stat.contains(") Z") && waited.elapsed() < 5000);
+        QVERIFY(stat.contains(") Z"));
+        QVERIFY(IQApplicationPrivate::processGone(child));
+        ::waitpid(child, nullptr, 0);
     }
 
     void secondariesAreNumbered()
