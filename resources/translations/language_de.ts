@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Dateien umbenennen und in einen Ordner kopieren.</translation>
+        <translation>Umbenennen und in Ordner kopieren.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Bestanden hernoemen en naar een map kopiëren.</translation>
+        <translation>Hernoemen en in een map kopiëren.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Renommer et copier les fichiers dans un dossier.</translation>
+        <translation>Renommer et copier dans un dossier.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

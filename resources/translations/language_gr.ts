@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Μετονομασία και αντιγραφή των αρχείων σε φάκελο.</translation>
+        <translation>Αντιγραφή με νέο όνομα σε φάκελο.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

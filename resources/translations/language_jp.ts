@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>名前を変更してファイルをフォルダーにコピーする。</translation>
+        <translation>名前を変更してフォルダーにコピー</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Gi nye navn og kopier filene til en mappe.</translation>
+        <translation>Gi nye navn og kopier til en mappe.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>Mudar o nome dos ficheiros diretamente.</translation>
+        <translation>Renomear os ficheiros diretamente.</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Mudar o nome e copiar os ficheiros para uma pasta.</translation>
+        <translation>Renomear e copiar para uma pasta.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

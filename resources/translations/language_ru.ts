@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Переименовать и скопировать файлы в папку.</translation>
+        <translation>Переименовать, копируя в папку.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>Cambiar el nombre de los archivos directamente.</translation>
+        <translation>Renombrar directamente.</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Cambiar el nombre y copiar los archivos a una carpeta.</translation>
+        <translation>Renombrar y copiar a una carpeta.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

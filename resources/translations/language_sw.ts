@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Byt namn och kopiera filerna till en mapp.</translation>
+        <translation>Byt namn och kopiera till en mapp.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>Dosyaları yeniden adlandır ve klasöre kopyala.</translation>
+        <translation>Yeniden adlandır ve klasöre kopyala.</translation>
     </message>
     <message>
         <source>Batch Rename</source>

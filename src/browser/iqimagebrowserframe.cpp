@@ -228,6 +228,14 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
             moves.insert(result.source, result.target);
     }
     renameFiles(moves);
+    // The panel shows the first selected file; when that one was renamed its
+    // facts still name the old path, so show it again under the new one.
+    const QItemSelection selection = ui->listView->selectionModel()->selection();
+    if (!selection.isEmpty()) {
+        const QString first = filePathAt(selection.first().topLeft().row());
+        if (!first.isEmpty() && moves.values().contains(first))
+            fileInfo->setFile(first);
+    }
     if (!failures.isEmpty())
         showRenameFailure(failures + tr("Rename failed."));
 }

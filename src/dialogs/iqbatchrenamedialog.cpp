@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -67,6 +68,7 @@ void IQBatchRenameDialog::initWidgets()
     ui->newNameEdit->setText(settings->renameNewName);
     ui->startLabel->setText(tr("IDS_BASIC_START_WITH"));
     ui->startSpinBox->setValue(settings->renameStart);
+    alignLabels();
 
     outputDir = IQSettings::instance()->lastBatchRenameDir();
     ui->outputEdit->setText(outputDir);
@@ -94,6 +96,21 @@ void IQBatchRenameDialog::initWidgets()
     model->setHorizontalHeaderLabels({tr("Name"), tr("New name")});
     ui->tableView->setColumnWidth(0, 240);
     ui->tableView->setColumnWidth(1, 240);
+}
+
+// The labels are 72 px, made for English. A longer translation widens all
+// four alike, so no text is cut and the fields still line up.
+void IQBatchRenameDialog::alignLabels()
+{
+    const QList<QLabel*> labels{ui->prefixDescLabel, ui->suffixDescLabel, ui->newNameDescLabel,
+                                ui->startLabel};
+    int width = 72;
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        width = qMax(width, label->sizeHint().width());
+    }
+    for (QLabel* label : labels)
+        label->setFixedWidth(width);
 }
 
 void IQBatchRenameDialog::setFiles(const QStringList& list)

@@ -46,6 +46,7 @@ private slots:
 
 private:
     void initWidgets();
+    void alignLabels();
     void updateNewNames();
     QString newName(int row) const;
 

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -303,6 +304,48 @@ private slots:
         QVERIFY(shows(QStringLiteral("64 x 48 Pix")));
         browser.thumbs()->clearSelection();
         QVERIFY(!shows(QStringLiteral("second.png")));
+    }
+
+    // Renamed in place, the shown file keeps its place in the panel under its
+    // new name; renaming other files or copying leaves the panel alone.
+    void infoPanelFollowsARename()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir copies;
+        const QStringList files{dir.filePath("first.png"), dir.filePath("second.png")};
+        for (const QString& file : files)
+            writeImage(file);
+        Browser browser;
+        browser.addFiles(files);
+        auto shows = [&](const QString& text) {
+            for (QLabel* label : browser.infoPanel()->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+        select(browser.thumbs(), {1});
+        QVERIFY(shows(QStringLiteral("second.png")));
+
+        browser.mode = 1;
+        browser.outputDir = copies.path();
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(QDir(copies.path()).filePath("Photo_1.png")));
+        QVERIFY(shows(QStringLiteral("second.png")));
+
+        browser.mode = 0;
+        select(browser.thumbs(), {1, 0});
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QTRY_VERIFY(browser.allFiles().at(1) != files.at(1));
+        const QString renamed = QFileInfo(browser.allFiles().at(1)).fileName();
+        QVERIFY(renamed.startsWith(QLatin1String("Photo_")));
+        QVERIFY(shows(renamed));
+        QVERIFY(!shows(QStringLiteral("second.png")));
+
+        // A rename of a file the panel does not show: the panel stays.
+        const QString shown = browser.allFiles().at(1);
+        browser.renameFinished({{browser.allFiles().at(0), dir.filePath("other.png"), 0, true}});
+        QVERIFY(shows(renamed));
+        QCOMPARE(browser.allFiles().at(1), shown);
     }
 };
 
