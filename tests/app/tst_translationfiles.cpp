@@ -13,12 +13,6 @@
 
 namespace {
 
-// Whether every text in the code and the forms must already be in the
-// translation files. Off while other screens are still being built and their
-// texts are translated in passes; switch it on once a pass has covered main,
-// so that every later change to a text has to bring its translations along.
-constexpr bool kSourcesMustBeCovered = false;
-
 const QStringList kCodes = {"ae", "cn", "da", "de", "du", "en", "fr", "gr",
                             "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"};
 
@@ -220,9 +214,6 @@ private slots:
         for (const TsMessage &m : current.messages)
             if (!known.contains(m.key()))
                 missing << m.context + " \"" + m.source + "\"";
-        if (!kSourcesMustBeCovered && !missing.isEmpty())
-            QSKIP(qPrintable(QString::number(missing.size())
-                             + " text(s) not yet in the translation files; run scripts/update-translations.sh"));
         QVERIFY2(missing.isEmpty(), qPrintable("run scripts/update-translations.sh and translate:\n"
                                                 + missing.join('\n')));
     }
