@@ -60,12 +60,6 @@ TranslationFiles translationFiles(QLocale::Language language)
             QStringLiteral(":/qt/qtbase_") + qt};
 }
 
-QLocale::Language chosenLanguage()
-{
-    const int stored = IQSettings::instance()->language();
-    return stored != 0 ? static_cast<QLocale::Language>(stored) : systemLanguage();
-}
-
 void installTranslators()
 {
     static QTranslator* program = nullptr;
@@ -86,10 +80,12 @@ void installTranslators()
     if (QTextCodec* codec = QTextCodec::codecForName("GBK"))
         QTextCodec::setCodecForLocale(codec);
 
-    const int stored = IQSettings::instance()->language();
-    if (stored != 0)
-        setHelpLinkLanguage(static_cast<QLocale::Language>(stored));
-    const TranslationFiles files = translationFiles(chosenLanguage());
+    QLocale::Language language = systemLanguage();
+    if (const int stored = IQSettings::instance()->language()) {
+        language = static_cast<QLocale::Language>(stored);
+        setHelpLinkLanguage(language);
+    }
+    const TranslationFiles files = translationFiles(language);
 
     const TranslationFiles english = translationFiles(QLocale::English);
     if (files.program != english.program)

@@ -16,10 +16,6 @@ struct TranslationFiles
 // included) get the English files.
 TranslationFiles translationFiles(QLocale::Language language);
 
-// The interface language: the stored choice when there is one, else the
-// system's.
-QLocale::Language chosenLanguage();
-
 // Chooses the language and installs the program, Qt and update translators.
 // Call once, before the first window is built.
 void installTranslators();
