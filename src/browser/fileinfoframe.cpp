@@ -3,8 +3,8 @@
 #include "ui_FileInfoFrame.h"
 
 #include "imageviewerwidget.h"
-#include "iqdocumentinfo.h"
-#include "iqimagereaderlimit.h"
+#include "iqimagefile.h"
+#include "iqimagereadthread.h"
 #include "plaintooltip.h"
 #include "qhistogramwidget.h"
 #include "qstdmovie.h"
@@ -12,7 +12,6 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -76,6 +75,8 @@ const QStringList& captions()
 
 const QSize previewSize(260, 160);
 
+constexpr int previewReadsAtOnce = 2;
+
 } // namespace
 
 FileInfoFrame::FileInfoFrame(QWidget* parent)
@@ -83,11 +84,13 @@ FileInfoFrame::FileInfoFrame(QWidget* parent)
     , ui(new Ui::FileInfoFrame)
 {
     ui->setupUi(this);
+    previewPool.setMaxThreadCount(previewReadsAtOnce);
     initUi();
 }
 
 FileInfoFrame::~FileInfoFrame()
 {
+    previewPool.waitForDone();
     delete ui;
 }
 
@@ -159,11 +162,13 @@ void FileInfoFrame::addPropertyRows(QLayout* layout)
 void FileInfoFrame::setFile(const QString& path)
 {
     filePath = path;
-    IQDocumentInfo document(path);
+    ++previewGeneration;
+    waitingPreview.reset();
+    auto document = std::make_shared<IQImageFile>(path);
 
-    if (document.kind() == IQDocumentInfo::Animation) {
+    if (document->kind() == IQDocumentInfo::Animation) {
         auto movie = std::make_unique<QStdMovie>();
-        movie->open(document.absoluteFilePath(), document.formatName().toUtf8());
+        movie->open(document->absoluteFilePath(), document->formatName().toUtf8());
         followFrames(true);
         if (!preview->showAnimation(std::move(movie))) {
             // The viewer keeps its old picture for a refused source: that
@@ -176,32 +181,54 @@ void FileInfoFrame::setFile(const QString& path)
             preview->stopPlayback();
             resumeOnShow = true;
         }
-    } else {
-        preview->stopPlayback();
-        preview->closeImage();
-        followFrames(false);
+        updateProperties(document.get());
+        return;
+    }
 
-        applyImageReaderLimit();
-        QImageReader reader(filePath);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (preview->width() < size.width() && preview->height() < size.height()) {
-            const qreal dpr = devicePixelRatioF();
-            reader.setScaledSize(size.scaled(int(dpr * previewSize.width()),
-                                             int(dpr * previewSize.height()), Qt::KeepAspectRatio));
-        }
-        const QImage image = reader.read();
+    // A still picture is decoded off the GUI thread; until it arrives the
+    // preview and the histogram stay empty rather than show the last file.
+    preview->stopPlayback();
+    preview->closeImage();
+    followFrames(false);
+    histogram->setImage(QImage());
+    updateProperties(document.get());
+    // The facts are read: from here on only the worker touches the document.
+    waitingPreview = std::move(document);
+    startPreviewRead();
+}
+
+void FileInfoFrame::startPreviewRead()
+{
+    if (!waitingPreview || runningPreviews.size() >= previewReadsAtOnce)
+        return;
+    std::shared_ptr<IQImageFile> file = std::move(waitingPreview);
+    runningPreviews.insert(file.get(), file);
+    auto* job = new IQImageReadThread(file.get(), nullptr, 0, false);
+    const qreal dpr = devicePixelRatioF();
+    job->setStillPreview(preview->size(),
+                         QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height())));
+    const quint64 generation = previewGeneration;
+    connect(job, &IQImageReadThread::readStaticFinished, this,
+            [this, generation](IQImageFile* read, const QImage& image) { previewRead(generation, read, image); });
+    previewPool.start(job);
+}
+
+void FileInfoFrame::previewRead(quint64 generation, IQImageFile* file, const QImage& image)
+{
+    runningPreviews.remove(file);
+    if (generation == previewGeneration) {
         if (!image.isNull())
             setPreviewImage(image);
         histogram->setImage(image);
     }
-
-    updateProperties(&document);
+    startPreviewRead();
 }
 
 void FileInfoFrame::clear()
 {
     filePath.clear();
+    ++previewGeneration;
+    waitingPreview.reset();
     followFrames(false);
     setPreviewImage(QImage());
     histogram->setImage(QImage());

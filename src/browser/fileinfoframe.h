@@ -5,8 +5,12 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QString>
+#include <QThreadPool>
+
+#include <memory>
 
 class IQDocumentInfo;
+class IQImageFile;
 class ImageViewerWidget;
 class QHistogramWidget;
 class QLabel;
@@ -46,6 +50,8 @@ private:
     void setPreviewImage(const QImage& image);
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
+    void startPreviewRead();
+    void previewRead(quint64 generation, IQImageFile* file, const QImage& image);
 
     QString filePath;
     QMap<QString, QLabel*> valueLabels;
@@ -55,4 +61,12 @@ private:
     QMetaObject::Connection frameConnection;
     bool playing = false;
     bool resumeOnShow = false;
+
+    // The still preview is read on the pool. Each setFile and clear takes a
+    // new generation; a picture read for an older one is dropped. At most
+    // two reads run; of the files asked for meanwhile only the last waits.
+    quint64 previewGeneration = 0;
+    std::shared_ptr<IQImageFile> waitingPreview;
+    QMap<IQImageFile*, std::shared_ptr<IQImageFile>> runningPreviews;
+    QThreadPool previewPool;  // after the files it reads: waits for them
 };

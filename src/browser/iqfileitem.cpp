@@ -31,12 +31,12 @@ IQFileItem::IQFileItem(const QString& path)
 
 QString IQFileItem::suffix()
 {
-    return QFileInfo(path).suffix();
+    return QFileInfo(storedPath()).suffix();
 }
 
 QDateTime IQFileItem::createdTime()
 {
-    return QFileInfo(path).fileTime(QFileDevice::FileBirthTime);
+    return QFileInfo(storedPath()).fileTime(QFileDevice::FileBirthTime);
 }
 
 QDateTime IQFileItem::addedTime()
@@ -51,11 +51,12 @@ QString IQFileItem::id()
 
 QString IQFileItem::fileName()
 {
-    return QFileInfo(path).fileName();
+    return QFileInfo(storedPath()).fileName();
 }
 
 void IQFileItem::setFilePath(const QString& newPath)
 {
+    QWriteLocker locker(&pathLock);
     path = newPath;
 }
 
@@ -66,5 +67,11 @@ QImage IQFileItem::image()
 
 QString IQFileItem::filePath()
 {
+    return storedPath();
+}
+
+QString IQFileItem::storedPath() const
+{
+    QReadLocker locker(&pathLock);
     return path;
 }

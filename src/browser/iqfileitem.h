@@ -2,6 +2,8 @@
 
 #include "iqthumbnailitem.h"
 
+#include <QReadWriteLock>
+
 // A listed file: a fixed id and time of adding, and a path that follows the
 // file when it is renamed. Names are taken from the current path at each call.
 class IQFileItem : public IQThumbnailItem
@@ -20,10 +22,13 @@ public:
     virtual QString filePath();
 
 protected:
-    const QString& storedPath() const { return path; }
+    QString storedPath() const;
 
 private:
     QString idValue;
+    // The grid reads pictures on worker threads while a rename may move the
+    // path on the GUI thread.
+    mutable QReadWriteLock pathLock;
     QString path;
     QDateTime added;
 };

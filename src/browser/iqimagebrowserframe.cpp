@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -190,6 +191,10 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
         return;
 
     auto* progress = new QProgressDialog(this);
+    // The label shows file names, which may look like markup.
+    auto* label = new QLabel(progress);
+    label->setTextFormat(Qt::PlainText);
+    progress->setLabel(label);
     progress->setLabelText(tr("Rename"));
     progress->setRange(0, int(files.size()));
     progress->reset();

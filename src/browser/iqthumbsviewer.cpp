@@ -1,5 +1,7 @@
 #include "iqthumbsviewer.h"
 
+#include "iqfileitem.h"
+#include "iqitemthumbthread.h"
 #include "plaintooltip.h"
 #include "sortfiltermodel.h"
 
@@ -20,9 +22,17 @@
 
 namespace {
 
-// Shared by every grid: one thumbnail pass at a time in the whole program.
-bool thumbsBusy = false;
+// Shared by every grid: the scroll position of the previous pass.
 int thumbsLastScrollValue = 0;
+
+// What a thumbnail read is matched against when it comes back: the file's
+// path for a listed file, else the entry's name.
+QString requestPath(IQThumbnailItem* item)
+{
+    if (auto* file = dynamic_cast<IQFileItem*>(item))
+        return file->filePath();
+    return item->fileName();
+}
 
 // Rows go into the model in batches, and the event loop runs between batches
 // once this much time has passed, so the window stays live while thousands
@@ -114,11 +124,19 @@ IQThumbsViewer::IQThumbsViewer(QWidget* parent)
     connect(&passTimer, &QTimer::timeout, this,
             [this] { loadVisibleThumbs(verticalScrollBar()->value()); });
 
+    // One job per worker: the grid keeps the queue itself, so a scroll can
+    // reorder what is still waiting.
+    thumbPool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+
     srand(uint(QTime::currentTime().msec()));
     clear();
 }
 
-IQThumbsViewer::~IQThumbsViewer() = default;
+IQThumbsViewer::~IQThumbsViewer()
+{
+    waitingRows.clear();
+    thumbPool.waitForDone();
+}
 
 QPixmap IQThumbsViewer::composeThumbnail(const QImage& image) const
 {
@@ -228,6 +246,7 @@ void IQThumbsViewer::clear()
     setSpacing(fontMetrics().height());
     if (scrollToTopOnClear)
         scrollToTop();
+    forgetRequests();
     restartPending = false;
     loadFirst = -1;
     loadLast = -1;
@@ -486,36 +505,80 @@ void IQThumbsViewer::loadVisibleThumbs(int scrollBarValue)
 
 void IQThumbsViewer::loadThumbsRange()
 {
-    if (thumbsBusy) {
-        restartPending = true;
-        QTimer::singleShot(0, this, &IQThumbsViewer::loadThumbsRange);
-        return;
-    }
-    thumbsBusy = true;
-    const int n = count();
-    const QSize box(int(thumbSize * devicePixelRatioF()), int(thumbSize * devicePixelRatioF()));
+    // Only plans the reads: the decoding runs on the pool, so nothing here
+    // lets the event loop in and one pass can no longer overtake another.
+    const int firstShown = firstVisibleRow();
+    const int lastShown = lastVisibleRow();
+    QList<QStandardItem*> shown;
+    QList<QStandardItem*> band;
     int row = scrollingDown ? loadFirst : loadLast;
-    while (!restartPending && count() == n && row >= 0 && row >= loadFirst && row <= loadLast) {
-        const bool down = scrollingDown;
+    while (row >= 0 && row >= loadFirst && row <= loadLast && row < count()) {
         QStandardItem* rowItem = itemModel->item(row);
-        if (rowItem && !rowItem->data(ThumbLoadedRole).toBool()) {
-            const IQThumbnailItemPtr entry = entryOf(rowItem);
-            if (entry) {
-                const QImage image = entry->scaledImage(box);
-                rowItem->setData(QIcon(image.isNull() ? errorIcon : composeThumbnail(image)), Qt::DecorationRole);
-                rowItem->setData(plainToolTip(entry->fileName()), Qt::ToolTipRole);
-                rowItem->setData(true, ThumbLoadedRole);
-                QCoreApplication::processEvents();
-            }
+        if (rowItem && !rowItem->data(ThumbLoadedRole).toBool()
+            && !runningReads.contains(rowItem->data(ThumbIdRole).toString())) {
+            (row >= firstShown && row <= lastShown ? shown : band).append(rowItem);
         }
         row += scrollingDown ? 1 : -1;
-        // A later call may have turned the direction: walk back from the row
-        // just handled rather than skipping one.
-        if (scrollingDown != down)
-            row += scrollingDown ? 1 : -1;
     }
-    thumbsBusy = false;
+    // The rows in view first, then the look-ahead band.
+    waitingRows = shown + band;
     restartPending = false;
+    startThumbJobs();
+}
+
+void IQThumbsViewer::startThumbJobs()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize box(int(thumbSize * dpr), int(thumbSize * dpr));
+    while (runningReads.size() < thumbPool.maxThreadCount() && !waitingRows.isEmpty()) {
+        QStandardItem* rowItem = waitingRows.takeFirst();
+        const QString id = rowItem->data(ThumbIdRole).toString();
+        if (rowItem->data(ThumbLoadedRole).toBool() || runningReads.contains(id))
+            continue;
+        const IQThumbnailItemPtr entry = entryOf(rowItem);
+        if (!entry)
+            continue;
+        const QString path = requestPath(entry.get());
+        const quint64 generation = ++thumbGeneration;
+        runningReads.insert(id, ThumbRequest{rowItem, path, generation});
+        auto* job = new IQItemThumbThread(entry, path, box);
+        connect(job, &IQFileThumbThread::readFinished, this,
+                [this, id, generation](const QIcon& icon, const QSize& imageSize, const QString& file) {
+                    thumbArrived(id, generation, file, icon, imageSize);
+                });
+        thumbPool.start(job);
+    }
+}
+
+void IQThumbsViewer::thumbArrived(const QString& id, quint64 generation, const QString& path,
+                                  const QIcon& icon, const QSize& imageSize)
+{
+    const auto request = runningReads.constFind(id);
+    // The row was removed, or the grid was cleared, after the read began.
+    if (request == runningReads.constEnd() || request->generation != generation)
+        return;
+    QStandardItem* rowItem = request->row;
+    runningReads.erase(request);
+    const IQThumbnailItemPtr entry = entryOf(rowItem);
+    if (entry && requestPath(entry.get()) == path) {
+        // The job reports a picture it could not read with an empty size.
+        rowItem->setData(imageSize.isEmpty() ? QIcon(errorIcon) : icon, Qt::DecorationRole);
+        rowItem->setData(plainToolTip(entry->fileName()), Qt::ToolTipRole);
+        rowItem->setData(true, ThumbLoadedRole);
+    } else if (entry) {
+        // Renamed while it was read: the old path may be gone, read it again.
+        loadFirst = -1;
+        loadLast = -1;
+        passTimer.start();
+    }
+    startThumbJobs();
+}
+
+void IQThumbsViewer::forgetRequests()
+{
+    // Jobs still running finish on their own; their results match nothing.
+    waitingRows.clear();
+    runningReads.clear();
 }
 
 void IQThumbsViewer::onSelectionChanged(const QItemSelection&)
@@ -571,8 +634,12 @@ void IQThumbsViewer::removeSelected(const RemoveCallback& callback)
         if (cancel)
             break;
     }
-    for (int row : std::as_const(doomed))
-        itemMap.remove(itemModel->item(row)->data(ThumbIdRole).toString());
+    waitingRows.clear();  // planned again below
+    for (int row : std::as_const(doomed)) {
+        const QString id = itemModel->item(row)->data(ThumbIdRole).toString();
+        itemMap.remove(id);
+        runningReads.remove(id);
+    }
     removeSourceRows(doomed);
 
     loadFirst = -1;

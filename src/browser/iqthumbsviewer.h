@@ -6,7 +6,9 @@
 #include <QListView>
 #include <QMap>
 #include <QModelIndex>
+#include <QHash>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -38,8 +40,9 @@ enum ThumbRole {
 };
 
 // The browser's grid of thumbnails: one cell per item, in the order added.
-// Pictures are decoded on the GUI thread, only for the rows in view and a
-// look-ahead band in the direction of scrolling.
+// Pictures are decoded on worker threads, several at once, only for the rows
+// in view and then a look-ahead band in the direction of scrolling; a cell
+// shows the loading picture until its thumbnail arrives.
 class IQThumbsViewer : public QListView
 {
     Q_OBJECT
@@ -119,6 +122,19 @@ private:
     QStandardItem* makeRow(const IQThumbnailItemPtr& item, const QSize& sizeHint) const;
     int columnsPerLine(int row) const;
     void removeSourceRows(QList<int> rows);
+    void startThumbJobs();
+    void thumbArrived(const QString& id, quint64 generation, const QString& path, const QIcon& icon,
+                      const QSize& imageSize);
+    void forgetRequests();
+
+    // A thumbnail being read: the row it is for, the path it reads and the
+    // number of the request. A result that no longer matches is dropped.
+    struct ThumbRequest
+    {
+        QStandardItem* row = nullptr;
+        QString path;
+        quint64 generation = 0;
+    };
 
     QStandardItemModel* itemModel = nullptr;  // the source model; model() is the proxy
     SortFilterModel* proxyModel = nullptr;
@@ -138,4 +154,9 @@ private:
     bool removing = false;      // a removal is running; a second one does nothing
     int wheelRemainder = 0;     // angle delta not yet turned into scrolling
     QTimer passTimer;           // one pass after show and resize, coalesced
+
+    QList<QStandardItem*> waitingRows;          // to be read, in order
+    QHash<QString, ThumbRequest> runningReads;  // by item id
+    quint64 thumbGeneration = 0;
+    QThreadPool thumbPool;  // last member: waits for its jobs before the rest goes
 };

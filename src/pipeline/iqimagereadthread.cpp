@@ -31,6 +31,12 @@ IQImageReadThread::IQImageReadThread(IQImageFile* imageFile, IQConvertSettings* 
 
 IQImageReadThread::~IQImageReadThread() = default;
 
+void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box)
+{
+    previewShownSize = shownSize;
+    previewBox = box;
+}
+
 void IQImageReadThread::run()
 {
     if (!imageFile) {
@@ -39,6 +45,15 @@ void IQImageReadThread::run()
     }
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
+    if (previewBox.isValid()) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (previewShownSize.width() < size.width() && previewShownSize.height() < size.height())
+            reader.setScaledSize(size.scaled(previewBox, Qt::KeepAspectRatio));
+        emit readStaticFinished(imageFile, reader.read(), QImage(), update);
+        return;
+    }
     const QByteArray format = imageFile->formatName().toUtf8();
     const QByteArray mime = imageFile->mimeType().name().toUtf8();
 

@@ -23,6 +23,11 @@ public:
 
     void run() override;
 
+    // Reads only a still picture: when it is larger than shownSize on both
+    // sides it is decoded scaled into box, else at its own size. The browser's
+    // preview uses this; animations and icons are not opened as movies then.
+    void setStillPreview(const QSize& shownSize, const QSize& box);
+
 signals:
     void readStaticFinished(IQImageFile* imageFile, QImage image, QImage convertedImage, bool update);
     // The receiver owns the movie from then on.
@@ -34,4 +39,6 @@ private:
     int index;
     bool convert;
     bool update = false;
+    QSize previewShownSize;
+    QSize previewBox;
 };

@@ -4,10 +4,11 @@
 
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 
 // A grid item that needs no file: counts its decodes and can run a hook on
-// each, to act on the grid in the middle of a thumbnail pass.
+// each. Decodes run on the grid's worker threads, and so does the hook.
 class FakeThumbnailItem : public IQThumbnailItem
 {
 public:
@@ -40,7 +41,7 @@ public:
     QString uuid;
     bool readable;
     QDateTime added = QDateTime::currentDateTime();
-    mutable int decodes = 0;
+    mutable std::atomic<int> decodes{0};
     std::function<void(int)> onDecode;
 };
 

@@ -92,6 +92,7 @@ private slots:
     void clearEmptiesEverything();
     void unreadableFile();
     void refusedAnimationLeavesNoStalePicture();
+    void laterSelectionWins();
     void hiddenPanelPausesPlayback();
 
 private:
@@ -172,8 +173,9 @@ void TestFileInfoFrame::stillPreview()
     else
         QCOMPARE(panel.devicePixelRatio(), 1);
     panel.setFile(writeImage(QStringLiteral("still.jpg"), size, Qt::red));
-
-    QVERIFY(preview(panel)->hasImage());
+    // The facts are there at once; the picture follows from its worker.
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
+    QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(preview(panel)->sourceSize(), shown);
     // Small pictures are never blown up to fill the preview.
     QVERIFY(preview(panel)->currentScale() <= 1.0);
@@ -305,7 +307,7 @@ void TestFileInfoFrame::stillStopsAnimation()
 
     panel.setFile(still);
     QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), spyOnly);
-    QCOMPARE(filledBins(panel), QList<int>{127});
+    QTRY_COMPARE(filledBins(panel), QList<int>{127});
     frames.clear();
     QTest::qWait(100);
     QCOMPARE(frames.count(), 0);
@@ -337,7 +339,7 @@ void TestFileInfoFrame::unreadableFile()
     FileInfoFrame panel;
     panel.show();
     panel.setFile(writeImage(QStringLiteral("before.png"), QSize(20, 20), Qt::white, "PNG"));
-    QVERIFY(preview(panel)->hasImage());
+    QTRY_VERIFY(preview(panel)->hasImage());
 
     const QByteArray jpeg = ReadingFixtures::imageBytes("JPG", QSize(64, 64));
     for (const QString& path : {write(QStringLiteral("garbage.jpg"), QByteArray(500, 'z')),
@@ -357,7 +359,7 @@ void TestFileInfoFrame::refusedAnimationLeavesNoStalePicture()
     FileInfoFrame panel;
     panel.show();
     panel.setFile(writeImage(QStringLiteral("shown.png"), QSize(20, 20), Qt::white, "PNG"));
-    QVERIFY(preview(panel)->hasImage());
+    QTRY_VERIFY(preview(panel)->hasImage());
 
     // A GIF header with no frame: detected as an animation, but nothing to play.
     const QByteArray gif = ReadingFixtures::gifBytes({Qt::black}, {2});
@@ -365,6 +367,30 @@ void TestFileInfoFrame::refusedAnimationLeavesNoStalePicture()
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     QVERIFY(!preview(panel)->hasImage());
     QVERIFY(filledBins(panel).isEmpty());
+}
+
+// Pictures are read off the GUI thread: one read for a file that is no
+// longer selected must not land beside the facts of the one that is.
+void TestFileInfoFrame::laterSelectionWins()
+{
+    FileInfoFrame panel;
+    panel.show();
+    const QString big = writeImage(QStringLiteral("big.jpg"), QSize(3000, 2000), Qt::red);
+    const QString small = writeImage(QStringLiteral("small.png"), QSize(20, 10), Qt::blue, "PNG");
+    panel.setFile(big);
+    panel.setFile(small);
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("20 x 10 Pix"));
+    QVERIFY(!preview(panel)->hasImage());
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(preview(panel)->sourceSize(), QSize(20, 10));
+
+    // Cleared while a read runs: the panel stays empty.
+    panel.setFile(big);
+    panel.clear();
+    panel.setFile(small);
+    panel.clear();
+    QTRY_VERIFY(filledBins(panel).isEmpty());
+    QVERIFY(!preview(panel)->hasImage());
 }
 
 void TestFileInfoFrame::hiddenPanelPausesPlayback()

@@ -49,6 +49,10 @@ protected:
     {
         QCOMPARE(progress->windowModality(), Qt::WindowModal);
         QCOMPARE(progress->labelText(), QStringLiteral("Rename"));
+        // It goes on to show file names: never as markup.
+        const QLabel* label = progress->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
         const QPointer<QProgressDialog> alive(progress);
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
     }
@@ -232,7 +236,7 @@ private slots:
     {
         QTemporaryDir dir;
         QTemporaryDir copies;
-        const QStringList names{"IMG_1.jpg", "IMG_2.png", "a.b.jpg", "gone.png"};
+        const QStringList names{"IMG_1.jpg", "IMG_2.png", "a.b.jpg", "<h1>gone.png"};
         QStringList files;
         for (const QString& name : names) {
             files.append(dir.filePath(name));

@@ -5,7 +5,10 @@
 #include <QWheelEvent>
 
 #include "fakethumbnailitem.h"
+#include "iqfileitem.h"
 #include "iqthumbsviewer.h"
+
+#include <QSemaphore>
 
 namespace {
 
@@ -34,6 +37,14 @@ QList<int> decodedRows(const QList<std::shared_ptr<FakeThumbnailItem>>& fakes)
     return rows;
 }
 
+bool allLoaded(IQThumbsViewer& grid, const QList<int>& rows)
+{
+    for (int row : rows)
+        if (!grid.standardItem(row)->data(ThumbLoadedRole).toBool())
+            return false;
+    return true;
+}
+
 QList<int> range(int first, int last)
 {
     QList<int> rows;
@@ -41,6 +52,27 @@ QList<int> range(int first, int last)
         rows.append(row);
     return rows;
 }
+
+// A listed file whose picture is read only when the test lets it go.
+class HeldFileItem : public IQFileItem
+{
+public:
+    using IQFileItem::IQFileItem;
+    QImage scaledImage(QSize box) const override
+    {
+        started.release();
+        gate.acquire();
+        ++decodes;
+        QImage image(box, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+    QString displayName() override { return fileName(); }
+
+    mutable QSemaphore started;
+    mutable QSemaphore gate;
+    mutable std::atomic<int> decodes{0};
+};
 
 struct ShownGrid
 {
@@ -75,8 +107,10 @@ private slots:
         QCOMPARE(grid.firstVisibleRow(), first);
         QCOMPARE(grid.lastVisibleRow(), last);
         QVERIFY(last > first);
-        QCoreApplication::processEvents();
-        QCOMPARE(decodedRows(fakes), range(first, qMin(249, last + 3 * (last - first))));
+        // Until its picture arrives from the workers a cell shows the placeholder.
+        QVERIFY(!grid.standardItem(first)->data(ThumbLoadedRole).toBool());
+        QTRY_COMPARE(decodedRows(fakes), range(first, qMin(249, last + 3 * (last - first))));
+        QTRY_VERIFY(allLoaded(grid, range(first, qMin(249, last + 3 * (last - first)))));
         for (const auto& fake : fakes)
             QVERIFY(fake->decodes <= 1);
 
@@ -104,9 +138,8 @@ private slots:
         ShownGrid shown;
         QList<std::shared_ptr<FakeThumbnailItem>> fakes;
         shown.grid.addItems(makeFakes(3, &fakes));
+        QTRY_VERIFY(allLoaded(shown.grid, range(0, 2)));
         QCOMPARE(decodedRows(fakes), range(0, 2));
-        for (int row = 0; row < 3; ++row)
-            QVERIFY(shown.grid.standardItem(row)->data(ThumbLoadedRole).toBool());
     }
 
     void scrollingReadsInItsDirection()
@@ -117,23 +150,20 @@ private slots:
         grid.addItems(makeFakes(2000, &fakes));
         QScrollBar* bar = grid.verticalScrollBar();
 
+        QTRY_VERIFY(grid.standardItem(0)->data(ThumbLoadedRole).toBool());
         bar->setValue(bar->maximum() / 2);
-        QCoreApplication::processEvents();
         auto [first, last] = bruteVisibleRange(grid);
+        QTRY_VERIFY(allLoaded(grid, range(first, qMin(1999, last + 3 * (last - first)))));
         for (int row : range(first, qMin(1999, last + 3 * (last - first))))
             QVERIFY2(fakes.at(row)->decodes == 1, qPrintable(QString::number(row)));
-        QCOMPARE(fakes.at(first - 1)->decodes, 0);
+        QCOMPARE(fakes.at(first - 1)->decodes.load(), 0);
 
         for (auto& fake : fakes)
             fake->decodes = 0;
         bar->setValue(bar->value() - 3 * grid.viewport()->height());
-        QCoreApplication::processEvents();
         std::tie(first, last) = bruteVisibleRange(grid);
         // Upwards: a whole line below the last visible row, three screens above.
-        for (int row : range(qMax(0, first - 3 * (last - first)), last + 1)) {
-            const bool loaded = grid.standardItem(row)->data(ThumbLoadedRole).toBool();
-            QVERIFY2(loaded, qPrintable(QString::number(row)));
-        }
+        QTRY_VERIFY(allLoaded(grid, range(qMax(0, first - 3 * (last - first)), last + 1)));
         for (const auto& fake : fakes)
             QVERIFY(fake->decodes <= 1);
     }
@@ -144,15 +174,18 @@ private slots:
         IQThumbsViewer& grid = shown.grid;
         QList<std::shared_ptr<FakeThumbnailItem>> fakes;
         const QList<IQThumbnailItemPtr> items = makeFakes(3000, &fakes);
-        bool scrolled = false;
+        std::atomic<bool> scrolled{false};
+        // The decode runs on a worker: scroll on the grid's own thread.
         fakes.at(2)->onDecode = [&](int) {
-            if (!scrolled) {
-                scrolled = true;
-                grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
+            if (!scrolled.exchange(true)) {
+                QMetaObject::invokeMethod(&grid, [&grid] {
+                    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
+                });
             }
         };
         grid.addItems(items);
         QTRY_VERIFY(scrolled);
+        QTRY_VERIFY(grid.verticalScrollBar()->value() > 0);
         const auto [first, last] = bruteVisibleRange(grid);
         QTRY_VERIFY(grid.standardItem(last)->data(ThumbLoadedRole).toBool());
         for (int row = first; row <= last; ++row)
@@ -162,8 +195,7 @@ private slots:
 
         // The pass is no longer running: a later scroll reads again.
         grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-        QCoreApplication::processEvents();
-        QVERIFY(grid.standardItem(2999)->data(ThumbLoadedRole).toBool());
+        QTRY_VERIFY(grid.standardItem(2999)->data(ThumbLoadedRole).toBool());
     }
 
     void growingTheGridReadsNewlyShownRows()
@@ -171,9 +203,38 @@ private slots:
         ShownGrid shown(QSize(300, 200));
         QList<std::shared_ptr<FakeThumbnailItem>> fakes;
         shown.grid.addItems(makeFakes(60, &fakes));
-        QCOMPARE(fakes.at(59)->decodes, 0);
+        const auto [first, last] = bruteVisibleRange(shown.grid);
+        QTRY_VERIFY(allLoaded(shown.grid, range(first, qMin(59, last + 3 * (last - first)))));
+        QCOMPARE(fakes.at(59)->decodes.load(), 0);
         shown.grid.resize(1300, 1000);
-        QTRY_COMPARE(fakes.at(59)->decodes, 1);
+        QTRY_COMPARE(fakes.at(59)->decodes.load(), 1);
+    }
+
+    // A read that ends after its row was removed, or after its file was
+    // renamed, must not touch that row; the renamed one is read again.
+    void lateResultsMatchPathAndRequest()
+    {
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        auto removed = std::make_shared<HeldFileItem>(QStringLiteral("/pictures/removed.png"));
+        auto renamed = std::make_shared<HeldFileItem>(QStringLiteral("/pictures/old.png"));
+        grid.addItems({removed, renamed});
+        QVERIFY(removed->started.tryAcquire(1, 10000));
+        QVERIFY(renamed->started.tryAcquire(1, 10000));
+
+        renamed->setFilePath(QStringLiteral("/pictures/new.png"));
+        grid.selectRow(0);
+        grid.removeSelected();
+        QCOMPARE(grid.count(), 1);
+        removed->gate.release();
+        renamed->gate.release(2);
+
+        QTRY_VERIFY(grid.standardItem(0)->data(ThumbLoadedRole).toBool());
+        QCOMPARE(renamed->decodes.load(), 2);
+        QVERIFY(grid.standardItem(0)->data(Qt::ToolTipRole).toString().contains(QStringLiteral("new.png")));
+        // The removed row's job let go of its item: nothing holds it but us.
+        QTRY_COMPARE(removed.use_count(), 1L);
+        QCOMPARE(removed->decodes.load(), 1);
     }
 
     void unreadableFileShowsErrorPicture()
@@ -184,7 +245,7 @@ private slots:
         auto bad = std::make_shared<FakeThumbnailItem>(QStringLiteral("<b>bad</b>.png"), false);
         grid.addItems({bad});
         const QStandardItem* row = grid.standardItem(0);
-        QVERIFY(row->data(ThumbLoadedRole).toBool());
+        QTRY_VERIFY(row->data(ThumbLoadedRole).toBool());
         const QString tip = row->data(Qt::ToolTipRole).toString();
         QVERIFY2(tip.contains(QStringLiteral("&lt;b&gt;bad&lt;/b&gt;.png")), qPrintable(tip));
         const QIcon icon = row->data(Qt::DecorationRole).value<QIcon>();
@@ -197,7 +258,7 @@ private slots:
                 red = c.red() > 180 && c.green() < 120 && c.alpha() > 200;
             }
         QVERIFY(red);
-        QCOMPARE(bad->decodes, 1);
+        QCOMPARE(bad->decodes.load(), 1);
     }
 
     void removeSelected_data()
@@ -362,7 +423,7 @@ private slots:
         auto single = std::make_shared<FakeThumbnailItem>(QStringLiteral("single.png"));
         grid.addItem(single);
         QCOMPARE(grid.count(), 3);
-        QCOMPARE(single->decodes, 1);
+        QCOMPARE(single->decodes.load(), 1);
         QVERIFY(grid.standardItem(2)->data(ThumbLoadedRole).toBool());
         QCOMPARE(grid.standardItem(2)->data(Qt::ToolTipRole).toString(), QStringLiteral("single.png"));
         QVERIFY(!grid.standardItem(2)->data(Qt::BackgroundRole).isValid());

@@ -1,0 +1,16 @@
+#include "iqitemthumbthread.h"
+
+IQItemThumbThread::IQItemThumbThread(std::shared_ptr<IQThumbnailItem> item, const QString& path,
+                                     const QSize& boxSize)
+    : IQFileThumbThread(path, -1, boxSize)
+    , item(std::move(item))
+{
+}
+
+QImage IQItemThumbThread::readImage(const QString&, const QSize& boxSize, QSize* imageOriginalSize)
+{
+    const QImage image = item->scaledImage(boxSize);
+    if (imageOriginalSize)
+        *imageOriginalSize = image.size();
+    return image;
+}
