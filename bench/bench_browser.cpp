@@ -3,24 +3,35 @@
 // prints, for N = 1 000, 10 000, 20 000 and 100 000 tiny files: the time to add them
 // to an empty grid and to a grid of N, the longest event-loop stall while
 // adding (the worst lateness of a repeating 10 ms timer), the time to remove
-// all of them, and memory per listed file; then the time until the first
-// screen of thumbnails shows for a folder of 24-megapixel JPEGs.
+// all of them, and memory per listed file; then, for a folder of 120
+// 24-megapixel JPEGs, the time until the first screen of thumbnails shows and
+// until the look-ahead band is read; then, for a click on a 48-megapixel PNG,
+// the time until the selection and the file's facts show and until the
+// preview follows, with the longest event-loop stall meanwhile.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <QLabel>
+
+#include "fileinfoframe.h"
+#include "imageviewerwidget.h"
 #include "iqimagebrowserframe.h"
+#include "iqimagefileitem.h"
 #include "iqthumbsviewer.h"
 
 namespace {
@@ -197,44 +208,120 @@ QStringList makeBigJpegs(const QString& folder, int n)
     return paths;
 }
 
+bool rowsLoaded(IQThumbsViewer* grid, int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        if (!grid->standardItem(row)->data(ThumbLoadedRole).toBool())
+            return false;
+    return true;
+}
+
+// Runs the event loop until done() holds, at most the limit; the time it took.
+// The loop sleeps between checks, so it leaves the processor to the workers.
+qint64 runUntil(const std::function<bool()>& done, qint64 limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (done())
+        return 0;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(2);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return clock.elapsed();
+}
+
 void benchFirstScreen(const QString& folder)
 {
     const QStringList paths = makeBigJpegs(folder, 120);
     Screen screen;
     IQThumbsViewer* grid = screen.frame.thumbs();
     QElapsedTimer clock;
-    qint64 firstScreen = -1;
-    int visible = 0;
-    // Checked at each event-loop turn the grid allows while it reads.
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (firstScreen >= 0)
-            return;
-        const int first = grid->firstVisibleRow();
-        const int last = grid->lastVisibleRow();
-        if (first < 0)
-            return;
-        for (int row = first; row <= last; ++row)
-            if (!grid->standardItem(row)->data(ThumbLoadedRole).toBool())
-                return;
-        firstScreen = clock.elapsed();
-        visible = last - first + 1;
-    });
     StallMeter meter;
-    probe.start();
     meter.start();
     clock.start();
     screen.frame.addFiles(paths);
+    const qint64 returned = clock.elapsed();
+    const int first = grid->firstVisibleRow();
+    const int last = grid->lastVisibleRow();
+    const int bandLast = qMin(grid->count() - 1, last + (thumbsLookAhead + 1) * (last - first));
+    runUntil([&] { return rowsLoaded(grid, first, last); });
+    const qint64 firstScreen = clock.elapsed();
+    runUntil([&] { return rowsLoaded(grid, first, bandLast); });
     const qint64 band = clock.elapsed();
     const qint64 stall = meter.stop();
-    probe.stop();
-    int loaded = 0;
-    for (int row = 0; row < grid->count(); ++row)
-        loaded += grid->standardItem(row)->data(ThumbLoadedRole).toBool() ? 1 : 0;
-    std::printf("24-MP JPEGs: first screen (%d cells) shown after %lld ms; look-ahead band (%d cells) "
-                "read after %lld ms; longest stall %lld ms\n",
-                visible, firstScreen, loaded, band, stall);
+    // The same decode one file after another on this thread, for comparison
+    // on a machine that may be busy with other work.
+    QElapsedTimer serial;
+    serial.start();
+    constexpr int samples = 8;
+    for (int i = 0; i < samples; ++i)
+        IQImageFileItem(paths.at(i)).scaledImage(QSize(thumbSize, thumbSize));
+    const double perFile = double(serial.elapsed()) / samples;
+    std::printf("24-MP JPEGs: addFiles returned after %lld ms; first screen (%d cells) shown after %lld ms; "
+                "look-ahead band (%d cells) read after %lld ms; longest stall %lld ms; "
+                "one decode after another: %.0f ms per file (%d workers)\n",
+                returned, last - first + 1, firstScreen, bandLast - first + 1, band, stall, perFile,
+                QThread::idealThreadCount());
+    std::fflush(stdout);
+}
+
+// A 48-megapixel PNG with gradients and a little noise.
+QString makeBigPng(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/big48.png");
+    if (!QFile::exists(path)) {
+        QImage image(8000, 6000, QImage::Format_RGB32);
+        QRandomGenerator noise(11);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grain = int(noise.bounded(8));
+                line[x] = qRgb((x / 32 + grain) & 255, (y / 24 + grain) & 255, ((x + y) / 56) & 255);
+            }
+        }
+        image.save(path, "PNG", 50);
+    }
+    return path;
+}
+
+void benchClickOnBigPng(const QString& folder)
+{
+    const QString big = makeBigPng(folder);
+    const QStringList small = makeTinyFiles(folder, QStringLiteral("s"), 3);
+    Screen screen;
+    IQThumbsViewer* grid = screen.frame.thumbs();
+    screen.frame.addFiles(QStringList(small) << big);
+    runUntil([&] { return rowsLoaded(grid, 0, grid->count() - 1); });
+    auto* preview = screen.frame.infoPanel()->findChild<ImageViewerWidget*>();
+    runUntil([&] { return preview->hasImage(); });
+
+    const QString facts = QStringLiteral("8000 x 6000 Pix");
+    auto factsShown = [&] {
+        for (QLabel* label : screen.frame.infoPanel()->findChildren<QLabel*>())
+            if (label->text() == facts)
+                return true;
+        return false;
+    };
+    StallMeter meter;
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    grid->selectRow(grid->count() - 1);  // what a click on the cell does
+    const qint64 answered = factsShown() && !preview->hasImage() ? clock.elapsed() : -1;
+    runUntil([&] { return preview->hasImage(); });
+    const qint64 previewAt = clock.elapsed();
+    const qint64 stall = meter.stop();
+    std::printf("48-MP PNG click: selection and facts shown after %lld ms; preview after %lld ms; "
+                "longest stall %lld ms\n",
+                answered, previewAt, stall);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -251,5 +338,6 @@ int main(int argc, char* argv[])
         if (n <= largest)
             benchList(folder + QStringLiteral("/n%1").arg(n), n);
     benchFirstScreen(folder + QStringLiteral("/big"));
+    benchClickOnBigPng(folder + QStringLiteral("/png48"));
     return 0;
 }

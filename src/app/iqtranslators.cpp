@@ -60,6 +60,20 @@ TranslationFiles translationFiles(QLocale::Language language)
             QStringLiteral(":/qt/qtbase_") + qt};
 }
 
+QLocale interfaceLocale(QLocale::Language language)
+{
+    const QLocale system = QLocale::system();
+    if (language == QLocale::Chinese)
+        return system.language() == language && system.script() == QLocale::TraditionalHanScript
+                   ? system
+                   : QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    if (system.language() == language)
+        return system;
+    if (language == QLocale::Portuguese)
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    return QLocale(language);
+}
+
 void installTranslators()
 {
     static QTranslator* program = nullptr;
@@ -85,6 +99,8 @@ void installTranslators()
         language = static_cast<QLocale::Language>(stored);
         setHelpLinkLanguage(language);
     }
+    // Dates, numbers and sizes follow the interface, not only the texts.
+    QLocale::setDefault(interfaceLocale(language));
     const TranslationFiles files = translationFiles(language);
 
     const TranslationFiles english = translationFiles(QLocale::English);

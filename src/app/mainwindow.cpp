@@ -160,7 +160,10 @@ void MainWindow::startUpdateCheck()
 void MainWindow::setTitle(const QString& title)
 {
     ui->titleLabel->setText(title);
-    setWindowTitle(title);
+    // The window system adds the program's name after any title that does
+    // not end with it: give it the file's part alone, so the name shows once.
+    const QString prefix = QGuiApplication::applicationDisplayName() + QStringLiteral(" - ");
+    setWindowTitle(title.startsWith(prefix) ? title.mid(prefix.size()) : title);
 }
 
 bool MainWindow::applyStyleSheet(const QString& path)
@@ -329,6 +332,8 @@ void MainWindow::initTitleBar()
     ui->menuWidget->setStyleSheet(QStringLiteral("QWidget#menuWidget {background: #222222;}"));
     addCaptionChild(ui->iconLabel);
     addCaptionChild(ui->titleLabel);
+    // The title holds file names, which may look like markup.
+    ui->titleLabel->setTextFormat(Qt::PlainText);
 
     ui->miniButton->setStyleSheet(QString::fromLatin1(kTitleButtonStyle));
     ui->normalButton->setStyleSheet(QString::fromLatin1(kTitleButtonStyle));

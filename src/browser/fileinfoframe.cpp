@@ -191,8 +191,9 @@ void FileInfoFrame::setFile(const QString& path)
     preview->closeImage();
     followFrames(false);
     histogram->setImage(QImage());
-    updateProperties(document.get());
-    // The facts are read: from here on only the worker touches the document.
+    // The camera rows follow with the picture: the worker reads both.
+    updateProperties(document.get(), false);
+    // From here on only the worker touches the document.
     waitingPreview = std::move(document);
     startPreviewRead();
 }
@@ -215,11 +216,12 @@ void FileInfoFrame::startPreviewRead()
 
 void FileInfoFrame::previewRead(quint64 generation, IQImageFile* file, const QImage& image)
 {
-    runningPreviews.remove(file);
-    if (generation == previewGeneration) {
+    const std::shared_ptr<IQImageFile> done = runningPreviews.take(file);
+    if (done && generation == previewGeneration) {
         if (!image.isNull())
             setPreviewImage(image);
         histogram->setImage(image);
+        updateCameraRows(done.get());
     }
     startPreviewRead();
 }
@@ -266,7 +268,7 @@ void FileInfoFrame::setElidedText(QLabel* label, const QString& text)
     label->setToolTip(shown == text ? QString() : plainToolTip(text));
 }
 
-void FileInfoFrame::updateProperties(IQDocumentInfo* document)
+void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
 {
     const QStringList& texts = captions();
     if (!document) {
@@ -295,6 +297,19 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document)
     const QSize size = document->imageSize();
     label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
 
+    if (withCamera) {
+        updateCameraRows(document);
+    } else {
+        for (int row = MakerRow; row < RowCount; ++row)
+            label(Row(row))->setText(noValue);
+        label(ModelRow)->setToolTip(QString());
+    }
+}
+
+void FileInfoFrame::updateCameraRows(IQDocumentInfo* document)
+{
+    const QStringList& texts = captions();
+    auto label = [&](Row row) { return valueLabels.value(texts.at(row)); };
     const QMap<QString, QString> exif = document->exifInfo();
     for (int row = MakerRow; row < RowCount; ++row) {
         QLabel* value = label(Row(row));

@@ -46,7 +46,8 @@ private slots:
 private:
     void initUi();
     void addPropertyRows(QLayout* layout);
-    void updateProperties(IQDocumentInfo* document);
+    void updateProperties(IQDocumentInfo* document, bool withCamera = true);
+    void updateCameraRows(IQDocumentInfo* document);
     void setPreviewImage(const QImage& image);
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);

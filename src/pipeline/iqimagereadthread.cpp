@@ -51,7 +51,11 @@ void IQImageReadThread::run()
         const QSize size = reader.size();
         if (previewShownSize.width() < size.width() && previewShownSize.height() < size.height())
             reader.setScaledSize(size.scaled(previewBox, Qt::KeepAspectRatio));
-        emit readStaticFinished(imageFile, reader.read(), QImage(), update);
+        const QImage image = reader.read();
+        // The camera data is shown beside the preview; reading it can take
+        // as long as the picture for a large file, so it is read here too.
+        imageFile->exifInfo();
+        emit readStaticFinished(imageFile, image, QImage(), update);
         return;
     }
     const QByteArray format = imageFile->formatName().toUtf8();

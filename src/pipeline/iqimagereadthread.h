@@ -25,7 +25,8 @@ public:
 
     // Reads only a still picture: when it is larger than shownSize on both
     // sides it is decoded scaled into box, else at its own size. The browser's
-    // preview uses this; animations and icons are not opened as movies then.
+    // preview uses this; animations and icons are not opened as movies then,
+    // and the file's Exif summary is read as well (it is kept in the file).
     void setStillPreview(const QSize& shownSize, const QSize& box);
 
 signals:

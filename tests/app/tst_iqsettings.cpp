@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -7,6 +8,27 @@
 
 #include "iqidentity.h"
 #include "iqsettings.h"
+
+namespace {
+
+// What another process would read: the store's bytes as they are on disk,
+// parsed from a copy, so that Qt's per-file cache in this process plays no part.
+QVariant storedOnDisk(const QString& key)
+{
+    QFile store(IQSettings::instance()->fileName());
+    if (!store.open(QIODevice::ReadOnly))
+        return QVariant();
+    QTemporaryDir dir;
+    const QString copyPath = dir.path() + QStringLiteral("/copy.ini");
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(store.readAll()) < 0)
+        return QVariant();
+    copy.close();
+    const QSettings parsed(copyPath, QSettings::IniFormat);
+    return parsed.value(key);
+}
+
+} // namespace
 
 class TestIQSettings : public QObject
 {
@@ -51,9 +73,8 @@ private slots:
         IQSettings* s = IQSettings::instance();
         s->setJpegQuality(85);
         s->setLanguage(94);
-        QSettings file(s->fileName(), QSettings::IniFormat);
-        QCOMPARE(file.value(QStringLiteral("batch/jpegquality")).toString(), QStringLiteral("85"));
-        QCOMPARE(file.value(QStringLiteral("app/language")).toInt(), 94);
+        QCOMPARE(storedOnDisk(QStringLiteral("batch/jpegquality")).toString(), QStringLiteral("85"));
+        QCOMPARE(storedOnDisk(QStringLiteral("app/language")).toInt(), 94);
         QCOMPARE(s->jpegQuality(), 85);
         QCOMPARE(s->language(), 94);
     }
@@ -100,8 +121,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir));
         IQSettings::instance()->setLastBatchDir(dir);
         QCOMPARE(IQSettings::instance()->lastBatchDir(), dir);
-        QSettings file(IQSettings::instance()->fileName(), QSettings::IniFormat);
-        QCOMPARE(file.value(QStringLiteral("batch/lastBatchDir")).toString(), dir);
+        QCOMPARE(storedOnDisk(QStringLiteral("batch/lastBatchDir")).toString(), dir);
     }
 
     void identity()

@@ -53,6 +53,15 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString* text = nu
     timer->start();
 }
 
+// The title as the window system shows it: Qt adds the program's name after
+// a title that does not end with it.
+QString shownTitle(const QWidget* window)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString title = window->windowTitle();
+    return title.endsWith(name) ? title : title + QStringLiteral(" \u2014 ") + name;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -352,11 +361,17 @@ private slots:
         verifyScreen(MainWindow::EditingScreen);
         QCOMPARE(window->editingScreen()->files(), files({"a.png", "b.jpg"}));
         // The editing screen reports the file it reads; the title follows.
-        QCOMPARE(window->windowTitle(), QStringLiteral("Pelvora VovU - b.jpg"));
+        // The program's name shows once, in the title bar and in the window list.
+        auto* titleLabel = window->findChild<QLabel*>(QStringLiteral("titleLabel"));
+        QCOMPARE(titleLabel->text(), QStringLiteral("Pelvora VovU - b.jpg"));
+        QCOMPARE(shownTitle(window.get()), QStringLiteral("b.jpg \u2014 Pelvora VovU"));
         emit window->editingScreen()->imageFileChanged(QStringLiteral("/some/folder/photo one.png"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Pelvora VovU - photo one.png"));
-        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("titleLabel"))->text(),
-                 QStringLiteral("Pelvora VovU - photo one.png"));
+        QCOMPARE(shownTitle(window.get()), QStringLiteral("photo one.png \u2014 Pelvora VovU"));
+        QCOMPARE(titleLabel->text(), QStringLiteral("Pelvora VovU - photo one.png"));
+        // A file name that looks like markup is shown as it is.
+        emit window->editingScreen()->imageFileChanged(QStringLiteral("/some/folder/<h1>BIG.png"));
+        QCOMPARE(titleLabel->text(), QStringLiteral("Pelvora VovU - <h1>BIG.png"));
+        QCOMPARE(titleLabel->textFormat(), Qt::PlainText);
 
         emit window->editingScreen()->editFinished();
         verifyScreen(MainWindow::BrowserScreen);

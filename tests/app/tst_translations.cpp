@@ -14,6 +14,8 @@ private slots:
     void fileNames_data();
     void fileNames();
     void storedLanguageIsInstalled();
+    void localeFollowsLanguage_data();
+    void localeFollowsLanguage();
 };
 
 void TestTranslations::fileNames_data()
@@ -57,6 +59,30 @@ void TestTranslations::storedLanguageIsInstalled()
     installTranslators();
     QCOMPARE(QCoreApplication::translate("MainWindow", "IDS_HELP"), QStringLiteral("Hilfe"));
     QCOMPARE(helpLinkLanguage(), QLocale::German);
+    // Dates and numbers follow the chosen language too.
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 12), QStringLiteral("MMMM")), QStringLiteral("Dezember"));
+}
+
+void TestTranslations::localeFollowsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("German") << int(QLocale::German) << "de_DE";
+    QTest::newRow("Chinese, as translated") << int(QLocale::Chinese) << "zh_TW";
+    QTest::newRow("Portuguese, as translated") << int(QLocale::Portuguese) << "pt_PT";
+    QTest::newRow("Norwegian") << int(QLocale::NorwegianBokmal) << "nb_NO";
+    QTest::newRow("Arabic") << int(QLocale::Arabic) << "ar_EG";
+}
+
+void TestTranslations::localeFollowsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    const auto chosen = static_cast<QLocale::Language>(language);
+    if (QLocale::system().language() == chosen)
+        QSKIP("the system speaks this language: its own locale is kept");
+    QCOMPARE(interfaceLocale(chosen).name(), name);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -230,10 +230,15 @@ void TestFileInfoFrame::exifRows()
     FileInfoFrame panel;
     panel.show();
     panel.setFile(path);
-    QStringList shown;
-    for (int row = Maker; row < RowCount; ++row)
-        shown.append(value(panel, row));
-    QCOMPARE(shown, expected);
+    // The camera data is read with the preview, off the GUI thread.
+    const auto cameraRows = [&] {
+        QStringList shown;
+        for (int row = Maker; row < RowCount; ++row)
+            shown.append(value(panel, row));
+        return shown;
+    };
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(cameraRows(), expected);
     QCOMPARE(valueLabel(panel, Model)->toolTip(), QString());
 }
 
