@@ -17,6 +17,9 @@ function(iq_add_library target)
     add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    # Installed side by side: each finds the others next to itself.
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${target} LIBRARY DESTINATION ${IQ_INSTALL_LIBDIR})
 endfunction()
 
 # iq_add_tests(LIBS ...)

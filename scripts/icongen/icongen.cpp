@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 namespace icongen {
@@ -62,6 +63,25 @@ int main(int argc, char* argv[])
     for (const icongen::Icon& icon : icongen::registry()) {
         if (!filter.isEmpty() && !icon.path.contains(filter))
             continue;
+        const QString file = root.filePath(icon.path);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        if (file.endsWith(QLatin1String(".svg"))) {
+            // Drawn the same way, as vector paths, for scalable icon themes.
+            QSvgGenerator svg;
+            svg.setFileName(file);
+            svg.setSize(icon.size);
+            svg.setViewBox(QRect(QPoint(0, 0), icon.size));
+            QPainter painter;
+            if (!painter.begin(&svg)) {
+                QTextStream(stderr) << "cannot write " << file << "\n";
+                return 1;
+            }
+            painter.setRenderHint(QPainter::Antialiasing);
+            icon.draw(painter, QSizeF(icon.size));
+            painter.end();
+            ++written;
+            continue;
+        }
         QImage image(icon.size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -70,8 +90,6 @@ int main(int argc, char* argv[])
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             icon.draw(painter, QSizeF(icon.size));
         }
-        const QString file = root.filePath(icon.path);
-        QDir().mkpath(QFileInfo(file).absolutePath());
         if (!image.save(file, "PNG")) {
             QTextStream(stderr) << "cannot write " << file << "\n";
             return 1;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Our icon generator: every icon and style-sheet image of the program is drawn
-// here with QPainter and written as a PNG under resources/. Each area of the
-// program registers its icons from a source file of its own with IQ_ICON.
+// here with QPainter and written as a PNG (or, for a .svg path, an SVG) under
+// resources/. Each area of the program registers its icons from a source file
+// of its own with IQ_ICON.
 
 #include <QColor>
 #include <QPainter>

@@ -116,6 +116,17 @@ void drawChevron(QPainter& p, const QSizeF& s, bool left)
 IQ_ICON("gx/icon/icon_webp_24.png", QSize(40, 40), drawProductMark);
 IQ_ICON("gx/icon/icon_webp.png", QSize(192, 192), drawProductMark);
 
+// The launcher's icon in the desktop's icon theme (installed under share/icons).
+IQ_ICON("desktop/icons/hicolor/16x16/apps/pelvora-vovu.png", QSize(16, 16), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/24x24/apps/pelvora-vovu.png", QSize(24, 24), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/32x32/apps/pelvora-vovu.png", QSize(32, 32), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/48x48/apps/pelvora-vovu.png", QSize(48, 48), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/64x64/apps/pelvora-vovu.png", QSize(64, 64), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/128x128/apps/pelvora-vovu.png", QSize(128, 128), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/256x256/apps/pelvora-vovu.png", QSize(256, 256), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/512x512/apps/pelvora-vovu.png", QSize(512, 512), drawProductMark);
+IQ_ICON("desktop/icons/hicolor/scalable/apps/pelvora-vovu.svg", QSize(256, 256), drawProductMark);
+
 IQ_ICON("gx/icon/icon-menu.png", QSize(40, 40),
         [](QPainter& p, const QSizeF& s) { drawBars(p, s, {0.3, 0.5, 0.7}); });
 IQ_ICON("gx/icon/icon-minus.png", QSize(40, 40), [](QPainter& p, const QSizeF& s) { drawBars(p, s, {0.5}); });

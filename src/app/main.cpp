@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
     // Linux executables carry no icon resource: the window manager and the
     // task bar take the window icon instead.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/gx/icon/icon_webp.png")));
+    // Ties the windows to the installed launcher (resources/desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelvora-vovu"));
 
     installTranslators();
 
