@@ -247,6 +247,8 @@ void benchFirstScreen(const QString& folder)
     clock.start();
     screen.frame.addFiles(paths);
     const qint64 returned = clock.elapsed();
+    const qint64 stallAdding = meter.stop();
+    meter.start();  // from here on only the thumbnails arrive
     const int first = grid->firstVisibleRow();
     const int last = grid->lastVisibleRow();
     const int bandLast = qMin(grid->count() - 1, last + (thumbsLookAhead + 1) * (last - first));
@@ -263,10 +265,10 @@ void benchFirstScreen(const QString& folder)
     for (int i = 0; i < samples; ++i)
         IQImageFileItem(paths.at(i)).scaledImage(QSize(thumbSize, thumbSize));
     const double perFile = double(serial.elapsed()) / samples;
-    std::printf("24-MP JPEGs: addFiles returned after %lld ms; first screen (%d cells) shown after %lld ms; "
-                "look-ahead band (%d cells) read after %lld ms; longest stall %lld ms; "
-                "one decode after another: %.0f ms per file (%d workers)\n",
-                returned, last - first + 1, firstScreen, bandLast - first + 1, band, stall, perFile,
+    std::printf("24-MP JPEGs: addFiles returned after %lld ms (stall %lld ms); first screen (%d cells) shown "
+                "after %lld ms; look-ahead band (%d cells) read after %lld ms; longest stall while they arrive "
+                "%lld ms; one decode after another: %.0f ms per file (%d workers)\n",
+                returned, stallAdding, last - first + 1, firstScreen, bandLast - first + 1, band, stall, perFile,
                 QThread::idealThreadCount());
     std::fflush(stdout);
 }
