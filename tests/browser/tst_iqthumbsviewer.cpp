@@ -174,22 +174,23 @@ private slots:
         IQThumbsViewer& grid = shown.grid;
         QList<std::shared_ptr<FakeThumbnailItem>> fakes;
         const QList<IQThumbnailItemPtr> items = makeFakes(3000, &fakes);
-        std::atomic<bool> scrolled{false};
-        // The decode runs on a worker: scroll on the grid's own thread.
+        // Row 2's read is held on its worker until the grid has scrolled.
+        QSemaphore started;
+        QSemaphore gate;
         fakes.at(2)->onDecode = [&](int) {
-            if (!scrolled.exchange(true)) {
-                QMetaObject::invokeMethod(&grid, [&grid] {
-                    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
-                });
-            }
+            started.release();
+            gate.acquire();
         };
         grid.addItems(items);
-        QTRY_VERIFY(scrolled);
-        QTRY_VERIFY(grid.verticalScrollBar()->value() > 0);
+        QVERIFY(started.tryAcquire(1, 10000));
+        QTRY_VERIFY(grid.verticalScrollBar()->maximum() > 0);
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
+        gate.release();
         const auto [first, last] = bruteVisibleRange(grid);
-        QTRY_VERIFY(grid.standardItem(last)->data(ThumbLoadedRole).toBool());
-        for (int row = first; row <= last; ++row)
-            QVERIFY(grid.standardItem(row)->data(ThumbLoadedRole).toBool());
+        QVERIFY(first > 2);
+        QTRY_VERIFY(allLoaded(grid, range(first, last)));
+        // The held read still lands on its row, which is still listed.
+        QTRY_VERIFY(grid.standardItem(2)->data(ThumbLoadedRole).toBool());
         for (const auto& fake : fakes)
             QVERIFY(fake->decodes <= 1);
 
