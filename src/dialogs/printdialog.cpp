@@ -33,9 +33,11 @@ PrintDialog::PrintDialog(PrintSettings* callerSettings, QWidget* parent)
     if (!printers.isEmpty()) {
         ui->printerListPlaceholder->hide();
         ui->printerListComboBox->addItems(printers);
-        const QString name = printers.contains(settings.printerName)
-            ? settings.printerName
-            : QPrinterInfo::defaultPrinterName();
+        QString name = printers.contains(settings.printerName) ? settings.printerName
+                                                               : QPrinterInfo::defaultPrinterName();
+        // Without a default the list's first printer is the one shown, so it is the one used.
+        if (!printers.contains(name))
+            name = printers.first();
         ui->printerListComboBox->setCurrentText(name);
         onPrinterSelected(name);
         if (settings.preferPdf)
