@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "iqiconcomposerdialog.h"
-#include "modaldialogs.h"
+#include "savedialogs.h"
 #include "testfiles.h"
 
 namespace {
@@ -62,27 +62,11 @@ QPushButton* saveButton(const IQIconComposerDialog& dialog)
     return dialog.findChild<QPushButton*>(QStringLiteral("convertButton"));
 }
 
-// Clicks Save, answers the file dialog with path (or cancels it for an empty
-// path) and returns the text of a message box that follows, if any.
+// Clicks Save and answers the file dialog with path (cancels it for an empty
+// path); returns the text of a message box that follows, if any.
 QString save(IQIconComposerDialog& dialog, const QString& path)
 {
-    QObject guard;
-    QString message;
-    whenModal<QFileDialog>(&guard, [&](QFileDialog* files) {
-        if (path.isEmpty()) {
-            QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
-            return;
-        }
-        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        whenModal<QMessageBox>(&guard, [&](QMessageBox* box) {
-            message = box->text();
-            box->accept();
-        }, 100);
-    });
-    // The file dialog and a message box after it both run inside the click.
-    saveButton(dialog)->click();
-    return message;
+    return clickAndAnswerSaveDialog([&] { saveButton(dialog)->click(); }, path);
 }
 
 // The element types of an ICNS file, in file order, read from its elements.

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "modaldialogs.h"
 #include "printdialog.h"
+#include "savedialogs.h"
 
 namespace {
 
@@ -67,22 +67,11 @@ QRectF printRect(PrintDialog& dialog, QPrinter* printer)
     return rect;
 }
 
-// Clicks PDF, answers the file dialog with path and returns the text of a
+// Clicks PDF and answers the file dialog with path; returns the text of a
 // warning that follows, if any.
 QString exportPdf(PrintDialog& dialog, const QString& path)
 {
-    QObject guard;
-    QString message;
-    whenModal<QFileDialog>(&guard, [&](QFileDialog* files) {
-        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        whenModal<QMessageBox>(&guard, [&](QMessageBox* box) {
-            message = box->text();
-            box->accept();
-        }, 100);
-    });
-    child<QPushButton>(&dialog, "exportPdfButton")->click();
-    return message;
+    return clickAndAnswerSaveDialog([&] { child<QPushButton>(&dialog, "exportPdfButton")->click(); }, path);
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -343,11 +332,7 @@ void TestPrintDialog::cancelledPdfKeepsDialog()
     PrintDialog dialog(&settings, nullptr);
     dialog.setImage(solid(QSize(20, 20)));
     dialog.show();
-    QObject guard;
-    whenModal<QFileDialog>(&guard, [](QFileDialog* files) {
-        QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
-    });
-    child<QPushButton>(&dialog, "exportPdfButton")->click();
+    QCOMPARE(exportPdf(dialog, QString()), QString());
     QVERIFY(dialog.isVisible());
 }
 
