@@ -249,6 +249,10 @@ void TestIconComposerDialog::savesDefaultIcns()
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(32, 32), QSize(64, 64), QSize(128, 128),
                            QSize(256, 256), QSize(256, 256), QSize(512, 512), QSize(512, 512),
                            QSize(1024, 1024)}));
+    QImageReader reader(path, "icns");
+    const QImage first = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(first.pixel(0, 0)), 0);
+    QCOMPARE(first.pixel(12, 12), qRgba(30, 140, 220, 255));
 }
 
 void TestIconComposerDialog::saveCancelledWritesNothing()
