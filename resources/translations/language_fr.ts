@@ -158,7 +158,7 @@
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>
-        <translation>Tailles d&apos;icône incluses :</translation>
+        <translation>Tailles d&apos;icône incluses&#xa0;:</translation>
     </message>
     <message>
         <source>Quality might be low.</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Printer:</source>
-        <translation>Imprimante :</translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;No printers found&gt;</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Page orientation:</source>
-        <translation>Orientation de la page :</translation>
+        <translation>Orientation de la page&#xa0;:</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Color mode:</source>
-        <translation>Mode couleur :</translation>
+        <translation>Mode couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Grayscale</source>
