@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -107,7 +108,15 @@ struct Screen
     {
         frame.resize(1366, 720);
         frame.show();
-        QApplication::processEvents();
+        // Shown and painted once before anything is measured: the first paint
+        // of a window loads fonts and is no part of what the figures are about.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000 && !(frame.windowHandle() && frame.windowHandle()->isExposed()))
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QEventLoop settle;
+        QTimer::singleShot(100, &settle, &QEventLoop::quit);
+        settle.exec();
     }
     IQImageBrowserFrame frame;
 };
