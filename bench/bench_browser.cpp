@@ -257,7 +257,7 @@ void benchFirstScreen(const QString& folder)
     screen.frame.addFiles(paths);
     const qint64 returned = clock.elapsed();
     const qint64 stallAdding = meter.stop();
-    meter.start();  // from here on only the thumbnails arrive
+    meter.start(); // from here on only the thumbnails arrive
     const int first = grid->firstVisibleRow();
     const int last = grid->lastVisibleRow();
     const int bandLast = qMin(grid->count() - 1, last + (thumbsLookAhead + 1) * (last - first));
@@ -324,7 +324,7 @@ void benchClickOnBigPng(const QString& folder)
     QElapsedTimer clock;
     meter.start();
     clock.start();
-    grid->selectRow(grid->count() - 1);  // what a click on the cell does
+    grid->selectRow(grid->count() - 1); // what a click on the cell does
     const qint64 answered = factsShown() && !preview->hasImage() ? clock.elapsed() : -1;
     runUntil([&] { return preview->hasImage(); });
     const qint64 previewAt = clock.elapsed();

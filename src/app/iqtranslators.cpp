@@ -65,8 +65,8 @@ QLocale interfaceLocale(QLocale::Language language)
     const QLocale system = QLocale::system();
     if (language == QLocale::Chinese)
         return system.language() == language && system.script() == QLocale::TraditionalHanScript
-                   ? system
-                   : QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+            ? system
+            : QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
     if (system.language() == language)
         return system;
     if (language == QLocale::Portuguese)

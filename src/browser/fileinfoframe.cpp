@@ -206,8 +206,7 @@ void FileInfoFrame::startPreviewRead()
     runningPreviews.insert(file.get(), file);
     auto* job = new IQImageReadThread(file.get(), nullptr, 0, false);
     const qreal dpr = devicePixelRatioF();
-    job->setStillPreview(preview->size(),
-                         QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height())));
+    job->setStillPreview(preview->size(), QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height())));
     const quint64 generation = previewGeneration;
     connect(job, &IQImageReadThread::readStaticFinished, this,
             [this, generation](IQImageFile* read, const QImage& image) { previewRead(generation, read, image); });

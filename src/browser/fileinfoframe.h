@@ -69,5 +69,5 @@ private:
     quint64 previewGeneration = 0;
     std::shared_ptr<IQImageFile> waitingPreview;
     QMap<IQImageFile*, std::shared_ptr<IQImageFile>> runningPreviews;
-    QThreadPool previewPool;  // after the files it reads: waits for them
+    QThreadPool previewPool; // after the files it reads: waits for them
 };

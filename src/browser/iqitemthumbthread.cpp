@@ -1,7 +1,6 @@
 #include "iqitemthumbthread.h"
 
-IQItemThumbThread::IQItemThumbThread(std::shared_ptr<IQThumbnailItem> item, const QString& path,
-                                     const QSize& boxSize)
+IQItemThumbThread::IQItemThumbThread(std::shared_ptr<IQThumbnailItem> item, const QString& path, const QSize& boxSize)
     : IQFileThumbThread(path, -1, boxSize)
     , item(std::move(item))
 {

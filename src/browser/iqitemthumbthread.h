@@ -8,8 +8,7 @@
 // The grid's thumbnail job: the pipeline's thumbnail worker, fed by the
 // listed item's own scaled read. The job holds the item, so a row removed
 // while its picture is being read leaves nothing dangling.
-class IQItemThumbThread : public IQFileThumbThread
-{
+class IQItemThumbThread : public IQFileThumbThread {
     Q_OBJECT
 public:
     // path is the item's path when the job was made; it comes back with the

@@ -550,8 +550,8 @@ void IQThumbsViewer::startThumbJobs()
     }
 }
 
-void IQThumbsViewer::thumbArrived(const QString& id, quint64 generation, const QString& path,
-                                  const QIcon& icon, const QSize& imageSize)
+void IQThumbsViewer::thumbArrived(const QString& id, quint64 generation, const QString& path, const QIcon& icon,
+                                  const QSize& imageSize)
 {
     const auto request = runningReads.constFind(id);
     // The row was removed, or the grid was cleared, after the read began.
@@ -634,7 +634,7 @@ void IQThumbsViewer::removeSelected(const RemoveCallback& callback)
         if (cancel)
             break;
     }
-    waitingRows.clear();  // planned again below
+    waitingRows.clear(); // planned again below
     for (int row : std::as_const(doomed)) {
         const QString id = itemModel->item(row)->data(ThumbIdRole).toString();
         itemMap.remove(id);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QListView>
 #include <QMap>
 #include <QModelIndex>
-#include <QHash>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QTimer>
@@ -155,8 +155,8 @@ private:
     int wheelRemainder = 0;     // angle delta not yet turned into scrolling
     QTimer passTimer;           // one pass after show and resize, coalesced
 
-    QList<QStandardItem*> waitingRows;          // to be read, in order
-    QHash<QString, ThumbRequest> runningReads;  // by item id
+    QList<QStandardItem*> waitingRows; // to be read, in order
+    QHash<QString, ThumbRequest> runningReads; // by item id
     quint64 thumbGeneration = 0;
-    QThreadPool thumbPool;  // last member: waits for its jobs before the rest goes
+    QThreadPool thumbPool; // last member: waits for its jobs before the rest goes
 };

@@ -54,8 +54,7 @@ QList<int> range(int first, int last)
 }
 
 // A listed file whose picture is read only when the test lets it go.
-class HeldFileItem : public IQFileItem
-{
+class HeldFileItem : public IQFileItem {
 public:
     using IQFileItem::IQFileItem;
     QImage scaledImage(QSize box) const override
