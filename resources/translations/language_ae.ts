@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية دفعة واحدة</translation>
+        <translation>إعادة تسمية مجمّعة</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Name</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
-        <translation>لا يملك المجلد الذي حددته أذونات الكتابة.</translation>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية دفعة واحدة</translation>
+        <translation>إعادة تسمية مجمّعة</translation>
     </message>
     <message>
         <source>Convert Selected Images</source>
@@ -181,12 +181,8 @@
         <translation>تحويل كل الصور</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>صورة</translation>
-    </message>
-    <message>
         <source>Rename</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -195,6 +191,17 @@
     <message>
         <source>Rename failed.</source>
         <translation>فشلت إعادة التسمية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>صورة واحدة</numerusform>
+            <numerusform>صورتان</numerusform>
+            <numerusform>%n صور</numerusform>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>%n صورة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -224,7 +231,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>استعادة</translation>
+        <translation>استعادة الحجم</translation>
     </message>
     <message>
         <source>Close</source>
@@ -248,7 +255,7 @@
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>حول</translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <source>Language</source>
@@ -305,11 +312,11 @@
     <name>QToolBoxWidget</name>
     <message>
         <source>Turn Off</source>
-        <translation>إيقاف التشغيل</translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation>تشغيل</translation>
+        <translation>تفعيل</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>前置詞：</translation>
+        <translation>前綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>後置詞：</translation>
+        <translation>後綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
@@ -181,10 +181,6 @@
         <translation>轉換所有圖片</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>張相片</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>重新命名</translation>
     </message>
@@ -195,6 +191,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>重新命名失敗。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n 張相片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,11 +307,11 @@
     <name>QToolBoxWidget</name>
     <message>
         <source>Turn Off</source>
-        <translation>關閉</translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation>開啟</translation>
+        <translation>啟用</translation>
     </message>
 </context>
 </TS>

@@ -181,10 +181,6 @@
         <translation>Konvertér alle billeder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Omdøbningen mislykkedes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

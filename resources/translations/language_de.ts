@@ -181,10 +181,6 @@
         <translation>Alle Bilder konvertieren</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Umbenennen fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Alle afbeeldingen converteren</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(&apos;s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Naam wijzigen mislukt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto&apos;s</numerusform>
+        </translation>
     </message>
 </context>
 <context>

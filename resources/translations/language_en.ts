@@ -181,10 +181,6 @@
         <translation>Convert All Images</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Photo(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Rename failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n Photo(s)</numerusform>
+            <numerusform>%n Photo(s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
-        <translation>Option :</translation>
+        <translation>Option&#xa0;:</translation>
     </message>
     <message>
         <source>Rename files directly.</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Original name</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>IDS_BASIC_START_WITH</source>
-        <translation>Commencer à :</translation>
+        <translation>Commencer à&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -181,10 +181,6 @@
         <translation>Convertir toutes les images</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>photo(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Échec du renommage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -271,19 +274,19 @@
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation>R :</translation>
+        <translation>R&#xa0;:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>V :</translation>
+        <translation>V&#xa0;:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>B :</translation>
+        <translation>B&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Μετατροπή όλων των εικόνων</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>φωτογραφίες</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Μετονομασία</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Η μετονομασία απέτυχε.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n φωτογραφία</numerusform>
+            <numerusform>%n φωτογραφίες</numerusform>
+        </translation>
     </message>
 </context>
 <context>

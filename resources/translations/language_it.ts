@@ -181,10 +181,6 @@
         <translation>Converti tutte le immagini</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Rinomina non riuscita.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>

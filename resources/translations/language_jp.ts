@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>File size</source>
-        <translation>ファイル サイズ</translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <source>File creation</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>F Number</source>
-        <translation>F 値</translation>
+        <translation>F値</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>ファイルの名前を直接変更する。</translation>
+        <translation>ファイル名を直接変更</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>名前を変更してフォルダーにコピー</translation>
+        <translation>ファイル名を変更してフォルダーにコピー</translation>
     </message>
     <message>
         <source>Batch Rename</source>
@@ -181,10 +181,6 @@
         <translation>すべての画像を変換</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>枚の写真</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
@@ -195,6 +191,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>名前を変更できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>写真 %n 枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -224,7 +226,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Close</source>
@@ -236,7 +238,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>オンライン ヘルプ</translation>
+        <translation>オンラインヘルプ</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -244,7 +246,7 @@
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>カスタマー サービスへのお問い合わせ</translation>
+        <translation>カスタマーサービスへのお問い合わせ</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>

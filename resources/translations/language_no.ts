@@ -181,10 +181,6 @@
         <translation>Konverter alle bilder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>bilde(r)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Gi nytt navn</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Kunne ikke gi nytt navn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n bilde</numerusform>
+            <numerusform>%n bilder</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Converter todas as imagens</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>fotografia(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Falha ao mudar o nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n fotografia</numerusform>
+            <numerusform>%n fotografias</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Преобразовать все изображения</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>фото</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
@@ -195,6 +191,14 @@
     <message>
         <source>Rename failed.</source>
         <translation>Не удалось переименовать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Convertir todas las imágenes</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>No se pudo cambiar el nombre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

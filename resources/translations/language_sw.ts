@@ -181,10 +181,6 @@
         <translation>Konvertera alla bilder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(n)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Byt namn</translation>
     </message>
@@ -195,6 +191,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Det gick inte att byta namn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foton</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -181,10 +181,6 @@
         <translation>Tüm Resimleri Dönüştür</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Fotoğraf</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Yeniden Adlandır</translation>
     </message>
@@ -195,6 +191,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>Yeniden adlandırılamadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n fotoğraf</numerusform>
+        </translation>
     </message>
 </context>
 <context>
