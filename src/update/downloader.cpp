@@ -1,5 +1,6 @@
 #include "downloader.h"
 #include "ui_Downloader.h"
+#include "updatepolicy.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -21,16 +21,13 @@
 
 namespace {
 
+using updatepolicy::isHttps;
+using updatepolicy::kMaxRedirects;
+
 const QString partialDownloadSuffix = QStringLiteral(".part");
 const QString kDefaultFileName = QStringLiteral("QSU_Update.bin");
 const QString kUpdatesFolder = QStringLiteral("updates");
-const int kMaxRedirects = 5;
 const int kMaxFileNameLength = 128;
-
-bool isHttps(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
 
 // The verified installer becomes executable only now, and starts without a
 // shell, so nothing in its path is interpreted.
@@ -102,8 +99,7 @@ QString Downloader::downloadDir() const
 
 void Downloader::setExpectedChecksum(const QString& sha256)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
-    m_expectedChecksum = hex.match(sha256).hasMatch() ? sha256.toLower().toLatin1() : QByteArray();
+    m_expectedChecksum = updatepolicy::sha256Hex(sha256).toLatin1();
 }
 
 void Downloader::setExpectedSize(qint64 size)

@@ -1,6 +1,7 @@
 #include "updater.h"
 
 #include "downloader.h"
+#include "updatepolicy.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,12 +21,9 @@
 
 namespace {
 
-const int kMaxRedirects = 5;
+using updatepolicy::isHttps;
+using updatepolicy::kMaxRedirects;
 
-bool isHttps(const QUrl& url)
-{
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
-}
 
 // Manifest addresses reach the desktop's handler only as https pages.
 void openPage(const QString& address)
@@ -56,13 +53,6 @@ int channelOf(const QJsonObject& entry)
         || number > std::numeric_limits<int>::max())
         return 0;
     return int(number);
-}
-
-QString checksumOf(const QJsonObject& entry)
-{
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
-    const QString text = textOf(entry, QStringLiteral("sha256"));
-    return hex.match(text).hasMatch() ? text.toLower() : QString();
 }
 
 // A whole, non-negative byte count, else -1.
@@ -169,7 +159,7 @@ bool Updater::applyManifest(const QByteArray& manifest)
         m_changelog = textOf(entry, QStringLiteral("changelog"));
         m_downloadUrl = textOf(entry, QStringLiteral("download-url"));
         m_latestVersion = textOf(entry, QStringLiteral("latest-version"));
-        m_checksum = checksumOf(entry);
+        m_checksum = updatepolicy::sha256Hex(textOf(entry, QStringLiteral("sha256")));
         m_downloadSize = sizeOf(entry);
         const QJsonValue mandatory = entry.value(QLatin1String("mandatory-update"));
         if (!mandatory.isUndefined())
