@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  poppler-utils
 )
 
 missing=()
