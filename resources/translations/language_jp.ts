@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>ファイル名を直接変更</translation>
+        <translation>名前を直接変更</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
-        <translation>ファイル名を変更してフォルダーにコピー</translation>
+        <translation>名前を変更してフォルダーにコピー</translation>
     </message>
     <message>
         <source>Batch Rename</source>
