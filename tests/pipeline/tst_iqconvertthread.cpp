@@ -9,7 +9,10 @@
 #include "iqbatchoptions.h"
 #include "iqconvertengine.h"
 #include "iqconvertthread.h"
+#include "iqscaledread.h"
 #include "workerfixtures.h"
+
+#include <cmath>
 
 namespace {
 
@@ -35,6 +38,45 @@ QList<QImage> framesOf(const QString& path)
     return frames;
 }
 
+// Smooth light, a few soft blobs and fine grain: what a camera gives, and
+// what a decode at reduced size must keep.
+QImage photoLike(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double u = double(x) / size.width();
+            const double v = double(y) / size.height();
+            const int grain = int((x * 7919 + y * 104729) % 9) - 4;
+            const int r = int(120 + 90 * std::sin(6.0 * u) * std::cos(3.0 * v)) + grain;
+            const int g = int(100 + 80 * std::cos(4.0 * u + v)) + grain;
+            const int b = int(140 + 70 * std::sin(5.0 * v + 2.0 * u)) + grain;
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
+    return image;
+}
+
+double psnr(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int dr = qRed(p[col]) - qRed(q[col]);
+            const int dg = qGreen(p[col]) - qGreen(q[col]);
+            const int db = qBlue(p[col]) - qBlue(q[col]);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * x.width() * x.height());
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
 } // namespace
 
 class TestIQConvertThread : public QObject
@@ -55,6 +97,13 @@ private slots:
     void orientationApplied();
     void settingsApplied();
     void stopDuringThirdOfFive();
+    void jpegDecodeSize_data();
+    void jpegDecodeSize();
+    void scaledDecodeMatchesFullDecode_data();
+    void scaledDecodeMatchesFullDecode();
+    void manySourcesKeepTheirOrder();
+    void overwriteKeepsBatchFiles();
+    void sourceOntoItselfReplaced();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -394,6 +443,166 @@ void TestIQConvertThread::startedAsThread()
     QTRY_COMPARE(threadFinished.size(), 1);
     QTRY_VERIFY(alive.isNull());
     QCOMPARE(outputNames(output.path()), QStringList{"a.jpg"});
+}
+
+void TestIQConvertThread::jpegDecodeSize_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("decode");
+    QTest::newRow("12 MP to 1600") << QSize(4000, 3000) << QSize(1600, 1200) << QSize(2000, 1500);
+    QTest::newRow("quarter is enough") << QSize(4000, 3000) << QSize(1000, 750) << QSize(1000, 750);
+    QTest::newRow("eighth, rounded up") << QSize(4001, 3001) << QSize(300, 200) << QSize(501, 376);
+    QTest::newRow("half too small") << QSize(4000, 3000) << QSize(2100, 1000) << QSize();
+    QTest::newRow("no shrink") << QSize(800, 600) << QSize(800, 600) << QSize();
+    // Turned by the settings: the tall side must still fit.
+    QTest::newRow("tall wanted") << QSize(4000, 3000) << QSize(900, 1600) << QSize();
+}
+
+void TestIQConvertThread::jpegDecodeSize()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, decode);
+    QCOMPARE(jpegScaledDecodeSize(stored, wanted), decode);
+}
+
+void TestIQConvertThread::scaledDecodeMatchesFullDecode_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("mode"); // resize mode
+    QTest::addColumn<int>("rotation"); // the settings' rotation mode
+    QTest::addColumn<QSize>("decoded"); // what the reader is asked for
+    QTest::newRow("upright, width") << 1 << 0 << 0 << QSize(480, 360);
+    QTest::newRow("exif 90, width") << 6 << 0 << 0 << QSize(480, 360);
+    QTest::newRow("exif 270, height") << 8 << 1 << 0 << QSize(240, 180);
+    QTest::newRow("exif 180, percent") << 3 << 2 << 0 << QSize(480, 360);
+    QTest::newRow("upright, exact box") << 1 << 3 << 0 << QSize(480, 360);
+    QTest::newRow("exif 90, turned by settings") << 6 << 0 << 2 << QSize(480, 360);
+}
+
+void TestIQConvertThread::scaledDecodeMatchesFullDecode()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, mode);
+    QFETCH(int, rotation);
+    QFETCH(QSize, decoded);
+    const QString path = source.filePath("photo.jpg");
+    QVERIFY(fixtures::writeJpegWithOrientation(path, photoLike(QSize(960, 720)), orientation));
+    IQConvertSettings settings;
+    settings.resizeMode = mode;
+    settings.resizeWidth = 300;
+    settings.resizeHeight = 170;
+    settings.resizePercent = 40;
+    settings.rotateEnabled = rotation != 0;
+    settings.rotateMode = rotation;
+
+    QImageReader probe(path);
+    probe.setAutoTransform(true);
+    const QSize upright = prepareScaledRead(probe, &settings);
+    QCOMPARE(upright, orientation >= 5 ? QSize(720, 960) : QSize(960, 720));
+    QCOMPARE(probe.scaledSize(), decoded);
+
+    // Today's path: the whole picture decoded, then converted.
+    QImageReader full(path);
+    full.setAutoTransform(true);
+    IQConvertEngine engine(&settings);
+    const QImage expected = engine.convert(full.read());
+    QVERIFY(!expected.isNull());
+
+    options->format = 1;
+    IQConvertThread worker({path}, &settings, options);
+    worker.run();
+    const QImage written(output.filePath("photo.png"));
+    QCOMPARE(written.size(), expected.size());
+    const double db = psnr(written, expected);
+    QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void TestIQConvertThread::manySourcesKeepTheirOrder()
+{
+    // More sources than threads, every third one unreadable, all of one name.
+    QStringList files;
+    QList<QColor> colours;
+    for (int i = 0; i < 20; ++i) {
+        const QString folder = source.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        files << folder + "/photo.png";
+        if (i % 3 == 1) {
+            QVERIFY(fixtures::writeUndecodable(files.last()));
+            continue;
+        }
+        colours << QColor::fromHsv(i * 17, 255, 255);
+        QVERIFY(fixtures::solid(QSize(40 + i, 30), colours.last()).save(files.last()));
+    }
+    IQConvertSettings settings;
+    settings.renameNewName = "holiday";
+    settings.renameStart = 3;
+    options->format = 1;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy converting(&worker, &IQConvertThread::converting);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(converting.size(), files.size());
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(converting[i][0].toInt(), i);
+    QStringList failed;
+    for (int i = 1; i < files.size(); i += 3)
+        failed << files[i];
+    QCOMPARE(finished[0][1].toStringList(), failed);
+    QCOMPARE(outputNames(output.path()).size(), colours.size());
+    int n = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        if (i % 3 == 1)
+            continue;
+        const QImage image(output.filePath(QString("holiday_%1.png").arg(n + 3)));
+        QCOMPARE(image.size(), QSize(40 + i, 30));
+        QVERIFY(fixtures::near(image.pixel(5, 5), colours[n]));
+        ++n;
+    }
+}
+
+void TestIQConvertThread::overwriteKeepsBatchFiles()
+{
+    // Both sources map to photo.jpg; the output folder holds the sources,
+    // so photo.jpg is also the second source itself.
+    const QStringList files{source.filePath("photo.png"), source.filePath("photo.jpg"),
+                            source.filePath("other/photo.bmp")};
+    QVERIFY(QDir().mkpath(source.filePath("other")));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::red).save(files[0]));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::blue).save(files[1], "JPEG", 95));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::green).save(files[2]));
+    IQConvertSettings settings;
+    options->format = 0;
+    options->outputFolder = source.path();
+    options->overwrite = true;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(outputNames(source.path()), (QStringList{"photo.jpg", "photo.png", "photo_1.jpg", "photo_2.jpg"}));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo_1.jpg")).pixel(5, 5), Qt::red));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo.jpg")).pixel(5, 5), Qt::blue));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo_2.jpg")).pixel(5, 5), Qt::green));
+}
+
+void TestIQConvertThread::sourceOntoItselfReplaced()
+{
+    const QString path = source.filePath("big.png");
+    QVERIFY(fixtures::solid(QSize(200, 100), Qt::green).save(path));
+    IQConvertSettings settings;
+    settings.resizeWidth = 50;
+    options->format = 1;
+    options->outputFolder = source.path();
+    options->overwrite = true;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(outputNames(source.path()), QStringList{"big.png"});
+    QCOMPARE(QImage(path).size(), QSize(50, 25));
 }
 
 QTEST_MAIN(TestIQConvertThread)
