@@ -48,7 +48,7 @@ measure() {
         /User time/ { cpu += $2 }
         /System time/ { cpu += $2 }
         /Maximum resident set size/ { peak = $2 / 1024 }
-        END { printf "%.2f %.2f %.0f", wall, cpu, peak }' "$log"
+        END { printf "%.2f %.2f %.0f\n", wall, cpu, peak }' "$log"
 }
 
 row() {

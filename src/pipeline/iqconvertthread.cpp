@@ -25,7 +25,7 @@ namespace {
 
 // Memory the images in flight may take together. A larger image waits
 // until it can have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(1024) * 1024 * 1024;
+constexpr qint64 kBatchMemoryBudget = qint64(512) * 1024 * 1024;
 
 // The image after the first: Qt's GIF and VovU readers refuse to jump and
 // step on every read, others (TIFF) only move when told to.
@@ -38,6 +38,14 @@ QImage readFrame(QImageReader& reader, int index)
 qint64 imageBytes(const QSize& size, int bytesPerPixel = 4)
 {
     return size.isValid() ? qint64(size.width()) * size.height() * bytesPerPixel : 0;
+}
+
+// What a decode in this format takes a pixel; 4 when the reader cannot tell.
+int bytesPerPixel(QImage::Format format)
+{
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return 4;
+    return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
 }
 
 QString comparablePath(const QString& path)
@@ -62,7 +70,8 @@ struct IQConvertThread::Batch
     // neither is ever replaced by another source's output.
     QSet<QString> claimed;
     QSet<QString> sources;
-    std::vector<char> failed;
+    // Why each source failed; empty for those converted.
+    QStringList failed;
     std::vector<Lane*> idleLanes;
 };
 
@@ -235,6 +244,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
     batch->changed.notify_all();
 
+    const QImage::Format decodeFormat = reader.imageFormat();
     if (!reader.read(&lane.buffer))
         lane.buffer = QImage();
     const QImage first = lane.buffer;
@@ -250,7 +260,14 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         batch->changed.wait(lock, [&] { return batch->nameTurn == index; });
         if (first.isNull() || batchOptions.outputFolder.isEmpty()) {
             // Unreadable sources keep their number for the next one.
-            batch->failed[index] = 1;
+            if (batchOptions.outputFolder.isEmpty())
+                batch->failed[index] = tr("No output folder is chosen.");
+            else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
+                     > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
+                batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
+                                           .arg(IQImageReaderAllocationLimit);
+            else
+                batch->failed[index] = tr("The file cannot be read as an image.");
         } else if (!stoppedAt(index)) {
             write = true;
             const int number = batch->number++;
@@ -299,8 +316,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
 
     std::lock_guard<std::mutex> lock(batch->mutex);
-    if (write && !written)
-        batch->failed[index] = 1;
+    if (write && !written) {
+        batch->failed[index] = format == 6 || format == 8 ? tr("This format is not written in a batch.")
+                                                          : tr("The converted file cannot be written.");
+    }
     batch->memoryFree += cost;
     batch->idleLanes.push_back(&lane);
     batch->changed.notify_all();
@@ -310,7 +329,8 @@ void IQConvertThread::run()
 {
     Batch state;
     state.number = settings.renameEnabled ? settings.renameStart : 1;
-    state.failed.assign(size_t(files.size()), 0);
+    for (int i = 0; i < files.size(); ++i)
+        state.failed << QString();
     for (const QString& source : files)
         state.sources.insert(comparablePath(source));
 
@@ -352,8 +372,10 @@ void IQConvertThread::run()
 
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
-        if (state.failed[size_t(i)])
-            failedFiles << files.at(i);
+        if (state.failed.at(i).isEmpty())
+            continue;
+        failedFiles << files.at(i);
+        emit convertFailed(i, files.at(i), state.failed.at(i));
     }
     emit convertFinished(files, failedFiles);
 }

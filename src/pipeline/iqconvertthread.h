@@ -49,6 +49,9 @@ signals:
     void converting(int index, QString file);
     // All sources, and those of them that could not be read or written.
     void convertFinished(QStringList files, QStringList failedFiles);
+    // Why a source failed, in the program's words; emitted for each failed
+    // source in list order, just before convertFinished.
+    void convertFailed(int index, QString file, QString reason);
 
 public slots:
     void stop();

@@ -37,7 +37,8 @@ QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
         && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = exifTurn ? stored.transposed() : stored;
     // Other formats would decode in full and resample once more in the reader.
-    if (!settings || !settings->resizeEnabled || reader.format() != "jpeg")
+    const QByteArray format = reader.format().toLower();
+    if (!settings || !settings->resizeEnabled || (format != "jpeg" && format != "jpg"))
         return upright;
 
     const QSize output = IQConvertEngine::outputSize(upright.width(), upright.height(), settings);

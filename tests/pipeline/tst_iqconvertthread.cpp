@@ -12,7 +12,6 @@
 #include "iqscaledread.h"
 #include "workerfixtures.h"
 
-#include <cmath>
 
 namespace {
 
@@ -38,43 +37,37 @@ QList<QImage> framesOf(const QString& path)
     return frames;
 }
 
-// Smooth light, a few soft blobs and fine grain: what a camera gives, and
-// what a decode at reduced size must keep.
-QImage photoLike(const QSize& size)
+quint32 crc32(const QByteArray& bytes)
 {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const double u = double(x) / size.width();
-            const double v = double(y) / size.height();
-            const int grain = int((x * 7919 + y * 104729) % 9) - 4;
-            const int r = int(120 + 90 * std::sin(6.0 * u) * std::cos(3.0 * v)) + grain;
-            const int g = int(100 + 80 * std::cos(4.0 * u + v)) + grain;
-            const int b = int(140 + 70 * std::sin(5.0 * v + 2.0 * u)) + grain;
-            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
-        }
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
-    return image;
+    return ~crc;
 }
 
-double psnr(const QImage& a, const QImage& b)
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int dr = qRed(p[col]) - qRed(q[col]);
-            const int dg = qGreen(p[col]) - qGreen(q[col]);
-            const int db = qBlue(p[col]) - qBlue(q[col]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = sum / (3.0 * x.width() * x.height());
-    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+    QByteArray chunk(4, 0);
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = type + data;
+    QByteArray crc(4, 0);
+    qToBigEndian(crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+// A few hundred bytes that claim a picture of side x side RGB pixels.
+QByteArray hugePng(int side)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -104,6 +97,7 @@ private slots:
     void manySourcesKeepTheirOrder();
     void overwriteKeepsBatchFiles();
     void sourceOntoItselfReplaced();
+    void failuresGiveTheirReason();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -488,7 +482,7 @@ void TestIQConvertThread::scaledDecodeMatchesFullDecode()
     QFETCH(int, rotation);
     QFETCH(QSize, decoded);
     const QString path = source.filePath("photo.jpg");
-    QVERIFY(fixtures::writeJpegWithOrientation(path, photoLike(QSize(960, 720)), orientation));
+    QVERIFY(fixtures::writeJpegWithOrientation(path, fixtures::photoLike(QSize(960, 720)), orientation));
     IQConvertSettings settings;
     settings.resizeMode = mode;
     settings.resizeWidth = 300;
@@ -515,7 +509,7 @@ void TestIQConvertThread::scaledDecodeMatchesFullDecode()
     worker.run();
     const QImage written(output.filePath("photo.png"));
     QCOMPARE(written.size(), expected.size());
-    const double db = psnr(written, expected);
+    const double db = fixtures::psnr(written, expected);
     QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
 }
 
@@ -603,6 +597,29 @@ void TestIQConvertThread::sourceOntoItselfReplaced()
     QVERIFY(finished[0][1].toStringList().isEmpty());
     QCOMPARE(outputNames(source.path()), QStringList{"big.png"});
     QCOMPARE(QImage(path).size(), QSize(50, 25));
+}
+
+void TestIQConvertThread::failuresGiveTheirReason()
+{
+    const QStringList files{source.filePath("huge.png"), source.filePath("broken.jpg"), source.filePath("fine.png")};
+    QVERIFY(fixtures::writeBytes(files[0], hugePng(30000)));
+    QVERIFY(fixtures::writeUndecodable(files[1]));
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(files[2]));
+    IQConvertSettings settings;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(finished[0][1].toStringList(), files.mid(0, 2));
+    QCOMPARE(failed.size(), 2);
+    QCOMPARE(failed[0][0].toInt(), 0);
+    QCOMPARE(failed[0][1].toString(), files[0]);
+    QVERIFY2(failed[0][2].toString().contains("2048 MB"), qPrintable(failed[0][2].toString()));
+    QCOMPARE(failed[1][0].toInt(), 1);
+    QVERIFY(!failed[1][2].toString().isEmpty());
+    QVERIFY(!failed[1][2].toString().contains("2048"));
+    QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
 }
 
 QTEST_MAIN(TestIQConvertThread)
