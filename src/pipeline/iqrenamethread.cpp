@@ -141,6 +141,20 @@ QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQCon
     return targets;
 }
 
+RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
+{
+    const QString& source = files.at(index);
+    emit renaming(index, source);
+    RenameResult result;
+    result.source = source;
+    result.mode = mode;
+    // A refused file is reported under the bare name it would have had.
+    result.target = targets.at(index).isEmpty()
+        ? targetFileName(source, settings, index + settings.renameStart)
+        : targets.at(index);
+    return result;
+}
+
 QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
 {
     // First step: every file that changes its name goes to a temporary one.
@@ -162,16 +176,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         if (stopRequested)
             break;
         const QString& source = files.at(i);
-        emit renaming(i, source);
-        RenameResult result;
-        result.source = source;
-        result.mode = mode;
-        result.target = targets.at(i);
-        if (result.target.isEmpty()) {
-            result.target = targetFileName(source, settings, i + settings.renameStart);
-        } else if (absolutePath(result.target) == absolutePath(source)) {
-            result.success = QFileInfo::exists(source);
-        } else if (!temporary.at(i).isEmpty()) {
+        RenameResult result = beginFile(i, targets);
+        if (!temporary.at(i).isEmpty()) {
             // Qt refuses to rename onto an existing file.
             result.success = QFile::rename(temporary.at(i), result.target);
             if (!result.success) {
@@ -179,6 +185,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
                 if (absolutePath(now) != absolutePath(source))
                     result.target = now;
             }
+        } else if (!targets.at(i).isEmpty() && absolutePath(result.target) == absolutePath(source)) {
+            result.success = QFileInfo::exists(source); // keeps its name
         }
         results.append(result);
     }
@@ -205,16 +213,9 @@ QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)
     for (int i = 0; i < files.size(); ++i) {
         if (stopRequested)
             break;
-        const QString& source = files.at(i);
-        emit renaming(i, source);
-        RenameResult result;
-        result.source = source;
-        result.mode = mode;
-        result.target = targets.at(i);
-        if (result.target.isEmpty())
-            result.target = targetFileName(source, settings, i + settings.renameStart);
-        else
-            result.success = QFile::copy(source, result.target); // never onto an existing file
+        RenameResult result = beginFile(i, targets);
+        if (!targets.at(i).isEmpty())
+            result.success = QFile::copy(files.at(i), result.target); // never onto an existing file
         results.append(result);
     }
     return results;

@@ -51,6 +51,8 @@ public slots:
     void stop();
 
 private:
+    // Announces the file and starts its record.
+    RenameResult beginFile(int index, const QStringList& targets);
     QList<RenameResult> renameInPlace(const QStringList& targets);
     QList<RenameResult> copyToFolder(const QStringList& targets);
 
