@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>A file of this name already exists; the next free name is used.</source>
-        <translation>Un fichier de ce nom existe déjà ; le prochain nom libre sera utilisé.</translation>
+        <translation>Un fichier de ce nom existe déjà&#xa0;; le prochain nom libre sera utilisé.</translation>
     </message>
 </context>
 <context>
