@@ -23,9 +23,10 @@
 
 namespace {
 
-// Memory the images in flight may take together. A larger image waits
-// until it can have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(512) * 1024 * 1024;
+// Memory the images in flight may take together, so a batch stays about
+// as small with many cores as with a few. A larger image waits until it can
+// have all of it, so it is converted alone.
+constexpr qint64 kBatchMemoryBudget = qint64(192) * 1024 * 1024;
 
 // The image after the first: Qt's GIF and VovU readers refuse to jump and
 // step on every read, others (TIFF) only move when told to.
@@ -230,7 +231,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         ? IQConvertEngine::outputSize(sourceSize.width(), sourceSize.height(), &settings)
         : QSize();
     // An encoder keeps a few frames of an animation besides the one in hand.
-    const int outputCopies = (format == 4 || format == 5) && frameCount > 1 ? 4 : 2;
+    const int outputCopies = (format == 4 || format == 5) && frameCount > 1 ? 4 : 1;
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
@@ -238,7 +239,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     {
         std::unique_lock<std::mutex> lock(batch->mutex);
-        batch->changed.wait(lock, [&] { return batch->memoryTurn == index && batch->memoryFree >= cost; });
+        batch->changed.wait(lock, [&] { return batch->memoryTurn == index; });
+        // A lane that has to wait for memory does not sit on its old buffer.
+        if (batch->memoryFree < cost)
+            lane.buffer = QImage();
+        batch->changed.wait(lock, [&] { return batch->memoryFree >= cost; });
         batch->memoryFree -= cost;
         ++batch->memoryTurn;
     }
