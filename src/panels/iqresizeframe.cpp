@@ -1,20 +1,12 @@
 #include "iqresizeframe.h"
 
 #include "iqconvertsettings.h"
+#include "plainnumbers.h"
 #include "ui_IQResizeFrame.h"
 
 #include <QIntValidator>
 
 namespace {
-
-// The validators and the parser share the C locale: a group separator such
-// as "1,000" is refused while typing instead of being stored as 0.
-int number(const QString& text)
-{
-    bool ok = false;
-    const int value = QLocale::c().toInt(text, &ok);
-    return ok ? value : 0;
-}
 
 QString numberText(int value)
 {
@@ -53,11 +45,11 @@ void IQResizeFrame::initWidgets()
     ui->enlargeCheck->setText(tr("IDS_ENLARGE_SMALL"));
 
     sizeValidator = new QIntValidator(10, 1000, this);
-    sizeValidator->setLocale(QLocale::c());
+    sizeValidator->setLocale(plainNumberLocale());
     ui->widthEdit->setValidator(sizeValidator);
     ui->heightEdit->setValidator(sizeValidator);
     auto* resolutionValidator = new QIntValidator(10, 100, this);
-    resolutionValidator->setLocale(QLocale::c());
+    resolutionValidator->setLocale(plainNumberLocale());
     ui->resolutionEdit->setValidator(resolutionValidator);
     blockChildSignals(false);
 }
@@ -149,7 +141,7 @@ void IQResizeFrame::on_widthEdit_textChanged(const QString& text)
 {
     if (!settings)
         return;
-    const int value = number(text);
+    const int value = plainNumber(text);
     switch (settings->resizeMode) {
     case 0:
     case 3:
@@ -171,7 +163,7 @@ void IQResizeFrame::on_heightEdit_textChanged(const QString& text)
 {
     if (!settings)
         return;
-    settings->resizeHeight = number(text);
+    settings->resizeHeight = plainNumber(text);
     emit settingsChanged(ConvertModule::Resize);
 }
 
@@ -180,7 +172,7 @@ void IQResizeFrame::on_resolutionEdit_textChanged(const QString& text)
     if (!settings)
         return;
     // Only the output file's resolution: neither preview nor preset bar care.
-    settings->resolution = number(text);
+    settings->resolution = plainNumber(text);
 }
 
 void IQResizeFrame::on_enlargeCheck_stateChanged(int state)

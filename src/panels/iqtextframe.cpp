@@ -1,6 +1,7 @@
 #include "iqtextframe.h"
 
 #include "iqconvertsettings.h"
+#include "plainnumbers.h"
 #include "stamppositions.h"
 #include "ui_IQTextFrame.h"
 
@@ -48,7 +49,7 @@ void IQTextFrame::initWidgets()
         ui->fontSizeComboBox->addItem(QString::number(size));
     ui->fontSizeComboBox->setEditable(true);
     auto* sizeValidator = new QIntValidator(0, 300, this);
-    sizeValidator->setLocale(QLocale::c());
+    sizeValidator->setLocale(plainNumberLocale());
     ui->fontSizeComboBox->setValidator(sizeValidator);
     ui->fontSizeComboBox->setInsertPolicy(QComboBox::NoInsert);
     connect(ui->fontSizeComboBox, &QComboBox::currentTextChanged, this,
@@ -124,9 +125,7 @@ void IQTextFrame::setModuleEnabled(bool enabled)
 
 int IQTextFrame::fontSizeFromText(const QString& text)
 {
-    bool ok = false;
-    const int value = QLocale::c().toInt(text, &ok);
-    return qBound(9, ok ? value : 0, 300);
+    return qBound(9, plainNumber(text), 300);
 }
 
 void IQTextFrame::onModuleCheckStateChanged(int arg1)
