@@ -55,6 +55,8 @@ void IQImageStampFrame::initWidgets()
     ui->selectButn->setStyleSheet(QLatin1String(kButtonStyle));
     ui->removeButn->setStyleSheet(QLatin1String(kButtonStyle));
     ui->positionWidget->hide();
+    setDescriptionLabels({ui->opacitylDescLabel, ui->scaleDescLabel, ui->angelDescLabel,
+                          ui->positionDescLabel});
     blockChildSignals(false);
 }
 
