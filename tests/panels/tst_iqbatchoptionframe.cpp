@@ -1,15 +1,19 @@
 // The option panel: boxes, switches and the relay of the panels' changes.
 #include "iqbatchoptionframe.h"
 #include "iqpresetmgr.h"
+#include "qcolorwidget.h"
 #include "qtoolboxwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -29,6 +33,15 @@ QToolBoxWidget* box(QWidget* panel, const QString& name)
 QCheckBox* onOff(QToolBoxWidget* b)
 {
     return b->findChild<QCheckBox*>(QStringLiteral("onoffChckButn"));
+}
+
+bool insideColorWidget(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<QColorWidget*>(w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -72,6 +85,53 @@ private slots:
         for (QToolBoxWidget* b : boxes)
             headers += b->name.isEmpty() && b->isVisible() ? 1 : 0;
         QCOMPARE(headers, 1);
+    }
+
+    void noLabelIsCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no",
+                                 "pr", "ru", "sp", "sw", "tk"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void noLabelIsCut()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/qm/language_") + language));
+        QCoreApplication::installTranslator(&translator);
+        QFile sheet(QStringLiteral(":/qss/psblack.css"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+        IQBatchOptionFrame frame(nullptr, store.get());
+        IQConvertSettings settings;
+        settings.textPosition = 7;
+        settings.stampPosition = 7;
+        frame.setSettings(&settings);
+        frame.resize(300, 2400);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const auto labels = frame.findChildren<QLabel*>();
+        int checked = 0;
+        for (QLabel* label : labels) {
+            // The colour widget lays out its own labels.
+            if (!label->isVisible() || label->text().isEmpty() || insideColorWidget(label))
+                continue;
+            // A wrapping label may take more lines, as long as they all show.
+            if (label->wordWrap()) {
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            } else {
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(label->contentsRect().width() >= needed, qPrintable(label->text()));
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 20);
+        qApp->setStyleSheet(QString());
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void switches_data()
