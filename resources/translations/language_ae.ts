@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>IDS_BASIC_RENAME</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>IDS_RESIZE_UPPER</source>

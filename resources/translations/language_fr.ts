@@ -178,7 +178,7 @@
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_PIXEL</source>
@@ -186,11 +186,11 @@
     </message>
     <message>
         <source>IDS_BORDER_COLOR</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -297,11 +297,11 @@
     </message>
     <message>
         <source>IDS_IMAGE_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_SCALE</source>
-        <translation>Échelle :</translation>
+        <translation>Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>of image width</source>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>IDS_IMAGE_ANGEL</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_POSITION</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>IDS_X</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_Y</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
@@ -372,19 +372,19 @@
     <name>IQRenameFrame</name>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_START_WITH</source>
-        <translation>Commencer à :</translation>
+        <translation>Commencer à&#xa0;:</translation>
     </message>
     <message>
         <source>Original name</source>
@@ -395,7 +395,7 @@
     <name>IQResizeFrame</name>
     <message>
         <source>IDS_MODE</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BY_WIDTH</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>IDS_WIDTH</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_PIXEL</source>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>IDS_HEIGHT</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_RESOLUTION</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_RESOLUTION_DPI</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>IDS_PERCENTAGE</source>
-        <translation>Pourcentage :</translation>
+        <translation>Pourcentage&#xa0;:</translation>
     </message>
     <message>
         <source>%</source>
@@ -450,11 +450,11 @@
     <name>IQRotateFrame</name>
     <message>
         <source>Rotate:</source>
-        <translation>Rotation :</translation>
+        <translation>Rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Flip:</source>
-        <translation>Retourner :</translation>
+        <translation>Retourner&#xa0;:</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -489,11 +489,11 @@
     </message>
     <message>
         <source>IDS_TEXT_FONT</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_NORMAL</source>
@@ -509,15 +509,15 @@
     </message>
     <message>
         <source>IDS_TEXT_COLOR</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TEXT_SIZE</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_AUTO</source>
@@ -529,11 +529,11 @@
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TEXT_POSITION</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>IDS_X</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_Y</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation>Préréglages indisponibles : impossible d&apos;ouvrir la base de données des préréglages.</translation>
+        <translation>Préréglages indisponibles&#xa0;: impossible d&apos;ouvrir la base de données des préréglages.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
@@ -783,7 +783,7 @@
     </message>
     <message>
         <source>Please input preset name:</source>
-        <translation>Veuillez saisir le nom du préréglage :</translation>
+        <translation>Veuillez saisir le nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Please input preset name.</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
-        <translation>Voulez-vous supprimer ce préréglage ?</translation>
+        <translation>Voulez-vous supprimer ce préréglage&#x202f;?</translation>
     </message>
     <message>
         <source>The preset could not be removed.</source>
