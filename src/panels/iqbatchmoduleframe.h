@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     IQConvertSettings* settings = nullptr;
-    // Kept for panels that may want to reset to a reference record.
+    // Set through setDefaultSettings; no panel reads it.
     IQConvertSettings* defaultSettings = nullptr;
 
 private:
