@@ -73,6 +73,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotation et retournement</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Filigrane texte</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Filigrane image</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Bordure</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -141,6 +176,25 @@
     <message>
         <source>A file of this name already exists; the next free name is used.</source>
         <translation>Un fichier de ce nom existe déjà&#xa0;; le prochain nom libre sera utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -256,6 +310,297 @@
             <numerusform>%n photo</numerusform>
             <numerusform>%n photos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Sélectionner un filigrane</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Retirer le filigrane</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Opacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Échelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>de la largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>de la hauteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>du filigrane</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Angle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Position&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Échec de l&apos;ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Préfixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Suffixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nouveau nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Commencer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Nom d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Mode&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Par largeur</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Par hauteur</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Résolution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>pixels/pouce</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Agrandir les petites images</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Pourcentage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Rotation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Retourner&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>de la largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Style&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Angle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Position&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -423,6 +768,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Sélectionner un filigrane</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Ajouter un préréglage</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation>Préréglages indisponibles&#xa0;: impossible d&apos;ouvrir la base de données des préréglages.</translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation>Ce préréglage n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation>Ce préréglage est endommagé et ne peut pas être chargé.</translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Veuillez saisir le nom du préréglage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Veuillez saisir le nom du préréglage.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Un préréglage portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer le préréglage.</translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Voulez-vous supprimer ce préréglage&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation>Impossible de supprimer le préréglage.</translation>
     </message>
 </context>
 <context>
