@@ -76,7 +76,7 @@
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <source>Options</source>
@@ -777,11 +777,11 @@
     <name>QSettingsFrame</name>
     <message>
         <source>Add Preset</source>
-        <translation>新增預設</translation>
+        <translation>新增預設集</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation>移除預設</translation>
+        <translation>移除預設集</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -793,43 +793,43 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation>無法使用預設：無法開啟預設資料庫。</translation>
+        <translation>無法使用預設集：無法開啟預設集資料庫。</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation>此預設已不存在。</translation>
+        <translation>此預設集已不存在。</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation>此預設已損毀，無法載入。</translation>
+        <translation>此預設集已損毀，無法載入。</translation>
     </message>
     <message>
         <source>Save Preset</source>
-        <translation>儲存預設</translation>
+        <translation>儲存預設集</translation>
     </message>
     <message>
         <source>Please input preset name:</source>
-        <translation>請輸入預設名稱：</translation>
+        <translation>請輸入預設集名稱：</translation>
     </message>
     <message>
         <source>Please input preset name.</source>
-        <translation>請輸入預設名稱。</translation>
+        <translation>請輸入預設集名稱。</translation>
     </message>
     <message>
         <source>A preset with this name already exists.</source>
-        <translation>已有同名的預設。</translation>
+        <translation>已有同名的預設集。</translation>
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation>無法儲存預設。</translation>
+        <translation>無法儲存預設集。</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
-        <translation>要移除此預設嗎？</translation>
+        <translation>要移除此預設集嗎？</translation>
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation>無法移除預設。</translation>
+        <translation>無法移除預設集。</translation>
     </message>
 </context>
 <context>
