@@ -116,8 +116,12 @@ IQEditingFrame::~IQEditingFrame()
     thumbPool.clear();
     thumbPool.waitForDone();
     waitForReader();
-    if (viewer)
+    // The viewer outlives this part of the screen (child widgets go last) and
+    // reports while it closes its animation.
+    if (viewer) {
         viewer->setFrameFilter(nullptr, nullptr);
+        viewer->disconnect(this);
+    }
     qDeleteAll(imageFiles);
     imageFiles.clear();
     delete ui;

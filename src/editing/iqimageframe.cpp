@@ -32,7 +32,15 @@ IQImageFrame::IQImageFrame(QWidget* parent)
 {
 }
 
-IQImageFrame::~IQImageFrame() = default;
+IQImageFrame::~IQImageFrame()
+{
+    // The viewer and the slider are child widgets and go after this part of
+    // the frame; nothing they report may reach it.
+    if (viewer)
+        viewer->disconnect(this);
+    if (zoomSlider)
+        zoomSlider->disconnect(this);
+}
 
 void IQImageFrame::createViewer(QLayout* layout)
 {
