@@ -8,6 +8,7 @@
 //
 // Run it under the platform to measure: offscreen (QT_QPA_PLATFORM=offscreen)
 // or a real X server (xvfb-run -a -s "-screen 0 1366x768x24").
+#include "benchphoto.h"
 #include "convertmodule.h"
 #include "imageviewerwidget.h"
 #include "iqbatchoptionframe.h"
@@ -30,27 +31,6 @@
 #include <vector>
 
 namespace {
-
-// A photo stand-in with detail at every scale: smooth light, edges and grain.
-QImage makePhoto(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 noise = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double fy = double(y) / height;
-        for (int x = 0; x < width; ++x) {
-            const double fx = double(x) / width;
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = int((noise >> 24) & 31) - 16;
-            const double ripple = std::sin(fx * 90 + std::sin(fy * 13) * 4) * 30;
-            line[x] = qRgb(std::clamp(int(60 + 150 * fx + ripple) + grain, 0, 255),
-                           std::clamp(int(90 + 120 * fy - ripple / 2) + grain, 0, 255),
-                           std::clamp(int(200 - 140 * fx * fy + ripple) + grain, 0, 255));
-        }
-    }
-    return image;
-}
 
 struct Stats
 {
@@ -119,7 +99,7 @@ int main(int argc, char* argv[])
     };
 
     // The engine alone, on the same photo and the same changes.
-    const QImage photo = frame.imageViewer() ? makePhoto(width, height) : QImage();
+    const QImage photo = makePhoto(width, height);
     std::printf("%-12s %10s %10s %12s   (change to repainted picture; engine alone)\n", "stage", "median",
                 "max", "engine");
     for (const Stage& stage : stages) {

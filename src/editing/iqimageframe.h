@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 
 #include <memory>
 
@@ -68,7 +69,8 @@ protected:
 
     ImageViewerWidget* viewer = nullptr;
     QLayout* viewerLayout = nullptr;
-    QDoubleSlider* zoomSlider = nullptr;
+    // Not owned; may go before the frame.
+    QPointer<QDoubleSlider> zoomSlider;
     QImage currentImage;
 
 private:
