@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>前置詞：</translation>
+        <translation>前綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>後置詞：</translation>
+        <translation>後綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>包含圖示大小：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>品質可能較低。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>圖示編輯器</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>儲存圖示</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>儲存失敗。</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -498,10 +529,6 @@
         <translation>轉換所有圖片</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>張相片</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>重新命名</translation>
     </message>
@@ -512,6 +539,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>重新命名失敗。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n 張相片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -902,6 +935,69 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機：</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;找不到印表機&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>頁面方向：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>色彩模式：</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>符合頁面大小</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>列印失敗。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>無法寫入 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>選擇 PDF 儲存位置</translation>
+    </message>
+</context>
+<context>
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
@@ -1006,11 +1102,11 @@
     <name>QToolBoxWidget</name>
     <message>
         <source>Turn Off</source>
-        <translation>關閉</translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation>開啟</translation>
+        <translation>啟用</translation>
     </message>
 </context>
 </TS>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Включить размеры значка:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Качество может быть низким.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Редактор значков</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Сохранить значок</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Не удалось сохранить.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -498,10 +529,6 @@
         <translation>Преобразовать все изображения</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>фото</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
@@ -512,6 +539,14 @@
     <message>
         <source>Rename failed.</source>
         <translation>Не удалось переименовать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -899,6 +934,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Не удалось перезапустить программу. Новый язык будет использоваться при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Принтер:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Принтеры не найдены&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Ориентация страницы:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Цветовой режим:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цветной</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не удалось напечатать.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Не удалось записать файл PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Выбор места для PDF</translation>
     </message>
 </context>
 <context>

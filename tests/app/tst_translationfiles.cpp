@@ -87,13 +87,18 @@ QString sourceDir()
     return QStringLiteral(TRANSLATIONS_SOURCE_DIR);
 }
 
-QStringList placeholders(const QString &text)
+// The placeholders of a text as a sorted list with repeats: "%1 of %1" needs
+// both, a localised "%L1" is not a plain "%1", and a count's "%n" counts too.
+// A plural form may leave out %n (Arabic's "one" or "two" forms can).
+QStringList placeholders(const QString &text, bool numerus = false)
 {
-    static const QRegularExpression re(QStringLiteral("%L?[1-9]"));
+    static const QRegularExpression re(QStringLiteral("%(?:L?[1-9][0-9]?|n)"));
     QStringList found;
-    for (auto it = re.globalMatch(text); it.hasNext();)
-        found << it.next().captured().remove(QLatin1Char('L'));
-    found.removeDuplicates();
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const QString p = it.next().captured();
+        if (!(numerus && p == QLatin1String("%n")))
+            found << p;
+    }
     found.sort();
     return found;
 }
@@ -141,11 +146,9 @@ private slots:
             if (m.forms.isEmpty() || m.forms.contains(QString()))
                 faults << where + "empty translation";
             const QString reference = englishText.value(m.key(), m.source);
-            if (!m.numerus) {
-                for (const QString &form : m.forms)
-                    if (placeholders(form) != placeholders(reference))
-                        faults << where + "placeholders differ in \"" + form + "\"";
-            }
+            for (const QString &form : m.forms)
+                if (placeholders(form, m.numerus) != placeholders(reference, m.numerus))
+                    faults << where + "placeholders differ in \"" + form + "\"";
         }
         for (const TsMessage &m : english.messages)
             if (!seen.contains(m.key()))
