@@ -1,5 +1,8 @@
 #include "iqbatchmoduleframe.h"
 
+#include <QEvent>
+#include <QLabel>
+
 namespace {
 const int kModuleTypeId = qRegisterMetaType<ConvertModule::ModuleType>("ConvertModule::ModuleType");
 }
@@ -27,4 +30,48 @@ void IQBatchModuleFrame::blockChildSignals(bool block)
     const auto children = findChildren<QWidget*>();
     for (QWidget* w : children)
         w->blockSignals(block);
+}
+
+void IQBatchModuleFrame::setDescriptionLabels(const QList<QLabel*>& labels,
+                                              const QStringList& otherTexts)
+{
+    descriptionLabels.clear();
+    for (QLabel* label : labels)
+        descriptionLabels << label;
+    otherLabelTexts = otherTexts;
+    alignDescriptionLabels();
+}
+
+void IQBatchModuleFrame::alignDescriptionLabels()
+{
+    if (descriptionLabels.isEmpty())
+        return;
+    int width = 72;
+    for (const QPointer<QLabel>& label : std::as_const(descriptionLabels)) {
+        if (!label)
+            continue;
+        const int extra = label->contentsMargins().left() + label->contentsMargins().right() + 2;
+        width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()) + extra);
+        for (const QString& text : std::as_const(otherLabelTexts))
+            width = qMax(width, label->fontMetrics().horizontalAdvance(text) + extra);
+    }
+    for (const QPointer<QLabel>& label : std::as_const(descriptionLabels)) {
+        if (label)
+            label->setFixedWidth(width);
+    }
+}
+
+// The font the labels end up with is known only once the panel sits in its
+// box and the style sheet has reached it.
+void IQBatchModuleFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        alignDescriptionLabels();
+    QFrame::changeEvent(event);
+}
+
+void IQBatchModuleFrame::showEvent(QShowEvent* event)
+{
+    alignDescriptionLabels();
+    QFrame::showEvent(event);
 }

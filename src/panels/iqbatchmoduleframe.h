@@ -3,6 +3,11 @@
 #include "convertmodule.h"
 
 #include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
 
 struct IQConvertSettings;
 
@@ -31,7 +36,20 @@ signals:
     void settingsChanged(ConvertModule::ModuleType module);
 
 protected:
+    // The row labels share one width: 72 px, or more where a translation is
+    // longer, so no label is cut and the inputs stay in one column. Texts a
+    // label shows only in some modes are passed as otherTexts.
+    void setDescriptionLabels(const QList<QLabel*>& labels, const QStringList& otherTexts = {});
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
     IQConvertSettings* settings = nullptr;
     // Kept for panels that may want to reset to a reference record.
     IQConvertSettings* defaultSettings = nullptr;
+
+private:
+    void alignDescriptionLabels();
+
+    QList<QPointer<QLabel>> descriptionLabels;
+    QStringList otherLabelTexts;
 };

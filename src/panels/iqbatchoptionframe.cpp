@@ -23,8 +23,10 @@ IQBatchOptionFrame::~IQBatchOptionFrame()
     delete ui;
 }
 
-QToolBoxWidget* IQBatchOptionFrame::addModuleBox(const QString& title, const QString& name,
-                                                 IQBatchModuleFrame* panel)
+template <typename ModulePanel>
+QToolBoxWidget* IQBatchOptionFrame::addModule(ModulePanel* panel, const QString& title,
+                                              const QString& name, bool IQConvertSettings::*flag,
+                                              ConvertModule::ModuleType code)
 {
     auto* box = new QToolBoxWidget(this, true);
     connect(panel, &IQBatchModuleFrame::settingsChanged, this,
@@ -35,6 +37,8 @@ QToolBoxWidget* IQBatchOptionFrame::addModuleBox(const QString& title, const QSt
     ui->scrollLayout->addWidget(box);
     connect(panel, &IQBatchModuleFrame::settingsChanged, this,
             &IQBatchOptionFrame::onSettingChanged);
+    modules.append({box, flag, [panel](IQConvertSettings* s) { panel->loadSettings(s); },
+                    [panel](bool on) { panel->setModuleEnabled(on); }, code});
     return box;
 }
 
@@ -60,18 +64,27 @@ void IQBatchOptionFrame::setupModules(IQPresetMgr* store)
     ui->controlLayout->insertWidget(1, optionsBox);
     ui->line_2->hide();
 
+    // One switch governs rotating and flipping together.
+    const auto rotateAndFlip =
+        static_cast<ConvertModule::ModuleType>(ConvertModule::Rotate | ConvertModule::Flip);
     renameFrame = new IQRenameFrame(this);
-    renameBox = addModuleBox(tr("IDS_BASIC_RENAME"), QStringLiteral("rename"), renameFrame);
+    renameBox = addModule(renameFrame, tr("IDS_BASIC_RENAME"), QStringLiteral("rename"),
+                          &IQConvertSettings::renameEnabled, ConvertModule::Rename);
     resizeFrame = new IQResizeFrame(this);
-    resizeBox = addModuleBox(tr("IDS_RESIZE_UPPER"), QStringLiteral("resize"), resizeFrame);
+    resizeBox = addModule(resizeFrame, tr("IDS_RESIZE_UPPER"), QStringLiteral("resize"),
+                          &IQConvertSettings::resizeEnabled, ConvertModule::Resize);
     rotateFrame = new IQRotateFrame(this);
-    rotateBox = addModuleBox(tr("Rotate & Flip"), QStringLiteral("rotate"), rotateFrame);
+    rotateBox = addModule(rotateFrame, tr("Rotate & Flip"), QStringLiteral("rotate"),
+                          &IQConvertSettings::rotateEnabled, rotateAndFlip);
     textFrame = new IQTextFrame(this);
-    textBox = addModuleBox(tr("IDS_TEXT_STAMP"), QStringLiteral("text"), textFrame);
+    textBox = addModule(textFrame, tr("IDS_TEXT_STAMP"), QStringLiteral("text"),
+                        &IQConvertSettings::textEnabled, ConvertModule::Text);
     imageStampFrame = new IQImageStampFrame(this);
-    imageBox = addModuleBox(tr("IDS_IMAGE_STAMP"), QStringLiteral("image"), imageStampFrame);
+    imageBox = addModule(imageStampFrame, tr("IDS_IMAGE_STAMP"), QStringLiteral("image"),
+                         &IQConvertSettings::stampEnabled, ConvertModule::Image);
     borderFrame = new IQBorderFrame(this);
-    borderBox = addModuleBox(tr("IDS_BASIC_BORDER"), QStringLiteral("border"), borderFrame);
+    borderBox = addModule(borderFrame, tr("IDS_BASIC_BORDER"), QStringLiteral("border"),
+                          &IQConvertSettings::borderEnabled, ConvertModule::Border);
     borderBox->hide();
 }
 
@@ -79,19 +92,10 @@ void IQBatchOptionFrame::setSettings(IQConvertSettings* settings)
 {
     this->settings = settings;
     presetFrame->setSettings(settings);
-    auto state = [](bool on) { return on ? Qt::Checked : Qt::Unchecked; };
-    renameBox->setStatus(state(settings->renameEnabled), true);
-    renameFrame->loadSettings(settings);
-    resizeBox->setStatus(state(settings->resizeEnabled), true);
-    resizeFrame->loadSettings(settings);
-    rotateBox->setStatus(state(settings->rotateEnabled), true);
-    rotateFrame->loadSettings(settings);
-    textBox->setStatus(state(settings->textEnabled), true);
-    textFrame->loadSettings(settings);
-    imageBox->setStatus(state(settings->stampEnabled), true);
-    imageStampFrame->loadSettings(settings);
-    borderBox->setStatus(state(settings->borderEnabled), true);
-    borderFrame->loadSettings(settings);
+    for (const Module& module : std::as_const(modules)) {
+        module.box->setStatus(settings->*module.flag ? Qt::Checked : Qt::Unchecked, true);
+        module.loadSettings(settings);
+    }
 }
 
 void IQBatchOptionFrame::onSettingChanged(ConvertModule::ModuleType module)
@@ -102,35 +106,15 @@ void IQBatchOptionFrame::onSettingChanged(ConvertModule::ModuleType module)
 
 void IQBatchOptionFrame::onStatusChanged(const QString& name, int status)
 {
+    // A partly checked switch counts as off.
     const bool on = status == Qt::Checked;
-    if (settings) {
-        if (name == QLatin1String("resize")) {
-            settings->resizeEnabled = on;
-            resizeFrame->setModuleEnabled(on);
-            emit settingsChanged(ConvertModule::Resize);
-        } else if (name == QLatin1String("rename")) {
-            settings->renameEnabled = on;
-            renameFrame->setModuleEnabled(on);
-            emit settingsChanged(ConvertModule::Rename);
-        } else if (name == QLatin1String("rotate")) {
-            // One flag governs rotation and flipping together.
-            settings->rotateEnabled = on;
-            rotateFrame->setModuleEnabled(on);
-            emit settingsChanged(
-                static_cast<ConvertModule::ModuleType>(ConvertModule::Rotate | ConvertModule::Flip));
-        } else if (name == QLatin1String("border")) {
-            settings->borderEnabled = on;
-            borderFrame->setModuleEnabled(on);
-            emit settingsChanged(ConvertModule::Border);
-        } else if (name == QLatin1String("text")) {
-            settings->textEnabled = on;
-            textFrame->setModuleEnabled(on);
-            emit settingsChanged(ConvertModule::Text);
-        } else if (name == QLatin1String("image")) {
-            settings->stampEnabled = on;
-            imageStampFrame->setModuleEnabled(on);
-            emit settingsChanged(ConvertModule::Image);
-        }
+    for (const Module& module : std::as_const(modules)) {
+        if (!settings || module.box->name != name)
+            continue;
+        settings->*module.flag = on;
+        module.setModuleEnabled(on);
+        emit settingsChanged(module.code);
+        break;
     }
     presetFrame->onCurrentSettingsChanged();
 }

@@ -4,6 +4,9 @@
 #include "iqconvertsettings.h"
 
 #include <QFrame>
+#include <QList>
+
+#include <functional>
 
 class IQBatchModuleFrame;
 class IQBorderFrame;
@@ -47,9 +50,22 @@ protected slots:
 
 private:
     void setupModules(IQPresetMgr* store);
-    QToolBoxWidget* addModuleBox(const QString& title, const QString& name, IQBatchModuleFrame* panel);
+    template <typename ModulePanel>
+    QToolBoxWidget* addModule(ModulePanel* panel, const QString& title, const QString& name,
+                              bool IQConvertSettings::*flag, ConvertModule::ModuleType code);
+
+    // One switchable module: its box, its flag in the record, its panel.
+    struct Module
+    {
+        QToolBoxWidget* box;
+        bool IQConvertSettings::*flag;
+        std::function<void(IQConvertSettings*)> loadSettings;
+        std::function<void(bool)> setModuleEnabled;
+        ConvertModule::ModuleType code;
+    };
 
     Ui::IQBatchOptionFrame* ui;
+    QList<Module> modules;
     QSettingsFrame* presetFrame = nullptr;
     IQResizeFrame* resizeFrame = nullptr;
     IQRenameFrame* renameFrame = nullptr;

@@ -27,6 +27,7 @@ void IQBorderFrame::initWidgets()
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQBorderFrame::onColorChanged);
     ui->colorWidget->setMaximumWidth(200);
     ui->opacityLabel->setText(tr("IDS_OPACITY"));
+    setDescriptionLabels({ui->widthDescLabel, ui->colorLabel, ui->opacityLabel});
     blockChildSignals(false);
 }
 

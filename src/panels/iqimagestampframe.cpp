@@ -2,29 +2,20 @@
 
 #include "iqconvertsettings.h"
 #include "iqsettings.h"
+#include "panelbuttons.h"
 #include "stamppositions.h"
 #include "ui_IQImageStampFrame.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
-
-namespace {
-const char kButtonStyle[] = "QToolButton {background-color:transparent; border:none; "
-                            "border-radius:2px;}QToolButton:hover {background-color:#333333;}";
-}
 
 IQImageStampFrame::IQImageStampFrame(QWidget* parent)
     : IQBatchModuleFrame(parent)
     , ui(new Ui::IQImageStampFrame)
 {
     ui->setupUi(this);
-    ui->selectButn->setIcon(QIcon(QStringLiteral(":/gx/icon/add-new.png")));
-    QIcon removeIcon(QStringLiteral(":/gx/icon/remove-new.png"));
-    removeIcon.addFile(QStringLiteral(":/gx/icon/remove-new-disable.png"), QSize(), QIcon::Disabled);
-    ui->removeButn->setIcon(removeIcon);
     initWidgets();
 }
 
@@ -52,9 +43,10 @@ void IQImageStampFrame::initWidgets()
                                     tr("IDS_CUSTOM")});
     ui->xDescLabel->setText(tr("IDS_X"));
     ui->yDescLabel->setText(tr("IDS_Y"));
-    ui->selectButn->setStyleSheet(QLatin1String(kButtonStyle));
-    ui->removeButn->setStyleSheet(QLatin1String(kButtonStyle));
+    setupAddRemoveButtons(ui->selectButn, ui->removeButn);
     ui->positionWidget->hide();
+    setDescriptionLabels({ui->opacitylDescLabel, ui->scaleDescLabel, ui->angelDescLabel,
+                          ui->positionDescLabel});
     blockChildSignals(false);
 }
 

@@ -32,6 +32,8 @@ void IQRenameFrame::initWidgets()
     ui->suffixEdit->setValidator(validator);
     ui->newNameEdit->setValidator(validator);
     ui->newNameEdit->setPlaceholderText(tr("Original name"));
+    setDescriptionLabels(
+        {ui->prefixDescLabel, ui->suffixDescLabel, ui->newNameDescLabel, ui->startLabel});
     blockChildSignals(false);
 }
 

@@ -51,6 +51,9 @@ void IQResizeFrame::initWidgets()
     auto* resolutionValidator = new QIntValidator(10, 100, this);
     resolutionValidator->setLocale(plainNumberLocale());
     ui->resolutionEdit->setValidator(resolutionValidator);
+    setDescriptionLabels({ui->modeDescLabel, ui->widthDescLabel, ui->heightDescLabel,
+                          ui->resolutionDescLabel},
+                         {tr("IDS_HEIGHT"), tr("IDS_PERCENTAGE")});
     blockChildSignals(false);
 }
 

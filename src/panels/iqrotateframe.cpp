@@ -32,6 +32,7 @@ void IQRotateFrame::initWidgets()
     modeGroup->addButton(ui->radioButton_3, 2);
     modeGroup->addButton(ui->radioButton_4, 3);
     connect(modeGroup, &QButtonGroup::idToggled, this, &IQRotateFrame::onModeToggled);
+    setDescriptionLabels({ui->label, ui->label_2});
     blockChildSignals(false);
 }
 

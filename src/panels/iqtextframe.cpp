@@ -66,6 +66,9 @@ void IQTextFrame::initWidgets()
     ui->xDescLabel->setText(tr("IDS_X"));
     ui->yDescLabel->setText(tr("IDS_Y"));
     ui->positionWidget->hide();
+    setDescriptionLabels({ui->fontDescLabel, ui->styleDescLabel, ui->colorDescLabel,
+                          ui->opacityLabel, ui->sizeDescLabel, ui->angelDescLabel,
+                          ui->positionDescLabel});
     blockChildSignals(false);
 }
 

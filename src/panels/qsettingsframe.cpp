@@ -1,17 +1,12 @@
 #include "qsettingsframe.h"
 
 #include "iqpresetmgr.h"
+#include "panelbuttons.h"
 #include "ui_QSettingsFrame.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
-
-namespace {
-const char kButtonStyle[] = "QToolButton {background-color:transparent; border:none; "
-                            "border-radius:2px;}QToolButton:hover {background-color:#333333;}";
-}
 
 QSettingsFrame::QSettingsFrame(QWidget* parent, IQPresetMgr* store)
     : QFrame(parent)
@@ -19,10 +14,6 @@ QSettingsFrame::QSettingsFrame(QWidget* parent, IQPresetMgr* store)
     , store(store ? store : IQPresetMgr::instance())
 {
     ui->setupUi(this);
-    ui->addPresetButn->setIcon(QIcon(QStringLiteral(":/gx/icon/add-new.png")));
-    QIcon removeIcon(QStringLiteral(":/gx/icon/remove-new.png"));
-    removeIcon.addFile(QStringLiteral(":/gx/icon/remove-new-disable.png"), QSize(), QIcon::Disabled);
-    ui->removePresetButn->setIcon(removeIcon);
     initPresetList();
 }
 
@@ -46,8 +37,7 @@ void QSettingsFrame::initPresetList()
     ui->presetComboBox->blockSignals(false);
 
     ui->removePresetButn->setEnabled(false);
-    ui->addPresetButn->setStyleSheet(QLatin1String(kButtonStyle));
-    ui->removePresetButn->setStyleSheet(QLatin1String(kButtonStyle));
+    setupAddRemoveButtons(ui->addPresetButn, ui->removePresetButn);
 
     // A bar that cannot reach its database says so instead of doing nothing.
     if (!store->isOpen()) {
