@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>الإعدادات المسبقة</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>إعادة التسمية</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>تغيير الحجم</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>التدوير والقلب</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>علامة مائية نصية</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>علامة مائية بصورة</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>الحدود</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>العتامة:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>تحويل دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
+        <source>Import</source>
+        <translation>استيراد</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>منشئ الأيقونات</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>الدقة الفائقة بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>اقتصاص</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>اضغط لإظهار الصورة الأصلية.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>هل تريد بالتأكيد إزالته؟ (سيتم الاحتفاظ بالملف الأصلي.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>تحديد علامة مائية</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>إزالة العلامة المائية</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>العتامة:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>المقياس:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>من عرض الصورة</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>من ارتفاع الصورة</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>من العلامة المائية</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>الزاوية:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>الموضع:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>أعلى اليسار</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>أسفل اليسار</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>أعلى اليمين</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>أسفل اليمين</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>أعلى الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>أسفل الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>س:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>ص:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>فشل الفتح.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... و%1 أخرى (راجع التفاصيل).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>البادئة:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>اللاحقة:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>الاسم الجديد:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>البدء من:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>الاسم الأصلي</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>الوضع:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>حسب العرض</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>حسب الارتفاع</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>نسبة مئوية</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>حر</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>الارتفاع:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>الدقة:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>بكسل/بوصة</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>تكبير الصور الصغيرة</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>النسبة المئوية:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>التدوير:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>القلب:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>تدوير لليسار</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>تدوير لليمين</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>من عرض الصورة</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>الخط:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>النمط:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>عريض</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>العتامة:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>الحجم:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>حر</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>الزاوية:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>الموضع:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>أعلى اليسار</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>أسفل اليسار</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>أعلى اليمين</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>أسفل اليمين</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>أعلى الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>أسفل الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>س:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>ص:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>تحديد علامة مائية</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>إضافة إعداد مسبق</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>إزالة الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>حفظ الإعداد المسبق</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>يُرجى إدخال اسم الإعداد المسبق:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>يُرجى إدخال اسم الإعداد المسبق.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>يوجد إعداد مسبق بهذا الاسم بالفعل.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>هل تريد إزالة هذا الإعداد المسبق؟</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>旋轉與翻轉</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>文字浮水印</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>圖片浮水印</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>邊框</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批次轉換</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>返回</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>新增</translation>
+        <source>Import</source>
+        <translation>匯入</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>匯出 PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>圖示編輯器</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI 超解析度</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>按住以顯示原始圖片。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>確定要移除嗎？（原始檔案會保留。）</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>不再顯示</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>選取浮水印</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>移除浮水印</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>縮放：</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>圖片寬度的比例</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>圖片高度的比例</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>浮水印原始大小的比例</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上方置中</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下方置中</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>開啟失敗。</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>……以及另外 %1 個（請參閱詳細資料）。</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>前置詞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>後置詞：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>新名稱：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>起始編號：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>原始名稱</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>依寬度</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>依高度</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>像素/英吋</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>放大小圖片</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>百分比：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>旋轉：</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>翻轉：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>圖片寬度的比例</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>字型：</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>樣式：</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上方置中</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下方置中</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>選取浮水印</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>新增預設</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>移除預設</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>儲存預設</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>請輸入預設名稱：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>請輸入預設名稱。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>已有同名的預設。</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>要移除此預設嗎？</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

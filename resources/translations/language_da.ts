@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Forudindstillinger</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Tilpas størrelse</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotér og spejlvend</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Tekstvandmærke</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Billedvandmærke</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Kant</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Bredde:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Farve:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Uigennemsigtighed:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Tilbage</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Tilføj</translation>
+        <source>Import</source>
+        <translation>Importér</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksportér PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonværktøj</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI-superopløsning</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beskær</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Tryk for at vise det oprindelige billede.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Er du sikker på, at du vil fjerne den? (Den oprindelige fil bevares.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Vis ikke igen</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Vælg vandmærke</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Fjern vandmærke</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Uigennemsigtighed:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Skalering:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>af billedets bredde</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>af billedets højde</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>af vandmærket</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Vinkel:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Midten</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Øverst til højre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Nederst til højre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Øverst i midten</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Nederst i midten</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Åbning mislykkedes.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... og %1 mere (se detaljerne).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Præfiks:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Suffiks:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nyt navn:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Start med:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Oprindeligt navn</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Tilstand:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Efter bredde</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Efter højde</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Bredde:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Højde:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Opløsning:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>pixels/tomme</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Forstør små billeder</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Procent:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Rotér:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Spejlvend:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Vandret</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Lodret</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Rotér til venstre</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Rotér til højre</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>af billedets bredde</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Skrifttype:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Typografi:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Fed</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Farve:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Uigennemsigtighed:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Vinkel:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Øverst til venstre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Nederst til venstre</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Midten</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Øverst til højre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Nederst til højre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Øverst i midten</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Nederst i midten</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Vælg vandmærke</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Tilføj forudindstilling</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Fjern forudindstilling</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Brugerdefineret</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Gem forudindstilling</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Angiv et navn til forudindstillingen:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Angiv et navn til forudindstillingen.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Der findes allerede en forudindstilling med dette navn.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Vil du fjerne denne forudindstilling?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Draaien &amp; spiegelen</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Tekstwatermerk</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Afbeeldingswatermerk</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Rand</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Dekking:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchconversie</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
+        <source>Import</source>
+        <translation>Importeren</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exporteren</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Pictogrammaker</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI-superresolutie</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Ingedrukt houden om de originele afbeelding te tonen.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Weet je zeker dat je het wilt verwijderen? (Het originele bestand blijft behouden.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Watermerk selecteren</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Watermerk verwijderen</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Dekking:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Schaal:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>van de afbeeldingsbreedte</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>van de afbeeldingshoogte</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>van het watermerk</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Hoek:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Positie:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Linksboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Linksonder</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Rechtsboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Rechtsonder</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Middenboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Middenonder</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Openen mislukt.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... en nog %1 (zie de details).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Voorvoegsel:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Achtervoegsel:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nieuwe naam:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Beginnen bij:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Oorspronkelijke naam</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Op breedte</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Op hoogte</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Resolutie:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>pixels/inch</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Kleine afbeeldingen vergroten</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Percentage:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Draaien:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Spiegelen:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontaal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticaal</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Linksom draaien</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>van de afbeeldingsbreedte</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Lettertype:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Stijl:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Vet</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Cursief</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Dekking:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Hoek:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Positie:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Linksboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Linksonder</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Rechtsboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Rechtsonder</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Middenboven</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Middenonder</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Watermerk selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Voorinstelling toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Voorinstelling verwijderen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Aangepast</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Voorinstelling opslaan</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Voer een naam in voor de voorinstelling:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Voer een naam in voor de voorinstelling.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Er bestaat al een voorinstelling met deze naam.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Wil je deze voorinstelling verwijderen?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rotation et retournement</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Filigrane texte</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Filigrane image</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Bordure</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacité :</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Impossible d&apos;ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversion par lot</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
+        <source>Import</source>
+        <translation>Importer</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Impossible d&apos;ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Créateur d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Super-résolution par IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Maintenez appuyé pour afficher l&apos;image d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Voulez-vous vraiment le retirer ? (Le fichier d&apos;origine sera conservé.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Sélectionner un filigrane</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Retirer le filigrane</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Opacité :</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>de la largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>de la hauteur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>du filigrane</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Échec de l&apos;ouverture.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... et %1 de plus (voir les détails).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Commencer à :</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Nom d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Par largeur</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Par hauteur</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Résolution :</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>pixels/pouce</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Agrandir les petites images</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Pourcentage :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Retourner :</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>de la largeur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacité :</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>En haut au centre</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>En bas au centre</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y :</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Sélectionner un filigrane</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Ajouter un préréglage</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Enregistrer le préréglage</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Veuillez saisir le nom du préréglage :</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Veuillez saisir le nom du préréglage.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Un préréglage portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Voulez-vous supprimer ce préréglage ?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Προεπιλογές</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Αλλαγή μεγέθους</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Περιστροφή &amp; αναστροφή</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Υδατογράφημα κειμένου</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Υδατογράφημα εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Περίγραμμα</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Χρώμα:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Αδιαφάνεια:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Μαζική μετατροπή</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Πίσω</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+        <source>Remove</source>
+        <translation>Κατάργηση</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Εξαγωγή PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Δημιουργία εικονιδίων</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Υπερανάλυση με ΤΝ</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Περικοπή</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Πατήστε για να εμφανιστεί η αρχική εικόνα.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να το καταργήσετε; (Το αρχικό αρχείο θα διατηρηθεί.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Να μην εμφανιστεί ξανά</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Επιλογή υδατογραφήματος</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Κατάργηση υδατογραφήματος</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Αδιαφάνεια:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Κλίμακα:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>του πλάτους της εικόνας</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>του ύψους της εικόνας</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>του υδατογραφήματος</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Γωνία:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Θέση:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Κάτω αριστερά</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Πάνω δεξιά</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Κάτω δεξιά</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Πάνω στο κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Κάτω στο κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Το άνοιγμα απέτυχε.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... και %1 ακόμη (δείτε τις λεπτομέρειες).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Πρόθεμα:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Επίθημα:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Νέο όνομα:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Έναρξη από:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Αρχικό όνομα</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Κατά πλάτος</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Κατά ύψος</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Ποσοστό</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Ελεύθερο</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Ύψος:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Ανάλυση:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>pixel/ίντσα</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Μεγέθυνση μικρών εικόνων</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Ποσοστό:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Περιστροφή:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Αναστροφή:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Οριζόντια</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Κατακόρυφα</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Περιστροφή αριστερά</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Περιστροφή δεξιά</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>του πλάτους της εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Γραμματοσειρά:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Στυλ:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Κανονικά</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Έντονα</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Πλάγια</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Χρώμα:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Αδιαφάνεια:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Μέγεθος:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Αυτόματο</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Ελεύθερο</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Γωνία:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Θέση:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Κάτω αριστερά</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Πάνω δεξιά</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Κάτω δεξιά</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Πάνω στο κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Κάτω στο κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Επιλογή υδατογραφήματος</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Προσθήκη προεπιλογής</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Κατάργηση προεπιλογής</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Προσαρμοσμένη</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Αποθήκευση προεπιλογής</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Πληκτρολογήστε όνομα προεπιλογής:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Πληκτρολογήστε όνομα προεπιλογής.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Υπάρχει ήδη μια προεπιλογή με αυτό το όνομα.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Θέλετε να καταργήσετε αυτήν την προεπιλογή;</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

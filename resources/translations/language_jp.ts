@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>回転と反転</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>テキストの透かし</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>画像の透かし</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>枠線</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>現在のファイルを開けません。ファイルが破損しているか、サポートされていない形式です。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>追加</translation>
+        <source>Import</source>
+        <translation>インポート</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>現在のファイルを開けません。ファイルが破損しているか、サポートされていない形式です。</translation>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF をエクスポート</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI 超解像</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>押している間、元の画像を表示します。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>削除しますか? (元のファイルは残ります。)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>今後表示しない</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>透かしを選択</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>透かしを削除</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>拡大率：</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>画像の幅に対して</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>画像の高さに対して</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>透かしに対して</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... ほか %1 件 (詳細を参照)。</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>プレフィックス：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>サフィックス：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>新しい名前：</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>開始番号：</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>元の名前</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>モード：</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>幅で指定</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>高さで指定</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>高さ：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>解像度：</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>ピクセル/インチ</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>小さい画像を拡大する</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>パーセント：</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>回転：</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>反転：</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>画像の幅に対して</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>フォント：</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>サイズ：</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y：</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>透かしの選択</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>プリセットを追加</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>プリセットを削除</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>プリセットを保存</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>プリセット名を入力してください：</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>プリセット名を入力してください。</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>この名前のプリセットは既に存在します。</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>このプリセットを削除しますか?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Rodar e inverter</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Marca de água de texto</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Marca de água de imagem</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Contorno</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacidade:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversão em lote</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Voltar</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
+        <source>Import</source>
+        <translation>Importar</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de ícones</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Super-resolução com IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Prima para mostrar a imagem original.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Tem a certeza de que pretende removê-lo? (O ficheiro original será mantido.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Selecionar marca de água</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Remover marca de água</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Opacidade:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>da largura da imagem</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>da altura da imagem</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>da marca de água</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Ângulo:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Canto superior direito</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Canto inferior direito</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Centro superior</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Centro inferior</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Falha ao abrir.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... e mais %1 (ver os detalhes).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Prefixo:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Sufixo:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Começar em:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Nome original</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Por largura</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Por altura</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Percentagem</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>píxeis/polegada</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Ampliar imagens pequenas</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Percentagem:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Rodar:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Inverter:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Rodar para a esquerda</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Rodar para a direita</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>da largura da imagem</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacidade:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Ângulo:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Posição:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Canto inferior esquerdo</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Canto superior direito</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Canto inferior direito</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Centro superior</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Centro inferior</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Selecionar marca de água</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Adicionar predefinição</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Remover predefinição</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Guardar predefinição</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Introduza o nome da predefinição:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Introduza o nome da predefinição.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Já existe uma predefinição com este nome.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Pretende remover esta predefinição?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

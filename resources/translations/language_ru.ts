@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Поворот и отражение</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Текстовый водяной знак</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Графический водяной знак</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Рамка</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Непрозрачность:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Пакетное преобразование</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
+        <source>Import</source>
+        <translation>Импорт</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Редактор значков</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Сверхразрешение ИИ</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Нажмите, чтобы показать исходное изображение.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Удалить из списка? (Исходный файл сохранится.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Выбрать водяной знак</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Удалить водяной знак</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Непрозрачность:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>от ширины изображения</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>от высоты изображения</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>от водяного знака</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Угол:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Положение:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Сверху по центру</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Снизу по центру</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Не удалось открыть.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... и ещё %1 (см. подробности).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Префикс:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Суффикс:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Начать с:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Исходное имя</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>По высоте</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>В процентах</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Произвольно</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>пикс./дюйм</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Увеличивать маленькие изображения</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Процент:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Поворот:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Отражение:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>от ширины изображения</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Начертание:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Непрозрачность:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Произвольно</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Угол:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Положение:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Слева вверху</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Слева внизу</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Справа вверху</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Справа внизу</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Сверху по центру</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Снизу по центру</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Выбор водяного знака</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Добавить предустановку</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Удалить предустановку</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Сохранить предустановку</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Введите имя предустановки:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Введите имя предустановки.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Предустановка с таким именем уже существует.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Удалить эту предустановку?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

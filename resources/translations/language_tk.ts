@@ -159,6 +159,41 @@
     </message>
 </context>
 <context>
+    <name>IQBatchOptionFrame</name>
+    <message>
+        <source>Presets</source>
+        <translation>Ön Ayarlar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_RENAME</source>
+        <translation>Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>IDS_RESIZE_UPPER</source>
+        <translation>Yeniden Boyutlandır</translation>
+    </message>
+    <message>
+        <source>Rotate &amp; Flip</source>
+        <translation>Döndür ve Çevir</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_STAMP</source>
+        <translation>Metin Filigranı</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_STAMP</source>
+        <translation>Resim Filigranı</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_BORDER</source>
+        <translation>Kenarlık</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
@@ -226,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Genişlik:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Renk:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opaklık:</translation>
+    </message>
+</context>
+<context>
     <name>IQCropDialog</name>
     <message>
         <source>Crop</source>
@@ -267,16 +321,60 @@
 <context>
     <name>IQEditingFrame</name>
     <message>
-        <source>Back</source>
+        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
+        <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Toplu Dönüştürme</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
         <translation>Geri</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Ekle</translation>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
     </message>
     <message>
-        <source>The current file cannot be opened. It is either damaged or unsupported.</source>
-        <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Simge Oluşturucu</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Yapay Zekâ ile Süper Çözünürlük</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Özgün resmi göstermek için basılı tutun.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Kaldırmak istediğinizden emin misiniz? (Özgün dosya korunacaktır.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Bir daha gösterme</translation>
     </message>
 </context>
 <context>
@@ -417,6 +515,89 @@
     </message>
 </context>
 <context>
+    <name>IQImageStampFrame</name>
+    <message>
+        <source>Select Stamp</source>
+        <translation>Filigran Seç</translation>
+    </message>
+    <message>
+        <source>Remove Stamp</source>
+        <translation>Filigranı Kaldır</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_OPACITY</source>
+        <translation>Opaklık:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_SCALE</source>
+        <translation>Ölçek:</translation>
+    </message>
+    <message>
+        <source>of image width</source>
+        <translation>resim genişliğinin</translation>
+    </message>
+    <message>
+        <source>of image height</source>
+        <translation>resim yüksekliğinin</translation>
+    </message>
+    <message>
+        <source>of stamp</source>
+        <translation>filigranın</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_ANGEL</source>
+        <translation>Açı:</translation>
+    </message>
+    <message>
+        <source>IDS_IMAGE_POSITION</source>
+        <translation>Konum:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Sol Üst</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Sol Alt</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Sağ Üst</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Sağ Alt</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Üst Orta</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Alt Orta</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Açılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -437,6 +618,214 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... ve %1 tane daha (ayrıntılara bakın).</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameFrame</name>
+    <message>
+        <source>IDS_BASIC_PREFIX</source>
+        <translation>Ön ek:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_SUFFIX</source>
+        <translation>Son ek:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_NEWNAME</source>
+        <translation>Yeni ad:</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_START_WITH</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>Original name</source>
+        <translation>Özgün ad</translation>
+    </message>
+</context>
+<context>
+    <name>IQResizeFrame</name>
+    <message>
+        <source>IDS_MODE</source>
+        <translation>Mod:</translation>
+    </message>
+    <message>
+        <source>IDS_BY_WIDTH</source>
+        <translation>Genişliğe Göre</translation>
+    </message>
+    <message>
+        <source>IDS_BY_HEIGHT</source>
+        <translation>Yüksekliğe Göre</translation>
+    </message>
+    <message>
+        <source>IDS_BY_PERCENTAGE</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Serbest</translation>
+    </message>
+    <message>
+        <source>IDS_WIDTH</source>
+        <translation>Genişlik:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>IDS_HEIGHT</source>
+        <translation>Yükseklik:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION</source>
+        <translation>Çözünürlük:</translation>
+    </message>
+    <message>
+        <source>IDS_RESOLUTION_DPI</source>
+        <translation>piksel/inç</translation>
+    </message>
+    <message>
+        <source>IDS_ENLARGE_SMALL</source>
+        <translation>Küçük Resimleri Büyüt</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENTAGE</source>
+        <translation>Yüzde:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>IQRotateFrame</name>
+    <message>
+        <source>Rotate:</source>
+        <translation>Döndür:</translation>
+    </message>
+    <message>
+        <source>Flip:</source>
+        <translation>Çevir:</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_NO</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_LEFT</source>
+        <translation>Sola Döndür</translation>
+    </message>
+    <message>
+        <source>IDS_BASIC_ROTATE_RIGHT</source>
+        <translation>Sağa Döndür</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180°</translation>
+    </message>
+</context>
+<context>
+    <name>IQTextFrame</name>
+    <message>
+        <source>of image width</source>
+        <translation>resim genişliğinin</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_FONT</source>
+        <translation>Yazı tipi:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>IDS_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>IDS_BOLD</source>
+        <translation>Kalın</translation>
+    </message>
+    <message>
+        <source>IDS_ITALIC</source>
+        <translation>İtalik</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_COLOR</source>
+        <translation>Renk:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opaklık:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_SIZE</source>
+        <translation>Boyut:</translation>
+    </message>
+    <message>
+        <source>IDS_AUTO</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>IDS_FREE</source>
+        <translation>Serbest</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_ANGEL</source>
+        <translation>Açı:</translation>
+    </message>
+    <message>
+        <source>IDS_TEXT_POSITION</source>
+        <translation>Konum:</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_LEFT</source>
+        <translation>Sol Üst</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_LEFT</source>
+        <translation>Sol Alt</translation>
+    </message>
+    <message>
+        <source>IDS_CENTER</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_RIGHT</source>
+        <translation>Sağ Üst</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_RIGHT</source>
+        <translation>Sağ Alt</translation>
+    </message>
+    <message>
+        <source>IDS_TOP_MIDDLE</source>
+        <translation>Üst Orta</translation>
+    </message>
+    <message>
+        <source>IDS_BOTTOM_CENTER</source>
+        <translation>Alt Orta</translation>
+    </message>
+    <message>
+        <source>IDS_CUSTOM</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>IDS_X</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>IDS_Y</source>
+        <translation>Y:</translation>
     </message>
 </context>
 <context>
@@ -548,6 +937,69 @@
     <message>
         <source>IDS_SAVE_FILE</source>
         <translation>Dosyayı Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_WATERMARK</source>
+        <translation>Filigran Seç</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsFrame</name>
+    <message>
+        <source>Add Preset</source>
+        <translation>Ön Ayar Ekle</translation>
+    </message>
+    <message>
+        <source>Remove Preset</source>
+        <translation>Ön Ayarı Kaldır</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Özel</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Presets are unavailable: the preset database cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preset is damaged and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Preset</source>
+        <translation>Ön Ayarı Kaydet</translation>
+    </message>
+    <message>
+        <source>Please input preset name:</source>
+        <translation>Lütfen ön ayar adını girin:</translation>
+    </message>
+    <message>
+        <source>Please input preset name.</source>
+        <translation>Lütfen ön ayar adını girin.</translation>
+    </message>
+    <message>
+        <source>A preset with this name already exists.</source>
+        <translation>Bu adda bir ön ayar zaten var.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove this preset?</source>
+        <translation>Bu ön ayarı kaldırmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The preset could not be removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
