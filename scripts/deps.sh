@@ -12,8 +12,9 @@ PACKAGES=(
   libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev
   libbenchmark-dev
   qt6-translations-l10n
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>تضمين أحجام الأيقونة:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>قد تكون الجودة منخفضة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>منشئ الأيقونات</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>حفظ الأيقونة</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>فشل الحفظ.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>تعذّرت إعادة تشغيل البرنامج. ستُستخدم اللغة الجديدة في المرة القادمة التي تشغّله فيها.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>الطابعة:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;لم يتم العثور على طابعات&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>اتجاه الصفحة:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>وضع الألوان:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>ملون</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>ملاءمة للصفحة</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>فشلت الطباعة.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>تعذّرت كتابة ملف PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>اختيار موقع ملف PDF</translation>
     </message>
 </context>
 <context>

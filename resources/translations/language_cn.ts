@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>包含圖示大小：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>品質可能較低。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>圖示編輯器</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>儲存圖示</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>儲存失敗。</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>無法重新啟動程式。下次啟動時將使用新的語言。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機：</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;找不到印表機&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>頁面方向：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>色彩模式：</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>符合頁面大小</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>列印失敗。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>無法寫入 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>選擇 PDF 儲存位置</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Medtag ikonstørrelser:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan være lav.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonværktøj</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Gem ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Gemningen mislykkedes.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunne ikke genstartes. Det nye sprog bruges, næste gang du starter det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Ingen printere fundet&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sideretning:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggende</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Farvetilstand:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråtoner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Tilpas til siden</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Udskrivningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF-filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Vælg placering af PDF-filen</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Symbolgrößen einschließen:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Die Qualität ist möglicherweise gering.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Symbol-Editor</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Symbol speichern</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Das Programm konnte nicht neu gestartet werden. Die neue Sprache wird beim nächsten Start verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Keine Drucker gefunden&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Seitenausrichtung:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Farbmodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drucken fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Speicherort für PDF wählen</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Pictogramformaten opnemen:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>De kwaliteit kan laag zijn.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Pictogrammaker</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Pictogram opslaan</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Opslaan mislukt.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Het programma kon niet opnieuw worden gestart. De nieuwe taal wordt gebruikt wanneer je het de volgende keer start.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Geen printers gevonden&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Paginastand:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Kleurmodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grijstinten</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Aanpassen aan pagina</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Afdrukken mislukt.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Het PDF-bestand kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Locatie voor PDF kiezen</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Include icon size:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Quality might be low.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Icon Composer</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Save Icon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Save failed.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>The program could not be restarted. The new language will be used the next time you start it.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;No printers found&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Page orientation:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Color mode:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>The PDF file could not be written.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Choose pdf location</translation>
     </message>
 </context>
 <context>

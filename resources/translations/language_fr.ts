@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Tailles d&apos;icône incluses :</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>La qualité risque d&apos;être faible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Créateur d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Enregistrer l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Échec de l&apos;enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Impossible de redémarrer le programme. La nouvelle langue sera utilisée au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Imprimante :</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Aucune imprimante trouvée&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientation de la page :</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Mode couleur :</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Échec de l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Choisir l&apos;emplacement du PDF</translation>
     </message>
 </context>
 <context>

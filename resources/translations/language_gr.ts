@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Συμπερίληψη μεγεθών εικονιδίου:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Η ποιότητα μπορεί να είναι χαμηλή.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Δημιουργία εικονιδίων</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Αποθήκευση εικονιδίου</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Η αποθήκευση απέτυχε.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Δεν ήταν δυνατή η επανεκκίνηση του προγράμματος. Η νέα γλώσσα θα χρησιμοποιηθεί την επόμενη φορά που θα το ξεκινήσετε.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Εκτυπωτής:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Δεν βρέθηκαν εκτυπωτές&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Προσανατολισμός σελίδας:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Οριζόντιος</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Λειτουργία χρώματος:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Κλίμακα του γκρι</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Έγχρωμο</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Προσαρμογή στη σελίδα</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Η εκτύπωση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Επιλογή θέσης PDF</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>含めるアイコン サイズ：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>品質が低くなる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>アイコンを保存</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>プログラムを再起動できませんでした。新しい言語は次回の起動時から使用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>プリンター：</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;プリンターが見つかりません&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>ページの向き：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>カラー モード：</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>PDF の保存場所を選択</translation>
     </message>
 </context>
 <context>

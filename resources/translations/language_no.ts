@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Ta med ikonstørrelser:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan bli lav.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonverktøy</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Lagre ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Lagringen mislyktes.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunne ikke startes på nytt. Det nye språket brukes neste gang du starter det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skriver:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Fant ingen skrivere&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sideretning:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggende</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Fargemodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråtoner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Tilpass til siden</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Utskriften mislyktes.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Kunne ikke skrive PDF-filen.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Velg plassering for PDF</translation>
     </message>
 </context>
 <context>

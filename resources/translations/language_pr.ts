@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Incluir tamanhos de ícone:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>A qualidade poderá ser baixa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de ícones</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Guardar ícone</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Falha ao guardar.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Não foi possível reiniciar o programa. O novo idioma será utilizado da próxima vez que o iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impressora:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Nenhuma impressora encontrada&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientação da página:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Modo de cor:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de cinzentos</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Falha ao imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Escolher a localização do PDF</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Включить размеры значка:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Качество может быть низким.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Редактор значков</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Сохранить значок</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Не удалось сохранить.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Не удалось перезапустить программу. Новый язык будет использоваться при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Принтер:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Принтеры не найдены&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Ориентация страницы:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Цветовой режим:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цветной</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не удалось напечатать.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Не удалось записать файл PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Выбор места для PDF</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Incluir tamaños de icono:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Puede que la calidad sea baja.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de iconos</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Guardar icono</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>No se pudo guardar.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>No se pudo reiniciar el programa. El nuevo idioma se usará la próxima vez que lo inicies.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;No se encontraron impresoras&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientación de la página:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Modo de color:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>No se pudo imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>No se pudo escribir el archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Elegir la ubicación del PDF</translation>
     </message>
 </context>
 <context>

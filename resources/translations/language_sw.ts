@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Ta med ikonstorlekar:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan bli låg.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonverktyg</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Spara ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Det gick inte att spara.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunde inte startas om. Det nya språket används nästa gång du startar det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skrivare:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Inga skrivare hittades&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sidorientering:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggande</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Färgläge:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråskala</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Anpassa till sidan</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Det gick inte att skriva ut.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Det gick inte att skriva PDF-filen.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Välj plats för PDF-filen</translation>
     </message>
 </context>
 <context>

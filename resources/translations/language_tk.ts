@@ -472,6 +472,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Eklenecek simge boyutları:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kalite düşük olabilir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Simge Oluşturucu</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Simgeyi Kaydet</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -899,6 +930,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Program yeniden başlatılamadı. Yeni dil, programı bir sonraki başlatışınızda kullanılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Yazıcı:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Yazıcı bulunamadı&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sayfa yönü:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Renk modu:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlamalı</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renkli</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Sayfaya sığdır</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>PDF konumunu seçin</translation>
     </message>
 </context>
 <context>
