@@ -1064,15 +1064,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المسبقة غير متاحة: تعذّر فتح قاعدة بيانات الإعدادات المسبقة.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هذا الإعداد المسبق موجودًا.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الإعداد المسبق تالف ولا يمكن تحميله.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعداد المسبق.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة الإعداد المسبق.</translation>
     </message>
 </context>
 <context>

@@ -1059,15 +1059,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用預設：無法開啟預設資料庫。</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>此預設已不存在。</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>此預設已損毀，無法載入。</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存預設。</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移除預設。</translation>
     </message>
 </context>
 <context>

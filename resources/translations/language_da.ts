@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillinger er ikke tilgængelige: databasen med forudindstillinger kan ikke åbnes.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne forudindstilling findes ikke længere.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne forudindstilling er beskadiget og kan ikke indlæses.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingen kunne ikke gemmes.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forudindstillingen kunne ikke fjernes.</translation>
     </message>
 </context>
 <context>

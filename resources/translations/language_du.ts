@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorinstellingen zijn niet beschikbaar: de database met voorinstellingen kan niet worden geopend.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze voorinstelling bestaat niet meer.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze voorinstelling is beschadigd en kan niet worden geladen.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorinstelling kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorinstelling kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>

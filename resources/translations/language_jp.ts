@@ -1059,15 +1059,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを使用できません: プリセットのデータベースを開けません。</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリセットはもう存在しません。</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリセットは破損しているため読み込めません。</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを保存できませんでした。</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを削除できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições indisponíveis: não é possível abrir a base de dados de predefinições.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta predefinição já não existe.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta predefinição está danificada e não pode ser carregada.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a predefinição.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover a predefinição.</translation>
     </message>
 </context>
 <context>

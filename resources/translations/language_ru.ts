@@ -1061,15 +1061,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановки недоступны: не удаётся открыть базу данных предустановок.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта предустановка больше не существует.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта предустановка повреждена и не может быть загружена.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить предустановку.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить предустановку.</translation>
     </message>
 </context>
 <context>

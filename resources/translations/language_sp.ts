@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los preajustes no están disponibles: no se puede abrir la base de datos de preajustes.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este preajuste ya no existe.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este preajuste está dañado y no se puede cargar.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el preajuste.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar el preajuste.</translation>
     </message>
 </context>
 <context>

@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förinställningar är inte tillgängliga: databasen med förinställningar kan inte öppnas.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här förinställningen finns inte längre.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här förinställningen är skadad och kan inte läsas in.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara förinställningen.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ta bort förinställningen.</translation>
     </message>
 </context>
 <context>

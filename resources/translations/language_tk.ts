@@ -1059,15 +1059,15 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayarlar kullanılamıyor: ön ayar veritabanı açılamıyor.</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ön ayar artık mevcut değil.</translation>
     </message>
     <message>
         <source>This preset is damaged and cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ön ayar bozuk ve yüklenemiyor.</translation>
     </message>
     <message>
         <source>Save Preset</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>The preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayar kaydedilemedi.</translation>
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>The preset could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön ayar kaldırılamadı.</translation>
     </message>
 </context>
 <context>
