@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
-        <translation>لا يملك المجلد الذي حددته أذونات الكتابة.</translation>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>IDS_BASIC_RENAME</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>IDS_RESIZE_UPPER</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
-        <translation>لا يملك المجلد الذي حددته أذونات الكتابة.</translation>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>

@@ -657,11 +657,11 @@
     <name>IQRenameFrame</name>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>前置詞：</translation>
+        <translation>前綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>後置詞：</translation>
+        <translation>後綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>

@@ -95,7 +95,7 @@
     <name>IQBatchDialog</name>
     <message>
         <source>Compression:</source>
-        <translation>Compression :</translation>
+        <translation>Compression&#xa0;:</translation>
     </message>
     <message>
         <source>LZW</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>IDS_FORMAT</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>IDS_QUALITY</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_DURATION</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>File</source>
@@ -264,7 +264,7 @@
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_PIXEL</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>IDS_BORDER_COLOR</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -291,19 +291,19 @@
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove it? (The original file will be retained.)</source>
-        <translation>Voulez-vous vraiment le retirer ? (Le fichier d&apos;origine sera conservé.)</translation>
+        <translation>Voulez-vous vraiment le retirer&#x202f;? (Le fichier d&apos;origine sera conservé.)</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -381,7 +381,7 @@
     <name>IQExportDialog</name>
     <message>
         <source>Compression:</source>
-        <translation>Compression :</translation>
+        <translation>Compression&#xa0;:</translation>
     </message>
     <message>
         <source>LZW</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>IDS_OPTION</source>
-        <translation>Option :</translation>
+        <translation>Option&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>IDS_FORMAT</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -429,19 +429,19 @@
     </message>
     <message>
         <source>IDS_QUALITY</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_DURATION</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_NAME</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_APPLY_SETTINGS</source>
@@ -560,11 +560,11 @@
     </message>
     <message>
         <source>IDS_IMAGE_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_SCALE</source>
-        <translation>Échelle :</translation>
+        <translation>Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>of image width</source>
@@ -580,11 +580,11 @@
     </message>
     <message>
         <source>IDS_IMAGE_ANGEL</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_POSITION</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>
@@ -620,11 +620,11 @@
     </message>
     <message>
         <source>IDS_X</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_Y</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
@@ -658,19 +658,19 @@
     <name>IQRenameFrame</name>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_START_WITH</source>
-        <translation>Commencer à :</translation>
+        <translation>Commencer à&#xa0;:</translation>
     </message>
     <message>
         <source>Original name</source>
@@ -681,7 +681,7 @@
     <name>IQResizeFrame</name>
     <message>
         <source>IDS_MODE</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BY_WIDTH</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>IDS_WIDTH</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_PIXEL</source>
@@ -709,11 +709,11 @@
     </message>
     <message>
         <source>IDS_HEIGHT</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_RESOLUTION</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_RESOLUTION_DPI</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>IDS_PERCENTAGE</source>
-        <translation>Pourcentage :</translation>
+        <translation>Pourcentage&#xa0;:</translation>
     </message>
     <message>
         <source>%</source>
@@ -736,11 +736,11 @@
     <name>IQRotateFrame</name>
     <message>
         <source>Rotate:</source>
-        <translation>Rotation :</translation>
+        <translation>Rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Flip:</source>
-        <translation>Retourner :</translation>
+        <translation>Retourner&#xa0;:</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -775,11 +775,11 @@
     </message>
     <message>
         <source>IDS_TEXT_FONT</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_NORMAL</source>
@@ -795,15 +795,15 @@
     </message>
     <message>
         <source>IDS_TEXT_COLOR</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_OPACITY</source>
-        <translation>Opacité :</translation>
+        <translation>Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TEXT_SIZE</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_AUTO</source>
@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>
-        <translation>Angle :</translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TEXT_POSITION</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_TOP_LEFT</source>
@@ -855,11 +855,11 @@
     </message>
     <message>
         <source>IDS_X</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_Y</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Please input preset name:</source>
-        <translation>Veuillez saisir le nom du préréglage :</translation>
+        <translation>Veuillez saisir le nom du préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Please input preset name.</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
-        <translation>Voulez-vous supprimer ce préréglage ?</translation>
+        <translation>Voulez-vous supprimer ce préréglage&#x202f;?</translation>
     </message>
     <message>
         <source>The preset could not be removed.</source>
