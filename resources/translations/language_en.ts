@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>IDS_IMAGE_ANGEL</source>
-        <translation>Angel:</translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_POSITION</source>
@@ -815,7 +815,7 @@
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>
-        <translation>Angel:</translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source>IDS_TEXT_POSITION</source>
