@@ -4,6 +4,7 @@
 #include "imageviewerwidget.h"
 #include "iqbatchoptionframe.h"
 #include "iqconvertengine.h"
+#include "iqrtconvertengine.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +33,7 @@ private slots:
     void settingsWhilePausedReplaceFrame();
     void settingsWhilePlayingReachNextFrames();
     void twoAnimationsOneStepPerClick();
+    void overlayRendersKeepEarlierResults();
 
 private:
     // A shown screen over one still, on a clock the test moves.
@@ -295,6 +297,33 @@ void TestEditingPreview::twoAnimationsOneStepPerClick()
     QCOMPARE(frames.size(), 1);
     QTest::mouseClick(child<QPushButton>(frame.get(), "prevFrameButton"), Qt::LeftButton);
     QCOMPARE(frames.size(), 2);
+}
+
+void TestEditingPreview::overlayRendersKeepEarlierResults()
+{
+    // Overlay renders reuse their buffers: a result still held (on screen)
+    // is never painted over, and every result is what export writes.
+    const QImage source = quadrants(QSize(300, 200));
+    IQConvertSettings settings;
+    IQRTConvertEngine engine(&settings);
+    engine.setSourceImage(source);
+    QList<QImage> held;
+    QList<QImage> expected;
+    for (int i = 0; i < 5; ++i) {
+        settings.text = QString(i + 1, QChar('W'));
+        settings.borderWidth = 2 * i;
+        const QImage shown = engine.render(i == 0 ? IQRTConvertEngine::AllStages : IQRTConvertEngine::OverlayStageB);
+        IQConvertSettings copy = settings;
+        IQConvertEngine exporter(&copy);
+        const QImage written = exporter.convert(source);
+        QCOMPARE(shown, written);
+        if (i % 2 == 0) {
+            held << shown;
+            expected << written;
+        }
+    }
+    for (int i = 0; i < held.size(); ++i)
+        QCOMPARE(held.at(i), expected.at(i));
 }
 
 QTEST_MAIN(TestEditingPreview)
