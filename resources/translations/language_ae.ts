@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>توقف التحويل الدفعي. الملفات المكتوبة قبل التوقف: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>اكتمل التحويل الدفعي. تم تحويل: %1 من %2. الملفات المكتوبة: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>يحتوي %1 فقط على الإطارات المكتوبة قبل التوقف.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>لم يتم تحويلها:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>الضغط:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>تحويل دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>الإخراج:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>التنسيق:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>الكتابة فوق الملفات الموجودة</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>الملف</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>نوع الصورة</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>حجم الصورة</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>المجلد المحدد غير موجود.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>اقتصاص</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>التحديد</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>الارتفاع:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>س:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>ص:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>النسبة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>إضافة</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>تعذّر فتح الملف الحالي. إما أنه تالف أو غير مدعوم.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>تحويل دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>منشئ الأيقونات</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>الدقة الفائقة بالذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>اقتصاص</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>اضغط لإظهار الصورة الأصلية.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>هل تريد بالتأكيد إزالته؟ (سيتم الاحتفاظ بالملف الأصلي.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>الضغط:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>الخيار:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>تصدير الإطار الحالي</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>تصدير كل الإطارات</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>تصدير كصورة متحركة</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>التنسيق:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>الجودة:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>الإخراج:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>تطبيق إعدادات التحويل</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>المجلد المحدد غير موجود.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>الملفات المكتوبة: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>اكتمل التصدير.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +660,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>فشل الفتح.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>لا يمكن قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>لا يمكن كتابة هذا التنسيق هنا.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>يحتاج ملف GIF إلى 16 بكسل على الأقل في كل جانب.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>تعذرت كتابة الصورة المحولة.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... و%1 أخرى (راجع التفاصيل).</translation>
     </message>
 </context>
 <context>
@@ -620,6 +906,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>اسحب صورك إلى هنا</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>جارٍ الإيقاف...</translation>
     </message>
 </context>
 <context>

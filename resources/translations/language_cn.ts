@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>批次轉換已停止。停止前寫入的檔案：%1。</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>批次轉換已完成。已轉換：%1 / %2。寫入的檔案：%3。</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 僅包含停止前寫入的影格。</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>未轉換：</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>壓縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批次轉換</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>輸出：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>覆寫現有檔案</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>品質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>持續時間：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>圖片類型</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>圖片大小</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選取的資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>您選取的資料夾沒有寫入權限。</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取範圍</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>批次轉換</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>匯出 PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>圖示編輯器</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI 超解析度</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>按住以顯示原始圖片。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>確定要移除嗎？（原始檔案會保留。）</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>壓縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>匯出目前影格</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>匯出所有影格</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>匯出動畫</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>品質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>持續時間：</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>輸出：</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>套用轉換設定</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選取的資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>您選取的資料夾沒有寫入權限。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。要取代它嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>寫入的檔案：%1。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>匯出已完成。</translation>
     </message>
 </context>
 <context>
@@ -392,6 +655,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>開啟失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>無法讀取檔案。</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>此處無法寫入這種格式。</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>GIF 的每一邊至少需要 16 像素。</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>無法寫入轉換後的影像。</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>……以及另外 %1 個（請參閱詳細資料）。</translation>
     </message>
 </context>
 <context>
@@ -615,6 +901,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>將相片拖曳到這裡</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>正在停止...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Batchkonverteringen blev stoppet. Filer skrevet før stoppet: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Batchkonverteringen er færdig. Konverteret: %1 af %2. Filer skrevet: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 indeholder kun de billeder, der blev skrevet før stoppet.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Ikke konverteret:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Komprimering:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Konvertér</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Overskriv eksisterende filer</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kvalitet:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Varighed:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Billedtype</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Billedstørrelse</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Den valgte mappe findes ikke.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Beskær</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredde:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Højde:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Forhold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Tilbage</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Tilføj</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchkonvertering</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importér</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksportér PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonværktøj</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI-superopløsning</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beskær</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Tryk for at vise det oprindelige billede.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Er du sikker på, at du vil fjerne den? (Den oprindelige fil bevares.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Vis ikke igen</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Komprimering:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Indstilling:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Eksportér aktuel frame</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Eksportér alle frames</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Eksportér animation</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kvalitet:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Varighed:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Anvend konverteringsindstillinger</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Den valgte mappe findes ikke.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 findes allerede. Vil du erstatte den?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Filer skrevet: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Eksporten er færdig.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Åbning mislykkedes.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Filen kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Dette format kan ikke skrives her.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>En GIF skal have mindst 16 pixel på hver side.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Det konverterede billede kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... og %1 mere (se detaljerne).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Træk dine fotos hertil</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Stopper...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Stapelkonvertierung angehalten. Vor dem Anhalten geschriebene Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Stapelkonvertierung abgeschlossen. Konvertiert: %1 von %2. Geschriebene Dateien: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 enthält nur die vor dem Anhalten geschriebenen Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Nicht konvertiert:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Komprimierung:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Stapelkonvertierung</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Ausgabe:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Vorhandene Dateien überschreiben</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Der ausgewählte Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Die aktuelle Datei kann nicht geöffnet werden. Sie ist entweder beschädigt oder wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Stapelkonvertierung</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Symbol-Editor</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>KI-Superauflösung</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Gedrückt halten, um das Originalbild anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Möchten Sie es wirklich entfernen? (Die Originaldatei bleibt erhalten.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Komprimierung:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Option:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Aktuelles Einzelbild exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Alle Einzelbilder exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Ausgabe:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Konvertierungseinstellungen anwenden</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Der ausgewählte Ordner ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie es ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Geschriebene Dateien: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Export abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Öffnen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Dieses Format kann hier nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Ein GIF braucht auf jeder Seite mindestens 16 Pixel.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Das konvertierte Bild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... und %1 weitere (siehe Details).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Ziehen Sie Ihre Fotos hierhin</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Batchconversie gestopt. Bestanden geschreven vóór het stoppen: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Batchconversie voltooid. Geconverteerd: %1 van %2. Bestanden geschreven: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 bevat alleen de frames die vóór het stoppen zijn geschreven.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Niet geconverteerd:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressie:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchconversie</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Uitvoer:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Indeling:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Bestaande bestanden overschrijven</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kwaliteit:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duur:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Afbeeldingstype</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>De geselecteerde map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breedte:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hoogte:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhouding</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Batchconversie</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exporteren</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Pictogrammaker</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI-superresolutie</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Ingedrukt houden om de originele afbeelding te tonen.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Weet je zeker dat je het wilt verwijderen? (Het originele bestand blijft behouden.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer weergeven</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressie:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Optie:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Huidig frame exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Alle frames exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Animatie exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Indeling:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kwaliteit:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duur:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Uitvoer:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Conversie-instellingen toepassen</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>De geselecteerde map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 bestaat al. Wilt u het vervangen?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Bestanden geschreven: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Exporteren voltooid.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Openen mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Deze indeling kan hier niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Een GIF heeft aan elke zijde minstens 16 pixels nodig.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>De geconverteerde afbeelding kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... en nog %1 (zie de details).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Sleep je foto&apos;s hierheen</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Bezig met stoppen...</translation>
     </message>
 </context>
 <context>

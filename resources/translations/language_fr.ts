@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Conversion par lot arrêtée. Fichiers écrits avant l&apos;arrêt&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Conversion par lot terminée. Convertis&#xa0;: %1 sur %2. Fichiers écrits&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 ne contient que les images écrites avant l&apos;arrêt.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Non convertis&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversion par lot</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Remplacer les fichiers existants</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Le dossier sélectionné n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossible d&apos;ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversion par lot</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Créateur d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Super-résolution par IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Maintenez appuyé pour afficher l&apos;image d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Voulez-vous vraiment le retirer&#x202f;? (Le fichier d&apos;origine sera conservé.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Option&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Exporter l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Exporter toutes les images</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Exporter l&apos;animation</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Appliquer les paramètres de conversion</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Le dossier sélectionné n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Fichiers écrits&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Exportation terminée.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Échec de l&apos;ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Ce format ne peut pas être écrit ici.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>L&apos;image convertie n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... et %1 de plus (voir les détails).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Faites glisser vos photos ici</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Η μαζική μετατροπή διακόπηκε. Αρχεία που γράφτηκαν πριν από τη διακοπή: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Η μαζική μετατροπή ολοκληρώθηκε. Μετατράπηκαν: %1 από %2. Αρχεία που γράφτηκαν: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>Το %1 περιέχει μόνο τα καρέ που γράφτηκαν πριν από τη διακοπή.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Δεν μετατράπηκαν:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Συμπίεση:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Μαζική μετατροπή</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Έξοδος:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Μορφή:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Μετατροπή</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Αντικατάσταση υπαρχόντων αρχείων</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Ποιότητα:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Διάρκεια:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Τύπος εικόνας</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Μέγεθος εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Ο επιλεγμένος φάκελος δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Ο φάκελος που επιλέξατε δεν έχει δικαιώματα εγγραφής.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Περικοπή</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Ύψος:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Αναλογία</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Πίσω</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Προσθήκη</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Μαζική μετατροπή</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Κατάργηση</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Εξαγωγή PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Δημιουργία εικονιδίων</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Υπερανάλυση με ΤΝ</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Περικοπή</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Πατήστε για να εμφανιστεί η αρχική εικόνα.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Είστε βέβαιοι ότι θέλετε να το καταργήσετε; (Το αρχικό αρχείο θα διατηρηθεί.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Να μην εμφανιστεί ξανά</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Συμπίεση:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Επιλογή:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Εξαγωγή τρέχοντος καρέ</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Εξαγωγή όλων των καρέ</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Εξαγωγή κινούμενης εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Μορφή:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Ποιότητα:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Διάρκεια:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Όνομα:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Έξοδος:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Εφαρμογή ρυθμίσεων μετατροπής</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Ο επιλεγμένος φάκελος δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Ο φάκελος που επιλέξατε δεν έχει δικαιώματα εγγραφής.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη. Θέλετε να το αντικαταστήσετε;</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Αρχεία που γράφτηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Η εξαγωγή ολοκληρώθηκε.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Το άνοιγμα απέτυχε.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Αυτή η μορφή δεν μπορεί να γραφτεί εδώ.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Ένα GIF χρειάζεται τουλάχιστον 16 pixel σε κάθε πλευρά.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της εικόνας που μετατράπηκε.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... και %1 ακόμη (δείτε τις λεπτομέρειες).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Σύρετε τις φωτογραφίες σας εδώ</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Διακοπή...</translation>
     </message>
 </context>
 <context>

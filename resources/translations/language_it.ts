@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Conversione in blocco interrotta. File scritti prima dell&apos;interruzione: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Conversione in blocco completata. Convertiti: %1 di %2. File scritti: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 contiene solo i fotogrammi scritti prima dell&apos;interruzione.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Non convertiti:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressione:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversione in blocco</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Sovrascrivi i file esistenti</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo di immagine</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Dimensioni immagine</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>La cartella selezionata non esiste.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Larghezza:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altezza:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Proporzioni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossibile aprire il file corrente. È danneggiato o non supportato.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversione in blocco</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositore di icone</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Super risoluzione IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Tieni premuto per mostrare l&apos;immagine originale.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Rimuoverlo? (Il file originale verrà conservato.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressione:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Opzione:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Esporta il fotogramma corrente</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Esporta tutti i fotogrammi</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Esporta animazione</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Output:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Applica le impostazioni di conversione</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>La cartella selezionata non esiste.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 esiste già. Vuoi sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>File scritti: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Esportazione completata.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Apertura non riuscita.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Questo formato non può essere scritto qui.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Una GIF richiede almeno 16 pixel per lato.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Impossibile scrivere l&apos;immagine convertita.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... e altri %1 (vedi i dettagli).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Trascina qui le tue foto</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Interruzione in corso...</translation>
     </message>
 </context>
 <context>

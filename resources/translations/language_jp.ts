@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>一括変換を停止しました。停止前に書き込まれたファイル: %1。</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>一括変換が完了しました。変換: %2 件中 %1 件。書き込まれたファイル: %3。</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 には停止前に書き込まれたフレームしか含まれていません。</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>変換されなかったファイル:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>圧縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>出力先：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>既存のファイルを上書きする</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>品質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>表示時間：</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>画像の種類</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>選択したフォルダーには書き込み権限がありません。</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ：</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X：</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y：</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>現在のファイルを開けません。ファイルが破損しているか、サポートされていない形式です。</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>一括変換</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF をエクスポート</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>AI 超解像</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>押している間、元の画像を表示します。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>削除しますか? (元のファイルは残ります。)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>圧縮：</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>現在のフレームをエクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>すべてのフレームをエクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>アニメーションをエクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>形式：</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>品質：</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>表示時間：</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>出力先：</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>変換設定を適用する</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>選択したフォルダーには書き込み権限がありません。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>書き込まれたファイル: %1。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>書き出しが完了しました。</translation>
     </message>
 </context>
 <context>
@@ -392,6 +655,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>この形式はここでは書き込めません。</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>GIF の各辺は 16 ピクセル以上必要です。</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>変換した画像を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... ほか %1 件 (詳細を参照)。</translation>
     </message>
 </context>
 <context>
@@ -615,6 +901,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>ここに写真をドラッグしてください</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>停止しています...</translation>
     </message>
 </context>
 <context>

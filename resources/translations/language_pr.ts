@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Conversão em lote interrompida. Ficheiros escritos antes da interrupção: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Conversão em lote concluída. Convertidos: %1 de %2. Ficheiros escritos: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 contém apenas as imagens escritas antes da interrupção.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Não convertidos:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressão:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversão em lote</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Substituir ficheiros existentes</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo de imagem</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>A pasta selecionada não existe.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>A pasta selecionada não tem permissões de escrita.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversão em lote</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de ícones</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Super-resolução com IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Prima para mostrar a imagem original.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Tem a certeza de que pretende removê-lo? (O ficheiro original será mantido.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compressão:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Opção:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Exportar a imagem atual</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Exportar todas as imagens</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Exportar animação</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duração:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Aplicar as definições de conversão</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>A pasta selecionada não existe.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>A pasta selecionada não tem permissões de escrita.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 já existe. Pretende substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Ficheiros escritos: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Exportação concluída.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Falha ao abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Não é possível ler o ficheiro.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Este formato não pode ser escrito aqui.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Um GIF precisa de pelo menos 16 píxeis em cada lado.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Não foi possível escrever a imagem convertida.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... e mais %1 (ver os detalhes).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Arraste as suas fotografias para aqui</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>A interromper...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Пакетное преобразование остановлено. Файлов записано до остановки: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Пакетное преобразование завершено. Преобразовано: %1 из %2. Файлов записано: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 содержит только кадры, записанные до остановки.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Не преобразованы:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Сжатие:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Пакетное преобразование</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Вывод:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Перезаписывать существующие файлы</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Тип изображения</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Выбранная папка не существует.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Нет прав на запись в выбранную папку.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Пропорции</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Пакетное преобразование</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Редактор значков</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Сверхразрешение ИИ</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Нажмите, чтобы показать исходное изображение.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Удалить из списка? (Исходный файл сохранится.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Сжатие:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Параметр:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Экспортировать текущий кадр</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Экспортировать все кадры</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Экспортировать анимацию</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Вывод:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Применить параметры преобразования</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Выбранная папка не существует.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Нет прав на запись в выбранную папку.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Файлов записано: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Экспорт завершён.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +657,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Не удалось открыть.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Этот формат здесь нельзя записать.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Для GIF нужно не менее 16 пикселей по каждой стороне.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Не удалось записать преобразованное изображение.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... и ещё %1 (см. подробности).</translation>
     </message>
 </context>
 <context>
@@ -617,6 +903,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Перетащите фотографии сюда</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Остановка...</translation>
     </message>
 </context>
 <context>

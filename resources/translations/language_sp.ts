@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Conversión por lotes detenida. Archivos escritos antes de la detención: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Conversión por lotes terminada. Convertidos: %1 de %2. Archivos escritos: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 solo contiene los fotogramas escritos antes de la detención.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>No convertidos:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compresión:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversión por lotes</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Sobrescribir archivos existentes</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Tipo de imagen</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>La carpeta seleccionada no existe.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Conversión por lotes</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de iconos</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Superresolución con IA</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Mantén pulsado para ver la imagen original.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>¿Seguro que quieres quitarlo? (El archivo original se conservará.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Compresión:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Opción:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Exportar el fotograma actual</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Exportar todos los fotogramas</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Aplicar la configuración de conversión</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>La carpeta seleccionada no existe.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Archivos escritos: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Exportación terminada.</translation>
     </message>
 </context>
 <context>
@@ -393,6 +656,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Error al abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Este formato no se puede escribir aquí.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Un GIF necesita al menos 16 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>No se pudo escribir la imagen convertida.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... y %1 más (consulte los detalles).</translation>
     </message>
 </context>
 <context>
@@ -616,6 +902,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Arrastra tus fotos aquí</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Deteniendo...</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>IQBatchConversion</name>
+    <message>
+        <source>Batch conversion stopped. Files written before the stop: %1.</source>
+        <translation>Toplu dönüştürme durduruldu. Durdurmadan önce yazılan dosyalar: %1.</translation>
+    </message>
+    <message>
+        <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
+        <translation>Toplu dönüştürme tamamlandı. Dönüştürülen: %2 dosyadan %1. Yazılan dosyalar: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds only the frames written before the stop.</source>
+        <translation>%1 yalnızca durdurmadan önce yazılan kareleri içeriyor.</translation>
+    </message>
+    <message>
+        <source>Not converted:</source>
+        <translation>Dönüştürülemeyenler:</translation>
+    </message>
+</context>
+<context>
+    <name>IQBatchDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Sıkıştırma:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Toplu Dönüştürme</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Çıktı:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Biçim:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_CONVERT</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>IDS_OVERWRITE</source>
+        <translation>Mevcut dosyaların üzerine yaz</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kalite:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Süre:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation>Resim Türü</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Resim Boyutu</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Seçilen klasör yok.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
@@ -221,18 +307,195 @@
     </message>
 </context>
 <context>
+    <name>IQCropDialog</name>
+    <message>
+        <source>Crop</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seçim</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Genişlik:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Yükseklik:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Oran</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+</context>
+<context>
     <name>IQEditingFrame</name>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ekle</translation>
-    </message>
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>Batch Convert</source>
+        <translation>Toplu Dönüştürme</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe Aktar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Simge Oluşturucu</translation>
+    </message>
+    <message>
+        <source>AI Super Resolution</source>
+        <translation>Yapay Zekâ ile Süper Çözünürlük</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>Press to show original image.</source>
+        <translation>Özgün resmi göstermek için basılı tutun.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it? (The original file will be retained.)</source>
+        <translation>Kaldırmak istediğinizden emin misiniz? (Özgün dosya korunacaktır.)</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportDialog</name>
+    <message>
+        <source>Compression:</source>
+        <translation>Sıkıştırma:</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_OPTION</source>
+        <translation>Seçenek:</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_CURRENT_FRAME</source>
+        <translation>Geçerli Kareyi Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_ALL_FRAME</source>
+        <translation>Tüm Kareleri Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT_AS_ANIMATION</source>
+        <translation>Animasyonu Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_FORMAT</source>
+        <translation>Biçim:</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_EXPORT</source>
+        <translation>Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>IDS_QUALITY</source>
+        <translation>Kalite:</translation>
+    </message>
+    <message>
+        <source>IDS_DURATION</source>
+        <translation>Süre:</translation>
+    </message>
+    <message>
+        <source>IDS_NAME</source>
+        <translation>Ad:</translation>
+    </message>
+    <message>
+        <source>IDS_OUTPUT</source>
+        <translation>Çıktı:</translation>
+    </message>
+    <message>
+        <source>IDS_APPLY_SETTINGS</source>
+        <translation>Dönüştürme Ayarlarını Uygula</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_EXIST</source>
+        <translation>Seçilen klasör yok.</translation>
+    </message>
+    <message>
+        <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
+        <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
+    <name>IQExportJob</name>
+    <message>
+        <source>Files written: %1.</source>
+        <translation>Yazılan dosyalar: %1.</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>Dışa aktarma tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +655,29 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Açılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>IQOutputReport</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Dosya okunamıyor.</translation>
+    </message>
+    <message>
+        <source>This format cannot be written here.</source>
+        <translation>Bu biçim burada yazılamaz.</translation>
+    </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Bir GIF her kenarda en az 16 piksel gerektirir.</translation>
+    </message>
+    <message>
+        <source>The converted image could not be written.</source>
+        <translation>Dönüştürülen görüntü yazılamadı.</translation>
+    </message>
+    <message>
+        <source>... and %1 more (see the details).</source>
+        <translation>... ve %1 tane daha (ayrıntılara bakın).</translation>
     </message>
 </context>
 <context>
@@ -615,6 +901,13 @@
     <message>
         <source>IDS_DARGDROP</source>
         <translation>Fotoğraflarınızı buraya sürükleyin</translation>
+    </message>
+</context>
+<context>
+    <name>IQWorkerProgress</name>
+    <message>
+        <source>Stopping...</source>
+        <translation>Durduruluyor...</translation>
     </message>
 </context>
 <context>

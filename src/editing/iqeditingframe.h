@@ -2,39 +2,144 @@
 
 #include "iqimageframe.h"
 
+#include "convertmodule.h"
+#include "iqconvertsettings.h"
+
+#include <QIcon>
 #include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QSize>
 #include <QStringList>
+#include <QThreadPool>
 
-class QLabel;
-class QListWidget;
+#include <functional>
+#include <memory>
 
-// Stand-in for the editing screen until the editing workspace lands: the
-// interface the main window uses (loadFiles and the four signals), over a file
-// list and a plain preview of the current image.
+class IQBatchOptionFrame;
+class IQImageFile;
+class IQImageReadThread;
+class IQRTConvertEngine;
+class QMenu;
+class QTimer;
+
+namespace Ui {
+class IQEditingFrame;
+}
+
+// The editing screen: a strip of the files being edited with their
+// thumbnails, the selected file shown with the live preview of the settings
+// edited in the option panel beside it, animation controls, the press-and-hold
+// original view, and the output buttons.
 class IQEditingFrame : public IQImageFrame
 {
     Q_OBJECT
 
 public:
-    explicit IQEditingFrame(QWidget* parent = nullptr);
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<qint64()>;
 
-    // Adds the paths not listed yet; when the list was empty, row currentIndex
-    // becomes current and is read.
+    explicit IQEditingFrame(QWidget* parent = nullptr);
+    ~IQEditingFrame() override;
+
+    // Adds the paths not listed yet; when the strip was empty, row
+    // currentIndex becomes current and is read.
     void loadFiles(QStringList files, int currentIndex);
 
-    QStringList files() const { return paths; }
+    // The listed files' absolute paths, in strip order.
+    QStringList files() const;
+    IQBatchOptionFrame* optionPanel() const { return optionFrame; }
+    IQConvertSettings* convertSettings() { return &settings; }
+    QThreadPool* thumbnailPool() { return &thumbPool; }
+    void setClock(Clock clock);
+
+    // The preview work a change code asks for: 2 or 4 renders everything, 16
+    // only the overlays; 0 nothing.
+    static int renderStageFor(int module);
+    // Whether a change of this code inside the gate after the last rendered
+    // one waits for the gate to end.
+    static bool isGated(int module);
+    static const int changeGateMs = 299;
+
+    // Ask before removing a file; "Do not show again" clears it for the session.
+    static bool askBeforeRemove;
 
 signals:
     void editFinished();
     void importFiles();
     void imageChanged(QImage image);
     void imageFileChanged(QString file);
+    void imageCountChanged(int count);
+
+public slots:
+    void finish();
+    int save();
+    void print();
+    void remove();
+    void saveAsPdf();
+
+private slots:
+    void on_fileListWidget_currentRowChanged(int currentRow);
+    void on_backButton_clicked();
+    void animationPaused(bool paused);
+    void frameChanged(int frame, QImage image);
+    void durationChanged(int duration, int frames);
+    void onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file);
+    void on_exportButton_clicked();
+    void on_baButn_pressed();
+    void on_baButn_released();
+    void on_batchButn_clicked();
+    void onSettingsChanged(ConvertModule::ModuleType module);
+    void onSettingsSelected(IQConvertSettings settings);
+    void on_cropButton_clicked();
+    void on_pdfButton_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showRow(int row);
-    void finish();
+    struct ReadResult;
 
-    QListWidget* list;
-    QLabel* preview;
-    QStringList paths;
+    void initUi();
+    void readImage(IQImageFile* file);
+    void onReadFinished(int request, const QString& path, const std::shared_ptr<ReadResult>& result);
+    void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
+    void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie);
+    void showUnreadable();
+    void setOutputEnabled(bool enabled);
+    void waitForReader();
+
+    IQImageFile* currentFile() const;
+    bool showsAnimation() const;
+    void renderChange(int stage);
+    void renderPending();
+    void showConvertedImage(const QImage& image);
+    void showOriginalImage();
+    void updateAnimationControls(IQImageFile* file);
+    void setSizeLabel(QSize size);
+    void pausePlayback();
+    void batchConvert(const QStringList& files);
+    static void applyLivePreview(QPixmap& frame, void* userData);
+
+    Ui::IQEditingFrame* ui = nullptr;
+    int currentRow = 0;
+    bool isPlaying = false;
+    QImage originalImage;
+    bool showConverted = true;
+    QList<IQImageFile*> imageFiles;
+    QThreadPool thumbPool;
+    std::unique_ptr<IQRTConvertEngine> previewEngine;
+    qint64 lastChangeTime = 0;
+    IQConvertSettings settings;
+    IQBatchOptionFrame* optionFrame = nullptr;
+    QMenu* iconMenu = nullptr;
+
+    Clock clock;
+    // A gated change waits here, as the stage that covers every change
+    // made meanwhile, so the preview ends as export will write.
+    QTimer* gateTimer = nullptr;
+    int pendingStage = 0;
+    // Only the newest read may show its result.
+    int readRequest = 0;
+    QPointer<IQImageReadThread> readWorker;
 };

@@ -109,10 +109,9 @@ bool IQExportThread::exportFrames(QString& path)
     const QString extension = formatSuffix(options.format);
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
-        // The export dialog asks only about the single-file name: frame files
-        // already there are kept, and the new frame steps to a free name.
-        path = uniqueFilePath(options.outputFolder,
-                              options.fileName + QLatin1Char('_') + QString::number(k) + QLatin1Char('.') + extension);
+        // The export dialog asked before any of these names was replaced.
+        path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('_') + QString::number(k)
+            + QLatin1Char('.') + extension;
         const QImage frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
         // Every frame must be written for the export to count as done.
         ok = writeImage(converted(frame, sourceSize), path) && ok;

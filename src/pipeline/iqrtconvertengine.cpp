@@ -1,6 +1,9 @@
 #include "iqrtconvertengine.h"
 
+#include <QColorSpace>
 #include <QPainter>
+
+#include <cstring>
 
 IQRTConvertEngine::IQRTConvertEngine(IQConvertSettings* settings)
     : IQConvertEngine(settings)
@@ -15,6 +18,26 @@ void IQRTConvertEngine::setSourceImage(const QImage& image)
     transformedA = QImage();
     transformedB = QImage();
     renderedMask = 0;
+    canvases[0] = QImage();
+    canvases[1] = QImage();
+}
+
+QImage& IQRTConvertEngine::overlayCanvas(const QImage& image)
+{
+    for (QImage& canvas : canvases) {
+        if (canvas.isDetached() && canvas.size() == image.size() && canvas.format() == image.format()
+            && canvas.bytesPerLine() == image.bytesPerLine()) {
+            std::memcpy(canvas.bits(), image.constBits(), size_t(image.sizeInBytes()));
+            canvas.setDotsPerMeterX(image.dotsPerMeterX());
+            canvas.setDotsPerMeterY(image.dotsPerMeterY());
+            canvas.setColorSpace(image.colorSpace());
+            return canvas;
+        }
+    }
+    QImage& canvas = canvases[nextCanvas];
+    nextCanvas = 1 - nextCanvas;
+    canvas = image.copy();
+    return canvas;
 }
 
 QImage IQRTConvertEngine::render(int stage)
@@ -51,7 +74,13 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
     if (result.isNull() || !hasOverlays(s, result.size()))
         return result;
 
-    QImage canvas = paintable(result);
+    QImage converted;
+    QImage* target = &converted;
+    if (isPaintable(result.format()))
+        target = &overlayCanvas(result);
+    else
+        converted = paintable(result);
+    QImage& canvas = *target;
     QPainter painter;
     if (!painter.begin(&canvas))
         return result;

@@ -34,8 +34,16 @@ public:
     void drawImageStamp(QPainter* painter, QImage& image);
 
 private:
+    // A copy of the image to paint the overlays on, in a buffer of an earlier
+    // render that nobody holds any more: a large photo is then copied, not
+    // allocated anew each time. The image's format must be paintable.
+    QImage& overlayCanvas(const QImage& image);
+
     QImage sourceImage;
     QImage transformedA;
     QImage transformedB;
     int renderedMask = 0;
+    // Two, so one can be on screen while the next render paints the other.
+    QImage canvases[2];
+    int nextCanvas = 0;
 };

@@ -55,7 +55,7 @@ private slots:
 
     void exports_data();
     void exports();
-    void frameFilesNeverReplaced();
+    void frameFilesReplacedAsAgreed();
     void shrunkStillDecodedSmaller();
     void animationOntoItsSourceKeepsIt();
     void missingFolderOrNameRefused_data();
@@ -200,7 +200,7 @@ void TestIQExportThread::exports()
                  fixtures::solid(size, Qt::red));
 }
 
-void TestIQExportThread::frameFilesNeverReplaced()
+void TestIQExportThread::frameFilesReplacedAsAgreed()
 {
     const QString path = source.filePath("anim.gif");
     QVERIFY(fixtures::writeGif(path, Colors, QSize(20, 20)));
@@ -217,10 +217,10 @@ void TestIQExportThread::frameFilesNeverReplaced()
     worker.run();
 
     QVERIFY(finished[0][2].toBool());
+    // The export dialog asked before replacing: the set is this export's alone.
     QCOMPARE(QDir(output.path()).entryList(QDir::Files, QDir::Name),
-             (QStringList{"out_1.png", "out_1_1.png", "out_2.png", "out_3.png"}));
-    QCOMPARE(QFile(output.filePath("out_1.png")).size(), 4);
-    QVERIFY(fixtures::near(QImage(output.filePath("out_1_1.png")).pixel(5, 5), Qt::red));
+             (QStringList{"out_1.png", "out_2.png", "out_3.png"}));
+    QVERIFY(fixtures::near(QImage(output.filePath("out_1.png")).pixel(5, 5), Qt::red));
 }
 
 // A JPEG written smaller is decoded at a reduced size; the file must match

@@ -1,0 +1,173 @@
+// The editing screen's live preview on a 24-megapixel photo: for each kind of
+// settings change, the time from the change to the updated picture on screen
+// (render, hand-over to the viewer and the repaint that follows), and the
+// longest stall of the event loop while the image stamp's opacity slider is
+// dragged for two seconds.
+//
+//   bench_editingpreview [--width W --height H] [--rounds N]
+//
+// Run it under the platform to measure: offscreen (QT_QPA_PLATFORM=offscreen)
+// or a real X server (xvfb-run -a -s "-screen 0 1366x768x24").
+#include "benchphoto.h"
+#include "convertmodule.h"
+#include "imageviewerwidget.h"
+#include "iqbatchoptionframe.h"
+#include "iqeditingframe.h"
+#include "iqrtconvertengine.h"
+#include "qcontinuesslider.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Stats
+{
+    double median = 0;
+    double max = 0;
+};
+
+Stats stats(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QCommandLineParser parser;
+    parser.addOptions({{"width", "photo width", "W", "6000"},
+                       {"height", "photo height", "H", "4000"},
+                       {"rounds", "changes per stage", "N", "7"}});
+    parser.process(app);
+    const int width = parser.value("width").toInt();
+    const int height = parser.value("height").toInt();
+    const int rounds = std::max(1, parser.value("rounds").toInt());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("photo.jpg");
+    makePhoto(width, height).save(path, "JPEG", 92);
+
+    IQEditingFrame frame;
+    frame.resize(1366, 768);
+    frame.show();
+    QApplication::processEvents();
+    // Every change counts as far apart: the gate would otherwise defer them.
+    qint64 fakeNow = 0;
+    frame.setClock([&fakeNow] { return fakeNow += 1000; });
+
+    QElapsedTimer timer;
+    timer.start();
+    frame.loadFiles({path}, 0);
+    QApplication::processEvents();
+    std::printf("photo %d x %d: read and first picture %.0f ms\n", width, height, timer.nsecsElapsed() / 1e6);
+
+    IQConvertSettings* s = frame.convertSettings();
+    QImage stamp(800, 600, QImage::Format_ARGB32);
+    stamp.fill(QColor(255, 255, 255, 200));
+    QPainter(&stamp).fillRect(100, 100, 600, 400, QColor(30, 120, 220));
+    s->textFont.setPixelSize(40);
+
+    struct Stage
+    {
+        const char* name;
+        ConvertModule::ModuleType module;
+        std::function<void(int)> change;
+    };
+    const std::vector<Stage> stages = {
+        {"resize", ConvertModule::Resize, [s](int i) { s->resizeMode = 0; s->resizeWidth = 3000 + 100 * (i % 3); }},
+        {"rotate", ConvertModule::Rotate, [s](int i) { s->rotateMode = i % 2 ? 2 : 0; }},
+        {"border", ConvertModule::Border, [s](int i) { s->borderWidth = 10 + 10 * (i % 3); }},
+        {"text stamp", ConvertModule::Text, [s](int i) { s->text = QStringLiteral("Pelvora %1").arg(i); }},
+        {"image stamp", ConvertModule::Image,
+         [s, stamp](int i) { s->stampImage = stamp; s->stampOpacity = 255 - 20 * (i % 5); }},
+    };
+
+    // The engine alone, on the same photo and the same changes.
+    const QImage photo = makePhoto(width, height);
+    std::printf("%-12s %10s %10s %12s   (change to repainted picture; engine alone)\n", "stage", "median",
+                "max", "engine");
+    for (const Stage& stage : stages) {
+        // Resize stays off for the stages after it, so each measures on the full photo.
+        s->resizeWidth = 0;
+        std::vector<double> times;
+        for (int i = 0; i < rounds + 1; ++i) {
+            stage.change(i);
+            timer.restart();
+            emit frame.optionPanel()->settingsChanged(stage.module);
+            frame.imageViewer()->repaint();
+            QApplication::processEvents();
+            if (i > 0) // the first one fills the caches
+                times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        IQConvertSettings copy = *s;
+        IQRTConvertEngine engine(&copy);
+        engine.setSourceImage(photo);
+        engine.render(IQRTConvertEngine::AllStages);
+        std::vector<double> engineTimes;
+        for (int i = 1; i < rounds + 1; ++i) {
+            copy = *s;
+            timer.restart();
+            engine.render(IQEditingFrame::renderStageFor(stage.module));
+            engineTimes.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        const Stats st = stats(times);
+        std::printf("%-12s %8.1f ms %7.1f ms %9.1f ms\n", stage.name, st.median, st.max,
+                    stats(engineTimes).median);
+    }
+
+    // Drag the opacity slider back and forth for two seconds at 60 moves a
+    // second, as a hand does, while a 1 ms watchdog measures the gaps.
+    s->resizeWidth = 0;
+    s->rotateMode = 0;
+    s->stampImage = stamp;
+    auto* slider = frame.optionPanel()->findChild<QContinuesSlider*>(QStringLiteral("opacitySlider"));
+    if (!slider) {
+        std::printf("opacity slider not found\n");
+        return 1;
+    }
+    qint64 lastTick = -1;
+    double longestStall = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watchdog;
+    watchdog.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0)
+            longestStall = std::max(longestStall, (now - lastTick) / 1e6);
+        lastTick = now;
+    });
+    int moves = 0;
+    QTimer hand;
+    hand.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        const int v = 255 - std::abs((moves * 6) % 510 - 255);
+        slider->setValue(v);
+        ++moves;
+    });
+    watchdog.start(1);
+    hand.start(16);
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    hand.stop();
+    watchdog.stop();
+    std::printf("opacity drag 2 s: %d moves, longest event-loop stall %.1f ms\n", moves, longestStall);
+    return 0;
+}

@@ -1,0 +1,292 @@
+#include "iqbatchdialog.h"
+
+#include "ui_IQBatchDialog.h"
+
+#include "iqbatchoptions.h"
+#include "iqconvertengine.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqdocumentinfo.h"
+#include "iqfiledialogs.h"
+#include "iqoutputformat.h"
+#include "iqsettings.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTextDocument>
+
+namespace {
+
+QString arrow(const QString& from, const QString& to)
+{
+    return QStringLiteral("%1 -> %2").arg(from, to);
+}
+
+// Folder names may contain tags on Linux: the tip shows them as typed.
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+IQBatchDialog::IQBatchDialog(IQConvertSettings* settings, IQBatchOptions* options, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::IQBatchDialog)
+    , settings(settings)
+    , options(options)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    setWindowTitle(tr("Batch Convert"));
+    initWidgets();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+IQBatchDialog::~IQBatchDialog()
+{
+    delete ui;
+}
+
+void IQBatchDialog::initWidgets()
+{
+    ui->outputLabel->setText(tr("IDS_OUTPUT"));
+    ui->selectButton->setText(tr("IDS_SELECT"));
+    ui->formatLabel->setText(tr("IDS_FORMAT"));
+    ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->convertButton->setText(tr("IDS_CONVERT"));
+    ui->overwriteCheck->setText(tr("IDS_OVERWRITE"));
+    ui->overwriteCheck->setChecked(options->overwrite);
+
+    // Every opening starts on JPG: show its quality without the slider's
+    // slot, which would store it into the format the last batch used.
+    ui->qualityDescLabel->setText(tr("IDS_QUALITY"));
+    showQuality(options->quality);
+    ui->compressionChck->setChecked(options->tiffCompression != 0);
+
+    ui->durationLabel->setText(tr("IDS_DURATION"));
+    ui->durationSpinBox->setRange(50, 1000);
+    ui->durationSpinBox->setValue(100);
+    options->frameDuration = 100;
+    ui->durationFrame->hide();
+
+    // The folder shown is the folder checked and written to.
+    options->outputFolder = IQSettings::instance()->lastBatchDir();
+    showFolder(options->outputFolder);
+
+    ui->formatComboBox->addItems({QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
+                                  QStringLiteral("TIF"), QStringLiteral("GIF"), QStringLiteral("WEBP")});
+
+    model = new QStandardItemModel(0, 3, this);
+    ui->tableView->setModel(model);
+    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableView->setAutoScroll(true);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ui->tableView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    model->setHorizontalHeaderLabels({tr("File"), tr("Image Type"), tr("Image Size")});
+    ui->tableView->setColumnWidth(0, 240);
+    ui->tableView->setColumnWidth(1, 120);
+    ui->tableView->setColumnWidth(2, 180);
+}
+
+void IQBatchDialog::showFolder(const QString& folder)
+{
+    ui->outputEdit->setText(folder);
+    ui->outputEdit->setToolTip(plainToolTip(folder));
+}
+
+void IQBatchDialog::showQuality(int quality)
+{
+    const QSignalBlocker blocker(ui->qualitySlider);
+    ui->qualitySlider->setValue(quality);
+    ui->qualityLabel->setText(QString::number(ui->qualitySlider->value()));
+}
+
+QString IQBatchDialog::outputSuffix(const QString& path) const
+{
+    if (options->format == 6 && QFileInfo(path).suffix().toUpper() == QLatin1String("AVIFS"))
+        return QStringLiteral("avifs");
+    return formatSuffix(options->format);
+}
+
+QStringList IQBatchDialog::formatNewNames() const
+{
+    // The worker's own naming, stepping past files already in the folder
+    // unless overwriting; an unreadable file gets no number, as in the worker.
+    const IQConvertThread namer(QStringList(), settings, options);
+    const bool useNewName = settings->renameEnabled && !settings->renameNewName.isEmpty();
+    int number = settings->renameEnabled ? settings->renameStart : 1;
+    QStringList names;
+    for (int row = 0; row < files.size(); ++row) {
+        const QString& path = files.at(row);
+        const QString baseName = useNewName ? settings->renameNewName : QFileInfo(path).completeBaseName();
+        const QString target = namer.outputFilePath(baseName, outputSuffix(path), !useNewName, number, *settings);
+        names.append(QFileInfo(target).fileName());
+        if (readable.value(row))
+            ++number;
+    }
+    return names;
+}
+
+void IQBatchDialog::setFiles(const QStringList& files)
+{
+    this->files = files;
+    readable.clear();
+    model->setRowCount(0);
+    for (int row = 0; row < files.size(); ++row) {
+        const IQDocumentInfo info(files.at(row));
+        const QSize size = info.imageSize();
+        const int width = qMax(size.width(), 0);
+        const int height = qMax(size.height(), 0);
+        readable.append(width > 0 && height > 0);
+        const QSize output = width > 0 && height > 0 ? IQConvertEngine::outputSize(width, height, settings)
+                                                     : QSize(0, 0);
+        model->setItem(row, 2, new QStandardItem(QStringLiteral("%1 x %2 -> %3 x %4")
+                                                     .arg(width)
+                                                     .arg(height)
+                                                     .arg(output.width())
+                                                     .arg(output.height())));
+        model->setItem(row, 0, new QStandardItem);
+        model->setItem(row, 1, new QStandardItem);
+    }
+    updateFileTable();
+}
+
+void IQBatchDialog::updateFileTable()
+{
+    if (files.isEmpty() || !model)
+        return;
+    const QStringList names = formatNewNames();
+    for (int row = 0; row < files.size(); ++row) {
+        const QFileInfo info(files.at(row));
+        model->item(row, 0)->setData(arrow(info.fileName(), names.at(row)), Qt::DisplayRole);
+        model->item(row, 1)->setData(arrow(info.suffix().toUpper(), outputSuffix(files.at(row)).toUpper()),
+                                     Qt::DisplayRole);
+    }
+}
+
+void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
+{
+    const int index = formatIndex(text);
+    if (index < 0)
+        return;
+    options->format = index;
+    switch (index) {
+    case 0:
+        ui->formatOptionFrame->show();
+        ui->qualityFrame->show();
+        ui->durationFrame->hide();
+        ui->tiffFrame->hide();
+        showQuality(options->quality);
+        break;
+    case 1:
+    case 2:
+    case 8:
+        ui->formatOptionFrame->hide();
+        ui->qualityFrame->hide();
+        ui->durationFrame->hide();
+        ui->tiffFrame->hide();
+        break;
+    case 3:
+        ui->formatOptionFrame->show();
+        ui->qualityFrame->hide();
+        ui->durationFrame->hide();
+        ui->tiffFrame->show();
+        break;
+    case 4:
+    case 5:
+    case 6:
+        ui->formatOptionFrame->show();
+        ui->qualityFrame->show();
+        ui->durationFrame->show();
+        ui->tiffFrame->hide();
+        showQuality(index == 4 ? options->gifQuality : index == 5 ? options->webpQuality : options->avifQuality);
+        break;
+    default:
+        break;
+    }
+    updateFileTable();
+}
+
+void IQBatchDialog::on_qualitySlider_valueChanged(int value)
+{
+    switch (options->format) {
+    case 0:
+        options->quality = value;
+        break;
+    case 4:
+        options->gifQuality = value;
+        break;
+    case 5:
+        options->webpQuality = value;
+        break;
+    case 6:
+        options->avifQuality = value;
+        break;
+    default:
+        break;
+    }
+    ui->qualityLabel->setText(QString::number(value));
+}
+
+void IQBatchDialog::on_durationSpinBox_valueChanged(int value)
+{
+    options->frameDuration = value;
+}
+
+void IQBatchDialog::on_compressionChck_stateChanged(int state)
+{
+    options->tiffCompression = state == Qt::Checked ? 1 : 0;
+}
+
+void IQBatchDialog::on_overwriteCheck_stateChanged(int state)
+{
+    options->overwrite = state == Qt::Checked;
+    IQSettings::instance()->setOverwrite(options->overwrite);
+    updateFileTable();
+}
+
+void IQBatchDialog::on_selectButton_clicked()
+{
+    QString folder;
+    if (selectFolder(this, folder, IQSettings::instance()->lastBatchDir()) != QDialog::Accepted)
+        return;
+    options->outputFolder = folder;
+    showFolder(folder);
+    IQSettings::instance()->setLastBatchDir(folder);
+    updateFileTable();
+}
+
+void IQBatchDialog::on_cancelButton_clicked()
+{
+    reject();
+}
+
+void IQBatchDialog::on_convertButton_clicked()
+{
+    const QFileInfo folder(options->outputFolder);
+    if (options->outputFolder.isEmpty() || !folder.isDir()) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_EXIST"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!folder.isWritable()) {
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("IDS_DIRECTORY_NOT_WRITEABLE"),
+                             QMessageBox::Ok);
+        return;
+    }
+    IQSettings* store = IQSettings::instance();
+    store->setJpegQuality(options->quality);
+    store->setWebpQuality(options->webpQuality);
+    store->setGifQuality(options->gifQuality);
+    store->setAvifQuality(options->avifQuality);
+    store->setTiffCompression(options->tiffCompression);
+    accept();
+}

@@ -1,0 +1,72 @@
+#include "iqexportjob.h"
+
+#include "iqconvertengine.h"
+#include "iqconvertsettings.h"
+#include "iqexportthread.h"
+#include "iqimagefile.h"
+#include "iqoutputformat.h"
+#include "iqoutputreport.h"
+#include "iqworkerprogress.h"
+#include "qtoast.h"
+
+#include <QPointer>
+#include <QTimer>
+
+IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQImageFile* file,
+                                      const IQConvertSettings& settings, const QImage& image,
+                                      const IQExportOptions& options)
+{
+    Outcome outcome;
+    if (IQWorkerProgress::isBusy())
+        return outcome;
+    const IQOutputReport report(options.outputFolder, formatSuffix(options.format));
+    // A still file has no frame count: the dialog then shows that it is busy.
+    IQWorkerProgress progress(label, QString(), file ? file->frameCount : 0, parent);
+    IQConvertSettings copy = settings;
+    auto* worker = new IQExportThread(file, &copy, image, options);
+    QObject::connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
+    QObject::connect(worker, &IQExportThread::saveFinished, &progress,
+                     [&](IQImageFile*, const QString& path, bool successed) {
+                         outcome.path = path;
+                         outcome.success = successed;
+                     });
+    outcome.started = progress.run(worker);
+    if (!outcome.started) {
+        delete worker;
+        return outcome;
+    }
+    outcome.written = report.writtenFiles();
+    if (!outcome.success) {
+        QString source;
+        QSize size;
+        if (options.exportMode == 0) {
+            size = options.applySettings && !image.isNull()
+                ? IQConvertEngine::outputSize(image.width(), image.height(), &settings)
+                : image.size();
+        } else if (file) {
+            source = file->absoluteFilePath();
+            size = IQOutputReport::convertedSize(source, options.applySettings ? &settings : nullptr);
+        }
+        outcome.reason = IQOutputReport::failureReason(source, size, options.format);
+    }
+    return outcome;
+}
+
+void IQExportJob::show(QWidget* parent, const Outcome& outcome, const QString& failureText)
+{
+    if (!outcome.started)
+        return;
+    const QString written = tr("Files written: %1.").arg(outcome.written.size());
+    if (outcome.success) {
+        QToast::showText(tr("Export finished.") + QLatin1Char(' ') + written, 3000, 0.5, 0.5, parent);
+        return;
+    }
+    QStringList lines{outcome.reason};
+    if (!outcome.written.isEmpty())
+        lines.append(written);
+    const QPointer<QWidget> guard(parent);
+    QTimer::singleShot(10, parent, [guard, failureText, lines] {
+        if (guard)
+            IQOutputReport::show(guard, failureText, lines);
+    });
+}

@@ -1,0 +1,185 @@
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "iqbatchconversion.h"
+#include "iqbatchoptions.h"
+#include "iqconvertsettings.h"
+#include "iqgifskisavinghelper.h"
+#include "iqworkerprogress.h"
+#include "modaldialogs.h"
+#include "testfiles.h"
+
+namespace {
+
+QString writeStill(const QString& path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image.save(path) ? path : QString();
+}
+
+bool writeAnimation(const QString& path, int frames, QSize size)
+{
+    IQGifSkiSavingHelper writer;
+    if (!writer.begin(size.width(), size.height(), path, 100))
+        return false;
+    QImage image(size, QImage::Format_RGB32);
+    for (int i = 0; i < frames; ++i) {
+        // Noise per frame keeps the encoder busy, as a real clip would.
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 7 + i * 13) & 255, (y * 5 + i * 3) & 255, (x * y + i) & 255));
+        if (!writer.addFrame(image, 40))
+            return false;
+    }
+    return writer.finish();
+}
+
+QList<int> delays(const QString& path)
+{
+    QImageReader reader(path);
+    QList<int> result;
+    while (reader.canRead() && !reader.read().isNull())
+        result.append(reader.nextImageDelay());
+    return result;
+}
+
+} // namespace
+
+class TestIQBatchConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void reportsWrittenAndFailures();
+    void animationsReadBack_data();
+    void animationsReadBack();
+    void stoppedBatchNamesPartialAnimation();
+
+private:
+    IQConvertSettings settings;
+    QTemporaryDir tmp;
+    QString in;
+    QString out;
+    QWidget window;
+};
+
+void TestIQBatchConversion::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(tmp.isValid());
+    in = tmp.filePath("in");
+    QDir().mkpath(in);
+    QVERIFY(!writeStill(in + "/a.png", QSize(40, 30)).isEmpty());
+    QVERIFY(!writeStill(in + "/tiny.png", QSize(10, 10)).isEmpty());
+    writeFile(in + "/broken.jpg", "no picture here");
+    QVERIFY(writeAnimation(in + "/clip.gif", 3, QSize(48, 32)));
+    settings.renameEnabled = false;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void TestIQBatchConversion::init()
+{
+    out = tmp.filePath(QStringLiteral("out_%1").arg(QTest::currentTestFunction())
+                       + (QTest::currentDataTag() ? QString::fromLatin1(QTest::currentDataTag()) : QString()));
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    IQBatchOptions::instance()->reset();
+    IQBatchOptions::instance()->outputFolder = out;
+}
+
+void TestIQBatchConversion::reportsWrittenAndFailures()
+{
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = 4;
+    const QStringList files{in + "/a.png", in + "/broken.jpg", in + "/tiny.png"};
+    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);
+
+    QVERIFY(outcome.started);
+    QVERIFY(!outcome.stopped);
+    QCOMPARE(outcome.written, QStringList{QDir(out).absoluteFilePath("a.gif")});
+    QCOMPARE(outcome.failedFiles, (QStringList{in + "/broken.jpg", in + "/tiny.png"}));
+    QCOMPARE(outcome.failures.size(), 2);
+    QVERIFY(outcome.failures.at(0).startsWith("broken.jpg: "));
+    QCOMPARE(outcome.failures.at(1), QStringLiteral("tiny.png: A GIF needs at least 16 pixels on each side."));
+    QImageReader written(outcome.written.first());
+    QCOMPARE(written.size(), QSize(40, 30));
+    QCOMPARE(written.imageCount(), 1);
+
+    // The user sees the count and every failure with its reason.
+    QString text;
+    QString details;
+    whenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        text = box->text();
+        details = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    IQBatchConversion::show(&window, outcome);
+    QCOMPARE(text, QStringLiteral("Batch conversion finished. Converted: 1 of 3. Files written: 1.\nNot converted:"));
+    QCOMPARE(details, outcome.failures.join('\n'));
+}
+
+void TestIQBatchConversion::animationsReadBack_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addRow("gif") << 4 << "clip.gif";
+    QTest::addRow("webp") << 5 << "clip.webp";
+}
+
+void TestIQBatchConversion::animationsReadBack()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = format;
+    options->frameDuration = 250;
+    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", {in + "/clip.gif"}, settings, *options);
+    QCOMPARE(outcome.written, QStringList{QDir(out).absoluteFilePath(file)});
+    QImageReader reader(outcome.written.first());
+    QCOMPARE(reader.size(), QSize(48, 32));
+    QCOMPARE(reader.imageCount(), 3);
+    QCOMPARE(delays(outcome.written.first()), (QList<int>{250, 250, 250}));
+}
+
+void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
+{
+    const int frames = 50;
+    const QString longClip = tmp.filePath("long.gif");
+    QVERIFY(writeAnimation(longClip, frames, QSize(128, 96)));
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = 4;
+    const QStringList files{longClip, in + "/a.png"};
+
+    // Cancel once the worker has begun the long animation.
+    whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
+        QTRY_COMPARE(progress->labelText(), longClip);
+        progress->findChild<QPushButton*>()->click();
+    });
+    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);
+
+    QVERIFY(outcome.stopped);
+    const QString written = QDir(out).absoluteFilePath("long.gif");
+    QCOMPARE(outcome.written, QStringList{written});
+    QCOMPARE(outcome.partialAnimation, written);
+    const int kept = QImageReader(written).imageCount();
+    QVERIFY2(kept >= 1 && kept < frames, qPrintable(QString::number(kept)));
+    QVERIFY(outcome.failures.isEmpty());
+    QVERIFY(!QFile::exists(QDir(out).absoluteFilePath("a.gif")));
+    QCOMPARE(IQBatchConversion::summary(outcome),
+             QStringLiteral("Batch conversion stopped. Files written before the stop: 1.\n"
+                            "long.gif holds only the frames written before the stop."));
+}
+
+QTEST_MAIN(TestIQBatchConversion)
+#include "tst_iqbatchconversion.moc"

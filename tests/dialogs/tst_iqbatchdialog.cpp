@@ -1,0 +1,360 @@
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "iqbatchdialog.h"
+#include "iqbatchoptions.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqsettings.h"
+#include "modaldialogs.h"
+#include "testfiles.h"
+
+namespace {
+
+template <typename T>
+T* child(QWidget* dialog, const char* name)
+{
+    T* widget = dialog->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+QStringList column(QWidget* dialog, int col)
+{
+    const QAbstractItemModel* model = child<QTableView>(dialog, "tableView")->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, col).data().toString());
+    return texts;
+}
+
+QString writeImage(const QString& folder, const QString& name, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = folder + QLatin1Char('/') + name;
+    // The suffix may say otherwise ("x.jpeg"); the content decides.
+    return image.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG") ? path : QString();
+}
+
+// Clicks Convert and returns the warning it raised, or an empty text.
+QString clickConvert(QDialog& dialog)
+{
+    QObject guard;
+    QString warning;
+    whenModal<QMessageBox>(&guard, [&](QMessageBox* box) {
+        warning = box->text();
+        box->button(QMessageBox::Ok)->click();
+    }, 20);
+    child<QPushButton>(&dialog, "convertButton")->click();
+    QTest::qWait(0);
+    return warning;
+}
+
+QStringList batchKeys()
+{
+    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
+    QStringList keys;
+    for (const char* key : {"batch/jpegquality", "batch/webpquality", "batch/gifquality", "batch/avifquality",
+                            "batch/tiffcompression"})
+        if (ini.contains(QLatin1String(key)))
+            keys.append(QLatin1String(key));
+    return keys;
+}
+
+void clearBatchKeys()
+{
+    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
+    ini.remove(QStringLiteral("batch"));
+    ini.sync();
+}
+
+} // namespace
+
+class TestIQBatchDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void formAndStart();
+    void reopenKeepsOtherQualities();
+    void formatRows_data();
+    void formatRows();
+    void forecast_data();
+    void forecast();
+    void forecastMatchesWrittenFiles();
+    void convertChecksFolder();
+    void cancelStoresNoQuality();
+
+private:
+    QTemporaryDir tmp;
+    QString images;
+    QString output;
+};
+
+void TestIQBatchDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(tmp.isValid());
+    images = tmp.filePath("in");
+    output = tmp.filePath("out");
+    QDir().mkpath(images);
+    QDir().mkpath(output);
+    QVERIFY(!writeImage(images, "a.png", QSize(40, 30)).isEmpty());
+    QVERIFY(!writeImage(images, "x.jpeg", QSize(64, 48)).isEmpty());
+    QVERIFY(!writeImage(images, "holiday.tar.png", QSize(20, 10)).isEmpty());
+    writeFile(images + "/broken.jpg", QByteArray("\x01\x02not an image", 14));
+}
+
+void TestIQBatchDialog::init()
+{
+    clearBatchKeys();
+    IQSettings::instance()->setLastBatchDir(output);
+    IQBatchOptions::instance()->reset();
+    for (const QString& name : QDir(output).entryList(QDir::Files))
+        QFile::remove(output + QLatin1Char('/') + name);
+}
+
+void TestIQBatchDialog::formAndStart()
+{
+    IQConvertSettings settings;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = 4;
+    options->frameDuration = 700;
+    IQBatchDialog dialog(&settings, options, nullptr);
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Batch Convert"));
+    QCOMPARE(dialog.minimumSize(), QSize(873, 480));
+    QCOMPARE(dialog.maximumSize(), QSize(873, 480));
+    QCOMPARE(child<QComboBox>(&dialog, "formatComboBox")->currentText(), QStringLiteral("JPG"));
+    QCOMPARE(child<QComboBox>(&dialog, "formatComboBox")->count(), 6);
+    QCOMPARE(options->format, 0);
+    QCOMPARE(options->frameDuration, 100);
+    QCOMPARE(child<QSpinBox>(&dialog, "durationSpinBox")->minimum(), 50);
+    // The folder shown is the one checked and used.
+    QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->text(), output);
+    QCOMPARE(options->outputFolder, output);
+    const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Image Size"));
+}
+
+void TestIQBatchDialog::reopenKeepsOtherQualities()
+{
+    IQConvertSettings settings;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    // What a WEBP batch at quality 50 left behind.
+    options->format = 5;
+    options->webpQuality = 50;
+    options->gifQuality = 70;
+    options->quality = 90;
+
+    IQBatchDialog dialog(&settings, options, nullptr);
+    QCOMPARE(child<QSlider>(&dialog, "qualitySlider")->value(), 90);
+    QCOMPARE(child<QLabel>(&dialog, "qualityLabel")->text(), QStringLiteral("90"));
+    QCOMPARE(options->webpQuality, 50);
+    QCOMPARE(options->gifQuality, 70);
+    child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("WEBP"));
+    QCOMPARE(child<QSlider>(&dialog, "qualitySlider")->value(), 50);
+    QCOMPARE(options->quality, 90);
+}
+
+void TestIQBatchDialog::formatRows_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<bool>("quality");
+    QTest::addColumn<bool>("duration");
+    QTest::addColumn<bool>("tiff");
+    QTest::addColumn<int>("shown"); // the quality the slider loads, 0 when it keeps its value
+
+    QTest::newRow("JPG") << "JPG" << true << true << false << false << 81;
+    QTest::newRow("PNG") << "PNG" << false << false << false << false << 0;
+    QTest::newRow("BMP") << "BMP" << false << false << false << false << 0;
+    QTest::newRow("TIF") << "TIF" << true << false << false << true << 0;
+    QTest::newRow("GIF") << "GIF" << true << true << true << false << 82;
+    QTest::newRow("WEBP") << "WEBP" << true << true << true << false << 83;
+}
+
+void TestIQBatchDialog::formatRows()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, options);
+    QFETCH(bool, quality);
+    QFETCH(bool, duration);
+    QFETCH(bool, tiff);
+    QFETCH(int, shown);
+
+    IQConvertSettings settings;
+    IQBatchOptions* record = IQBatchOptions::instance();
+    record->quality = 81;
+    record->gifQuality = 82;
+    record->webpQuality = 83;
+    IQBatchDialog dialog(&settings, record, nullptr);
+    child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("PNG"));
+    child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(format);
+
+    QCOMPARE(child<QWidget>(&dialog, "formatOptionFrame")->isVisibleTo(&dialog), options);
+    QCOMPARE(child<QWidget>(&dialog, "qualityFrame")->isVisibleTo(&dialog), quality);
+    QCOMPARE(child<QWidget>(&dialog, "durationFrame")->isVisibleTo(&dialog), duration);
+    QCOMPARE(child<QWidget>(&dialog, "tiffFrame")->isVisibleTo(&dialog), tiff);
+    if (!shown)
+        return;
+    QCOMPARE(child<QSlider>(&dialog, "qualitySlider")->value(), shown);
+
+    // Moving the slider changes the shown format's quality and no other.
+    child<QSlider>(&dialog, "qualitySlider")->setValue(33);
+    const QList<int> after{record->quality, record->gifQuality, record->webpQuality};
+    QList<int> expected{81, 82, 83};
+    expected[shown - 81] = 33;
+    QCOMPARE(after, expected);
+    QCOMPARE(child<QLabel>(&dialog, "qualityLabel")->text(), QStringLiteral("33"));
+}
+
+void TestIQBatchDialog::forecast_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("rotate");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("sizes");
+
+    // Files: a.png, broken.jpg, x.jpeg, holiday.tar.png.
+    const QStringList sizes{"40 x 30 -> 40 x 30", "0 x 0 -> 0 x 0", "64 x 48 -> 64 x 48", "20 x 10 -> 20 x 10"};
+    const QStringList turned{"40 x 30 -> 30 x 40", "0 x 0 -> 0 x 0", "64 x 48 -> 48 x 64", "20 x 10 -> 10 x 20"};
+    QTest::newRow("own names")
+        << false << "a" << "Photo" << "b" << 0 << "JPG"
+        << QStringList{"a.png -> a.jpg", "broken.jpg -> broken.jpg", "x.jpeg -> x.jpg",
+                       "holiday.tar.png -> holiday.tar.jpg"}
+        << QStringList{"PNG -> JPG", "JPG -> JPG", "JPEG -> JPG", "PNG -> JPG"} << sizes;
+    // Numbered from 5; the worker skips the unreadable file, which takes no number.
+    QTest::newRow("new name numbered")
+        << true << "a" << "Photo" << "b" << 0 << "WEBP"
+        << QStringList{"a.png -> aPhotob_5.webp", "broken.jpg -> aPhotob_6.webp", "x.jpeg -> aPhotob_6.webp",
+                       "holiday.tar.png -> aPhotob_7.webp"}
+        << QStringList{"PNG -> WEBP", "JPG -> WEBP", "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
+    // The worker keeps prefix and suffix around each file's own name.
+    QTest::newRow("empty new name, turned")
+        << true << "web_" << "" << "_s" << 2 << "PNG"
+        << QStringList{"a.png -> web_a_s.png", "broken.jpg -> web_broken_s.png", "x.jpeg -> web_x_s.png",
+                       "holiday.tar.png -> web_holiday.tar_s.png"}
+        << QStringList{"PNG -> PNG", "JPG -> PNG", "JPEG -> PNG", "PNG -> PNG"} << turned;
+    QTest::newRow("percent kept literally")
+        << true << "%1" << "N%2" << "" << 0 << "GIF"
+        << QStringList{"a.png -> %1N%2_5.gif", "broken.jpg -> %1N%2_6.gif", "x.jpeg -> %1N%2_6.gif",
+                       "holiday.tar.png -> %1N%2_7.gif"}
+        << QStringList{"PNG -> GIF", "JPG -> GIF", "JPEG -> GIF", "PNG -> GIF"} << sizes;
+}
+
+void TestIQBatchDialog::forecast()
+{
+    QFETCH(bool, rename);
+    QFETCH(QString, prefix);
+    QFETCH(QString, newName);
+    QFETCH(QString, suffix);
+    QFETCH(int, rotate);
+    QFETCH(QString, format);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, sizes);
+
+    IQConvertSettings settings;
+    settings.renameEnabled = rename;
+    settings.renamePrefix = prefix;
+    settings.renameNewName = newName;
+    settings.renameSuffix = suffix;
+    settings.renameStart = 5;
+    settings.rotateEnabled = rotate != 0;
+    settings.rotateMode = rotate;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance(), nullptr);
+    dialog.setFiles({images + "/a.png", images + "/broken.jpg", images + "/x.jpeg", images + "/holiday.tar.png"});
+    child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(format);
+
+    QCOMPARE(column(&dialog, 0), names);
+    QCOMPARE(column(&dialog, 1), types);
+    QCOMPARE(column(&dialog, 2), sizes);
+}
+
+void TestIQBatchDialog::forecastMatchesWrittenFiles()
+{
+    // A file already there: the worker steps past it, and so does the forecast.
+    QVERIFY(!writeImage(output, "web_a.png", QSize(8, 8)).isEmpty());
+    IQConvertSettings settings;
+    settings.renameEnabled = true;
+    settings.renamePrefix = QStringLiteral("web_");
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    const QStringList files{images + "/a.png", images + "/x.jpeg"};
+    dialog.setFiles(files);
+    child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("PNG"));
+    QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a_1.png", "x.jpeg -> web_x.png"}));
+    QCOMPARE(clickConvert(dialog), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(QDir(output).entryList(QDir::Files, QDir::Name),
+             (QStringList{"web_a.png", "web_a_1.png", "web_x.png"}));
+    QCOMPARE(QImageReader(output + "/web_x.png").size(), QSize(64, 48));
+
+    // With overwrite on, the forecast names the file that will be replaced.
+    child<QCheckBox>(&dialog, "overwriteCheck")->setChecked(true);
+    QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a.png", "x.jpeg -> web_x.png"}));
+}
+
+void TestIQBatchDialog::convertChecksFolder()
+{
+    IQConvertSettings settings;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    options->outputFolder = tmp.filePath("gone");
+    QCOMPARE(clickConvert(dialog), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(batchKeys().isEmpty());
+
+    options->outputFolder = output;
+    options->webpQuality = 44;
+    QCOMPARE(clickConvert(dialog), QString());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(batchKeys().size(), 5);
+    QCOMPARE(IQSettings::instance()->webpQuality(), 44);
+}
+
+void TestIQBatchDialog::cancelStoresNoQuality()
+{
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance(), nullptr);
+    child<QSlider>(&dialog, "qualitySlider")->setValue(55);
+    child<QPushButton>(&dialog, "cancelButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(batchKeys().isEmpty());
+    QCOMPARE(IQBatchOptions::instance()->quality, 55);
+}
+
+QTEST_MAIN(TestIQBatchDialog)
+#include "tst_iqbatchdialog.moc"
