@@ -5,10 +5,17 @@
 
 #include <cerrno>
 #include <climits>
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _OPENMP
@@ -16,6 +23,7 @@
 #endif
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,24 +43,41 @@ struct IndexedFrame
     long long centiseconds = 0;
 };
 
-int quantize(const GifskiSettings& settings, const unsigned char* pixels,
-             uint32_t bytesPerRow, IndexedFrame& frame)
-{
-    const uint32_t width = settings.width;
-    const uint32_t height = settings.height;
-    const size_t count = size_t(width) * height;
+// libimagequant 2.17 switches to a row-by-row path for images above this
+// many pixels, and that path leaks a row buffer per image. Larger frames are
+// therefore handed to it in strips of at most this size.
+constexpr size_t kWholeImagePixels = size_t(2048) * 2048;
 
-    // GIF has one transparent colour and no partial alpha: threshold here so
-    // that every transparent pixel collapses into one palette entry.
-    std::vector<unsigned char> rgba(count * 4);
-    bool transparent = false;
+// Frames being quantised at once by one handle: enough to keep every core
+// busy on small frames, few enough that huge frames stay one or two at a time.
+constexpr size_t kBytesInFlight = size_t(128) * 1024 * 1024;
+
+// One frame on its way through the pool: the thresholded pixels go in, the
+// palette indices come out.
+struct FrameJob
+{
+    std::vector<unsigned char> rgba;
+    bool transparentSource = false;
+    size_t bytes = 0;
+    IndexedFrame frame;
+    int result = GIFSKI_OK;
+    bool done = false;
+};
+
+// GIF has one transparent colour and no partial alpha: threshold here so
+// that every transparent pixel collapses into one palette entry.
+void threshold(const unsigned char* pixels, uint32_t width, uint32_t height, uint32_t bytesPerRow,
+               FrameJob& job)
+{
+    job.rgba.resize(size_t(width) * height * 4);
+    job.transparentSource = false;
     for (uint32_t y = 0; y < height; ++y) {
         const unsigned char* in = pixels + size_t(y) * bytesPerRow;
-        unsigned char* out = rgba.data() + size_t(y) * width * 4;
+        unsigned char* out = job.rgba.data() + size_t(y) * width * 4;
         for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
             if (in[3] < 128) {
                 out[0] = out[1] = out[2] = out[3] = 0;
-                transparent = true;
+                job.transparentSource = true;
             } else {
                 out[0] = in[0];
                 out[1] = in[1];
@@ -61,6 +86,52 @@ int quantize(const GifskiSettings& settings, const unsigned char* pixels,
             }
         }
     }
+}
+
+// The palette of a frame too large for libimagequant in one piece: a histogram
+// of all its strips, then each strip remapped to that one palette.
+bool quantizeInStrips(liq_attr* attr, const std::vector<unsigned char>& rgba, uint32_t width,
+                      uint32_t height, liq_result** quantized, IndexedFrame& frame)
+{
+    const uint32_t stripRows = uint32_t(std::max<size_t>(1, kWholeImagePixels / width));
+    auto strip = [&](uint32_t y) {
+        const uint32_t rows = std::min(stripRows, height - y);
+        return liq_image_create_rgba(attr, rgba.data() + size_t(y) * width * 4, int(width),
+                                     int(rows), 0);
+    };
+    liq_histogram* histogram = liq_histogram_create(attr);
+    if (!histogram)
+        return false;
+    bool ok = true;
+    for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        liq_image* image = strip(y);
+        ok = image && liq_histogram_add_image(histogram, attr, image) == LIQ_OK;
+        if (image)
+            liq_image_destroy(image);
+    }
+    ok = ok && liq_histogram_quantize(histogram, attr, quantized) == LIQ_OK;
+    liq_histogram_destroy(histogram);
+    if (!ok)
+        return false;
+    liq_set_dithering_level(*quantized, 1.0f);
+    for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        liq_image* image = strip(y);
+        const size_t count = size_t(std::min(stripRows, height - y)) * width;
+        ok = image
+             && liq_write_remapped_image(*quantized, image, frame.indices.data() + size_t(y) * width,
+                                         count) == LIQ_OK;
+        if (image)
+            liq_image_destroy(image);
+    }
+    return ok;
+}
+
+int quantize(const GifskiSettings& settings, const std::vector<unsigned char>& rgba,
+             bool transparent, IndexedFrame& frame)
+{
+    const uint32_t width = settings.width;
+    const uint32_t height = settings.height;
+    const size_t count = size_t(width) * height;
 
 #ifdef _OPENMP
     // libimagequant's threads make small frames several times slower, and far
@@ -77,60 +148,141 @@ int quantize(const GifskiSettings& settings, const unsigned char* pixels,
     liq_set_max_colors(attr, 255);
     liq_set_speed(attr, settings.fast ? 10 : 4);
 
-    int result = GIFSKI_QUANT;
-    liq_image* image = liq_image_create_rgba(attr, rgba.data(), int(width), int(height), 0);
+    frame.indices.resize(count);
     liq_result* quantized = nullptr;
-    if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
-        liq_set_dithering_level(quantized, 1.0f);
-        frame.indices.resize(count);
-        if (liq_write_remapped_image(quantized, image, frame.indices.data(), count) == LIQ_OK) {
-            const liq_palette* palette = liq_get_palette(quantized);
-            frame.colours = int(palette->count);
-            frame.transparentIndex = -1;
-            bool opaqueEntry[256] = {};
-            for (int i = 0; i < frame.colours; ++i) {
-                const liq_color& c = palette->entries[i];
-                frame.palette[i] = GifColorType{c.r, c.g, c.b};
-                opaqueEntry[i] = c.a >= 128;
-                if (!opaqueEntry[i] && frame.transparentIndex < 0)
-                    frame.transparentIndex = i;
-            }
-            if (transparent || frame.transparentIndex >= 0) {
-                // Dithering may put an opaque pixel on a transparent entry or
-                // the reverse; make the mask follow the source exactly.
-                for (size_t i = 0; i < count; ++i) {
-                    GifPixelType& index = frame.indices[i];
-                    if (rgba[i * 4 + 3] == 0) {
-                        if (frame.transparentIndex >= 0)
-                            index = GifPixelType(frame.transparentIndex);
-                    } else if (!opaqueEntry[index]) {
-                        const unsigned char* p = &rgba[i * 4];
-                        long best = LONG_MAX;
-                        for (int e = 0; e < frame.colours; ++e) {
-                            if (!opaqueEntry[e])
-                                continue;
-                            const long dr = long(frame.palette[e].Red) - p[0];
-                            const long dg = long(frame.palette[e].Green) - p[1];
-                            const long db = long(frame.palette[e].Blue) - p[2];
-                            const long d = dr * dr + dg * dg + db * db;
-                            if (d < best) {
-                                best = d;
-                                index = GifPixelType(e);
-                            }
+    bool remapped = false;
+    if (count > kWholeImagePixels) {
+        remapped = quantizeInStrips(attr, rgba, width, height, &quantized, frame);
+    } else {
+        liq_image* image = liq_image_create_rgba(attr, rgba.data(), int(width), int(height), 0);
+        if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
+            liq_set_dithering_level(quantized, 1.0f);
+            remapped = liq_write_remapped_image(quantized, image, frame.indices.data(), count)
+                       == LIQ_OK;
+        }
+        if (image)
+            liq_image_destroy(image);
+    }
+
+    if (remapped) {
+        const liq_palette* palette = liq_get_palette(quantized);
+        frame.colours = int(palette->count);
+        frame.transparentIndex = -1;
+        bool opaqueEntry[256] = {};
+        for (int i = 0; i < frame.colours; ++i) {
+            const liq_color& c = palette->entries[i];
+            frame.palette[i] = GifColorType{c.r, c.g, c.b};
+            opaqueEntry[i] = c.a >= 128;
+            if (!opaqueEntry[i] && frame.transparentIndex < 0)
+                frame.transparentIndex = i;
+        }
+        if (transparent || frame.transparentIndex >= 0) {
+            // Dithering may put an opaque pixel on a transparent entry or
+            // the reverse; make the mask follow the source exactly.
+            for (size_t i = 0; i < count; ++i) {
+                GifPixelType& index = frame.indices[i];
+                if (rgba[i * 4 + 3] == 0) {
+                    if (frame.transparentIndex >= 0)
+                        index = GifPixelType(frame.transparentIndex);
+                } else if (!opaqueEntry[index]) {
+                    const unsigned char* p = &rgba[i * 4];
+                    long best = LONG_MAX;
+                    for (int e = 0; e < frame.colours; ++e) {
+                        if (!opaqueEntry[e])
+                            continue;
+                        const long dr = long(frame.palette[e].Red) - p[0];
+                        const long dg = long(frame.palette[e].Green) - p[1];
+                        const long db = long(frame.palette[e].Blue) - p[2];
+                        const long d = dr * dr + dg * dg + db * db;
+                        if (d < best) {
+                            best = d;
+                            index = GifPixelType(e);
                         }
                     }
                 }
             }
-            result = GIFSKI_OK;
         }
     }
     if (quantized)
         liq_result_destroy(quantized);
-    if (image)
-        liq_image_destroy(image);
     liq_attr_destroy(attr);
-    return result;
+    return remapped ? GIFSKI_OK : GIFSKI_QUANT;
 }
+
+// What a handle and the pool threads working for it share; it outlives the
+// handle for as long as a job still holds it.
+struct PoolLink
+{
+    std::mutex mutex;
+    std::condition_variable jobDone;
+    size_t running = 0;
+};
+
+// Threads shared by every handle of the process, so that several encoders
+// running side by side (a parallel batch) do not multiply the threads.
+class QuantizePool
+{
+public:
+    static QuantizePool& instance()
+    {
+        static QuantizePool pool;
+        return pool;
+    }
+
+    static size_t threadCount()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores ? cores : 1;
+    }
+
+    void run(std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (threads.empty()) {
+            for (size_t i = 0; i < threadCount(); ++i) {
+                threads.emplace_back([this] { work(); });
+                // Named, so that the encoder's threads can be told apart in top.
+                pthread_setname_np(threads.back().native_handle(), "gifenc");
+            }
+        }
+        tasks.push_back(std::move(task));
+        wake.notify_one();
+    }
+
+    ~QuantizePool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void work()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return stopping || !tasks.empty(); });
+                if (tasks.empty())
+                    return;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+};
 
 std::string folderOf(const std::string& path)
 {
@@ -169,15 +321,25 @@ struct gifski
 
     bool havePending = false;
     IndexedFrame pending;
-    bool pendingTransparent = false;
-    uint32_t lastFrameNumber = 0;
     long long lastDelay = 0;
     bool firstTransparent = false;
     long framesWritten = 0;
 
+    // Frames handed to the pool, in frame order; only this handle's thread
+    // touches the queue, the pool threads only their own job and the flags.
+    std::deque<std::shared_ptr<FrameJob>> queue;
+    size_t bytesQueued = 0;
+    bool haveFrames = false;
+    uint32_t lastFrameNumber = 0;
+    long long lastCentiseconds = 0;
+    std::shared_ptr<PoolLink> link = std::make_shared<PoolLink>();
+
     int createTempFile();
     int writeHeader();
     int writePending(long long delay, bool nextTransparent);
+    int writeFront();
+    int drain(bool wait, size_t roomFor);
+    void waitForPool();
     bool flushOutput();
     void discardOutput();
 };
@@ -319,6 +481,62 @@ void gifski::discardOutput()
     }
 }
 
+// Writes the oldest frame once the pool is done with it; the frame before it
+// can only be written now, as its delay and disposal depend on this one.
+int gifski::writeFront()
+{
+    std::shared_ptr<FrameJob> job = std::move(queue.front());
+    queue.pop_front();
+    bytesQueued -= job->bytes;
+    if (job->result != GIFSKI_OK)
+        return job->result;
+    IndexedFrame& frame = job->frame;
+    const bool transparent = frame.transparentIndex >= 0;
+    if (havePending) {
+        const long long delay = frame.centiseconds - pending.centiseconds;
+        const int written = writePending(delay, transparent);
+        if (written != GIFSKI_OK)
+            return written;
+        lastDelay = delay;
+    } else {
+        firstTransparent = transparent;
+    }
+    pending = std::move(frame);
+    havePending = true;
+    return GIFSKI_OK;
+}
+
+// Writes the finished frames at the front of the queue. With wait set it also
+// waits for the pool until roomFor more bytes fit (0: until the queue is empty).
+int gifski::drain(bool wait, size_t roomFor)
+{
+    const size_t maxFrames = 2 * QuantizePool::threadCount();
+    for (;;) {
+        if (queue.empty())
+            return GIFSKI_OK;
+        const bool full = roomFor == 0 || queue.size() >= maxFrames
+                          || bytesQueued + roomFor > kBytesInFlight;
+        {
+            std::unique_lock<std::mutex> lock(link->mutex);
+            if (!queue.front()->done) {
+                if (!wait || !full)
+                    return GIFSKI_OK;
+                link->jobDone.wait(lock, [this] { return queue.front()->done; });
+            }
+        }
+        const int written = writeFront();
+        if (written != GIFSKI_OK)
+            return written;
+    }
+}
+
+// Jobs still running when a handle ends would quantise for nothing.
+void gifski::waitForPool()
+{
+    std::unique_lock<std::mutex> lock(link->mutex);
+    link->jobDone.wait(lock, [this] { return link->running == 0; });
+}
+
 extern "C" {
 
 gifski* gifski_new(const GifskiSettings* settings)
@@ -365,38 +583,51 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
     if (width != handle->settings.width || height != handle->settings.height
         || bytes_per_row < width * 4u)
         return GIFSKI_INVALID_INPUT;
-    if (handle->havePending && frame_number <= handle->lastFrameNumber)
+    if (handle->haveFrames && frame_number <= handle->lastFrameNumber)
         return GIFSKI_INVALID_INPUT;
     // Over about 30 years the centisecond count would no longer fit a delay anyway.
     if (!std::isfinite(pts) || pts < 0 || pts > 1e9)
         return GIFSKI_INVALID_INPUT;
 
-    IndexedFrame frame;
-    const int quantized = quantize(handle->settings, pixels, bytes_per_row, frame);
-    if (quantized != GIFSKI_OK)
-        return quantized;
-    // Rounding each time stamp, not each delay, keeps the total exact.
-    frame.centiseconds = std::llround(pts * 100.0);
-    const bool transparent = frame.transparentIndex >= 0;
-
-    if (handle->havePending) {
-        if (frame.centiseconds < handle->pending.centiseconds)
-            frame.centiseconds = handle->pending.centiseconds;
-        const long long delay = frame.centiseconds - handle->pending.centiseconds;
-        const int written = handle->writePending(delay, transparent);
-        if (written != GIFSKI_OK) {
-            handle->fatalError = written;
-            return written;
-        }
-        handle->lastDelay = delay;
-    } else {
-        handle->firstTransparent = transparent;
+    // Make room first, so that no more than the allowed frames are ever held.
+    const size_t bytes = size_t(width) * height * 4;
+    int result = handle->drain(true, bytes);
+    if (result != GIFSKI_OK) {
+        handle->fatalError = result;
+        return result;
     }
-    handle->pending = std::move(frame);
-    handle->pendingTransparent = transparent;
-    handle->havePending = true;
+
+    auto job = std::make_shared<FrameJob>();
+    threshold(pixels, width, height, bytes_per_row, *job);
+    job->bytes = bytes;
+    // Rounding each time stamp, not each delay, keeps the total exact.
+    job->frame.centiseconds = std::llround(pts * 100.0);
+    if (handle->haveFrames && job->frame.centiseconds < handle->lastCentiseconds)
+        job->frame.centiseconds = handle->lastCentiseconds;
+    handle->lastCentiseconds = job->frame.centiseconds;
+    handle->haveFrames = true;
     handle->lastFrameNumber = frame_number;
-    return GIFSKI_OK;
+
+    handle->queue.push_back(job);
+    handle->bytesQueued += bytes;
+    {
+        std::lock_guard<std::mutex> lock(handle->link->mutex);
+        ++handle->link->running;
+    }
+    QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
+        const int quantized = quantize(settings, job->rgba, job->transparentSource, job->frame);
+        std::vector<unsigned char>().swap(job->rgba);
+        std::lock_guard<std::mutex> lock(link->mutex);
+        job->result = quantized;
+        job->done = true;
+        --link->running;
+        link->jobDone.notify_all();
+    });
+
+    result = handle->drain(false, bytes);
+    if (result != GIFSKI_OK)
+        handle->fatalError = result;
+    return result;
 }
 
 int gifski_finish(gifski* handle)
@@ -406,6 +637,9 @@ int gifski_finish(gifski* handle)
     int result = handle->fatalError;
     if (result == GIFSKI_OK && !handle->gif)
         result = GIFSKI_INVALID_STATE;
+    if (result == GIFSKI_OK)
+        result = handle->drain(true, 0);
+    handle->waitForPool();
     if (result == GIFSKI_OK && !handle->havePending)
         result = GIFSKI_INVALID_STATE;
     if (result == GIFSKI_OK) {
@@ -445,6 +679,7 @@ void gifski_abort(gifski* handle)
 {
     if (!handle)
         return;
+    handle->waitForPool();
     handle->discardOutput();
     delete handle;
 }
