@@ -94,13 +94,16 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path) const
     return writer.save(image, path);
 }
 
-bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, int frameCount,
+bool IQConvertThread::writeAnimation(QImageReader& reader, QImage first, int frameCount,
                                      const QString& path)
 {
     const bool gif = batchOptions.format == 4;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
-    const QImage converted = engine->convert(first);
+    // Frames are let go as soon as the encoder has them: a huge canvas
+    // must not be held two or three times over for the whole animation.
+    QImage converted = engine->convert(first);
+    first = QImage();
     if (converted.isNull())
         return false;
     bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
@@ -109,15 +112,13 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
         return false;
     ok = gif ? gifWriter.addFrame(converted, 0)
              : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
+    converted = QImage();
     for (int frame = 1; frame < frameCount; ++frame) {
         if (stopRequested)
             break; // the file still gets the frames added so far
         const QImage image = engine->convert(readFrame(reader, frame));
-        // An unreadable frame is left out rather than written as a black one.
-        if (image.isNull()) {
-            ok = false;
-            continue;
-        }
+        // An unreadable frame becomes a black one in a GIF; VovU leaves it
+        // out, so that file lacks a frame.
         const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
                                : webpWriter.addFrame(image, batchOptions.frameDuration, false,
                                                      batchOptions.webpQuality);
@@ -148,7 +149,7 @@ void IQConvertThread::run()
         reader.setAutoTransform(true);
         // Counted before the first read: Qt's TIFF reader miscounts after one.
         const int frameCount = qMax(1, reader.imageCount());
-        const QImage first = reader.read();
+        QImage first = reader.read();
         if (first.isNull() || batchOptions.outputFolder.isEmpty()) {
             // Unreadable sources keep their number for the next one.
             failedFiles << source;
@@ -161,7 +162,7 @@ void IQConvertThread::run()
         switch (format) {
         case 4:
         case 5:
-            written = writeAnimation(reader, first, frameCount,
+            written = writeAnimation(reader, std::move(first), frameCount,
                                     outputFilePath(baseName, extension, !useNewName, number, settings));
             break;
         case 6:

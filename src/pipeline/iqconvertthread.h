@@ -66,7 +66,7 @@ private:
 
     QString outputName(const QString& baseName, bool ownName, int number, const IQConvertSettings& settings) const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
-    bool writeAnimation(QImageReader& reader, const QImage& first, int frameCount, const QString& path);
+    bool writeAnimation(QImageReader& reader, QImage first, int frameCount, const QString& path);
     bool writeStill(const QImage& image, const QString& path) const;
 
     QStringList files;

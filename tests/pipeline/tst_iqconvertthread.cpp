@@ -51,6 +51,8 @@ private slots:
     void framesAsStills();
     void animations_data();
     void animations();
+    void unreadableFrameInAnimation_data();
+    void unreadableFrameInAnimation();
     void gifOntoItselfKeepsEveryFrame();
     void orientationApplied();
     void settingsApplied();
@@ -242,6 +244,41 @@ void TestIQConvertThread::animations()
     for (int k = 0; k < frames; ++k) {
         QCOMPARE(written[k].size(), size);
         QVERIFY2(fixtures::near(written[k].pixel(16, 12), colors[k], 40), qPrintable(QString::number(k)));
+    }
+}
+
+void TestIQConvertThread::unreadableFrameInAnimation_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<QColor>>("expected");
+    QTest::addColumn<bool>("failed");
+    // GIF: the frame becomes black and the file is complete. VovU leaves it
+    // out, and the source is reported.
+    QTest::newRow("gif") << 4 << QList<QColor>{Qt::red, Qt::green, Qt::black} << false;
+    QTest::newRow("vovu") << 5 << QList<QColor>{Qt::red, Qt::green} << true;
+}
+
+void TestIQConvertThread::unreadableFrameInAnimation()
+{
+    QFETCH(int, format);
+    QFETCH(QList<QColor>, expected);
+    QFETCH(bool, failed);
+    const QString path = source.filePath("pages.tif");
+    const QSize size(32, 24);
+    QVERIFY(fixtures::writeMultiPageTiff(path, {Qt::red, Qt::green, Qt::blue}, size, 2));
+    IQConvertSettings settings;
+    options->format = format;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][1].toStringList(), failed ? QStringList{path} : QStringList());
+    const QList<QImage> written = framesOf(output.filePath(format == 4 ? "pages.gif" : "pages.webp"));
+    QCOMPARE(written.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        QCOMPARE(written[k].size(), size);
+        QVERIFY2(fixtures::near(written[k].pixel(16, 12), expected[k], 40), qPrintable(QString::number(k)));
     }
 }
 
