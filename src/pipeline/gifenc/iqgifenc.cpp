@@ -52,59 +52,61 @@ constexpr size_t kWholeImagePixels = size_t(2048) * 2048;
 // busy on small frames, few enough that huge frames stay one or two at a time.
 constexpr size_t kBytesInFlight = size_t(128) * 1024 * 1024;
 
-// One frame on its way through the pool: the thresholded pixels go in, the
+// The caller's pixels, or the copy a pool job holds, read row by row.
+struct SourcePixels
+{
+    const unsigned char* data = nullptr;
+    size_t bytesPerRow = 0;
+    uint32_t firstRow = 0; // of the strip libimagequant is reading
+};
+
+// GIF has one transparent colour and no partial alpha: pixels are thresholded
+// as libimagequant reads them, so that every transparent pixel collapses into
+// one palette entry.
+void readRow(liq_color out[], int row, int width, void* user)
+{
+    const auto* source = static_cast<const SourcePixels*>(user);
+    const unsigned char* in = source->data + (size_t(source->firstRow) + size_t(row)) * source->bytesPerRow;
+    for (int x = 0; x < width; ++x, in += 4) {
+        if (in[3] < 128)
+            out[x] = liq_color{0, 0, 0, 0};
+        else
+            out[x] = liq_color{in[0], in[1], in[2], 255};
+    }
+}
+
+liq_image* stripImage(liq_attr* attr, SourcePixels& source, uint32_t width, uint32_t firstRow,
+                      uint32_t rows)
+{
+    source.firstRow = firstRow;
+    return liq_image_create_custom(attr, readRow, &source, int(width), int(rows), 0);
+}
+
+// One frame on its way through the pool: a copy of the pixels goes in, the
 // palette indices come out.
 struct FrameJob
 {
-    std::vector<unsigned char> rgba;
-    bool transparentSource = false;
+    std::vector<unsigned char> pixels;
     size_t bytes = 0;
     IndexedFrame frame;
     int result = GIFSKI_OK;
     bool done = false;
 };
 
-// GIF has one transparent colour and no partial alpha: threshold here so
-// that every transparent pixel collapses into one palette entry.
-void threshold(const unsigned char* pixels, uint32_t width, uint32_t height, uint32_t bytesPerRow,
-               FrameJob& job)
-{
-    job.rgba.resize(size_t(width) * height * 4);
-    job.transparentSource = false;
-    for (uint32_t y = 0; y < height; ++y) {
-        const unsigned char* in = pixels + size_t(y) * bytesPerRow;
-        unsigned char* out = job.rgba.data() + size_t(y) * width * 4;
-        for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
-            if (in[3] < 128) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                job.transparentSource = true;
-            } else {
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
-                out[3] = 255;
-            }
-        }
-    }
-}
-
 // The palette of a frame too large for libimagequant in one piece: a histogram
-// of all its strips, then each strip remapped to that one palette.
-bool quantizeInStrips(liq_attr* attr, const std::vector<unsigned char>& rgba, uint32_t width,
-                      uint32_t height, liq_result** quantized, IndexedFrame& frame)
+// of all its strips, then each strip remapped to that one palette. Each strip
+// is a fresh image over the same pixels, read through its own SourcePixels.
+bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width, uint32_t height,
+                      liq_result** quantized, IndexedFrame& frame)
 {
     const uint32_t stripRows = uint32_t(std::max<size_t>(1, kWholeImagePixels / width));
-    auto strip = [&](uint32_t y) {
-        const uint32_t rows = std::min(stripRows, height - y);
-        return liq_image_create_rgba(attr, rgba.data() + size_t(y) * width * 4, int(width),
-                                     int(rows), 0);
-    };
     liq_histogram* histogram = liq_histogram_create(attr);
     if (!histogram)
         return false;
     bool ok = true;
     for (uint32_t y = 0; ok && y < height; y += stripRows) {
-        liq_image* image = strip(y);
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, y, std::min(stripRows, height - y));
         ok = image && liq_histogram_add_image(histogram, attr, image) == LIQ_OK;
         if (image)
             liq_image_destroy(image);
@@ -115,23 +117,29 @@ bool quantizeInStrips(liq_attr* attr, const std::vector<unsigned char>& rgba, ui
         return false;
     liq_set_dithering_level(*quantized, 1.0f);
     for (uint32_t y = 0; ok && y < height; y += stripRows) {
-        liq_image* image = strip(y);
-        const size_t count = size_t(std::min(stripRows, height - y)) * width;
+        const uint32_t rows = std::min(stripRows, height - y);
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, y, rows);
         ok = image
              && liq_write_remapped_image(*quantized, image, frame.indices.data() + size_t(y) * width,
-                                         count) == LIQ_OK;
+                                         size_t(rows) * width) == LIQ_OK;
         if (image)
             liq_image_destroy(image);
     }
     return ok;
 }
 
-int quantize(const GifskiSettings& settings, const std::vector<unsigned char>& rgba,
-             bool transparent, IndexedFrame& frame)
+int quantize(const GifskiSettings& settings, const SourcePixels& pixels, IndexedFrame& frame)
 {
     const uint32_t width = settings.width;
     const uint32_t height = settings.height;
     const size_t count = size_t(width) * height;
+    auto pixelAt = [&pixels, width](size_t i) {
+        return pixels.data + (i / width) * pixels.bytesPerRow + (i % width) * 4;
+    };
+    bool transparent = false;
+    for (size_t i = 0; i < count && !transparent; ++i)
+        transparent = pixelAt(i)[3] < 128;
 
 #ifdef _OPENMP
     // libimagequant's threads make small frames several times slower, and far
@@ -152,9 +160,10 @@ int quantize(const GifskiSettings& settings, const std::vector<unsigned char>& r
     liq_result* quantized = nullptr;
     bool remapped = false;
     if (count > kWholeImagePixels) {
-        remapped = quantizeInStrips(attr, rgba, width, height, &quantized, frame);
+        remapped = quantizeInStrips(attr, pixels, width, height, &quantized, frame);
     } else {
-        liq_image* image = liq_image_create_rgba(attr, rgba.data(), int(width), int(height), 0);
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, 0, height);
         if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
             liq_set_dithering_level(quantized, 1.0f);
             remapped = liq_write_remapped_image(quantized, image, frame.indices.data(), count)
@@ -181,11 +190,11 @@ int quantize(const GifskiSettings& settings, const std::vector<unsigned char>& r
             // the reverse; make the mask follow the source exactly.
             for (size_t i = 0; i < count; ++i) {
                 GifPixelType& index = frame.indices[i];
-                if (rgba[i * 4 + 3] == 0) {
+                const unsigned char* p = pixelAt(i);
+                if (p[3] < 128) {
                     if (frame.transparentIndex >= 0)
                         index = GifPixelType(frame.transparentIndex);
                 } else if (!opaqueEntry[index]) {
-                    const unsigned char* p = &rgba[i * 4];
                     long best = LONG_MAX;
                     for (int e = 0; e < frame.colours; ++e) {
                         if (!opaqueEntry[e])
@@ -590,15 +599,17 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
         return GIFSKI_INVALID_INPUT;
 
     // Make room first, so that no more than the allowed frames are ever held.
+    // A frame larger than all that room goes alone, straight from the
+    // caller's pixels: a huge canvas is never copied.
     const size_t bytes = size_t(width) * height * 4;
-    int result = handle->drain(true, bytes);
+    const bool alone = bytes > kBytesInFlight;
+    int result = handle->drain(true, alone ? 0 : bytes);
     if (result != GIFSKI_OK) {
         handle->fatalError = result;
         return result;
     }
 
     auto job = std::make_shared<FrameJob>();
-    threshold(pixels, width, height, bytes_per_row, *job);
     job->bytes = bytes;
     // Rounding each time stamp, not each delay, keeps the total exact.
     job->frame.centiseconds = std::llround(pts * 100.0);
@@ -607,22 +618,32 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
     handle->lastCentiseconds = job->frame.centiseconds;
     handle->haveFrames = true;
     handle->lastFrameNumber = frame_number;
-
     handle->queue.push_back(job);
     handle->bytesQueued += bytes;
-    {
-        std::lock_guard<std::mutex> lock(handle->link->mutex);
-        ++handle->link->running;
-    }
-    QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
-        const int quantized = quantize(settings, job->rgba, job->transparentSource, job->frame);
-        std::vector<unsigned char>().swap(job->rgba);
-        std::lock_guard<std::mutex> lock(link->mutex);
-        job->result = quantized;
+
+    if (alone) {
+        job->result = quantize(handle->settings, SourcePixels{pixels, bytes_per_row, 0}, job->frame);
         job->done = true;
-        --link->running;
-        link->jobDone.notify_all();
-    });
+    } else {
+        const size_t rowBytes = size_t(width) * 4;
+        job->pixels.resize(bytes);
+        for (uint32_t y = 0; y < height; ++y)
+            std::memcpy(job->pixels.data() + y * rowBytes, pixels + size_t(y) * bytes_per_row, rowBytes);
+        {
+            std::lock_guard<std::mutex> lock(handle->link->mutex);
+            ++handle->link->running;
+        }
+        QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
+            const SourcePixels source{job->pixels.data(), size_t(settings.width) * 4, 0};
+            const int quantized = quantize(settings, source, job->frame);
+            std::vector<unsigned char>().swap(job->pixels);
+            std::lock_guard<std::mutex> lock(link->mutex);
+            job->result = quantized;
+            job->done = true;
+            --link->running;
+            link->jobDone.notify_all();
+        });
+    }
 
     result = handle->drain(false, bytes);
     if (result != GIFSKI_OK)
