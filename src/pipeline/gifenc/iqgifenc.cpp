@@ -48,8 +48,9 @@ struct IndexedFrame
 // therefore handed to it in strips of at most this size.
 constexpr size_t kWholeImagePixels = size_t(2048) * 2048;
 
-// Frames being quantised at once by one handle: enough to keep every core
-// busy on small frames, few enough that huge frames stay one or two at a time.
+// Bytes of frames one handle holds for the pool: enough to keep every core
+// busy on small frames, few enough that large ones go one or two at a time.
+// A frame above this is quantised alone in the caller's thread, uncopied.
 constexpr size_t kBytesInFlight = size_t(128) * 1024 * 1024;
 
 // The caller's pixels, or the copy a pool job holds, read row by row.
