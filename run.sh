@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-scripts/build.sh
+scripts/build.sh pelvora-vovu
 exec build/src/app/pelvora-vovu "$@"

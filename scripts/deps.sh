@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake pkg-config ccache python3
   qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qt6-image-formats-plugins
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
   libqt6sql6-sqlite libqt6network6 libqt6printsupport6 libqt6svg6
@@ -12,8 +12,9 @@ PACKAGES=(
   libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev
   libbenchmark-dev
   qt6-translations-l10n
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -7,6 +7,9 @@
   tstool.py check FILE...                  fail on unfinished or broken ones
   tstool.py stats FILE...                  totals per file
   tstool.py sync --from TEMPLATE [--language LANG] FILE...
+  tstool.py drift FILE... --phrases PHR...  fail where FILE and phrase books differ
+  tstool.py phrases FILE... --phrases PHR...
+                                           rewrite phrase books from FILE
                                            give FILE the template's messages
 
 Files are written in lupdate's own layout, so a later lupdate run changes
@@ -19,9 +22,14 @@ import json
 import os
 import re
 import sys
+from collections import Counter
 import xml.etree.ElementTree as ET
 
 ANY = "*"
+
+# How many plural forms Qt's rules give a language (as lupdate writes them);
+# sync uses it for plural messages new to a file.
+PLURAL_FORMS = {"ar": 6, "ja": 1, "ru": 3, "tr": 1, "zh_TW": 1}
 
 # ---------------------------------------------------------------- reading
 
@@ -204,6 +212,9 @@ ENTITY = re.compile(r"&[a-zA-Z]+;|&#[0-9]+;")
 COLONS = (":", "：")
 
 
+FRENCH_SPACE = re.compile(r" [:;!?»]|« ")
+
+
 def _accelerators(text):
     return len(ACCEL.findall(ENTITY.sub("", text.replace("&&", ""))))
 
@@ -214,11 +225,12 @@ def problems(reference, forms, numerus):
     if not forms or any(f == "" for f in forms):
         errors.append("empty translation")
         return errors, warnings
-    want = sorted(set(PLACEHOLDER.findall(reference)))
+    # A multiset: "%1 ... %1" needs both, and %L1 is not %1.
+    want = Counter(PLACEHOLDER.findall(reference))
     for f in forms:
-        have = sorted(set(PLACEHOLDER.findall(f)))
-        missing = [p for p in want if p not in have]
-        extra = [p for p in have if p not in want]
+        have = Counter(PLACEHOLDER.findall(f))
+        missing = sorted((want - have).elements())
+        extra = sorted((have - want).elements())
         if numerus and missing == ["%n"]:
             warnings.append(f"a plural form without %n: {f!r}")
         elif missing:
@@ -386,9 +398,13 @@ def cmd_list(args):
     return 0
 
 
+NO_BREAK = "\u00a0\u202f"
+
+
 def _normalise(text):
-    # lupdate writes such spaces as numeric entities; plain spaces read better
-    return "".join(" " if (ord(c) > 0x7F and c.isspace()) else c for c in text)
+    # Odd spaces become plain ones, except the no-break spaces that French
+    # puts before ":" ";" "!" "?" and inside guillemets.
+    return "".join(" " if (ord(c) > 0x7F and c.isspace() and c not in NO_BREAK) else c for c in text)
 
 
 def cmd_apply(args):
@@ -461,6 +477,8 @@ def cmd_check(args):
                 continue
             forms = m.forms()
             errors, warnings = problems(reference_of(m, english), forms, m.numerus)
+            if file_code(path) == "fr" and any(FRENCH_SPACE.search(f) for f in forms):
+                errors.append("French wants a no-break space before : ; ! ? and inside « »")
             if is_english and m.source.startswith("IDS_") and any(
                     f.startswith("IDS_") for f in forms):
                 errors.append("key left untranslated")
@@ -514,12 +532,85 @@ def cmd_sync(args):
                 else:
                     t = ET.SubElement(out, "translation", {"type": "unfinished"})
                     if tm.numerus:
-                        for _ in range(tm.form_count()):
+                        count = PLURAL_FORMS.get(language or "", 2)
+                        for _ in range(count):
                             ET.SubElement(t, "numerusform")
                     added += 1
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(serialize(root))
         print(f"{path}: {kept} kept, {added} new")
+    return 0
+
+
+def _lookup(table, m, ref):
+    """What apply would give a message from a table, or None."""
+    for ctx in (m.context, ANY):
+        for text in dict.fromkeys((m.source, ref)):
+            for comment in (m.comment, None):
+                key = (ctx, text, comment)
+                if key in table:
+                    return key, table[key]
+    return None, None
+
+
+def _phrase_table(phrasebooks, code):
+    table = {}
+    for path in phrasebooks:
+        for context, source, comment, forms in load_phrasebook(path, code):
+            table[(context, source, comment)] = [_normalise(f) for f in forms]
+    return table
+
+
+def cmd_drift(args):
+    """Messages whose translation is not what the phrase books give."""
+    bad = 0
+    for path in args.files:
+        ts = TsFile(path)
+        english = english_map(path)
+        table = _phrase_table(args.phrases, file_code(path))
+        for m in ts.messages():
+            _, forms = _lookup(table, m, reference_of(m, english))
+            if forms is not None and m.finished and forms != m.forms():
+                print(f"{path}: {m.context} {m.source!r}: file {m.forms()!r}, phrase book {forms!r}")
+                bad += 1
+    if bad:
+        print(f"{bad} message(s) differ from the phrase books; "
+              "run 'tstool.py phrases' or apply the phrase books with --overwrite", file=sys.stderr)
+    return 1 if bad else 0
+
+
+def cmd_phrases(args):
+    """Rewrites the phrase books' language lines from the .ts files."""
+    books = {path: open(path, encoding="utf-8").read().split("\n") for path in args.phrases}
+    changed = 0
+    for path in args.files:
+        code = file_code(path)
+        ts = TsFile(path)
+        english = english_map(path)
+        table = _phrase_table(args.phrases, code)
+        wanted = {}
+        for m in ts.messages():
+            key, forms = _lookup(table, m, reference_of(m, english))
+            if key is not None and m.finished and forms != m.forms():
+                wanted.setdefault(key, set()).add(tuple(m.forms()))
+        for (context, text, _), variants in wanted.items():
+            if len(variants) != 1:
+                print(f"{path}: {text!r} translated {len(variants)} ways; left as it is", file=sys.stderr)
+                continue
+            forms = next(iter(variants))
+            head = f"@ {text}" if context == ANY else f"@[{context}] {text}"
+            for book, lines in books.items():
+                inside = False
+                for i, line in enumerate(lines):
+                    if line.startswith("@"):
+                        inside = line.replace("\\n", "\n") == head
+                    elif inside and line.startswith(code + ":"):
+                        lines[i] = f"{code}: " + " || ".join(f.replace("\n", "\\n") for f in forms)
+                        changed += 1
+    for path, lines in books.items():
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write("\n".join(lines))
+    print(f"{changed} phrase-book line(s) rewritten")
     return 0
 
 
@@ -552,6 +643,16 @@ def main(argv=None):
     s = sub.add_parser("stats", help="message counts per file")
     s.add_argument("files", nargs="+")
     s.set_defaults(func=cmd_stats)
+
+    s = sub.add_parser("drift", help="fail where a file differs from the phrase books")
+    s.add_argument("files", nargs="+")
+    s.add_argument("--phrases", nargs="+", required=True)
+    s.set_defaults(func=cmd_drift)
+
+    s = sub.add_parser("phrases", help="rewrite phrase-book lines from the files")
+    s.add_argument("files", nargs="+")
+    s.add_argument("--phrases", nargs="+", required=True)
+    s.set_defaults(func=cmd_phrases)
 
     s = sub.add_parser("sync", help="give files the messages of a template file")
     s.add_argument("--from", dest="template", required=True)

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية دفعة واحدة</translation>
+        <translation>إعادة تسمية مجمّعة</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Name</source>
@@ -136,7 +136,34 @@
     </message>
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
-        <translation>لا يملك المجلد الذي حددته أذونات الكتابة.</translation>
+        <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
+    </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>يوجد ملف بهذا الاسم بالفعل؛ سيُستخدم الاسم المتاح التالي.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>لم يتم اختيار مجلد الإخراج.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>تحتاج الصورة إلى أكثر من %1 ميغابايت من الذاكرة لقراءتها.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>لا يمكن قراءة الملف كصورة.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>لا تتم كتابة هذا التنسيق في المعالجة الدفعية.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>لا يمكن كتابة الملف المحوّل.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +182,37 @@
     </message>
 </context>
 <context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>تضمين أحجام الأيقونة:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>قد تكون الجودة منخفضة.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>منشئ الأيقونات</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>حفظ الأيقونة</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>فشل الحفظ.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageBrowserFrame</name>
     <message>
         <source>Convert</source>
@@ -170,7 +228,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية دفعة واحدة</translation>
+        <translation>إعادة تسمية مجمّعة</translation>
     </message>
     <message>
         <source>Convert Selected Images</source>
@@ -181,12 +239,8 @@
         <translation>تحويل كل الصور</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>صورة</translation>
-    </message>
-    <message>
         <source>Rename</source>
-        <translation>إعادة التسمية</translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -195,6 +249,17 @@
     <message>
         <source>Rename failed.</source>
         <translation>فشلت إعادة التسمية.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>صورة واحدة</numerusform>
+            <numerusform>صورتان</numerusform>
+            <numerusform>%n صور</numerusform>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>%n صورة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -224,7 +289,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>استعادة</translation>
+        <translation>استعادة الحجم</translation>
     </message>
     <message>
         <source>Close</source>
@@ -248,7 +313,7 @@
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>حول</translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <source>Language</source>
@@ -261,6 +326,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>تعذّرت إعادة تشغيل البرنامج. ستُستخدم اللغة الجديدة في المرة القادمة التي تشغّله فيها.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>الطابعة:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;لم يتم العثور على طابعات&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>اتجاه الصفحة:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>وضع الألوان:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>ملون</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>ملاءمة للصفحة</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>فشلت الطباعة.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>تعذّرت كتابة ملف PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>اختيار موقع ملف PDF</translation>
     </message>
 </context>
 <context>
@@ -305,11 +433,11 @@
     <name>QToolBoxWidget</name>
     <message>
         <source>Turn Off</source>
-        <translation>إيقاف التشغيل</translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation>تشغيل</translation>
+        <translation>تفعيل</translation>
     </message>
 </context>
 </TS>

@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>前置詞：</translation>
+        <translation>前綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>後置詞：</translation>
+        <translation>後綴：</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>您選取的資料夾沒有寫入權限。</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>已有同名的檔案；將使用下一個可用的名稱。</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>尚未選擇輸出資料夾。</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>讀取此影像需要超過 %1 MB 的記憶體。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>無法將此檔案讀取為影像。</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>批次處理不會寫入此格式。</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>無法寫入轉換後的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>無法開啟目前的檔案。檔案可能已損毀或不受支援。</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>包含圖示大小：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>品質可能較低。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>圖示編輯器</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>儲存圖示</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>儲存失敗。</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>轉換所有圖片</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>張相片</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>重新命名</translation>
     </message>
@@ -195,6 +249,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>重新命名失敗。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n 張相片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -264,6 +324,69 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機：</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;找不到印表機&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>頁面方向：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>色彩模式：</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>符合頁面大小</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>列印失敗。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>無法寫入 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>選擇 PDF 儲存位置</translation>
+    </message>
+</context>
+<context>
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
@@ -305,11 +428,11 @@
     <name>QToolBoxWidget</name>
     <message>
         <source>Turn Off</source>
-        <translation>關閉</translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation>開啟</translation>
+        <translation>啟用</translation>
     </message>
 </context>
 </TS>

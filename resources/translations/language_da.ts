@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Der findes allerede en fil med dette navn; det næste ledige navn bruges.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Der er ikke valgt en outputmappe.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Billedet kræver mere end %1 MB hukommelse for at blive læst.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke læses som et billede.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dette format skrives ikke ved batchbehandling.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterede fil kan ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Den aktuelle fil kan ikke åbnes. Den er enten beskadiget eller ikke understøttet.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Medtag ikonstørrelser:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan være lav.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonværktøj</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Gem ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Gemningen mislykkedes.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Konvertér alle billeder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Omdøbningen mislykkedes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunne ikke genstartes. Det nye sprog bruges, næste gang du starter det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Ingen printere fundet&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sideretning:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggende</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Farvetilstand:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråtoner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farve</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Tilpas til siden</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Udskrivningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF-filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Vælg placering af PDF-filen</translation>
     </message>
 </context>
 <context>

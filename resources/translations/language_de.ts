@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden; der nächste freie Name wird verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Es ist kein Ausgabeordner gewählt.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Zum Lesen braucht das Bild mehr als %1 MB Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dieses Format wird bei der Stapelverarbeitung nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Die konvertierte Datei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Die aktuelle Datei kann nicht geöffnet werden. Sie ist entweder beschädigt oder wird nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Symbolgrößen einschließen:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Die Qualität ist möglicherweise gering.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Symbol-Editor</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Symbol speichern</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Speichern fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Alle Bilder konvertieren</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Umbenennen fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n Foto</numerusform>
+            <numerusform>%n Fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Das Programm konnte nicht neu gestartet werden. Die neue Sprache wird beim nächsten Start verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Keine Drucker gefunden&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Seitenausrichtung:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Farbmodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Drucken fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Speicherort für PDF wählen</translation>
     </message>
 </context>
 <context>

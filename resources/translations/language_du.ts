@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Er bestaat al een bestand met deze naam; de volgende vrije naam wordt gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Er is geen uitvoermap gekozen.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Het bestand kan niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Deze indeling wordt bij batchverwerking niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Het geconverteerde bestand kan niet worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Het huidige bestand kan niet worden geopend. Het is beschadigd of wordt niet ondersteund.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Pictogramformaten opnemen:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>De kwaliteit kan laag zijn.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Pictogrammaker</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Pictogram opslaan</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Opslaan mislukt.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Alle afbeeldingen converteren</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(&apos;s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Naam wijzigen</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Naam wijzigen mislukt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto&apos;s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Het programma kon niet opnieuw worden gestart. De nieuwe taal wordt gebruikt wanneer je het de volgende keer start.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Geen printers gevonden&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Paginastand:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Kleurmodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grijstinten</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Aanpassen aan pagina</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Afdrukken mislukt.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Het PDF-bestand kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Locatie voor PDF kiezen</translation>
     </message>
 </context>
 <context>

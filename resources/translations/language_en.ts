@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>The folder you selected does not have write permissions.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>A file of this name already exists; the next free name is used.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>No output folder is chosen.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>The image needs more than %1 MB of memory to be read.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>The file cannot be read as an image.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>This format is not written in a batch.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>The converted file cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>The current file cannot be opened. It is either damaged or unsupported.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Include icon size:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Quality might be low.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Icon Composer</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Save Icon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Convert All Images</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Photo(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Rename failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n Photo(s)</numerusform>
+            <numerusform>%n Photo(s)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>The program could not be restarted. The new language will be used the next time you start it.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;No printers found&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Page orientation:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Color mode:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>The PDF file could not be written.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Choose pdf location</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     <name>IQBatchRenameDialog</name>
     <message>
         <source>Option:</source>
-        <translation>Option :</translation>
+        <translation>Option&#xa0;:</translation>
     </message>
     <message>
         <source>Rename files directly.</source>
@@ -96,15 +96,15 @@
     </message>
     <message>
         <source>IDS_BASIC_PREFIX</source>
-        <translation>Préfixe :</translation>
+        <translation>Préfixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_SUFFIX</source>
-        <translation>Suffixe :</translation>
+        <translation>Suffixe&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_BASIC_NEWNAME</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Original name</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>IDS_BASIC_START_WITH</source>
-        <translation>Commencer à :</translation>
+        <translation>Commencer à&#xa0;:</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Un fichier de ce nom existe déjà&#xa0;; le prochain nom libre sera utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Aucun dossier de sortie n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>La lecture de l&apos;image demande plus de %1 Mo de mémoire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Ce format n&apos;est pas écrit lors d&apos;un traitement par lot.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Le fichier converti ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossible d&apos;ouvrir le fichier actuel. Il est endommagé ou non pris en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Tailles d&apos;icône incluses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>La qualité risque d&apos;être faible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Créateur d&apos;icônes</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Enregistrer l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Échec de l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Convertir toutes les images</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>photo(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Échec du renommage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -264,6 +325,69 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Imprimante&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Aucune imprimante trouvée&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientation de la page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Mode couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Échec de l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Impossible d&apos;écrire le fichier PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Choisir l&apos;emplacement du PDF</translation>
+    </message>
+</context>
+<context>
     <name>QColorWidget</name>
     <message>
         <source>Form</source>
@@ -271,19 +395,19 @@
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>R:</source>
-        <translation>R :</translation>
+        <translation>R&#xa0;:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>V :</translation>
+        <translation>V&#xa0;:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>B :</translation>
+        <translation>B&#xa0;:</translation>
     </message>
 </context>
 <context>

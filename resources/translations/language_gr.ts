@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Ο φάκελος που επιλέξατε δεν έχει δικαιώματα εγγραφής.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Υπάρχει ήδη αρχείο με αυτό το όνομα· θα χρησιμοποιηθεί το επόμενο ελεύθερο όνομα.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Δεν έχει επιλεγεί φάκελος εξόδου.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Το αρχείο δεν μπορεί να διαβαστεί ως εικόνα.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Αυτή η μορφή δεν γράφεται σε μαζική επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Το αρχείο που μετατράπηκε δεν μπορεί να γραφτεί.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του τρέχοντος αρχείου. Είτε είναι κατεστραμμένο είτε δεν υποστηρίζεται.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Συμπερίληψη μεγεθών εικονιδίου:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Η ποιότητα μπορεί να είναι χαμηλή.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Δημιουργία εικονιδίων</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Αποθήκευση εικονιδίου</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Η αποθήκευση απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Μετατροπή όλων των εικόνων</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>φωτογραφίες</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Μετονομασία</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Η μετονομασία απέτυχε.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n φωτογραφία</numerusform>
+            <numerusform>%n φωτογραφίες</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Δεν ήταν δυνατή η επανεκκίνηση του προγράμματος. Η νέα γλώσσα θα χρησιμοποιηθεί την επόμενη φορά που θα το ξεκινήσετε.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Εκτυπωτής:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Δεν βρέθηκαν εκτυπωτές&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Προσανατολισμός σελίδας:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Κατακόρυφος</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Οριζόντιος</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Λειτουργία χρώματος:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Κλίμακα του γκρι</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Έγχρωμο</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Προσαρμογή στη σελίδα</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Η εκτύπωση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Επιλογή θέσης PDF</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Esiste già un file con questo nome; verrà usato il primo nome libero successivo.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Non è stata scelta una cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Il file non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Questo formato non viene scritto nell&apos;elaborazione in blocco.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Il file convertito non può essere scritto.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Impossibile aprire il file corrente. È danneggiato o non supportato.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Includi dimensioni icona:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>La qualità potrebbe essere bassa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositore di icone</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Salva icona</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Salvataggio non riuscito.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Converti tutte le immagini</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Rinomina non riuscita.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Impossibile riavviare il programma. La nuova lingua verrà usata al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Stampante:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Nessuna stampante trovata&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientamento pagina:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Modalità colore:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Stampa non riuscita.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Impossibile scrivere il file PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Scegli la posizione del PDF</translation>
     </message>
 </context>
 <context>

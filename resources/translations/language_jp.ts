@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>File size</source>
-        <translation>ファイル サイズ</translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <source>File creation</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>F Number</source>
-        <translation>F 値</translation>
+        <translation>F値</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Rename files directly.</source>
-        <translation>ファイルの名前を直接変更する。</translation>
+        <translation>名前を直接変更</translation>
     </message>
     <message>
         <source>Rename and copy files to folder.</source>
@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>選択したフォルダーには書き込み権限がありません。</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>この名前のファイルは既に存在します。次に空いている名前が使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>出力フォルダーが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>この画像の読み込みには %1 MB を超えるメモリが必要です。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>このファイルは画像として読み込めません。</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>この形式は一括処理では書き出されません。</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>変換したファイルを書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>現在のファイルを開けません。ファイルが破損しているか、サポートされていない形式です。</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>含めるアイコン サイズ：</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>品質が低くなる可能性があります。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>アイコン作成</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>アイコンを保存</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>すべての画像を変換</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>枚の写真</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>名前の変更</translation>
     </message>
@@ -195,6 +249,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>名前を変更できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>写真 %n 枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -224,7 +284,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>元のサイズに戻す</translation>
     </message>
     <message>
         <source>Close</source>
@@ -236,7 +296,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>オンライン ヘルプ</translation>
+        <translation>オンラインヘルプ</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -244,7 +304,7 @@
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>カスタマー サービスへのお問い合わせ</translation>
+        <translation>カスタマーサービスへのお問い合わせ</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
@@ -261,6 +321,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>プログラムを再起動できませんでした。新しい言語は次回の起動時から使用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>プリンター：</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;プリンターが見つかりません&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>ページの向き：</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>カラー モード：</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>PDF の保存場所を選択</translation>
     </message>
 </context>
 <context>

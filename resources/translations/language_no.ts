@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har ikke skrivetilgang til mappen du valgte.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Det finnes allerede en fil med dette navnet; det neste ledige navnet brukes.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Ingen utdatamappe er valgt.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Bildet trenger mer enn %1 MB minne for å bli lest.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke leses som et bilde.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dette formatet skrives ikke ved satsvis behandling.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterte filen kan ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Den gjeldende filen kan ikke åpnes. Den er enten skadet eller støttes ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Ta med ikonstørrelser:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan bli lav.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonverktøy</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Lagre ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Lagringen mislyktes.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Konverter alle bilder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>bilde(r)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Gi nytt navn</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Kunne ikke gi nytt navn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n bilde</numerusform>
+            <numerusform>%n bilder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunne ikke startes på nytt. Det nye språket brukes neste gang du starter det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skriver:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Fant ingen skrivere&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sideretning:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggende</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Fargemodus:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråtoner</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Tilpass til siden</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Utskriften mislyktes.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Kunne ikke skrive PDF-filen.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Velg plassering for PDF</translation>
     </message>
 </context>
 <context>

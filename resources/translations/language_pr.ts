@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>A pasta selecionada não tem permissões de escrita.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Já existe um ficheiro com este nome; será utilizado o próximo nome livre.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Não foi escolhida uma pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>O ficheiro não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Este formato não é escrito no processamento em lote.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>O ficheiro convertido não pode ser escrito.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Não é possível abrir o ficheiro atual. Está danificado ou não é suportado.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Incluir tamanhos de ícone:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>A qualidade poderá ser baixa.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de ícones</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Guardar ícone</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Falha ao guardar.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Converter todas as imagens</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>fotografia(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Mudar o nome</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Falha ao mudar o nome.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n fotografia</numerusform>
+            <numerusform>%n fotografias</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Não foi possível reiniciar o programa. O novo idioma será utilizado da próxima vez que o iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impressora:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Nenhuma impressora encontrada&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientação da página:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Modo de cor:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de cinzentos</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Falha ao imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Escolher a localização do PDF</translation>
     </message>
 </context>
 <context>

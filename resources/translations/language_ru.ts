@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Нет прав на запись в выбранную папку.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Файл с таким именем уже существует; будет использовано следующее свободное имя.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Папка для сохранения не выбрана.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Для чтения изображения нужно более %1 МБ памяти.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Файл не удаётся прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Этот формат не записывается при пакетной обработке.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Не удаётся записать преобразованный файл.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Не удаётся открыть текущий файл. Он повреждён или не поддерживается.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Включить размеры значка:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Качество может быть низким.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Редактор значков</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Сохранить значок</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Не удалось сохранить.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Преобразовать все изображения</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>фото</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
@@ -195,6 +249,14 @@
     <message>
         <source>Rename failed.</source>
         <translation>Не удалось переименовать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n фотография</numerusform>
+            <numerusform>%n фотографии</numerusform>
+            <numerusform>%n фотографий</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +323,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Не удалось перезапустить программу. Новый язык будет использоваться при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Принтер:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Принтеры не найдены&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Ориентация страницы:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Цветовой режим:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цветной</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Не удалось напечатать.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Не удалось записать файл PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Выбор места для PDF</translation>
     </message>
 </context>
 <context>

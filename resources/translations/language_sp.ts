@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Ya existe un archivo con este nombre; se usará el siguiente nombre libre.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>No se ha elegido una carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>La lectura de la imagen necesita más de %1 MB de memoria.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>El archivo no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Este formato no se escribe en el procesamiento por lotes.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>El archivo convertido no se puede escribir.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>No se puede abrir el archivo actual. Está dañado o no es compatible.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Incluir tamaños de icono:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Puede que la calidad sea baja.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Compositor de iconos</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Guardar icono</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>No se pudo guardar.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Convertir todas las imágenes</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(s)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>No se pudo cambiar el nombre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>No se pudo reiniciar el programa. El nuevo idioma se usará la próxima vez que lo inicies.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;No se encontraron impresoras&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Orientación de la página:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Modo de color:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>No se pudo imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>No se pudo escribir el archivo PDF.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Elegir la ubicación del PDF</translation>
     </message>
 </context>
 <context>

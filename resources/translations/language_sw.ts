@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har inte skrivbehörighet till den valda mappen.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Det finns redan en fil med det här namnet; nästa lediga namn används.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Ingen utdatamapp har valts.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Bilden behöver mer än %1 MB minne för att kunna läsas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan inte läsas som en bild.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Det här formatet skrivs inte vid batchbearbetning.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterade filen kan inte skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Den aktuella filen kan inte öppnas. Den är antingen skadad eller stöds inte.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Ta med ikonstorlekar:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kvaliteten kan bli låg.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Ikonverktyg</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Spara ikon</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Det gick inte att spara.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Konvertera alla bilder</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>foto(n)</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Byt namn</translation>
     </message>
@@ -195,6 +249,13 @@
     <message>
         <source>Rename failed.</source>
         <translation>Det gick inte att byta namn.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n foton</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +322,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Programmet kunde inte startas om. Det nya språket används nästa gång du startar det.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skrivare:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Inga skrivare hittades&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sidorientering:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggande</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Färgläge:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråskala</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Anpassa till sidan</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Det gick inte att skriva ut.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>Det gick inte att skriva PDF-filen.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Välj plats för PDF-filen</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Bu adda bir dosya zaten var; sıradaki boş ad kullanılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Çıktı klasörü seçilmedi.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Görüntünün okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Dosya görüntü olarak okunamıyor.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Bu biçim toplu işlemde yazılmaz.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Dönüştürülen dosya yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -152,6 +179,37 @@
     <message>
         <source>The current file cannot be opened. It is either damaged or unsupported.</source>
         <translation>Geçerli dosya açılamıyor. Dosya bozuk ya da desteklenmiyor.</translation>
+    </message>
+</context>
+<context>
+    <name>IQIconComposerDialog</name>
+    <message>
+        <source>Include icon size:</source>
+        <translation>Eklenecek simge boyutları:</translation>
+    </message>
+    <message>
+        <source>Quality might be low.</source>
+        <translation>Kalite düşük olabilir.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Icon Composer</source>
+        <translation>Simge Oluşturucu</translation>
+    </message>
+    <message>
+        <source>Save Icon</source>
+        <translation>Simgeyi Kaydet</translation>
+    </message>
+    <message>
+        <source>Save failed.</source>
+        <translation>Kaydedilemedi.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +239,6 @@
         <translation>Tüm Resimleri Dönüştür</translation>
     </message>
     <message>
-        <source>Photo(s)</source>
-        <translation>Fotoğraf</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Yeniden Adlandır</translation>
     </message>
@@ -195,6 +249,12 @@
     <message>
         <source>Rename failed.</source>
         <translation>Yeniden adlandırılamadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Photo(s)</source>
+        <translation>
+            <numerusform>%n fotoğraf</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,6 +321,69 @@
     <message>
         <source>The program could not be restarted. The new language will be used the next time you start it.</source>
         <translation>Program yeniden başlatılamadı. Yeni dil, programı bir sonraki başlatışınızda kullanılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Yazıcı:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Yazıcı bulunamadı&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sayfa yönü:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Renk modu:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlamalı</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renkli</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Sayfaya sığdır</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Printing failed.</source>
+        <translation>Yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.</source>
+        <translation>PDF dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>PDF konumunu seçin</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Time remaining: 0 minutes</source>
-        <translation>Temps restant : 0 minute</translation>
+        <translation>Temps restant&#xa0;: 0 minute</translation>
     </message>
     <message>
         <source>Open</source>
@@ -47,9 +47,12 @@
         <source>of</source>
         <translation>sur</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +62,26 @@
         <source>%1 MB</source>
         <translation>%1 Mo</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>environ une heure</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>environ %n heure</numerusform>
+            <numerusform>environ %n heures</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>environ %1 heures</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 seconde</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Cannot execute downloaded package!</source>
-        <translation>Impossible d&apos;exécuter le paquet téléchargé !</translation>
+        <translation>Impossible d&apos;exécuter le paquet téléchargé&#x202f;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Download complete!</source>
-        <translation>Téléchargement terminé !</translation>
+        <translation>Téléchargement terminé&#x202f;!</translation>
     </message>
     <message>
         <source>The installer will open separately</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation>Cliquez sur « OK » pour commencer l&apos;installation de la mise à jour</translation>
+        <translation>Cliquez sur «&#xa0;OK&#xa0;» pour commencer l&apos;installation de la mise à jour</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application.</source>
@@ -113,42 +113,42 @@
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l&apos;application. Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application</translation>
+        <translation>Pour installer la mise à jour, vous devrez peut-être quitter l&apos;application. Cette mise à jour est obligatoire&#xa0;: quitter maintenant fermera l&apos;application</translation>
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
-        <translation>Cliquez sur le bouton « Ouvrir » pour appliquer la mise à jour</translation>
+        <translation>Cliquez sur le bouton «&#xa0;Ouvrir&#xa0;» pour appliquer la mise à jour</translation>
     </message>
     <message>
         <source>Cannot find downloaded update!</source>
-        <translation>Impossible de trouver la mise à jour téléchargée !</translation>
+        <translation>Impossible de trouver la mise à jour téléchargée&#x202f;!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?</source>
-        <translation>Voulez-vous vraiment annuler le téléchargement ?</translation>
+        <translation>Voulez-vous vraiment annuler le téléchargement&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation>Voulez-vous vraiment annuler le téléchargement ? Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application</translation>
+        <translation>Voulez-vous vraiment annuler le téléchargement&#x202f;? Cette mise à jour est obligatoire&#xa0;: quitter maintenant fermera l&apos;application</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Version %1 of %2 has been released!</source>
-        <translation>La version %1 de %2 est disponible !</translation>
+        <translation>La version %1 de %2 est disponible&#x202f;!</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>
-        <translation>Voulez-vous télécharger la mise à jour maintenant ?</translation>
+        <translation>Voulez-vous télécharger la mise à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Would you like to download the update now? This is a mandatory update, exiting now will close the application.</source>
-        <translation>Voulez-vous télécharger la mise à jour maintenant ? Cette mise à jour est obligatoire : quitter maintenant fermera l&apos;application.</translation>
+        <translation>Voulez-vous télécharger la mise à jour maintenant&#x202f;? Cette mise à jour est obligatoire&#xa0;: quitter maintenant fermera l&apos;application.</translation>
     </message>
     <message>
         <source>Congratulations! You are running the latest version of %1</source>
-        <translation>Félicitations ! Vous utilisez la dernière version de %1</translation>
+        <translation>Félicitations&#x202f;! Vous utilisez la dernière version de %1</translation>
     </message>
     <message>
         <source>No updates are available for the moment</source>

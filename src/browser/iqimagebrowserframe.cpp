@@ -94,7 +94,7 @@ void IQImageBrowserFrame::initFrame()
 
 void IQImageBrowserFrame::onListCountChanged(int count)
 {
-    ui->numberLabel->setText(count > 0 ? QString::number(count) + QLatin1Char(' ') + tr("Photo(s)") : QString());
+    ui->numberLabel->setText(count > 0 ? tr("%n Photo(s)", nullptr, count) : QString());
     ui->convertButton->setEnabled(count > 0);
     ui->convertButton->setStyleSheet(count > 0 ? QStringLiteral("font-weight:bold;color:rgba(67, 156, 243,255)")
                                                : QStringLiteral("font-weight:normal;"));

@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "helplinks.h"
 #include "iqsettings.h"
@@ -14,6 +15,8 @@ private slots:
     void fileNames_data();
     void fileNames();
     void storedLanguageIsInstalled();
+    void countsTakeTheLanguagesPluralForms_data();
+    void countsTakeTheLanguagesPluralForms();
 };
 
 void TestTranslations::fileNames_data()
@@ -57,6 +60,37 @@ void TestTranslations::storedLanguageIsInstalled()
     installTranslators();
     QCOMPARE(QCoreApplication::translate("MainWindow", "IDS_HELP"), QStringLiteral("Hilfe"));
     QCOMPARE(helpLinkLanguage(), QLocale::German);
+}
+
+void TestTranslations::countsTakeTheLanguagesPluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English one") << "en" << 1 << "1 Photo(s)";
+    QTest::newRow("English many") << "en" << 3 << "3 Photo(s)";
+    QTest::newRow("German one") << "de" << 1 << "1 Foto";
+    QTest::newRow("German many") << "de" << 2 << "2 Fotos";
+    QTest::newRow("Russian few") << "ru" << 3 << QString::fromUtf8("3 фотографии");
+    QTest::newRow("Russian many") << "ru" << 11 << QString::fromUtf8("11 фотографий");
+    QTest::newRow("Russian 21") << "ru" << 21 << QString::fromUtf8("21 фотография");
+    QTest::newRow("Arabic two") << "ae" << 2 << QString::fromUtf8("صورتان");
+    QTest::newRow("Arabic few") << "ae" << 5 << QString::fromUtf8("5 صور");
+    QTest::newRow("Japanese word order") << "jp" << 4 << QString::fromUtf8("写真 4 枚");
+}
+
+void TestTranslations::countsTakeTheLanguagesPluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(":/qm/language_" + code));
+    // Installed alone, ahead of whatever another case left installed.
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = QCoreApplication::translate("IQImageBrowserFrame", "%n Photo(s)", nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, text);
 }
 
 QTEST_MAIN(TestTranslations)

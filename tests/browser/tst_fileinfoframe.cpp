@@ -61,12 +61,15 @@ QList<int> filledBins(FileInfoFrame& panel)
     return bins;
 }
 
-// Peeks at how many slots listen to a signal.
+// Peeks at how many slots listen to a signal. QObject::receivers is
+// protected; a pointer to it taken here calls it on any object without a
+// downcast to a type the object is not.
 struct ReceiverCount : QObject
 {
     static int of(QObject* sender, const char* signal)
     {
-        return static_cast<ReceiverCount*>(sender)->receivers(signal);
+        int (QObject::*receivers)(const char*) const = &ReceiverCount::receivers;
+        return (sender->*receivers)(signal);
     }
 };
 

@@ -127,7 +127,7 @@ void TestIQImageThumbThread::damagedFileGivesErrorIcon_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("garbage") << QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 26);
+    QTest::newRow("garbage") << QByteArrayLiteral("\xff\xd8\xff\xe0 not really a jpeg");
     QByteArray truncated;
     {
         QBuffer buffer(&truncated);

@@ -1,5 +1,11 @@
+// QT_STATICPLUGIN makes moc emit the static form of the test-only plug-in
+// below, a reader whose frames carry whatever delay the file names.
+#define QT_STATICPLUGIN
+
 #include <QDir>
 #include <QFile>
+#include <QImageIOHandler>
+#include <QImageIOPlugin>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,6 +23,60 @@
 using namespace ReadingFixtures;
 
 Q_DECLARE_METATYPE(std::shared_ptr<QMovieProxy>)
+
+// Format "stubdelay": the file is "STUBDELAY" and one decimal number, the
+// delay of each of its two frames. No decoding time to blur what the movie
+// reports.
+class StubDelayHandler : public QImageIOHandler
+{
+public:
+    bool canRead() const override { return m_frame < 2; }
+    bool read(QImage* image) override
+    {
+        if (m_frame >= 2)
+            return false;
+        if (m_delay < 0)
+            m_delay = device()->readAll().mid(9).toInt();
+        *image = QImage(4, 4, QImage::Format_RGB32);
+        image->fill(m_frame == 0 ? Qt::red : Qt::green);
+        ++m_frame;
+        return true;
+    }
+    int imageCount() const override { return 2; }
+    int currentImageNumber() const override { return m_frame; }
+    int nextImageDelay() const override { return m_delay; }
+    int loopCount() const override { return -1; }
+    bool jumpToNextImage() override { return ++m_frame < 2; }
+    bool jumpToImage(int number) override
+    {
+        m_frame = number;
+        return number >= 0 && number < 2;
+    }
+
+private:
+    int m_frame = 0;
+    mutable int m_delay = -1;
+};
+
+class StubDelayPlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QImageIOHandlerFactoryInterface" FILE "stubdelay.json")
+public:
+    Capabilities capabilities(QIODevice*, const QByteArray& format) const override
+    {
+        return format == "stubdelay" ? CanRead : Capabilities();
+    }
+    QImageIOHandler* create(QIODevice* device, const QByteArray& format) const override
+    {
+        auto* handler = new StubDelayHandler;
+        handler->setDevice(device);
+        handler->setFormat(format);
+        return handler;
+    }
+};
+
+Q_IMPORT_PLUGIN(StubDelayPlugin)
 
 namespace {
 
@@ -45,6 +105,8 @@ private slots:
     void stdMovieFrames();
     void stdMovieDelay_data();
     void stdMovieDelay();
+    void stdMovieDefaultDelay_data();
+    void stdMovieDefaultDelay();
     void stdMovieUndecodable_data();
     void stdMovieUndecodable();
     void stdMovieFromWorkerThread();
@@ -137,6 +199,7 @@ void TestQMovieProxy::stdMovieDelay_data()
     QTest::addColumn<int>("gifDelay");
     QTest::addColumn<int>("delay");
     QTest::newRow("no delay in the file") << 0 << 100;
+    QTest::newRow("a tenth") << 10 << 100;
     QTest::newRow("half a second") << 50 << 500;
     QTest::newRow("a second") << 100 << 1000;
 }
@@ -147,12 +210,31 @@ void TestQMovieProxy::stdMovieDelay()
     QFETCH(int, delay);
     QStdMovie movie;
     QVERIFY(movie.open(write(QStringLiteral("delay.gif"), gifBytes({ Qt::red, Qt::green }, { gifDelay, gifDelay })), "gif"));
-    // QMovie takes the time spent decoding off the delay (how much depends on
-    // the machine's load); a missing delay stays exactly the default.
-    if (gifDelay == 0)
+    // QMovie takes the time spent decoding off the delay, how much depends on
+    // the machine's load; the exact rule is checked on the stub reader below.
+    QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= delay);
+}
+
+// A frame without a delay is shown at the default pace, and a delay that is
+// there is kept.
+void TestQMovieProxy::stdMovieDefaultDelay_data()
+{
+    QTest::addColumn<int>("fileDelay");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("none") << 0 << 100;
+    QTest::newRow("a long one") << 100000 << 100000;
+}
+
+void TestQMovieProxy::stdMovieDefaultDelay()
+{
+    QFETCH(int, fileDelay);
+    QFETCH(int, delay);
+    QStdMovie movie;
+    QVERIFY(movie.open(write(QStringLiteral("delay.stub"), "STUBDELAY" + QByteArray::number(fileDelay)), "stubdelay"));
+    if (fileDelay == 0)
         QCOMPARE(movie.nextFrameDelay(), delay);
     else
-        QVERIFY(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= delay);
+        QVERIFY(movie.nextFrameDelay() > delay - 1000 && movie.nextFrameDelay() <= delay);
 }
 
 void TestQMovieProxy::stdMovieUndecodable_data()

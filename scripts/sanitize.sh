@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and runs the whole suite there. Fails when a test fails or when
+# any sanitizer report was written, even one that let its test pass (UBSan
+# goes on after a report, and so does LeakSanitizer's exit code under ctest's
+# parallel runs). Extra arguments go to ctest (e.g. -R tst_iqgifenc).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+jobs=${JOBS:-$(nproc)}
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIQ_SANITIZE=ON "${launcher[@]}" >/dev/null
+cmake --build build-asan --parallel "$jobs"
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+supp=$root/scripts/sanitizer
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$logs/asan:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$logs/ubsan:suppressions=$supp/ubsan.supp"
+export QT_QPA_PLATFORM=offscreen
+
+status=0
+(cd build-asan && ctest --output-on-failure --timeout 1200 -j "$jobs" "$@") || status=$?
+
+if compgen -G "$logs/*" >/dev/null; then
+  echo "Sanitizer reports:"
+  for f in "$logs"/*; do
+    echo "=== $f"
+    cat "$f"
+  done
+  status=1
+else
+  echo "No sanitizer report."
+fi
+exit $status

@@ -1,0 +1,176 @@
+#include "iqiconcomposerdialog.h"
+
+#include "ui_IQIconComposerDialog.h"
+
+#include "imageviewerwidget.h"
+#include "iqiconwriters.h"
+
+#include <QCheckBox>
+#include <QColorSpace>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSaveFile>
+
+QList<IconSizeEntry> icoSizeEntries;
+QList<IconSizeEntry> icnsSizeEntries;
+
+namespace {
+
+constexpr quint32 fourCC(const char (&code)[5])
+{
+    return quint32(uchar(code[0])) << 24 | quint32(uchar(code[1])) << 16
+        | quint32(uchar(code[2])) << 8 | quint32(uchar(code[3]));
+}
+
+IconSizeEntry entry(int side, const char* label, bool checked, quint32 iconType = 0, int dpi = 0)
+{
+    return IconSizeEntry{QSize(side, side), QString::fromLatin1(label), iconType, dpi, checked};
+}
+
+void initIconSizeTables()
+{
+    icoSizeEntries = {
+        entry(16, "16 x 16", true),
+        entry(32, "32 x 32", true),
+        entry(48, "48 x 48", false),
+        entry(64, "64 x 64", false),
+        entry(128, "128 x 128", false),
+        entry(256, "256 x 256", false),
+    };
+    icnsSizeEntries = {
+        entry(16, "16 x 16", true, fourCC("ic04"), 72),
+        entry(32, "16 x 16 @2x", true, fourCC("ic11"), 144),
+        entry(32, "32 x 32", true, fourCC("ic05"), 72),
+        entry(64, "32 x 32 @2x", true, fourCC("ic12"), 144),
+        entry(128, "128 x 128", true, fourCC("ic07"), 72),
+        entry(256, "128 x 128 @2x", true, fourCC("ic13"), 144),
+        entry(256, "256 x 256", true, fourCC("ic08"), 72),
+        entry(512, "256 x 256 @2x", true, fourCC("ic14"), 144),
+        entry(512, "512 x 512", true, fourCC("ic09"), 72),
+        entry(1024, "1024 x 1024", true, fourCC("ic10"), 144),
+    };
+}
+Q_CONSTRUCTOR_FUNCTION(initIconSizeTables)
+
+// Qt's own save dialog leaves a typed name as it is; the icon gets its kind's suffix.
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+// Written to a temporary file that replaces the target only once complete, so a
+// failed save leaves an existing icon as it was.
+bool writeIconFile(const QString& path, int type, const QList<QImage>& images, const QList<quint32>& types)
+{
+    if (images.isEmpty() || (type != 0 && type != 1))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const bool written = type == 0 ? writeIcoImages(&file, images) : writeIcnsImages(&file, images, types);
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+IQIconComposerDialog::IQIconComposerDialog(QImage image, int type, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::IQIconComposerDialog)
+    , image(image)
+    , entries(type == 0 ? icoSizeEntries : icnsSizeEntries)
+    , type(type)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Icon Composer"));
+    initWidgets();
+    setLayoutDirection(Qt::LeftToRight);
+}
+
+IQIconComposerDialog::~IQIconComposerDialog()
+{
+    delete ui;
+}
+
+void IQIconComposerDialog::initWidgets()
+{
+    for (const IconSizeEntry& entry : std::as_const(entries)) {
+        auto box = new QCheckBox(entry.label, this);
+        box->setChecked(entry.checked);
+        ui->sizeLayout->addWidget(box);
+        checkBoxes.append(box);
+        connect(box, &QCheckBox::stateChanged, this, [this, box](int state) {
+            const qsizetype index = checkBoxes.indexOf(box);
+            if (index < 0)
+                return;
+            entries[index].checked = state == Qt::Checked;
+            updateQualityWarning();
+        });
+    }
+
+    preview = new ImageViewerWidget;
+    preview->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    preview->setFixedSize(256, 256);
+    preview->disableInteraction();
+    preview->setExpandImage(false);
+    ui->iconWidget->layout()->addWidget(preview);
+    preview->showImage(image);
+
+    ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(image.width()).arg(image.height()));
+    updateQualityWarning();
+}
+
+void IQIconComposerDialog::updateQualityWarning()
+{
+    bool enlarged = false;
+    bool anyChecked = false;
+    for (const IconSizeEntry& entry : std::as_const(entries)) {
+        if (!entry.checked)
+            continue;
+        anyChecked = true;
+        enlarged = enlarged || entry.size.width() > image.width();
+    }
+    ui->iconLabel->setVisible(enlarged);
+    ui->warningLabel->setVisible(enlarged);
+    // An icon without images would be empty; there is nothing to save.
+    ui->convertButton->setEnabled(anyChecked);
+}
+
+void IQIconComposerDialog::on_convertButton_clicked()
+{
+    accept();
+    const QString filter = type == 0 ? QStringLiteral("Windows Icon (*.ico)") : QStringLiteral("macOS Icon (*.icns)");
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Icon"), QString(), filter);
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, type == 0 ? QStringLiteral("ico") : QStringLiteral("icns"));
+
+    QList<QImage> images;
+    QList<quint32> types;
+    for (const IconSizeEntry& entry : std::as_const(entries)) {
+        if (!entry.checked)
+            continue;
+        QImage icon = image.scaled(entry.size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.setColorSpace(QColorSpace::SRgb);
+        if (entry.dpi > 0) {
+            const int dotsPerMeter = int(entry.dpi * 39.37);
+            icon.setDotsPerMeterX(dotsPerMeter);
+            icon.setDotsPerMeterY(dotsPerMeter);
+        }
+        images.append(icon);
+        types.append(entry.iconType);
+    }
+
+    if (!writeIconFile(path, type, images, types))
+        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("Save failed."), QMessageBox::Ok);
+}
+
+void IQIconComposerDialog::on_cancelButton_clicked()
+{
+    reject();
+}
