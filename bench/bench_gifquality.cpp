@@ -1,7 +1,8 @@
 // GIF quality and size against ImageMagick: encodes the same 100 frames of
 // 480x270 with our GIF writer and with `convert`, reads both files back with
 // Qt's GIF reader and reports PSNR against the source frames, file size and
-// encoding time. Usage: bench_gifquality [frames] [quality]
+// encoding time. Usage: bench_gifquality [frames] [quality] [ours]
+// ("ours" leaves ImageMagick out, for timing our encoder alone)
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
     }
     report("ours", ours, frames, timer.elapsed());
 
+    if (argc > 3 && QByteArray(argv[3]) == "ours")
+        return 0;
     const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
     if (convert.isEmpty()) {
         std::printf("ImageMagick's convert is not installed: no comparison\n");

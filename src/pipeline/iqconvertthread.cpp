@@ -180,7 +180,9 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     const bool gif = batchOptions.format == 4;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
-    const QImage converted = engine.convert(first, sourceSize);
+    // Let go of the converted frame as soon as the encoder has it: a huge
+    // canvas must not be held once more for the whole animation.
+    QImage converted = engine.convert(first, sourceSize);
     if (converted.isNull())
         return false;
     bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
@@ -189,15 +191,13 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
         return false;
     ok = gif ? gifWriter.addFrame(converted, 0)
              : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
+    converted = QImage();
     for (int frame = 1; frame < frameCount; ++frame) {
         if (stoppedAt(index))
             break; // the file still gets the frames added so far
         const QImage image = engine.convert(readFrame(reader, frame));
-        // An unreadable frame is left out rather than written as a black one.
-        if (image.isNull()) {
-            ok = false;
-            continue;
-        }
+        // An unreadable frame becomes a black one in a GIF; VovU leaves it
+        // out, so that file lacks a frame.
         const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
                                : webpWriter.addFrame(image, batchOptions.frameDuration, false,
                                                      batchOptions.webpQuality);

@@ -131,7 +131,9 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader))
         return false;
     const int count = reader.imageCount(); // before the first read, as in exportFrames
-    const QImage first = converted(reader.read());
+    // Let go as soon as the encoder has it: a huge canvas must not be held
+    // twice over for the whole animation.
+    QImage first = converted(reader.read());
     if (first.isNull())
         return false;
     const int duration = options.frameDuration;
@@ -142,6 +144,7 @@ bool IQExportThread::exportAnimation(QString& path)
         if (!writer.begin(first.width(), first.height(), path, options.gifQuality))
             return false;
         bool ok = writer.addFrame(first, duration);
+        first = QImage();
         bool complete = true;
         for (int i = 1; ok && i < count; ++i) {
             const QImage frame = readFrame(reader, i);
@@ -161,6 +164,7 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!writer.begin(first.width(), first.height(), path))
         return false;
     bool ok = writer.addFrame(first, duration, false, options.webpQuality);
+    first = QImage();
     emit saving(1);
     for (int i = 1; ok && i < count; ++i) {
         const QImage frame = readFrame(reader, i);

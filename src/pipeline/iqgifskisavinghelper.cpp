@@ -36,14 +36,12 @@ bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
 {
     if (!handle)
         return false;
-    // A missing frame would otherwise go in as a black one; it still takes
-    // its time slot, like any frame the encoder refuses.
-    if (image.isNull()) {
-        ++frameIndex;
-        return false;
-    }
+    // A missing frame (null) has no size of the canvas either: it becomes
+    // the black letterbox canvas, so the animation keeps its length.
     QImage frame = image;
-    if (frame.size() != QSize(width, height))
+    if (frame.isNull())
+        frame = letterbox(width, height, frame);
+    else if (frame.size() != QSize(width, height))
         frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation));
     if (frame.format() != QImage::Format_RGBA8888)
         frame = frame.convertToFormat(QImage::Format_RGBA8888);

@@ -18,7 +18,8 @@ public:
 
     // Refuses a canvas below 16 pixels on either side.
     bool begin(int width, int height, const QString& path, int quality);
-    // Frames of another size are scaled to the canvas width and letterboxed.
+    // Frames of another size are scaled to the canvas width and letterboxed;
+    // a null frame comes out black.
     // The frame's time is delay x its index.
     bool addFrame(const QImage& image, int delay);
     bool finish();

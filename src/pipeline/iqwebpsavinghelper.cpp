@@ -63,9 +63,13 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
     picture.use_argb = 1;
     picture.width = frame.width();
     picture.height = frame.height();
-    bool added = WebPPictureImportBGRA(&picture, frame.constBits(), int(frame.bytesPerLine()))
-                 && WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
-    WebPPictureFree(&picture);
+    // ARGB32 words are libwebp's ARGB words. The encoder copies the frame onto
+    // a canvas of its own and only reads this one, so the picture points at
+    // the frame instead of importing a second full copy of a huge canvas.
+    picture.argb = reinterpret_cast<uint32_t*>(const_cast<uchar*>(frame.constBits()));
+    picture.argb_stride = int(frame.bytesPerLine() / 4);
+    const bool added = WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+    WebPPictureFree(&picture); // frees nothing of the frame: the picture owns no pixels
     timestamp += duration;
     return added;
 }

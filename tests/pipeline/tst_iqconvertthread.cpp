@@ -244,26 +244,37 @@ void TestIQConvertThread::animations_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("format");
-    QTest::addColumn<int>("frames");
-    QTest::newRow("gif to gif") << "anim.gif" << 4 << 3;
-    QTest::newRow("gif to vovu") << "anim.gif" << 5 << 3;
-    QTest::newRow("vovu to gif") << "anim.webp" << 4 << 3;
-    QTest::newRow("tiff pages to vovu") << "anim.tif" << 5 << 3;
-    QTest::newRow("still to vovu") << "still.png" << 5 << 1;
+    QTest::addColumn<int>("brokenPage");
+    QTest::addColumn<QList<QColor>>("expected");
+    QTest::addColumn<bool>("failed");
+    const QList<QColor> all{Qt::red, Qt::green, Qt::blue};
+    QTest::newRow("gif to gif") << "anim.gif" << 4 << -1 << all << false;
+    QTest::newRow("gif to vovu") << "anim.gif" << 5 << -1 << all << false;
+    QTest::newRow("vovu to gif") << "anim.webp" << 4 << -1 << all << false;
+    QTest::newRow("tiff pages to vovu") << "anim.tif" << 5 << -1 << all << false;
+    QTest::newRow("still to vovu") << "still.png" << 5 << -1 << QList<QColor>{Qt::red} << false;
+    // An unreadable frame becomes black in a GIF, which is then complete;
+    // VovU leaves it out, and the source is reported.
+    QTest::newRow("unreadable page to gif")
+        << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green, Qt::black} << false;
+    QTest::newRow("unreadable page to vovu")
+        << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << true;
 }
 
 void TestIQConvertThread::animations()
 {
     QFETCH(QString, name);
     QFETCH(int, format);
-    QFETCH(int, frames);
+    QFETCH(int, brokenPage);
+    QFETCH(QList<QColor>, expected);
+    QFETCH(bool, failed);
     const QString path = source.filePath(name);
     const QList<QColor> colors{Qt::red, Qt::green, Qt::blue};
     const QSize size(32, 24);
     if (name.endsWith("gif"))
         QVERIFY(fixtures::writeGif(path, colors, size));
     else if (name.endsWith("tif"))
-        QVERIFY(fixtures::writeMultiPageTiff(path, colors, size));
+        QVERIFY(fixtures::writeMultiPageTiff(path, colors, size, brokenPage));
     else if (name.endsWith("webp"))
         QVERIFY(fixtures::writeAnimatedWebp(path, colors, size));
     else
@@ -276,15 +287,15 @@ void TestIQConvertThread::animations()
     worker.run();
 
     QCOMPARE(finished.size(), 1);
-    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(finished[0][1].toStringList(), failed ? QStringList{path} : QStringList());
     const QString base = QFileInfo(path).completeBaseName();
     const QString out = output.filePath(base + (format == 4 ? ".gif" : ".webp"));
     QCOMPARE(outputNames(output.path()), QStringList{QFileInfo(out).fileName()});
     const QList<QImage> written = framesOf(out);
-    QCOMPARE(written.size(), frames);
-    for (int k = 0; k < frames; ++k) {
+    QCOMPARE(written.size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
         QCOMPARE(written[k].size(), size);
-        QVERIFY2(fixtures::near(written[k].pixel(16, 12), colors[k], 40), qPrintable(QString::number(k)));
+        QVERIFY2(fixtures::near(written[k].pixel(16, 12), expected[k], 40), qPrintable(QString::number(k)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -156,6 +157,37 @@ double psnr(const QImage& a, const QImage& b)
     }
     const double mse = sum / (double(x.width()) * x.height() * 3);
     return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Threads of this process that carry the encoder's name.
+int encoderThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "gifenc")
+            ++count;
+    }
+    return count;
+}
+
+// Smooth shading with fine detail, like a photo: many colours, all of them used.
+QImage photoLike(int w, int h, int seed)
+{
+    QImage image(w, h, QImage::Format_RGBA8888);
+    for (int y = 0; y < h; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const double fx = double(x) / w;
+            const double fy = double(y) / h;
+            line[x * 4] = uchar(127 + 127 * std::sin(6 * fx + seed + 3 * fy));
+            line[x * 4 + 1] = uchar(127 + 127 * std::cos(5 * fy - 2 * fx + seed));
+            line[x * 4 + 2] = uchar(127 + 120 * std::sin(9 * (fx + fy)));
+            line[x * 4 + 3] = 255;
+        }
+    }
+    return image;
 }
 
 bool near(QRgb a, const QColor& b, int tolerance)
@@ -421,6 +453,61 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0640);
         QCOMPARE(readGif(path).frames.size(), 1);
+    }
+
+    void framesAreQuantisedInParallelAndWrittenInOrder()
+    {
+        // Frames of very different cost, so that they finish out of order.
+        const QString path = dir.filePath(QStringLiteral("order.gif"));
+        gifski* g = create(64, 48);
+        QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), int(GIFSKI_OK));
+        QList<QColor> colours;
+        for (int i = 0; i < 24; ++i) {
+            const QColor colour = QColor::fromHsv((i * 53) % 360, 255, 255);
+            QImage frame = i % 3 == 0 ? photoLike(64, 48, i) : filled(64, 48, colour);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    frame.setPixelColor(x, y, colour);
+            colours << colour;
+            QCOMPARE(add(g, uint32_t(i), frame, i * 0.04), int(GIFSKI_OK));
+        }
+        if (QThread::idealThreadCount() > 1)
+            QVERIFY2(encoderThreads() > 1, "frames should be quantised on several threads");
+        QCOMPARE(gifski_finish(g), int(GIFSKI_OK));
+        const ReadBack back = readGif(path);
+        QCOMPARE(back.frames.size(), colours.size());
+        for (int i = 0; i < colours.size(); ++i)
+            QVERIFY2(near(back.frames[i].pixel(3, 3), colours[i], 8), qPrintable(QString::number(i)));
+        QCOMPARE(walkGif(path).delays, QList<int>(colours.size(), 4));
+    }
+
+    // libimagequant takes frames above 2048 x 2048 pixels another way, which
+    // leaks; such frames must still come out whole and close to the source.
+    void largeFramesComeOutWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one column over") << QSize(2049, 2048);
+        QTest::newRow("4000 x 3000 photo") << QSize(4000, 3000);
+    }
+    void largeFramesComeOutWhole()
+    {
+        QFETCH(QSize, size);
+        const QString path = dir.filePath(QStringLiteral("large.gif"));
+        gifski* g = create(uint32_t(size.width()), uint32_t(size.height()));
+        QCOMPARE(gifski_set_file_output(g, QFile::encodeName(path).constData()), int(GIFSKI_OK));
+        const QImage source = photoLike(size.width(), size.height(), 1);
+        QCOMPARE(add(g, 0, source, 0), int(GIFSKI_OK));
+        QCOMPARE(gifski_finish(g), int(GIFSKI_OK));
+        const ReadBack back = readGif(path);
+        QCOMPARE(back.size, size);
+        QCOMPARE(back.frames.size(), 1);
+        const double value = psnr(source, back.frames[0]);
+        // The whole-frame path gives about 27 dB on this picture.
+        QVERIFY2(value >= 25, qPrintable(QString::number(value)));
+        // The last rows come from the last strip: remapped like the rest.
+        const QRect bottom(0, size.height() - 16, size.width(), 16);
+        const double last = psnr(source.copy(bottom), back.frames[0].copy(bottom));
+        QVERIFY2(last >= 25, qPrintable(QString::number(last)));
     }
 
     void handlesRunSideBySide()

@@ -581,20 +581,21 @@ private slots:
         verifyOnlyFiles({"anim.gif"});
     }
 
-    void gifNullFrameIsRefused()
+    void gifNullFrameIsLetterboxedToBlack()
     {
         IQGifSkiSavingHelper writer;
         QVERIFY(writer.begin(16, 16, path("n.gif"), 100));
         QVERIFY(writer.addFrame(filled(16, 16, Qt::red), 100));
-        QVERIFY(!writer.addFrame(QImage(), 100));
+        QVERIFY(writer.addFrame(QImage(), 100));
         QVERIFY(writer.addFrame(filled(16, 16, Qt::blue), 100));
         QVERIFY(writer.finish());
         QImageReader reader(path("n.gif"));
-        QCOMPARE(reader.imageCount(), 2);
-        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::red), 4);
-        // The refused frame keeps its time: red shows for two slots.
-        QCOMPARE(reader.nextImageDelay(), 200);
-        VERIFY_NEAR(reader.read().pixel(3, 3), QColor(Qt::blue), 4);
+        QCOMPARE(reader.imageCount(), 3);
+        const QList<QColor> expected{Qt::red, Qt::black, Qt::blue};
+        for (const QColor& colour : expected) {
+            VERIFY_NEAR(reader.read().pixel(3, 3), colour, 4);
+            QCOMPARE(reader.nextImageDelay(), 100);
+        }
     }
 
     void gifFrameOfAnotherSizeIsLetterboxed()

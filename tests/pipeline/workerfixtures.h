@@ -98,7 +98,10 @@ inline bool writeAnimatedWebp(const QString& path, const QList<QColor>& frames, 
     return ok;
 }
 
-inline bool writeMultiPageTiff(const QString& path, const QList<QColor>& pages, const QSize& size)
+// brokenPage (from 0) is written as LZW data that does not decode: the file
+// still counts it, but reading that page gives nothing.
+inline bool writeMultiPageTiff(const QString& path, const QList<QColor>& pages, const QSize& size,
+                               int brokenPage = -1)
 {
     TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
     if (!tiff)
@@ -114,6 +117,13 @@ inline bool writeMultiPageTiff(const QString& path, const QList<QColor>& pages, 
         TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(size.height()));
         TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
         TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(page), uint16_t(pages.size()));
+        if (page == brokenPage) {
+            TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_LZW));
+            std::vector<uint8_t> junk(64, 0xff);
+            ok = TIFFWriteRawStrip(tiff, 0, junk.data(), tmsize_t(junk.size())) > 0
+                 && TIFFWriteDirectory(tiff) == 1;
+            continue;
+        }
         const QColor& c = pages[page];
         std::vector<uint8_t> row;
         for (int x = 0; x < size.width(); ++x)

@@ -5,10 +5,17 @@
 
 #include <cerrno>
 #include <climits>
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _OPENMP
@@ -16,6 +23,7 @@
 #endif
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,32 +43,104 @@ struct IndexedFrame
     long long centiseconds = 0;
 };
 
-int quantize(const GifskiSettings& settings, const unsigned char* pixels,
-             uint32_t bytesPerRow, IndexedFrame& frame)
+// libimagequant 2.17 switches to a row-by-row path for images above this
+// many pixels, and that path leaks a row buffer per image. Larger frames are
+// therefore handed to it in strips of at most this size.
+constexpr size_t kWholeImagePixels = size_t(2048) * 2048;
+
+// Bytes of frames one handle holds for the pool: enough to keep every core
+// busy on small frames, few enough that large ones go one or two at a time.
+// A frame above this is quantised alone in the caller's thread, uncopied.
+constexpr size_t kBytesInFlight = size_t(128) * 1024 * 1024;
+
+// The caller's pixels, or the copy a pool job holds, read row by row.
+struct SourcePixels
+{
+    const unsigned char* data = nullptr;
+    size_t bytesPerRow = 0;
+    uint32_t firstRow = 0; // of the strip libimagequant is reading
+};
+
+// GIF has one transparent colour and no partial alpha: pixels are thresholded
+// as libimagequant reads them, so that every transparent pixel collapses into
+// one palette entry.
+void readRow(liq_color out[], int row, int width, void* user)
+{
+    const auto* source = static_cast<const SourcePixels*>(user);
+    const unsigned char* in = source->data + (size_t(source->firstRow) + size_t(row)) * source->bytesPerRow;
+    for (int x = 0; x < width; ++x, in += 4) {
+        if (in[3] < 128)
+            out[x] = liq_color{0, 0, 0, 0};
+        else
+            out[x] = liq_color{in[0], in[1], in[2], 255};
+    }
+}
+
+liq_image* stripImage(liq_attr* attr, SourcePixels& source, uint32_t width, uint32_t firstRow,
+                      uint32_t rows)
+{
+    source.firstRow = firstRow;
+    return liq_image_create_custom(attr, readRow, &source, int(width), int(rows), 0);
+}
+
+// One frame on its way through the pool: a copy of the pixels goes in, the
+// palette indices come out.
+struct FrameJob
+{
+    std::vector<unsigned char> pixels;
+    size_t bytes = 0;
+    IndexedFrame frame;
+    int result = GIFSKI_OK;
+    bool done = false;
+};
+
+// The palette of a frame too large for libimagequant in one piece: a histogram
+// of all its strips, then each strip remapped to that one palette. Each strip
+// is a fresh image over the same pixels, read through its own SourcePixels.
+bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width, uint32_t height,
+                      liq_result** quantized, IndexedFrame& frame)
+{
+    const uint32_t stripRows = uint32_t(std::max<size_t>(1, kWholeImagePixels / width));
+    liq_histogram* histogram = liq_histogram_create(attr);
+    if (!histogram)
+        return false;
+    bool ok = true;
+    for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, y, std::min(stripRows, height - y));
+        ok = image && liq_histogram_add_image(histogram, attr, image) == LIQ_OK;
+        if (image)
+            liq_image_destroy(image);
+    }
+    ok = ok && liq_histogram_quantize(histogram, attr, quantized) == LIQ_OK;
+    liq_histogram_destroy(histogram);
+    if (!ok)
+        return false;
+    liq_set_dithering_level(*quantized, 1.0f);
+    for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        const uint32_t rows = std::min(stripRows, height - y);
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, y, rows);
+        ok = image
+             && liq_write_remapped_image(*quantized, image, frame.indices.data() + size_t(y) * width,
+                                         size_t(rows) * width) == LIQ_OK;
+        if (image)
+            liq_image_destroy(image);
+    }
+    return ok;
+}
+
+int quantize(const GifskiSettings& settings, const SourcePixels& pixels, IndexedFrame& frame)
 {
     const uint32_t width = settings.width;
     const uint32_t height = settings.height;
     const size_t count = size_t(width) * height;
-
-    // GIF has one transparent colour and no partial alpha: threshold here so
-    // that every transparent pixel collapses into one palette entry.
-    std::vector<unsigned char> rgba(count * 4);
+    auto pixelAt = [&pixels, width](size_t i) {
+        return pixels.data + (i / width) * pixels.bytesPerRow + (i % width) * 4;
+    };
     bool transparent = false;
-    for (uint32_t y = 0; y < height; ++y) {
-        const unsigned char* in = pixels + size_t(y) * bytesPerRow;
-        unsigned char* out = rgba.data() + size_t(y) * width * 4;
-        for (uint32_t x = 0; x < width; ++x, in += 4, out += 4) {
-            if (in[3] < 128) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                transparent = true;
-            } else {
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
-                out[3] = 255;
-            }
-        }
-    }
+    for (size_t i = 0; i < count && !transparent; ++i)
+        transparent = pixelAt(i)[3] < 128;
 
 #ifdef _OPENMP
     // libimagequant's threads make small frames several times slower, and far
@@ -77,60 +157,142 @@ int quantize(const GifskiSettings& settings, const unsigned char* pixels,
     liq_set_max_colors(attr, 255);
     liq_set_speed(attr, settings.fast ? 10 : 4);
 
-    int result = GIFSKI_QUANT;
-    liq_image* image = liq_image_create_rgba(attr, rgba.data(), int(width), int(height), 0);
+    frame.indices.resize(count);
     liq_result* quantized = nullptr;
-    if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
-        liq_set_dithering_level(quantized, 1.0f);
-        frame.indices.resize(count);
-        if (liq_write_remapped_image(quantized, image, frame.indices.data(), count) == LIQ_OK) {
-            const liq_palette* palette = liq_get_palette(quantized);
-            frame.colours = int(palette->count);
-            frame.transparentIndex = -1;
-            bool opaqueEntry[256] = {};
-            for (int i = 0; i < frame.colours; ++i) {
-                const liq_color& c = palette->entries[i];
-                frame.palette[i] = GifColorType{c.r, c.g, c.b};
-                opaqueEntry[i] = c.a >= 128;
-                if (!opaqueEntry[i] && frame.transparentIndex < 0)
-                    frame.transparentIndex = i;
-            }
-            if (transparent || frame.transparentIndex >= 0) {
-                // Dithering may put an opaque pixel on a transparent entry or
-                // the reverse; make the mask follow the source exactly.
-                for (size_t i = 0; i < count; ++i) {
-                    GifPixelType& index = frame.indices[i];
-                    if (rgba[i * 4 + 3] == 0) {
-                        if (frame.transparentIndex >= 0)
-                            index = GifPixelType(frame.transparentIndex);
-                    } else if (!opaqueEntry[index]) {
-                        const unsigned char* p = &rgba[i * 4];
-                        long best = LONG_MAX;
-                        for (int e = 0; e < frame.colours; ++e) {
-                            if (!opaqueEntry[e])
-                                continue;
-                            const long dr = long(frame.palette[e].Red) - p[0];
-                            const long dg = long(frame.palette[e].Green) - p[1];
-                            const long db = long(frame.palette[e].Blue) - p[2];
-                            const long d = dr * dr + dg * dg + db * db;
-                            if (d < best) {
-                                best = d;
-                                index = GifPixelType(e);
-                            }
+    bool remapped = false;
+    if (count > kWholeImagePixels) {
+        remapped = quantizeInStrips(attr, pixels, width, height, &quantized, frame);
+    } else {
+        SourcePixels source = pixels;
+        liq_image* image = stripImage(attr, source, width, 0, height);
+        if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
+            liq_set_dithering_level(quantized, 1.0f);
+            remapped = liq_write_remapped_image(quantized, image, frame.indices.data(), count)
+                       == LIQ_OK;
+        }
+        if (image)
+            liq_image_destroy(image);
+    }
+
+    if (remapped) {
+        const liq_palette* palette = liq_get_palette(quantized);
+        frame.colours = int(palette->count);
+        frame.transparentIndex = -1;
+        bool opaqueEntry[256] = {};
+        for (int i = 0; i < frame.colours; ++i) {
+            const liq_color& c = palette->entries[i];
+            frame.palette[i] = GifColorType{c.r, c.g, c.b};
+            opaqueEntry[i] = c.a >= 128;
+            if (!opaqueEntry[i] && frame.transparentIndex < 0)
+                frame.transparentIndex = i;
+        }
+        if (transparent || frame.transparentIndex >= 0) {
+            // Dithering may put an opaque pixel on a transparent entry or
+            // the reverse; make the mask follow the source exactly.
+            for (size_t i = 0; i < count; ++i) {
+                GifPixelType& index = frame.indices[i];
+                const unsigned char* p = pixelAt(i);
+                if (p[3] < 128) {
+                    if (frame.transparentIndex >= 0)
+                        index = GifPixelType(frame.transparentIndex);
+                } else if (!opaqueEntry[index]) {
+                    long best = LONG_MAX;
+                    for (int e = 0; e < frame.colours; ++e) {
+                        if (!opaqueEntry[e])
+                            continue;
+                        const long dr = long(frame.palette[e].Red) - p[0];
+                        const long dg = long(frame.palette[e].Green) - p[1];
+                        const long db = long(frame.palette[e].Blue) - p[2];
+                        const long d = dr * dr + dg * dg + db * db;
+                        if (d < best) {
+                            best = d;
+                            index = GifPixelType(e);
                         }
                     }
                 }
             }
-            result = GIFSKI_OK;
         }
     }
     if (quantized)
         liq_result_destroy(quantized);
-    if (image)
-        liq_image_destroy(image);
     liq_attr_destroy(attr);
-    return result;
+    return remapped ? GIFSKI_OK : GIFSKI_QUANT;
 }
+
+// What a handle and the pool threads working for it share; it outlives the
+// handle for as long as a job still holds it.
+struct PoolLink
+{
+    std::mutex mutex;
+    std::condition_variable jobDone;
+    size_t running = 0;
+};
+
+// Threads shared by every handle of the process, so that several encoders
+// running side by side (a parallel batch) do not multiply the threads.
+class QuantizePool
+{
+public:
+    static QuantizePool& instance()
+    {
+        static QuantizePool pool;
+        return pool;
+    }
+
+    static size_t threadCount()
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores ? cores : 1;
+    }
+
+    void run(std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (threads.empty()) {
+            for (size_t i = 0; i < threadCount(); ++i) {
+                threads.emplace_back([this] { work(); });
+                // Named, so that the encoder's threads can be told apart in top.
+                pthread_setname_np(threads.back().native_handle(), "gifenc");
+            }
+        }
+        tasks.push_back(std::move(task));
+        wake.notify_one();
+    }
+
+    ~QuantizePool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void work()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return stopping || !tasks.empty(); });
+                if (tasks.empty())
+                    return;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+};
 
 std::string folderOf(const std::string& path)
 {
@@ -169,15 +331,25 @@ struct gifski
 
     bool havePending = false;
     IndexedFrame pending;
-    bool pendingTransparent = false;
-    uint32_t lastFrameNumber = 0;
     long long lastDelay = 0;
     bool firstTransparent = false;
     long framesWritten = 0;
 
+    // Frames handed to the pool, in frame order; only this handle's thread
+    // touches the queue, the pool threads only their own job and the flags.
+    std::deque<std::shared_ptr<FrameJob>> queue;
+    size_t bytesQueued = 0;
+    bool haveFrames = false;
+    uint32_t lastFrameNumber = 0;
+    long long lastCentiseconds = 0;
+    std::shared_ptr<PoolLink> link = std::make_shared<PoolLink>();
+
     int createTempFile();
     int writeHeader();
     int writePending(long long delay, bool nextTransparent);
+    int writeFront();
+    int drain(bool wait, size_t roomFor);
+    void waitForPool();
     bool flushOutput();
     void discardOutput();
 };
@@ -319,6 +491,62 @@ void gifski::discardOutput()
     }
 }
 
+// Writes the oldest frame once the pool is done with it; the frame before it
+// can only be written now, as its delay and disposal depend on this one.
+int gifski::writeFront()
+{
+    std::shared_ptr<FrameJob> job = std::move(queue.front());
+    queue.pop_front();
+    bytesQueued -= job->bytes;
+    if (job->result != GIFSKI_OK)
+        return job->result;
+    IndexedFrame& frame = job->frame;
+    const bool transparent = frame.transparentIndex >= 0;
+    if (havePending) {
+        const long long delay = frame.centiseconds - pending.centiseconds;
+        const int written = writePending(delay, transparent);
+        if (written != GIFSKI_OK)
+            return written;
+        lastDelay = delay;
+    } else {
+        firstTransparent = transparent;
+    }
+    pending = std::move(frame);
+    havePending = true;
+    return GIFSKI_OK;
+}
+
+// Writes the finished frames at the front of the queue. With wait set it also
+// waits for the pool until roomFor more bytes fit (0: until the queue is empty).
+int gifski::drain(bool wait, size_t roomFor)
+{
+    const size_t maxFrames = 2 * QuantizePool::threadCount();
+    for (;;) {
+        if (queue.empty())
+            return GIFSKI_OK;
+        const bool full = roomFor == 0 || queue.size() >= maxFrames
+                          || bytesQueued + roomFor > kBytesInFlight;
+        {
+            std::unique_lock<std::mutex> lock(link->mutex);
+            if (!queue.front()->done) {
+                if (!wait || !full)
+                    return GIFSKI_OK;
+                link->jobDone.wait(lock, [this] { return queue.front()->done; });
+            }
+        }
+        const int written = writeFront();
+        if (written != GIFSKI_OK)
+            return written;
+    }
+}
+
+// Jobs still running when a handle ends would quantise for nothing.
+void gifski::waitForPool()
+{
+    std::unique_lock<std::mutex> lock(link->mutex);
+    link->jobDone.wait(lock, [this] { return link->running == 0; });
+}
+
 extern "C" {
 
 gifski* gifski_new(const GifskiSettings* settings)
@@ -365,38 +593,63 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
     if (width != handle->settings.width || height != handle->settings.height
         || bytes_per_row < width * 4u)
         return GIFSKI_INVALID_INPUT;
-    if (handle->havePending && frame_number <= handle->lastFrameNumber)
+    if (handle->haveFrames && frame_number <= handle->lastFrameNumber)
         return GIFSKI_INVALID_INPUT;
     // Over about 30 years the centisecond count would no longer fit a delay anyway.
     if (!std::isfinite(pts) || pts < 0 || pts > 1e9)
         return GIFSKI_INVALID_INPUT;
 
-    IndexedFrame frame;
-    const int quantized = quantize(handle->settings, pixels, bytes_per_row, frame);
-    if (quantized != GIFSKI_OK)
-        return quantized;
-    // Rounding each time stamp, not each delay, keeps the total exact.
-    frame.centiseconds = std::llround(pts * 100.0);
-    const bool transparent = frame.transparentIndex >= 0;
-
-    if (handle->havePending) {
-        if (frame.centiseconds < handle->pending.centiseconds)
-            frame.centiseconds = handle->pending.centiseconds;
-        const long long delay = frame.centiseconds - handle->pending.centiseconds;
-        const int written = handle->writePending(delay, transparent);
-        if (written != GIFSKI_OK) {
-            handle->fatalError = written;
-            return written;
-        }
-        handle->lastDelay = delay;
-    } else {
-        handle->firstTransparent = transparent;
+    // Make room first, so that no more than the allowed frames are ever held.
+    // A frame larger than all that room goes alone, straight from the
+    // caller's pixels: a huge canvas is never copied.
+    const size_t bytes = size_t(width) * height * 4;
+    const bool alone = bytes > kBytesInFlight;
+    int result = handle->drain(true, alone ? 0 : bytes);
+    if (result != GIFSKI_OK) {
+        handle->fatalError = result;
+        return result;
     }
-    handle->pending = std::move(frame);
-    handle->pendingTransparent = transparent;
-    handle->havePending = true;
+
+    auto job = std::make_shared<FrameJob>();
+    job->bytes = bytes;
+    // Rounding each time stamp, not each delay, keeps the total exact.
+    job->frame.centiseconds = std::llround(pts * 100.0);
+    if (handle->haveFrames && job->frame.centiseconds < handle->lastCentiseconds)
+        job->frame.centiseconds = handle->lastCentiseconds;
+    handle->lastCentiseconds = job->frame.centiseconds;
+    handle->haveFrames = true;
     handle->lastFrameNumber = frame_number;
-    return GIFSKI_OK;
+    handle->queue.push_back(job);
+    handle->bytesQueued += bytes;
+
+    if (alone) {
+        job->result = quantize(handle->settings, SourcePixels{pixels, bytes_per_row, 0}, job->frame);
+        job->done = true;
+    } else {
+        const size_t rowBytes = size_t(width) * 4;
+        job->pixels.resize(bytes);
+        for (uint32_t y = 0; y < height; ++y)
+            std::memcpy(job->pixels.data() + y * rowBytes, pixels + size_t(y) * bytes_per_row, rowBytes);
+        {
+            std::lock_guard<std::mutex> lock(handle->link->mutex);
+            ++handle->link->running;
+        }
+        QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
+            const SourcePixels source{job->pixels.data(), size_t(settings.width) * 4, 0};
+            const int quantized = quantize(settings, source, job->frame);
+            std::vector<unsigned char>().swap(job->pixels);
+            std::lock_guard<std::mutex> lock(link->mutex);
+            job->result = quantized;
+            job->done = true;
+            --link->running;
+            link->jobDone.notify_all();
+        });
+    }
+
+    result = handle->drain(false, bytes);
+    if (result != GIFSKI_OK)
+        handle->fatalError = result;
+    return result;
 }
 
 int gifski_finish(gifski* handle)
@@ -406,6 +659,9 @@ int gifski_finish(gifski* handle)
     int result = handle->fatalError;
     if (result == GIFSKI_OK && !handle->gif)
         result = GIFSKI_INVALID_STATE;
+    if (result == GIFSKI_OK)
+        result = handle->drain(true, 0);
+    handle->waitForPool();
     if (result == GIFSKI_OK && !handle->havePending)
         result = GIFSKI_INVALID_STATE;
     if (result == GIFSKI_OK) {
@@ -445,6 +701,7 @@ void gifski_abort(gifski* handle)
 {
     if (!handle)
         return;
+    handle->waitForPool();
     handle->discardOutput();
     delete handle;
 }

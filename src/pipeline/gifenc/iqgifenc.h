@@ -8,6 +8,8 @@
  *
  * The file is written to a temporary file next to the target and renamed onto
  * it by gifski_finish, so a failed encode leaves the target untouched.
+ * Frames are quantised on a pool of threads shared by all handles and written
+ * in frame order; only a bounded number of them is held at a time.
  * A handle belongs to one thread; separate handles may run in parallel.
  */
 
@@ -51,7 +53,9 @@ int gifski_set_file_output(gifski* handle, const char* path);
  * Adds one frame of non-premultiplied RGBA8888 pixels (bytes R, G, B, A) of
  * the canvas size. frame_number must be above the last accepted one (gaps are
  * fine); pts is the presentation time in seconds and must not decrease.
- * The pixels are copied before the call returns.
+ * The pixels are copied before the call returns. The frame is quantised in
+ * the background: a frame that cannot be quantised fails a later call
+ * (the next add or gifski_finish), and the file is not written.
  */
 int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t width,
                                  uint32_t height, uint32_t bytes_per_row,
