@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>IDS_IMAGE_ANGEL</source>
-        <translation>Angel:</translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source>IDS_IMAGE_POSITION</source>
@@ -839,7 +839,7 @@
     </message>
     <message>
         <source>IDS_TEXT_ANGEL</source>
-        <translation>Angel:</translation>
+        <translation>Angle:</translation>
     </message>
     <message>
         <source>IDS_TEXT_POSITION</source>

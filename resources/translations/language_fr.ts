@@ -76,11 +76,11 @@
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
-        <translation>Conversion par lot arrêtée. Fichiers écrits avant l&apos;arrêt : %1.</translation>
+        <translation>Conversion par lot arrêtée. Fichiers écrits avant l&apos;arrêt&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
-        <translation>Conversion par lot terminée. Convertis : %1 sur %2. Fichiers écrits : %3.</translation>
+        <translation>Conversion par lot terminée. Convertis&#xa0;: %1 sur %2. Fichiers écrits&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Not converted:</source>
-        <translation>Non convertis :</translation>
+        <translation>Non convertis&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -481,14 +481,14 @@
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>IQExportJob</name>
     <message>
         <source>Files written: %1.</source>
-        <translation>Fichiers écrits : %1.</translation>
+        <translation>Fichiers écrits&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Export finished.</source>
