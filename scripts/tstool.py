@@ -27,6 +27,10 @@ import xml.etree.ElementTree as ET
 
 ANY = "*"
 
+# How many plural forms Qt's rules give a language (as lupdate writes them);
+# sync uses it for plural messages new to a file.
+PLURAL_FORMS = {"ar": 6, "ja": 1, "ru": 3, "tr": 1, "zh_TW": 1}
+
 # ---------------------------------------------------------------- reading
 
 
@@ -528,7 +532,8 @@ def cmd_sync(args):
                 else:
                     t = ET.SubElement(out, "translation", {"type": "unfinished"})
                     if tm.numerus:
-                        for _ in range(tm.form_count()):
+                        count = PLURAL_FORMS.get(language or "", 2)
+                        for _ in range(count):
                             ET.SubElement(t, "numerusform")
                     added += 1
         with open(path, "w", encoding="utf-8", newline="\n") as f:

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>يوجد ملف بهذا الاسم بالفعل؛ سيُستخدم الاسم المتاح التالي.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>لم يتم اختيار مجلد الإخراج.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>تحتاج الصورة إلى أكثر من %1 ميغابايت من الذاكرة لقراءتها.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>لا يمكن قراءة الملف كصورة.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>لا تتم كتابة هذا التنسيق في المعالجة الدفعية.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>لا يمكن كتابة الملف المحوّل.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

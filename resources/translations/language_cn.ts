@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>您選取的資料夾沒有寫入權限。</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>已有同名的檔案；將使用下一個可用的名稱。</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>尚未選擇輸出資料夾。</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>讀取此影像需要超過 %1 MB 的記憶體。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>無法將此檔案讀取為影像。</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>批次處理不會寫入此格式。</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>無法寫入轉換後的檔案。</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

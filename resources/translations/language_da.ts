@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Der findes allerede en fil med dette navn; det næste ledige navn bruges.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Der er ikke valgt en outputmappe.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Billedet kræver mere end %1 MB hukommelse for at blive læst.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke læses som et billede.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dette format skrives ikke ved batchbehandling.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterede fil kan ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

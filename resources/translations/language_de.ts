@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden; der nächste freie Name wird verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Es ist kein Ausgabeordner gewählt.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Zum Lesen braucht das Bild mehr als %1 MB Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dieses Format wird bei der Stapelverarbeitung nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Die konvertierte Datei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Er bestaat al een bestand met deze naam; de volgende vrije naam wordt gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Er is geen uitvoermap gekozen.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Het bestand kan niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Deze indeling wordt bij batchverwerking niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Het geconverteerde bestand kan niet worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>The folder you selected does not have write permissions.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>A file of this name already exists; the next free name is used.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>No output folder is chosen.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>The image needs more than %1 MB of memory to be read.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>The file cannot be read as an image.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>This format is not written in a batch.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>The converted file cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

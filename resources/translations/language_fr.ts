@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Un fichier de ce nom existe déjà&#xa0;; le prochain nom libre sera utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Aucun dossier de sortie n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>La lecture de l&apos;image demande plus de %1 Mo de mémoire.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Ce format n&apos;est pas écrit lors d&apos;un traitement par lot.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Le fichier converti ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Ο φάκελος που επιλέξατε δεν έχει δικαιώματα εγγραφής.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Υπάρχει ήδη αρχείο με αυτό το όνομα· θα χρησιμοποιηθεί το επόμενο ελεύθερο όνομα.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Δεν έχει επιλεγεί φάκελος εξόδου.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Το αρχείο δεν μπορεί να διαβαστεί ως εικόνα.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Αυτή η μορφή δεν γράφεται σε μαζική επεξεργασία.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Το αρχείο που μετατράπηκε δεν μπορεί να γραφτεί.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

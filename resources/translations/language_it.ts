@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Esiste già un file con questo nome; verrà usato il primo nome libero successivo.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Non è stata scelta una cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Il file non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Questo formato non viene scritto nell&apos;elaborazione in blocco.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Il file convertito non può essere scritto.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>選択したフォルダーには書き込み権限がありません。</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>この名前のファイルは既に存在します。次に空いている名前が使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>出力フォルダーが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>この画像の読み込みには %1 MB を超えるメモリが必要です。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>このファイルは画像として読み込めません。</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>この形式は一括処理では書き出されません。</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>変換したファイルを書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har ikke skrivetilgang til mappen du valgte.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Det finnes allerede en fil med dette navnet; det neste ledige navnet brukes.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Ingen utdatamappe er valgt.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Bildet trenger mer enn %1 MB minne for å bli lest.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke leses som et bilde.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Dette formatet skrives ikke ved satsvis behandling.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterte filen kan ikke skrives.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>A pasta selecionada não tem permissões de escrita.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Já existe um ficheiro com este nome; será utilizado o próximo nome livre.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Não foi escolhida uma pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>O ficheiro não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Este formato não é escrito no processamento em lote.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>O ficheiro convertido não pode ser escrito.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

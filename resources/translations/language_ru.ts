@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Нет прав на запись в выбранную папку.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Файл с таким именем уже существует; будет использовано следующее свободное имя.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Папка для сохранения не выбрана.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Для чтения изображения нужно более %1 МБ памяти.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Файл не удаётся прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Этот формат не записывается при пакетной обработке.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Не удаётся записать преобразованный файл.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

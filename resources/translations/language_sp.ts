@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Ya existe un archivo con este nombre; se usará el siguiente nombre libre.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>No se ha elegido una carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>La lectura de la imagen necesita más de %1 MB de memoria.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>El archivo no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Este formato no se escribe en el procesamiento por lotes.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>El archivo convertido no se puede escribir.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

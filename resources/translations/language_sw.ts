@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har inte skrivbehörighet till den valda mappen.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Det finns redan en fil med det här namnet; nästa lediga namn används.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Ingen utdatamapp har valts.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Bilden behöver mer än %1 MB minne för att kunna läsas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan inte läsas som en bild.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Det här formatet skrivs inte vid batchbearbetning.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Den konverterade filen kan inte skrivas.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

@@ -259,6 +259,33 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
     </message>
+    <message>
+        <source>A file of this name already exists; the next free name is used.</source>
+        <translation>Bu adda bir dosya zaten var; sıradaki boş ad kullanılacak.</translation>
+    </message>
+</context>
+<context>
+    <name>IQConvertThread</name>
+    <message>
+        <source>No output folder is chosen.</source>
+        <translation>Çıktı klasörü seçilmedi.</translation>
+    </message>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Görüntünün okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Dosya görüntü olarak okunamıyor.</translation>
+    </message>
+    <message>
+        <source>This format is not written in a batch.</source>
+        <translation>Bu biçim toplu işlemde yazılmaz.</translation>
+    </message>
+    <message>
+        <source>The converted file cannot be written.</source>
+        <translation>Dönüştürülen dosya yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>

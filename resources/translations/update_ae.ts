@@ -47,9 +47,16 @@
         <source>of</source>
         <translation>من</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 بايت</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +66,38 @@
         <source>%1 MB</source>
         <translation>%1 ميجابايت</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>ساعة واحدة تقريبًا</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>%n ساعة تقريبًا</numerusform>
+            <numerusform>ساعة واحدة تقريبًا</numerusform>
+            <numerusform>ساعتان تقريبًا</numerusform>
+            <numerusform>%n ساعات تقريبًا</numerusform>
+            <numerusform>%n ساعة تقريبًا</numerusform>
+            <numerusform>%n ساعة تقريبًا</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>%1 ساعة تقريبًا</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>دقيقة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 دقيقة</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 ثانية</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>ثانية واحدة</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>

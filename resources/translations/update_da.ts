@@ -47,9 +47,12 @@
         <source>of</source>
         <translation>af</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +62,26 @@
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>cirka en time</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>cirka %n time</numerusform>
+            <numerusform>cirka %n timer</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>cirka %1 timer</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minut</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutter</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 sekunder</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 sekund</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>

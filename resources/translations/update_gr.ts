@@ -47,9 +47,12 @@
         <source>of</source>
         <translation>από</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +62,26 @@
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>περίπου μία ώρα</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>περίπου %n ώρα</numerusform>
+            <numerusform>περίπου %n ώρες</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>περίπου %1 ώρες</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n λεπτό</numerusform>
+            <numerusform>%n λεπτά</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 λεπτό</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 λεπτά</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 δευτερόλεπτα</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 δευτερόλεπτο</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n δευτερόλεπτο</numerusform>
+            <numerusform>%n δευτερόλεπτα</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>

@@ -47,9 +47,13 @@
         <source>of</source>
         <translation>из</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +63,29 @@
         <source>%1 MB</source>
         <translation>%1 МБ</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>около часа</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>около %n часа</numerusform>
+            <numerusform>около %n часов</numerusform>
+            <numerusform>около %n часов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>около %1 ч</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 мин.</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин.</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 сек.</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 сек.</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>

@@ -47,9 +47,11 @@
         <source>of</source>
         <translation>/</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bayt</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 KB</source>
@@ -59,29 +61,23 @@
         <source>%1 MB</source>
         <translation>%1 MB</translation>
     </message>
-    <message>
-        <source>about one hour</source>
-        <translation>yaklaşık bir saat</translation>
+    <message numerus="yes">
+        <source>about %n hour(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saat</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>about %1 hours</source>
-        <translation>yaklaşık %1 saat</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 dakika</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 saniye</translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <translation>1 saniye</translation>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
     </message>
     <message>
         <source>Error</source>

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <cmath>
@@ -124,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent)
     updater->setModuleChannel(url, updateChannel());
     updater->setDownloadDir(url, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     connect(updater, &IQUpdateRegistry::checkingFinished, this, &MainWindow::updateChangelog);
+    connect(updater, &IQUpdateRegistry::quitRequested, this, &MainWindow::quitForUpdate);
 }
 
 MainWindow::~MainWindow()
@@ -290,6 +292,14 @@ void MainWindow::onImageChanged(QImage image)
 void MainWindow::updateChangelog(QString url)
 {
     Q_UNUSED(url)
+}
+
+void MainWindow::quitForUpdate()
+{
+    // A declined or failed mandatory update ends the program; pooled work
+    // finishes first, and the screens wait for their own when destroyed.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::quit();
 }
 
 void MainWindow::zoomFit()

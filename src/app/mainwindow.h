@@ -84,6 +84,7 @@ private slots:
     void onImportFile();
     void onImageChanged(QImage image);
     void updateChangelog(QString url);
+    void quitForUpdate();
     void browserItems(QFrame* frame, QStringList files, int index);
     void editFinished();
 

@@ -7,6 +7,7 @@
 #include "iqrenamethread.h"
 #include "iqsettings.h"
 
+#include <QBrush>
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -119,23 +120,36 @@ void IQBatchRenameDialog::setFiles(const QStringList& list)
     model->removeRows(0, model->rowCount());
     for (int i = 0; i < files.size(); ++i) {
         model->setItem(i, 0, new QStandardItem(QFileInfo(files.at(i)).fileName()));
-        model->setItem(i, 1, new QStandardItem(newName(i)));
+        model->setItem(i, 1, new QStandardItem);
     }
-}
-
-QString IQBatchRenameDialog::newName(int row) const
-{
-    // The worker's own rule, so the table shows what the files will be called.
-    return IQRenameThread::targetFileName(files.at(row), *settings, row + settings->renameStart);
+    updateNewNames();
 }
 
 void IQBatchRenameDialog::updateNewNames()
 {
     if (!model)
         return;
+    // The worker's own plan, so the table shows the names the files will
+    // really get, stepped past files outside the batch.
+    QList<bool> clashes;
+    const QStringList targets =
+        IQRenameThread::plannedTargets(files, *settings, mode == 0 ? QString() : outputDir, mode, &clashes);
     for (int i = 0; i < files.size(); ++i) {
-        if (QStandardItem* item = model->item(i, 1))
-            item->setData(newName(i), Qt::DisplayRole);
+        QStandardItem* item = model->item(i, 1);
+        if (!item)
+            continue;
+        const QString name = targets.at(i).isEmpty()
+            ? IQRenameThread::targetFileName(files.at(i), *settings, i + settings->renameStart)
+            : QFileInfo(targets.at(i)).fileName();
+        item->setData(name, Qt::DisplayRole);
+        if (clashes.at(i)) {
+            item->setData(QBrush(QColor(0xc0, 0x39, 0x2b)), Qt::ForegroundRole);
+            item->setData(tr("A file of this name already exists; the next free name is used."),
+                          Qt::ToolTipRole);
+        } else {
+            item->setData(QVariant(), Qt::ForegroundRole);
+            item->setData(QVariant(), Qt::ToolTipRole);
+        }
     }
 }
 
@@ -169,6 +183,7 @@ void IQBatchRenameDialog::onModeToggled(int id, bool status)
         return;
     ui->outputWidget->setVisible(id == 1);
     mode = id;
+    updateNewNames();
 }
 
 void IQBatchRenameDialog::on_selectButton_clicked()
@@ -180,6 +195,7 @@ void IQBatchRenameDialog::on_selectButton_clicked()
     outputDir = folder;
     ui->outputEdit->setToolTip(plainToolTip(outputDir));
     IQSettings::instance()->setLastBatchRenameDir(folder);
+    updateNewNames();
 }
 
 void IQBatchRenameDialog::on_cancelButton_clicked()

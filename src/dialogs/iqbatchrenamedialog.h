@@ -48,7 +48,6 @@ private:
     void initWidgets();
     void alignLabels();
     void updateNewNames();
-    QString newName(int row) const;
 
     Ui::IQBatchRenameDialog* ui;
     QStandardItemModel* model = nullptr;

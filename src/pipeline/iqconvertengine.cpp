@@ -322,12 +322,17 @@ QImage IQConvertEngine::paintable(const QImage& image)
 
 QImage IQConvertEngine::convert(const QImage& image)
 {
+    return convert(image, image.size());
+}
+
+QImage IQConvertEngine::convert(const QImage& image, const QSize& sourceSize)
+{
     if (image.isNull())
         return QImage();
     if (!settings)
         return image;
     const IQConvertSettings* s = settings;
-    const QSize size = outputSize(image.width(), image.height(), s);
+    const QSize size = outputSize(sourceSize.width(), sourceSize.height(), s);
     if (size.isEmpty())
         return QImage();
     const bool turn = s->rotateEnabled;

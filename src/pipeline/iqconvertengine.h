@@ -36,6 +36,9 @@ public:
     // The converted copy; the source is left alone. Null for a null source or
     // a resize that leaves a side of 0.
     QImage convert(const QImage& image);
+    // The same for an image decoded smaller than its source: the output gets
+    // the size a source of sourceSize would give.
+    QImage convert(const QImage& image, const QSize& sourceSize);
 
     // The size the resize module asks for, before the enlarge rule.
     static QSize resizedSize(int width, int height, const IQConvertSettings* settings);

@@ -19,6 +19,10 @@ class QImageReader;
 // options, writing one file per source (or one per frame when a multi-frame
 // source goes to a still format). Stops when asked; reports the sources it
 // could not convert when it finishes.
+//
+// Several sources are converted at once, one engine per thread, with a
+// bounded number of images in memory; names, numbers and signals come out
+// as if the sources were converted one after another.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -45,6 +49,9 @@ signals:
     void converting(int index, QString file);
     // All sources, and those of them that could not be read or written.
     void convertFinished(QStringList files, QStringList failedFiles);
+    // Why a source failed, in the program's words; emitted for each failed
+    // source in list order, just before convertFinished.
+    void convertFailed(int index, QString file, QString reason);
 
 public slots:
     void stop();
@@ -64,9 +71,20 @@ private:
         bool overwrite = false;
     };
 
+    struct Batch;
+    struct Lane;
+
     QString outputName(const QString& baseName, bool ownName, int number, const IQConvertSettings& settings) const;
+    // The first of the candidate paths that this batch may write for source.
+    QString freePath(const QString& first, const QString& stem, const QString& extension,
+                     const QString& source) const;
+    void convertSource(int index, Lane& lane);
+    // Whether a stop asked for while the source at index was the last one
+    // started ends that source.
+    bool stoppedAt(int index) const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
-    bool writeAnimation(QImageReader& reader, const QImage& first, int frameCount, const QString& path);
+    bool writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize, int frameCount,
+                        const QString& path, IQConvertEngine& engine, int index);
     bool writeStill(const QImage& image, const QString& path) const;
 
     QStringList files;
@@ -74,4 +92,9 @@ private:
     Options batchOptions;
     std::unique_ptr<IQConvertEngine> engine;
     std::atomic<bool> stopRequested{false};
+    // The source that was last started when the stop came; later ones never start.
+    std::atomic<int> stopIndex;
+    std::atomic<int> started{-1};
+    // Shared state of a running batch; null outside run().
+    Batch* batch = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "iqimagesavinghelper.h"
 #include "iqoutputformat.h"
 #include "iqpipelinetypes.h"
+#include "iqscaledread.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
 
@@ -37,13 +38,13 @@ IQExportThread::IQExportThread(IQImageFile* imageFile, IQConvertSettings* settin
 
 IQExportThread::~IQExportThread() = default;
 
-QImage IQExportThread::converted(const QImage& image)
+QImage IQExportThread::converted(const QImage& image, const QSize& sourceSize)
 {
     if (!options.applySettings || image.isNull())
         return image;
     // A new engine per image: each frame gets its own stamp preparation.
     IQConvertEngine engine(&settings);
-    return engine.convert(image);
+    return engine.convert(image, sourceSize.isValid() ? sourceSize : image.size());
 }
 
 bool IQExportThread::writeImage(const QImage& image, const QString& path) const
@@ -99,6 +100,12 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
+    // A still image that will be shrunk is decoded no larger than written.
+    QSize sourceSize;
+    if (count == 1 && options.applySettings)
+        sourceSize = prepareScaledRead(reader, &settings);
+    if (!reader.scaledSize().isValid())
+        sourceSize = QSize();
     const QString extension = formatSuffix(options.format);
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
@@ -107,7 +114,7 @@ bool IQExportThread::exportFrames(QString& path)
             + QLatin1Char('.') + extension;
         const QImage frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
         // Every frame must be written for the export to count as done.
-        ok = writeImage(converted(frame), path) && ok;
+        ok = writeImage(converted(frame, sourceSize), path) && ok;
         emit saving(k);
     }
     return ok;

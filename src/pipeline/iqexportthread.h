@@ -31,7 +31,8 @@ signals:
     void saving(int index);
 
 private:
-    QImage converted(const QImage& image);
+    // sourceSize: the size the image stands for when it was decoded smaller.
+    QImage converted(const QImage& image, const QSize& sourceSize = QSize());
     bool writeImage(const QImage& image, const QString& path) const;
     bool exportCurrent(QString& path);
     bool exportFrames(QString& path);

@@ -1,9 +1,70 @@
 #include "iqrenamethread.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "iqoutputformat.h"
+
+namespace {
+
+// Name and extension split at the last dot. A name with no dot, or whose
+// only dot leads it (".hidden"), has no extension.
+void splitFileName(const QString& fileName, QString* stem, QString* extension)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) {
+        *stem = fileName;
+        extension->clear();
+    } else {
+        *stem = fileName.left(dot);
+        *extension = fileName.mid(dot + 1);
+    }
+}
+
+// The n-th free-name step of a file name: photo_1.jpg, then photo_1_1.jpg.
+QString steppedFileName(const QString& fileName, int n)
+{
+    if (n == 0)
+        return fileName;
+    QString stem;
+    QString extension;
+    splitFileName(fileName, &stem, &extension);
+    const QString stepped = stem + QLatin1Char('_') + QString::number(n);
+    return extension.isEmpty() ? stepped : stepped + QLatin1Char('.') + extension;
+}
+
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A name in the file's folder that nothing holds, for the first step.
+QString temporaryPath(const QString& source)
+{
+    const QFileInfo info(source);
+    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".renaming");
+    QString path = base;
+    for (int n = 1; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = base + QString::number(n);
+    return path;
+}
+
+// Back to the file's own name; when another file took it meanwhile, to the
+// next free name after it. Returns where the file is now.
+QString moveBack(const QString& temporary, const QString& source)
+{
+    const QFileInfo info(source);
+    for (int n = 0; n < 10000; ++n) {
+        const QString path = info.absolutePath() + QLatin1Char('/') + steppedFileName(info.fileName(), n);
+        if (!QFileInfo::exists(path) && QFile::rename(temporary, path))
+            return path;
+    }
+    return temporary;
+}
+
+} // namespace
 
 IQRenameThread::IQRenameThread(const QStringList& files, const IQConvertSettings* settings,
                                const QString& targetFolder, int mode)
@@ -20,46 +81,151 @@ IQRenameThread::~IQRenameThread() = default;
 
 QString IQRenameThread::targetFileName(const QString& file, const IQConvertSettings& settings, int number)
 {
-    const QFileInfo info(file);
-    const QString name = settings.renameNewName.isEmpty() ? info.completeBaseName() : settings.renameNewName;
-    return batchFileName(name, settings.renamePrefix, settings.renameSuffix, info.suffix(), number);
+    QString stem;
+    QString extension;
+    splitFileName(QFileInfo(file).fileName(), &stem, &extension);
+    const QString name = settings.renameNewName.isEmpty() ? stem : settings.renameNewName;
+    if (extension.isEmpty())
+        return settings.renamePrefix + name + settings.renameSuffix + QLatin1Char('_') + QString::number(number);
+    return batchFileName(name, settings.renamePrefix, settings.renameSuffix, extension, number);
+}
+
+bool IQRenameThread::validNameParts(const IQConvertSettings& settings)
+{
+    for (const QString& part : {settings.renamePrefix, settings.renameSuffix, settings.renameNewName}) {
+        if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')))
+            return false;
+    }
+    return true;
+}
+
+QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQConvertSettings& settings,
+                                           const QString& targetFolder, int mode, QList<bool>* clashes)
+{
+    QStringList targets;
+    if (clashes)
+        clashes->clear();
+    const bool valid = validNameParts(settings);
+    // Renamed in place, the batch's own files leave their names in the first step.
+    QSet<QString> leaving;
+    if (mode == 0) {
+        for (const QString& file : files)
+            leaving.insert(absolutePath(file));
+    }
+    QSet<QString> planned;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString fileName = targetFileName(files.at(i), settings, i + settings.renameStart);
+        const QString folder = mode == 0 ? QFileInfo(files.at(i)).absolutePath() : targetFolder;
+        if (!valid || folder.isEmpty()) {
+            targets << QString();
+            if (clashes)
+                clashes->append(false);
+            continue;
+        }
+        auto taken = [&](const QString& path) {
+            const QString key = absolutePath(path);
+            if (planned.contains(key))
+                return true;
+            return (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !leaving.contains(key);
+        };
+        QString path;
+        int n = 0;
+        do {
+            path = folder + QLatin1Char('/') + steppedFileName(fileName, n++);
+        } while (taken(path));
+        planned.insert(absolutePath(path));
+        targets << path;
+        if (clashes)
+            clashes->append(n > 1);
+    }
+    return targets;
+}
+
+RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
+{
+    const QString& source = files.at(index);
+    emit renaming(index, source);
+    RenameResult result;
+    result.source = source;
+    result.mode = mode;
+    // A refused file is reported under the bare name it would have had.
+    result.target = targets.at(index).isEmpty()
+        ? targetFileName(source, settings, index + settings.renameStart)
+        : targets.at(index);
+    return result;
+}
+
+QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
+{
+    // First step: every file that changes its name goes to a temporary one.
+    QStringList temporary;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& source = files.at(i);
+        QString moved;
+        if (!targets.at(i).isEmpty() && absolutePath(targets.at(i)) != absolutePath(source)) {
+            const QString path = temporaryPath(source);
+            if (QFile::rename(source, path))
+                moved = path;
+        }
+        temporary << moved;
+    }
+
+    QList<RenameResult> results;
+    int i = 0;
+    for (; i < files.size(); ++i) {
+        if (stopRequested)
+            break;
+        const QString& source = files.at(i);
+        RenameResult result = beginFile(i, targets);
+        if (!temporary.at(i).isEmpty()) {
+            // Qt refuses to rename onto an existing file.
+            result.success = QFile::rename(temporary.at(i), result.target);
+            if (!result.success) {
+                const QString now = moveBack(temporary.at(i), source);
+                if (absolutePath(now) != absolutePath(source))
+                    result.target = now;
+            }
+        } else if (!targets.at(i).isEmpty() && absolutePath(result.target) == absolutePath(source)) {
+            result.success = QFileInfo::exists(source); // keeps its name
+        }
+        results.append(result);
+    }
+    // Stopped: the files not handled go back to their names.
+    for (; i < files.size(); ++i) {
+        if (temporary.at(i).isEmpty())
+            continue;
+        const QString now = moveBack(temporary.at(i), files.at(i));
+        if (absolutePath(now) != absolutePath(files.at(i))) {
+            // Its name was given to another file: say where it is.
+            RenameResult result;
+            result.source = files.at(i);
+            result.target = now;
+            result.mode = mode;
+            results.append(result);
+        }
+    }
+    return results;
+}
+
+QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)
+{
+    QList<RenameResult> results;
+    for (int i = 0; i < files.size(); ++i) {
+        if (stopRequested)
+            break;
+        RenameResult result = beginFile(i, targets);
+        if (!targets.at(i).isEmpty())
+            result.success = QFile::copy(files.at(i), result.target); // never onto an existing file
+        results.append(result);
+    }
+    return results;
 }
 
 void IQRenameThread::run()
 {
     emit renamesStarted(files.size());
-
-    QList<RenameResult> results;
-    for (int i = 0; i < files.size(); ++i) {
-        if (stopRequested)
-            break;
-        const QString& source = files.at(i);
-        emit renaming(i, source);
-
-        const QFileInfo sourceInfo(source);
-        const QString fileName = targetFileName(source, settings, i + settings.renameStart);
-        const QString folder = mode == 0 ? sourceInfo.absolutePath() : targetFolder;
-
-        RenameResult result;
-        result.source = source;
-        result.mode = mode;
-        if (folder.isEmpty()) {
-            // A copy into an unnamed folder would land at the root: refuse it.
-            result.target = fileName;
-        } else {
-            result.target = uniqueFilePath(folder, fileName);
-            // Case-sensitive: on Linux a case-only change is a real rename.
-            if (QFileInfo(result.target).absoluteFilePath() == sourceInfo.absoluteFilePath())
-                result.success = sourceInfo.exists();
-            else if (mode == 0)
-                result.success = QFile::rename(source, result.target);
-            else
-                result.success = QFile::copy(source, result.target);
-        }
-        results.append(result);
-    }
-
-    emit renameFinished(results);
+    const QStringList targets = plannedTargets(files, settings, targetFolder, mode);
+    emit renameFinished(mode == 0 ? renameInPlace(targets) : copyToFolder(targets));
 }
 
 void IQRenameThread::stop()

@@ -13,6 +13,10 @@
 // Gives a list of files new names by the rename fields of a settings record:
 // renames each in its own folder (mode 0) or copies it under its new name into
 // a folder (any other mode). Never replaces an existing file.
+//
+// Renaming goes in two steps, every file first to a temporary name in its
+// folder and then to its new one, so a name that only another file of the
+// batch holds is free; a file whose second step fails goes back to its name.
 class IQRenameThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -25,8 +29,18 @@ public:
 
     void run() override;
 
-    // The file name a file gets for the given number, before unique-name stepping.
+    // The file name a file gets for the given number, before unique-name
+    // stepping. A name without an extension gets none.
     static QString targetFileName(const QString& file, const IQConvertSettings& settings, int number);
+    // False when the prefix, suffix or new name holds a path separator: such
+    // a name would move the file into another folder.
+    static bool validNameParts(const IQConvertSettings& settings);
+    // The paths the files will really get, in list order: free names counted
+    // as the worker counts them. clashes (optional) tells, per file, whether
+    // its wanted name is taken and the next free one is used instead. Empty
+    // paths for files that will not be renamed.
+    static QStringList plannedTargets(const QStringList& files, const IQConvertSettings& settings,
+                                      const QString& targetFolder, int mode, QList<bool>* clashes = nullptr);
 
 signals:
     void renamesStarted(int count);
@@ -37,6 +51,11 @@ public slots:
     void stop();
 
 private:
+    // Announces the file and starts its record.
+    RenameResult beginFile(int index, const QStringList& targets);
+    QList<RenameResult> renameInPlace(const QStringList& targets);
+    QList<RenameResult> copyToFolder(const QStringList& targets);
+
     QStringList files;
     IQConvertSettings settings;
     int mode;

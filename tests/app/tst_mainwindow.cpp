@@ -9,10 +9,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "iqeditingframe.h"
+#include "iqidentity.h"
 #include "iqimagebrowserframe.h"
 #include "iqsettings.h"
 #include "iqupdateregistry.h"
@@ -678,11 +680,22 @@ private slots:
         box->close();
     }
 
+    // The check runs for the configured address (here a closed loopback
+    // port, so nothing outside this machine is asked) and ends quietly.
     void updateCheck()
     {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("https://127.0.0.1:%1/update/update.json").arg(closed.serverPort());
+        closed.close();
+        configSettings()->setValue(QStringLiteral("checkupdate/url"), url);
         QSignalSpy finished(IQUpdateRegistry::instance(), &IQUpdateRegistry::checkingFinished);
         window->startUpdateCheck();
-        QVERIFY(finished.wait());
+        const bool ended = finished.wait();
+        configSettings()->remove(QStringLiteral("checkupdate/url"));
+        QVERIFY(ended);
+        QCOMPARE(finished.at(0).at(0).toString(), url);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void zoomSlotsLeaveEditingActionsEmpty()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,8 +179,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The update dialogs' texts: 32 in the download window, 5 in the
-    // notifications.
+    // The update dialogs' texts: 29 in the download window (its counts and
+    // durations as plural messages), 5 in the notifications.
     void updateContexts()
     {
         const TsFile english = readTs(sourceDir() + "/update_en.ts");
@@ -187,38 +188,65 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 32);
+        QCOMPARE(perContext.value("Downloader"), 29);
         QCOMPARE(perContext.value("Updater"), 5);
         QCOMPARE(perContext.size(), 2);
     }
 
     // lupdate over the code and the forms finds no message that the
-    // translation files lack.
+    // translation files lack; the update dialogs' code and form belong to
+    // the update files, and those hold exactly the messages their code has.
+    void sourcesCovered_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("program") << "language" << false;
+        QTest::newRow("update dialogs") << "update" << true;
+    }
+
     void sourcesCovered()
     {
+        QFETCH(QString, family);
+        QFETCH(bool, exact);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString out = dir.filePath("current.ts");
         const QString root = QStringLiteral(PROJECT_SOURCE_DIR);
+        const QStringList update = {root + "/src/update", root + "/forms/Downloader.ui"};
+        QStringList sources;
+        if (family == "update") {
+            sources = update;
+        } else {
+            for (const QFileInfo &info : QDir(root + "/src").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                sources << info.absoluteFilePath();
+            for (const QFileInfo &info : QDir(root + "/forms").entryInfoList({"*.ui"}, QDir::Files))
+                sources << info.absoluteFilePath();
+            for (const QString &path : update)
+                sources.removeAll(path);
+        }
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(LUPDATE_EXECUTABLE),
-                      {"-silent", "-locations", "none", root + "/src", root + "/forms", "-ts", out});
+                      QStringList{"-silent", "-locations", "none"} + sources + QStringList{"-ts", out});
         QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 
         const TsFile current = readTs(out);
         QVERIFY2(current.error.isEmpty(), qPrintable(current.error));
-        const TsFile english = readTs(sourceDir() + "/language_en.ts");
+        const TsFile english = readTs(sourceDir() + "/" + family + "_en.ts");
         QSet<QString> known;
         for (const TsMessage &m : english.messages)
             known.insert(m.key());
         QStringList missing;
-        for (const TsMessage &m : current.messages)
-            if (!known.contains(m.key()))
+        for (const TsMessage &m : current.messages) {
+            if (!known.remove(m.key()))
                 missing << m.context + " \"" + m.source + "\"";
-        QVERIFY2(missing.isEmpty(), qPrintable("run scripts/update-translations.sh and translate:\n"
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable("run scripts/update-translations.sh (or, for the update dialogs, "
+                                                "edit update_en.ts) and translate:\n"
                                                 + missing.join('\n')));
+        if (exact)
+            QVERIFY2(known.isEmpty(), qPrintable("no longer in the code: " + QStringList(known.values()).join(", ")));
     }
 
     void compiledIn_data()

@@ -128,6 +128,7 @@ private slots:
     void renamedInPlaceAsListed();
     void copiedIntoFolderAsListed();
     void collisionsNeverReplace();
+    void renumberedAsPreviewed();
     void failuresLeaveFilesAlone();
 
 private:
@@ -201,8 +202,8 @@ void TestIQBatchRenameDialog::newNames_data()
     QTest::newRow("own names keep inner dots")
         << QStringList{"/p/a.b.jpg", "/p/IMG_2.png"} << "" << "" << "" << 1
         << QStringList{"a.b_1.jpg", "IMG_2_2.png"};
-    QTest::newRow("no suffix ends in a dot") << QStringList{"/p/README"} << "" << "" << "Photo" << 1
-                                             << QStringList{"Photo_1."};
+    QTest::newRow("no extension gets none") << QStringList{"/p/README"} << "" << "" << "Photo" << 1
+                                            << QStringList{"Photo_1"};
     QTest::newRow("percent signs stay literal") << QStringList{"/p/x.jpg"} << "%1" << "%2" << "n%3" << 5
                                                 << QStringList{"%1n%3%2_5.jpg"};
     QTest::newRow("suffix case kept") << QStringList{"/p/X.JPEG"} << "" << "" << "" << 99
@@ -527,7 +528,13 @@ void TestIQBatchRenameDialog::collisionsNeverReplace()
     record.renameNewName = QStringLiteral("Photo");
     IQBatchRenameDialog dialog(&record, nullptr);
     dialog.setFiles(files);
-    QCOMPARE(column(&dialog, 1), (QStringList{"Photo_1.jpg", "Photo_2.jpg"}));
+    // The table shows the name the worker will use, marked as stepped past
+    // the file outside the batch.
+    QCOMPARE(column(&dialog, 1), (QStringList{"Photo_1_1.jpg", "Photo_2.jpg"}));
+    const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
+    QVERIFY(model->index(0, 1).data(Qt::ForegroundRole).isValid());
+    QVERIFY(!model->index(0, 1).data(Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(!model->index(1, 1).data(Qt::ForegroundRole).isValid());
     QCOMPARE(clickRename(dialog), QString());
 
     const QList<RenameResult> results = runWorker(files, &record, dialog);
@@ -537,6 +544,36 @@ void TestIQBatchRenameDialog::collisionsNeverReplace()
     QCOMPARE(readFile(folder + QStringLiteral("/Photo_1.jpg")), QByteArray("precious"));
     QCOMPARE(readFile(folder + QStringLiteral("/Photo_1_1.jpg")), QByteArray("a"));
     QCOMPARE(readFile(folder + QStringLiteral("/Photo_2.jpg")), QByteArray("b"));
+}
+
+void TestIQBatchRenameDialog::renumberedAsPreviewed()
+{
+    const QString folder = freshDir();
+    QStringList files;
+    for (int i = 1; i <= 3; ++i) {
+        files << folder + QStringLiteral("/Photo_%1.jpg").arg(i);
+        writeFile(files.last(), QByteArray::number(i));
+    }
+    IQConvertSettings record;
+    record.renameNewName = QStringLiteral("Photo");
+    IQBatchRenameDialog dialog(&record, nullptr);
+    dialog.setFiles(files);
+    child<QSpinBox>(&dialog, "startSpinBox")->setValue(2);
+    const QStringList listed = column(&dialog, 1);
+    QCOMPARE(listed, (QStringList{"Photo_2.jpg", "Photo_3.jpg", "Photo_4.jpg"}));
+    const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!model->index(row, 1).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(clickRename(dialog), QString());
+
+    const QList<RenameResult> results = runWorker(files, &record, dialog);
+    QCOMPARE(results.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(results.at(i).success);
+        QCOMPARE(results.at(i).target, folder + QLatin1Char('/') + listed.at(i));
+        QCOMPARE(readFile(results.at(i).target), QByteArray::number(i + 1));
+    }
+    QCOMPARE(fileNames(folder), listed);
 }
 
 void TestIQBatchRenameDialog::failuresLeaveFilesAlone()

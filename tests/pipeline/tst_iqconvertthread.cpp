@@ -9,7 +9,9 @@
 #include "iqbatchoptions.h"
 #include "iqconvertengine.h"
 #include "iqconvertthread.h"
+#include "iqscaledread.h"
 #include "workerfixtures.h"
+
 
 namespace {
 
@@ -35,6 +37,39 @@ QList<QImage> framesOf(const QString& path)
     return frames;
 }
 
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, 0);
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = type + data;
+    QByteArray crc(4, 0);
+    qToBigEndian(crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+// A few hundred bytes that claim a picture of side x side RGB pixels.
+QByteArray hugePng(int side)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
 } // namespace
 
 class TestIQConvertThread : public QObject
@@ -55,6 +90,14 @@ private slots:
     void orientationApplied();
     void settingsApplied();
     void stopDuringThirdOfFive();
+    void jpegDecodeSize_data();
+    void jpegDecodeSize();
+    void scaledDecodeMatchesFullDecode_data();
+    void scaledDecodeMatchesFullDecode();
+    void manySourcesKeepTheirOrder();
+    void overwriteKeepsBatchFiles();
+    void sourceOntoItselfReplaced();
+    void failuresGiveTheirReason();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -394,6 +437,189 @@ void TestIQConvertThread::startedAsThread()
     QTRY_COMPARE(threadFinished.size(), 1);
     QTRY_VERIFY(alive.isNull());
     QCOMPARE(outputNames(output.path()), QStringList{"a.jpg"});
+}
+
+void TestIQConvertThread::jpegDecodeSize_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("decode");
+    QTest::newRow("12 MP to 1600") << QSize(4000, 3000) << QSize(1600, 1200) << QSize(2000, 1500);
+    QTest::newRow("quarter is enough") << QSize(4000, 3000) << QSize(1000, 750) << QSize(1000, 750);
+    QTest::newRow("eighth, rounded up") << QSize(4001, 3001) << QSize(300, 200) << QSize(501, 376);
+    QTest::newRow("half too small") << QSize(4000, 3000) << QSize(2100, 1000) << QSize();
+    QTest::newRow("no shrink") << QSize(800, 600) << QSize(800, 600) << QSize();
+    // Turned by the settings: the tall side must still fit.
+    QTest::newRow("tall wanted") << QSize(4000, 3000) << QSize(900, 1600) << QSize();
+}
+
+void TestIQConvertThread::jpegDecodeSize()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, decode);
+    QCOMPARE(jpegScaledDecodeSize(stored, wanted), decode);
+}
+
+void TestIQConvertThread::scaledDecodeMatchesFullDecode_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("mode"); // resize mode
+    QTest::addColumn<int>("rotation"); // the settings' rotation mode
+    QTest::addColumn<QSize>("decoded"); // what the reader is asked for
+    QTest::newRow("upright, width") << 1 << 0 << 0 << QSize(480, 360);
+    QTest::newRow("exif 90, width") << 6 << 0 << 0 << QSize(480, 360);
+    QTest::newRow("exif 270, height") << 8 << 1 << 0 << QSize(240, 180);
+    QTest::newRow("exif 180, percent") << 3 << 2 << 0 << QSize(480, 360);
+    QTest::newRow("upright, exact box") << 1 << 3 << 0 << QSize(480, 360);
+    QTest::newRow("exif 90, turned by settings") << 6 << 0 << 2 << QSize(480, 360);
+}
+
+void TestIQConvertThread::scaledDecodeMatchesFullDecode()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, mode);
+    QFETCH(int, rotation);
+    QFETCH(QSize, decoded);
+    const QString path = source.filePath("photo.jpg");
+    QVERIFY(fixtures::writeJpegWithOrientation(path, fixtures::photoLike(QSize(960, 720)), orientation));
+    IQConvertSettings settings;
+    settings.resizeMode = mode;
+    settings.resizeWidth = 300;
+    settings.resizeHeight = 170;
+    settings.resizePercent = 40;
+    settings.rotateEnabled = rotation != 0;
+    settings.rotateMode = rotation;
+
+    QImageReader probe(path);
+    probe.setAutoTransform(true);
+    const QSize upright = prepareScaledRead(probe, &settings);
+    QCOMPARE(upright, orientation >= 5 ? QSize(720, 960) : QSize(960, 720));
+    QCOMPARE(probe.scaledSize(), decoded);
+
+    // Today's path: the whole picture decoded, then converted.
+    QImageReader full(path);
+    full.setAutoTransform(true);
+    IQConvertEngine engine(&settings);
+    const QImage expected = engine.convert(full.read());
+    QVERIFY(!expected.isNull());
+
+    options->format = 1;
+    IQConvertThread worker({path}, &settings, options);
+    worker.run();
+    const QImage written(output.filePath("photo.png"));
+    QCOMPARE(written.size(), expected.size());
+    const double db = fixtures::psnr(written, expected);
+    QVERIFY2(db >= 40.0, qPrintable(QString::number(db)));
+}
+
+void TestIQConvertThread::manySourcesKeepTheirOrder()
+{
+    // More sources than threads, every third one unreadable, all of one name.
+    QStringList files;
+    QList<QColor> colours;
+    for (int i = 0; i < 20; ++i) {
+        const QString folder = source.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        files << folder + "/photo.png";
+        if (i % 3 == 1) {
+            QVERIFY(fixtures::writeUndecodable(files.last()));
+            continue;
+        }
+        colours << QColor::fromHsv(i * 17, 255, 255);
+        QVERIFY(fixtures::solid(QSize(40 + i, 30), colours.last()).save(files.last()));
+    }
+    IQConvertSettings settings;
+    settings.renameNewName = "holiday";
+    settings.renameStart = 3;
+    options->format = 1;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy converting(&worker, &IQConvertThread::converting);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(converting.size(), files.size());
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(converting[i][0].toInt(), i);
+    QStringList failed;
+    for (int i = 1; i < files.size(); i += 3)
+        failed << files[i];
+    QCOMPARE(finished[0][1].toStringList(), failed);
+    QCOMPARE(outputNames(output.path()).size(), colours.size());
+    int n = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        if (i % 3 == 1)
+            continue;
+        const QImage image(output.filePath(QString("holiday_%1.png").arg(n + 3)));
+        QCOMPARE(image.size(), QSize(40 + i, 30));
+        QVERIFY(fixtures::near(image.pixel(5, 5), colours[n]));
+        ++n;
+    }
+}
+
+void TestIQConvertThread::overwriteKeepsBatchFiles()
+{
+    // Both sources map to photo.jpg; the output folder holds the sources,
+    // so photo.jpg is also the second source itself.
+    const QStringList files{source.filePath("photo.png"), source.filePath("photo.jpg"),
+                            source.filePath("other/photo.bmp")};
+    QVERIFY(QDir().mkpath(source.filePath("other")));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::red).save(files[0]));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::blue).save(files[1], "JPEG", 95));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::green).save(files[2]));
+    IQConvertSettings settings;
+    options->format = 0;
+    options->outputFolder = source.path();
+    options->overwrite = true;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(outputNames(source.path()), (QStringList{"photo.jpg", "photo.png", "photo_1.jpg", "photo_2.jpg"}));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo_1.jpg")).pixel(5, 5), Qt::red));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo.jpg")).pixel(5, 5), Qt::blue));
+    QVERIFY(fixtures::near(QImage(source.filePath("photo_2.jpg")).pixel(5, 5), Qt::green));
+}
+
+void TestIQConvertThread::sourceOntoItselfReplaced()
+{
+    const QString path = source.filePath("big.png");
+    QVERIFY(fixtures::solid(QSize(200, 100), Qt::green).save(path));
+    IQConvertSettings settings;
+    settings.resizeWidth = 50;
+    options->format = 1;
+    options->outputFolder = source.path();
+    options->overwrite = true;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QCOMPARE(outputNames(source.path()), QStringList{"big.png"});
+    QCOMPARE(QImage(path).size(), QSize(50, 25));
+}
+
+void TestIQConvertThread::failuresGiveTheirReason()
+{
+    const QStringList files{source.filePath("huge.png"), source.filePath("broken.jpg"), source.filePath("fine.png")};
+    QVERIFY(fixtures::writeBytes(files[0], hugePng(30000)));
+    QVERIFY(fixtures::writeUndecodable(files[1]));
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(files[2]));
+    IQConvertSettings settings;
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(finished[0][1].toStringList(), files.mid(0, 2));
+    QCOMPARE(failed.size(), 2);
+    QCOMPARE(failed[0][0].toInt(), 0);
+    QCOMPARE(failed[0][1].toString(), files[0]);
+    QVERIFY2(failed[0][2].toString().contains("2048 MB"), qPrintable(failed[0][2].toString()));
+    QCOMPARE(failed[1][0].toInt(), 1);
+    QVERIFY(!failed[1][2].toString().isEmpty());
+    QVERIFY(!failed[1][2].toString().contains("2048"));
+    QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
 }
 
 QTEST_MAIN(TestIQConvertThread)

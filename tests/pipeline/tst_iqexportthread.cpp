@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "iqconvertengine.h"
 #include "iqexportthread.h"
 #include "iqimagefile.h"
 #include "iqpipelinetypes.h"
@@ -55,6 +56,7 @@ private slots:
     void exports_data();
     void exports();
     void frameFilesReplacedAsAgreed();
+    void shrunkStillDecodedSmaller();
     void animationOntoItsSourceKeepsIt();
     void missingFolderOrNameRefused_data();
     void missingFolderOrNameRefused();
@@ -219,6 +221,37 @@ void TestIQExportThread::frameFilesReplacedAsAgreed()
     QCOMPARE(QDir(output.path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"out_1.png", "out_2.png", "out_3.png"}));
     QVERIFY(fixtures::near(QImage(output.filePath("out_1.png")).pixel(5, 5), Qt::red));
+}
+
+// A JPEG written smaller is decoded at a reduced size; the file must match
+// what the full decode gives.
+void TestIQExportThread::shrunkStillDecodedSmaller()
+{
+    const QString path = source.filePath("photo.jpg");
+    QVERIFY(fixtures::writeJpegWithOrientation(path, fixtures::photoLike(QSize(960, 720)), 6));
+    IQConvertSettings settings;
+    settings.resizeWidth = 300;
+    QImageReader full(path);
+    full.setAutoTransform(true);
+    IQConvertEngine engine(&settings);
+    const QImage expected = engine.convert(full.read());
+
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = 1;
+    options.exportMode = 1;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.applySettings = true;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QVERIFY(finished[0][2].toBool());
+    const QImage written(output.filePath("out_1.png"));
+    QCOMPARE(written.size(), QSize(300, 400));
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(fixtures::psnr(written, expected) >= 40.0);
 }
 
 void TestIQExportThread::animationOntoItsSourceKeepsIt()

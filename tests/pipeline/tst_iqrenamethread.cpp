@@ -18,6 +18,9 @@ private slots:
 
     void names_data();
     void names();
+    void separatorsRefused_data();
+    void separatorsRefused();
+    void failedSecondStepUndoesFirst();
     void copiesLeaveSources();
     void neverReplaces();
     void caseOnlyRenameReallyRenames();
@@ -43,8 +46,23 @@ void TestIQRenameThread::names_data()
     QTest::newRow("new name and prefix")
         << QStringList{"x.jpg", "y.jpg"} << "img_" << "trip" << 10 << QStringList()
         << QStringList{"img_trip_10.jpg", "img_trip_11.jpg"};
-    QTest::newRow("no suffix ends in a dot")
-        << QStringList{"readme"} << QString() << QString() << 1 << QStringList() << QStringList{"readme_1."};
+    QTest::newRow("no extension gets none")
+        << QStringList{"readme"} << QString() << QString() << 1 << QStringList() << QStringList{"readme_1"};
+    QTest::newRow("no extension, taken")
+        << QStringList{"README"} << QString() << QString() << 1 << QStringList{"README_1"}
+        << QStringList{"README_1_1"};
+    QTest::newRow("leading dot is the name")
+        << QStringList{".hidden"} << "x" << QString() << 1 << QStringList() << QStringList{"x.hidden_1"};
+    // Names held only by files of the batch are free: they move first.
+    QTest::newRow("renumbered from 2")
+        << QStringList{"Photo_1.jpg", "Photo_2.jpg", "Photo_3.jpg"} << QString() << "Photo" << 2 << QStringList()
+        << QStringList{"Photo_2.jpg", "Photo_3.jpg", "Photo_4.jpg"};
+    QTest::newRow("renumbered, outside file kept")
+        << QStringList{"Photo_1.jpg", "Photo_2.jpg"} << QString() << "Photo" << 2 << QStringList{"Photo_3.jpg"}
+        << QStringList{"Photo_2.jpg", "Photo_3_1.jpg"};
+    QTest::newRow("swap of two names")
+        << QStringList{"p_2.png", "p_1.png"} << QString() << "p" << 1 << QStringList()
+        << QStringList{"p_1.png", "p_2.png"};
     QTest::newRow("taken name steps on")
         << QStringList{"photo.jpg"} << QString() << QString() << 1 << QStringList{"photo_1.jpg"}
         << QStringList{"photo_1_1.jpg"};
@@ -85,11 +103,81 @@ void TestIQRenameThread::names()
         QCOMPARE(results[i].target, dir.filePath(expected[i]));
         QCOMPARE(results[i].mode, 0);
         QVERIFY(results[i].success);
-        QVERIFY(!QFile::exists(paths[i]));
+        QVERIFY(expected.contains(sources[i]) || !QFile::exists(paths[i]));
         QCOMPARE(readFile(dir.filePath(expected[i])), sources[i].toUtf8());
     }
     for (const QString& name : existing)
         QCOMPARE(readFile(dir.filePath(name)), QByteArray("taken"));
+    // Nothing left behind under a temporary name.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), sources.size() + existing.size());
+}
+
+void TestIQRenameThread::separatorsRefused_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new name climbs out") << QString() << QString() << "../escaped" << 0;
+    QTest::newRow("prefix names a folder") << "sub/" << QString() << QString() << 0;
+    QTest::newRow("suffix with backslash") << QString() << "a\\b" << QString() << 0;
+    QTest::newRow("copy climbs out") << QString() << QString() << "../escaped" << 1;
+}
+
+void TestIQRenameThread::separatorsRefused()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    QFETCH(QString, newName);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("in/sub"));
+    QVERIFY(QDir(dir.path()).mkpath("out"));
+    const QString path = dir.filePath("in/a.jpg");
+    writeFile(path, "a");
+    IQConvertSettings settings;
+    settings.renamePrefix = prefix;
+    settings.renameSuffix = suffix;
+    settings.renameNewName = newName;
+    QVERIFY(!IQRenameThread::validNameParts(settings));
+    auto* worker = new IQRenameThread({path}, &settings, dir.filePath("out/sub"), mode);
+    const QList<RenameResult> results = runRenameWorker(worker);
+    delete worker;
+
+    QCOMPARE(results.size(), 1);
+    QVERIFY(!results[0].success);
+    QCOMPARE(readFile(path), QByteArray("a"));
+    QCOMPARE(QDir(dir.filePath("in")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(dir.filePath("in/sub")).isEmpty());
+    QVERIFY(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestIQRenameThread::failedSecondStepUndoesFirst()
+{
+    QTemporaryDir dir;
+    const QStringList paths{dir.filePath("a.jpg"), dir.filePath("b.jpg")};
+    writeFile(paths[0], "a");
+    writeFile(paths[1], "b");
+    IQConvertSettings settings;
+    IQRenameThread worker(paths, &settings, QString(), 0);
+    // Another program takes the first target after the plan was made.
+    connect(&worker, &IQRenameThread::renaming, &worker, [&](int index) {
+        if (index == 0)
+            writeFile(dir.filePath("a_1.jpg"), "other");
+    }, Qt::DirectConnection);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), 2);
+    QVERIFY(!results[0].success);
+    QCOMPARE(readFile(dir.filePath("a_1.jpg")), QByteArray("other"));
+    QCOMPARE(readFile(paths[0]), QByteArray("a"));
+    QVERIFY(results[1].success);
+    QCOMPARE(readFile(dir.filePath("b_2.jpg")), QByteArray("b"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"a.jpg", "a_1.jpg", "b_2.jpg"}));
 }
 
 void TestIQRenameThread::copiesLeaveSources()

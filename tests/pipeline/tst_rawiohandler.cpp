@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImageIOPlugin>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -84,6 +85,32 @@ private:
     QByteArray m_bytes;
 };
 
+// A file-like device that counts the bytes taken from it.
+class CountingDevice : public QIODevice
+{
+public:
+    CountingDevice(const QByteArray& bytes)
+        : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return m_bytes.size(); }
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qBound<qint64>(0, m_bytes.size() - pos(), maxSize);
+        memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        bytesRead += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 class TestRawIOHandler : public QObject
@@ -104,6 +131,9 @@ private slots:
     void notRaw_data();
     void notRaw();
     void sequentialDevice();
+    void probeOnlyPeeks_data();
+    void probeOnlyPeeks();
+    void quietByDefault();
     void damagedDataFailsQuietly();
     void plainTiffStillReads();
     void documentInfo();
@@ -125,6 +155,8 @@ void TestRawIOHandler::initTestCase()
 void TestRawIOHandler::init()
 {
     debugMessages.clear();
+    // The tests tell the preview from the full decode by the debug lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("iq.raw.debug=true"));
 }
 
 void TestRawIOHandler::cleanupTestCase()
@@ -295,6 +327,56 @@ void TestRawIOHandler::sequentialDevice()
     QVERIFY(image.isNull());
     QCOMPARE(device.bytesRead, 0);
     QCOMPARE(int(rawPlugin()->capabilities(&device, QByteArray())), 0);
+}
+
+void TestRawIOHandler::probeOnlyPeeks_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("fuji") << QByteArray("FUJIFILMCCD-RAW 0201FF383501") << true;
+    QTest::newRow("sigma") << QByteArray("FOVb") << true;
+    QTest::newRow("minolta") << QByteArray("\0MRM\0\0\0\x20", 8) << true;
+    QTest::newRow("olympus") << QByteArray("IIRO\x08\0\0\0", 8) << true;
+    QTest::newRow("panasonic") << QByteArray("IIU\0\x08\0\0\0", 8) << true;
+    QTest::newRow("canon crw") << QByteArray("II\x1a\0\0\0HEAPCCDR", 14) << true;
+    QTest::newRow("canon cr2") << QByteArray("II*\0\x10\0\0\0CR\x02\0", 12) << true;
+    QTest::newRow("canon cr3") << QByteArray("\0\0\0\x18" "ftypcrx ", 12) << true;
+    QTest::newRow("dng") << DngWriter::dngBytes(DngWriter::Options()) << true;
+    QTest::newRow("tiff without camera") << ReadingFixtures::imageBytes("TIFF") << false;
+    QTest::newRow("unknown") << QByteArray("not an image at all, just bytes") << false;
+}
+
+// Qt asks the plug-in about every file it cannot place: the answer comes
+// from the first bytes, never from reading a large file whole.
+void TestRawIOHandler::probeOnlyPeeks()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, raw);
+    QByteArray bytes = head;
+    bytes.append(8 * 1024 * 1024 - bytes.size(), char(0x5a));
+    CountingDevice device(bytes);
+    device.seek(5);
+    QCOMPARE(bool(rawPlugin()->capabilities(&device, QByteArray()) & QImageIOPlugin::CanRead), raw);
+    QCOMPARE(device.pos(), 5);
+    QVERIFY2(device.bytesRead <= 64 * 1024, qPrintable(QString::number(device.bytesRead)));
+    std::unique_ptr<QImageIOHandler> handler(rawPlugin()->create(&device, QByteArray()));
+    QCOMPARE(handler->canRead(), raw);
+    QCOMPARE(device.pos(), 5);
+    QVERIFY(device.bytesRead <= 128 * 1024);
+}
+
+void TestRawIOHandler::quietByDefault()
+{
+    QLoggingCategory::setFilterRules(QString());
+    DngWriter::Options options;
+    options.preview = cornerPreview(QSize(40, 30));
+    const QString path = write(QStringLiteral("quiet.dng"), DngWriter::dngBytes(options));
+    for (const QSize& size : {QSize(20, 15), QSize()}) {
+        QImageReader reader(path);
+        reader.setScaledSize(size);
+        QVERIFY(!reader.read().isNull());
+    }
+    QVERIFY2(debugMessages.isEmpty(), qPrintable(debugMessages.join(", ")));
 }
 
 // A DNG whose raw strip runs past the end of the file: LibRaw reads the

@@ -1,7 +1,7 @@
 #include "rawiohandler.h"
 
-#include <QDebug>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QSize>
 #include <QTransform>
 #include <QVariant>
@@ -33,6 +33,73 @@ public:
 };
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcRaw, "iq.raw", QtInfoMsg)
+
+// Enough for the signature of every RAW container.
+constexpr qint64 kHeadBytes = 16;
+
+quint16 tiffShort(const QByteArray& bytes, qint64 at, bool bigEndian)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    return bigEndian ? quint16((p[0] << 8) | p[1]) : quint16((p[1] << 8) | p[0]);
+}
+
+quint32 tiffLong(const QByteArray& bytes, qint64 at, bool bigEndian)
+{
+    const quint32 a = tiffShort(bytes, at, bigEndian);
+    const quint32 b = tiffShort(bytes, at + 2, bigEndian);
+    return bigEndian ? (a << 16) | b : (b << 16) | a;
+}
+
+// A TIFF file is a camera's when its first directory names a DNG version or
+// the camera's maker; a plain TIFF is left to Qt's TIFF reader. The
+// directory is read where it lies, a few hundred bytes.
+bool isCameraTiff(QIODevice* device, const QByteArray& head, bool bigEndian)
+{
+    const quint32 offset = tiffLong(head, 4, bigEndian);
+    if (offset < 8 || !device->seek(offset))
+        return false;
+    const QByteArray countBytes = device->read(2);
+    if (countBytes.size() != 2)
+        return false;
+    const int count = tiffShort(countBytes, 0, bigEndian);
+    if (count > 1000)
+        return false;
+    const QByteArray entries = device->read(qint64(count) * 12);
+    for (qint64 entry = 0; entry + 12 <= entries.size(); entry += 12) {
+        const quint16 tag = tiffShort(entries, entry, bigEndian);
+        if (tag == 0xc612 || tag == 0x010f) // DNGVersion, Make
+            return true;
+    }
+    return false;
+}
+
+// Whether the file starts like a RAW container LibRaw reads. Moves the device.
+bool hasRawSignature(QIODevice* device)
+{
+    if (!device->seek(0))
+        return false;
+    const QByteArray head = device->read(kHeadBytes);
+    if (head.size() < 16)
+        return false;
+    if (head.startsWith("FUJIFILMCCD-RAW") || head.startsWith("FOVb") || head.startsWith(QByteArray("\0MRM", 4)))
+        return true;
+    if (head.startsWith("IIRO") || head.startsWith("IIRS") || head.startsWith("MMOR")
+        || head.startsWith(QByteArray("IIU\0", 4)))
+        return true; // Olympus, Panasonic
+    if (head.startsWith("II") && head.mid(6, 8) == "HEAPCCDR")
+        return true; // Canon CRW
+    if (head.mid(4, 8) == "ftypcrx ")
+        return true; // Canon CR3
+    const bool little = head.startsWith(QByteArray("II*\0", 4));
+    const bool big = head.startsWith(QByteArray("MM\0*", 4));
+    if (!little && !big)
+        return false;
+    if (head.mid(8, 2) == "CR")
+        return true; // Canon CR2
+    return isCameraTiff(device, head, big);
+}
 
 // Turns an embedded preview upright; LibRaw leaves that to the caller.
 QImage orient(const QImage& image, int flip)
@@ -160,10 +227,14 @@ bool RawIOHandler::canRead() const
 
 bool RawIOHandler::canRead(QIODevice* device)
 {
-    if (!device)
+    // Qt asks every plug-in about every file it cannot place: answer from a
+    // look at the first bytes and leave the device where it was.
+    if (!device || device->isSequential() || !device->isReadable())
         return false;
-    RawIOHandler probe;
-    return probe.d->load(device);
+    const qint64 position = device->pos();
+    const bool raw = hasRawSignature(device);
+    device->seek(position);
+    return raw;
 }
 
 bool RawIOHandler::read(QImage* image)
@@ -179,12 +250,12 @@ bool RawIOHandler::read(QImage* image)
     const bool usePreview = wanted.width() < raw->imgdata.thumbnail.twidth
         || wanted.height() < raw->imgdata.thumbnail.theight;
     if (usePreview) {
-        qDebug("Using thumbnail");
+        qCDebug(lcRaw, "Using thumbnail");
         if (raw->unpack_thumb() != LIBRAW_SUCCESS)
             return false;
         processed = raw->dcraw_make_mem_thumb(&error);
     } else {
-        qDebug("Decoding raw data");
+        qCDebug(lcRaw, "Decoding raw data");
         if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
             return false;
         processed = raw->dcraw_make_mem_image(&error);

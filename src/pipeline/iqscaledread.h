@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+
+#include "iqconvertsettings.h"
+
+class QImageReader;
+
+// Smallest size a JPEG decodes to by DCT scaling (1/2, 1/4 or 1/8 of each
+// side, rounded up) that is still no smaller than wanted on either side; an
+// invalid size when only the full decode is large enough.
+QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted);
+
+// Prepares a reader with automatic orientation for an image the engine will
+// shrink with these settings: where the format decodes smaller by itself, the
+// reader is asked for a size no smaller than the output, so the engine's one
+// smooth scale still makes the final pixels. Returns the source's upright
+// size (invalid when the reader cannot tell), which is the size the engine
+// must convert the decoded image as.
+QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings);

@@ -1,0 +1,404 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "boxanswerer.h"
+#include "downloader.h"
+#include "iqupdateregistry.h"
+#include "loopbackserver.h"
+#include "testfiles.h"
+#include "updater.h"
+
+namespace {
+
+const QString kModule = QStringLiteral("Pelvora VovU");
+const QString kInstalled = QStringLiteral("1.7.0.140");
+
+QJsonObject entry(const QString& version, const QJsonObject& extra = {})
+{
+    QJsonObject e{{"module-name", kModule}, {"channel", 1}, {"latest-version", version}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        e.insert(it.key(), it.value());
+    return e;
+}
+
+QByteArray manifest(const QJsonArray& entries, const QString& platform = QStringLiteral("linux"))
+{
+    return QJsonDocument(QJsonObject{{platform, entries}}).toJson();
+}
+
+QString sha256Of(const QByteArray& data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+class TestUpdater : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<LoopbackServer> https;
+    std::unique_ptr<LoopbackServer> http;
+    QList<QUrl> opened;
+
+    // An Updater set up as the main window sets one up, for a manifest
+    // served at path.
+    std::unique_ptr<Updater> updaterFor(const QString& path, const QByteArray& body)
+    {
+        https->serve(path, CannedReply::ok(body));
+        auto updater = std::make_unique<Updater>();
+        updater->setUrl(https->url(path).toString());
+        updater->setModuleName(kModule);
+        updater->setChannel(1);
+        updater->setDownloadDir(dir.path());
+        return updater;
+    }
+
+    // Runs one check and returns how often it finished.
+    int check(Updater* updater)
+    {
+        QSignalSpy finished(updater, &Updater::checkingFinished);
+        updater->checkForUpdates();
+        if (!finished.wait(10000))
+            return 0;
+        return int(finished.size());
+    }
+
+public slots:
+    // Stands in for the desktop's browser.
+    void open(const QUrl& url) { opened << url; }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(kModule);
+        QCoreApplication::setApplicationVersion(kInstalled);
+        trustLoopbackCertificate();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+        QVERIFY(dir.isValid());
+        https = std::make_unique<LoopbackServer>(true);
+        http = std::make_unique<LoopbackServer>(false);
+        QVERIFY(https->isListening());
+        QVERIFY(http->isListening());
+    }
+
+    void init() { opened.clear(); }
+
+    void cleanupTestCase()
+    {
+        QCOMPARE(http->requestCount(), 0);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void compareVersions_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("last part") << "1.7.0.141" << "1.7.0.140" << true;
+        QTest::newRow("minor") << "1.8" << "1.7.0.140" << true;
+        QTest::newRow("fewer parts") << "1.7.0" << "1.7.0.140" << false;
+        QTest::newRow("more parts") << "1.7.0.140.0" << "1.7.0.140" << true;
+        QTest::newRow("numbers, not text") << "1.10" << "1.9" << true;
+        QTest::newRow("itself") << "1.7.0.140" << "1.7.0.140" << false;
+        QTest::newRow("older") << "1.6.9" << "1.7.0.140" << false;
+        QTest::newRow("empty") << "" << "1.7.0.140" << false;
+        QTest::newRow("letter suffix") << "2.0a" << "2.0" << false;
+        QTest::newRow("leading v") << "v2" << "1.0" << false;
+    }
+
+    void compareVersions()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(bool, newer);
+        QCOMPARE(Updater::compareVersions(x, y), newer);
+    }
+
+    void applyManifest_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<bool>("mandatory");  // the Updater's flag was true before
+        QTest::addColumn<QString>("checksum");
+        const QString hash = sha256Of("x");
+        QTest::newRow("first match wins") << manifest({entry("2.0"), entry("3.0")}) << 1 << true << "2.0" << true << "";
+        QTest::newRow("other module skipped")
+            << manifest({QJsonObject{{"module-name", "Other"}, {"channel", 1}, {"latest-version", "9"}}, entry("2.0")})
+            << 1 << true << "2.0" << true << "";
+        const QJsonObject stringChannel{{"module-name", kModule}, {"channel", "1"}, {"latest-version", "9"}};
+        QTest::newRow("channel as text, channel 1") << manifest({stringChannel}) << 1 << true << "" << true << "";
+        QTest::newRow("channel as text, channel 0") << manifest({stringChannel}) << 0 << true << "9" << true << "";
+        QTest::newRow("fractional channel")
+            << manifest({QJsonObject{{"module-name", kModule}, {"channel", 1.5}, {"latest-version", "9"}}}) << 1
+            << true << "" << true << "";
+        QTest::newRow("Windows entries only") << manifest({entry("2.0")}, "windows") << 1 << true << "" << true << "";
+        QTest::newRow("platform not an array") << QByteArray(R"({"linux": {"latest-version": "2.0"}})") << 1 << true
+                                               << "" << true << "";
+        QTest::newRow("top-level array") << QJsonDocument(QJsonArray{entry("2.0")}).toJson() << 1 << true << ""
+                                         << true << "";
+        QTest::newRow("malformed") << QByteArray("{\"linux\": [") << 1 << false << "" << true << "";
+        QTest::newRow("empty") << QByteArray() << 1 << false << "" << true << "";
+        QTest::newRow("mandatory absent keeps the flag") << manifest({entry("2.0")}) << 1 << true << "2.0" << true
+                                                         << "";
+        QTest::newRow("mandatory not a boolean")
+            << manifest({entry("2.0", {{"mandatory-update", "yes"}})}) << 1 << true << "2.0" << false << "";
+        QTest::newRow("checksum") << manifest({entry("2.0", {{"sha256", hash.toUpper()}})}) << 1 << true << "2.0"
+                                  << true << hash;
+        QTest::newRow("checksum too short") << manifest({entry("2.0", {{"sha256", hash.left(63)}})}) << 1 << true
+                                            << "2.0" << true << "";
+    }
+
+    void applyManifest()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, channel);
+        QFETCH(bool, json);
+        QFETCH(QString, latest);
+        QFETCH(bool, mandatory);
+        QFETCH(QString, checksum);
+        Updater updater;
+        updater.setModuleName(kModule);
+        updater.setChannel(channel);
+        updater.setMandatoryUpdate(true);
+        QCOMPARE(updater.applyManifest(body), json);
+        QCOMPARE(updater.latestVersion(), latest);
+        QCOMPARE(updater.mandatoryUpdate(), mandatory);
+        QCOMPARE(updater.checksum(), checksum);
+    }
+
+    // One Updater per address, compared exactly; any call registers one.
+    void registryFilesUpdatersByAddress()
+    {
+        IQUpdateRegistry* registry = IQUpdateRegistry::instance();
+        QCOMPARE(IQUpdateRegistry::instance(), registry);
+        const QString url = QStringLiteral("https://127.0.0.1:1/Update.json");
+        registry->setModuleName(url, QStringLiteral("First"));
+        registry->setModuleName(url, QStringLiteral("Second"));
+        QCOMPARE(registry->moduleName(url), QStringLiteral("Second"));
+        QCOMPARE(registry->moduleName(url.toLower()), kModule);
+
+        const QString fresh = QStringLiteral("https://127.0.0.1:1/fresh.json");
+        QCOMPARE(registry->platformKey(fresh), QStringLiteral("linux"));
+        QCOMPARE(registry->moduleVersion(fresh), kInstalled);
+        QCOMPARE(registry->userAgentString(fresh), QStringLiteral("Pelvora VovU/1.7.0.140"));
+        QVERIFY(registry->notifyOnUpdate(fresh));
+        QVERIFY(!registry->notifyOnFinish(fresh));
+        QVERIFY(registry->downloaderEnabled(fresh));
+        registry->setPlatformKey(fresh, QStringLiteral("other"));
+        QCOMPARE(registry->platformKey(fresh), QStringLiteral("other"));
+    }
+
+    // The registry passes its Updaters' signals on with their arguments.
+    void registryRelaysSignals()
+    {
+        IQUpdateRegistry* registry = IQUpdateRegistry::instance();
+        const QByteArray body = manifest({entry("2.0", {{"mandatory-update", true}})});
+        https->serve(QStringLiteral("/relay.json"), CannedReply::ok(body));
+        const QString url = https->url("/relay.json").toString();
+        registry->setModuleName(url, kModule);
+        registry->setModuleChannel(url, 1);
+        registry->setDownloadDir(url, dir.path());
+        QSignalSpy finished(registry, &IQUpdateRegistry::checkingFinished);
+        QSignalSpy quit(registry, &IQUpdateRegistry::quitRequested);
+        QSignalSpy appcast(registry, &IQUpdateRegistry::appcastDownloaded);
+        BoxAnswerer boxes({QMessageBox::No});
+
+        registry->checkForUpdates(url);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toString(), url);
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(registry->updateAvailable(url));
+
+        registry->setUseCustomAppcast(url, true);
+        registry->checkForUpdates(url);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(appcast.size(), 1);
+        QCOMPARE(appcast.at(0).at(0).toString(), url);
+        QCOMPARE(appcast.at(0).at(1).toByteArray(), body);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // Every outcome of a check against the loopback server: the box shows
+    // only for a newer version, and each check finishes exactly once.
+    void check_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<CannedReply>("reply");
+        QTest::addColumn<bool>("available");
+        const QByteArray newer = manifest({entry("1.8")});
+        QTest::newRow("newer") << "/newer.json" << CannedReply::ok(newer) << true;
+        QTest::newRow("same") << "/same.json" << CannedReply::ok(manifest({entry(kInstalled)})) << false;
+        QTest::newRow("older") << "/older.json" << CannedReply::ok(manifest({entry("1.6")})) << false;
+        QTest::newRow("missing platform") << "/windows.json" << CannedReply::ok(manifest({entry("1.8")}, "windows"))
+                                          << false;
+        QTest::newRow("malformed JSON") << "/bad.json" << CannedReply::ok("{\"linux\": [{") << false;
+        QTest::newRow("not found") << "/missing.json" << CannedReply{"404 Not Found", {}, "gone"} << false;
+        QTest::newRow("chunked") << "/chunked.json" << CannedReply::ok(newer, CannedReply::Chunked) << true;
+        QTest::newRow("truncated") << "/truncated.json" << CannedReply::ok(newer, CannedReply::Truncated) << false;
+        QTest::newRow("https to https") << "/moved.json" << CannedReply::redirect(https->url("/target.json")) << true;
+        QTest::newRow("https to http") << "/down.json" << CannedReply::redirect(http->url("/target.json")) << false;
+    }
+
+    void check()
+    {
+        QFETCH(QString, path);
+        QFETCH(CannedReply, reply);
+        QFETCH(bool, available);
+        https->serve(QStringLiteral("/target.json"), CannedReply::ok(manifest({entry("1.8")})));
+        auto updater = updaterFor(path, {});
+        https->serve(path, reply);
+        BoxAnswerer boxes({QMessageBox::No});
+
+        QCOMPARE(check(updater.get()), 1);
+        QCOMPARE(updater->updateAvailable(), available);
+        QCOMPARE(https->lastUserAgent(), QByteArray("Pelvora VovU/1.7.0.140"));
+        if (available) {
+            QCOMPARE(boxes.texts, QStringList{"<h3>Version 1.8 of Pelvora VovU has been released!</h3>|"
+                                              "Would you like to download the update now?"});
+        } else {
+            QVERIFY(boxes.texts.isEmpty());
+        }
+        QVERIFY(opened.isEmpty());
+    }
+
+    // Yes downloads a verified installer into the updates folder under the
+    // last segment of its address, or falls back to the default name.
+    void yesDownloads_data()
+    {
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("decoded") << "setup%20v2.run" << "setup v2.run";
+        QTest::newRow("query left out") << "setup.run?token=1" << "setup.run";
+        QTest::newRow("leaves its folder") << "..%2F..%2FIQSettings.ini" << "QSU_Update.bin";
+        QTest::newRow("no name") << "" << "QSU_Update.bin";
+    }
+
+    void yesDownloads()
+    {
+        QFETCH(QString, segment);
+        QFETCH(QString, saved);
+        const QByteArray installer(3000, 'i');
+        const QString downloadPath = QStringLiteral("/dl/") + segment;
+        https->serve(downloadPath.section(QLatin1Char('?'), 0, 0), CannedReply::ok(installer));
+        QUrl downloadUrl = https->url(QString());
+        downloadUrl = QUrl(downloadUrl.toString() + downloadPath);
+        const QByteArray body = manifest(
+            {entry("1.8", {{"download-url", downloadUrl.toString()}, {"sha256", sha256Of(installer)}, {"size", 3000}})});
+        auto updater = updaterFor(QStringLiteral("/download.json"), body);
+        updater->downloader()->setLauncher([](const QString&, const QString&) { return false; });
+        QSignalSpy downloaded(updater.get(), &Updater::downloadFinished);
+        BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Cancel});
+
+        QCOMPARE(check(updater.get()), 1);
+        QVERIFY(downloaded.size() == 1 || downloaded.wait(10000));
+        const QString updates = dir.filePath(QStringLiteral("updates"));
+        QCOMPARE(downloaded.at(0).at(0).toString(), updater->url());
+        QCOMPARE(downloaded.at(0).at(1).toString(), updates + QLatin1Char('/') + saved);
+        QCOMPARE(readFile(updates + QLatin1Char('/') + saved), installer);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("IQSettings.ini"))));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
+        QVERIFY(opened.isEmpty());
+        updater->downloader()->hide();
+    }
+
+    // What Yes does with the entry's addresses when nothing verified can be
+    // downloaded: a page or the installer's address in the browser, https only.
+    void yesOpensPages_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QString>("opens");
+        const QString page = QStringLiteral("https://127.0.0.1:1/release-notes");
+        const QString installer = QStringLiteral("https://127.0.0.1:1/setup.run");
+        QTest::newRow("page wins over download")
+            << QJsonObject{{"open-url", page}, {"download-url", installer}, {"sha256", sha256Of("x")}} << page;
+        QTest::newRow("no checksum: browser") << QJsonObject{{"download-url", installer}} << installer;
+        QTest::newRow("http page") << QJsonObject{{"open-url", "http://127.0.0.1:1/notes"}} << "";
+        QTest::newRow("file address") << QJsonObject{{"download-url", "file:///etc/hostname"}} << "";
+        QTest::newRow("http download")
+            << QJsonObject{{"download-url", "http://127.0.0.1:1/setup.run"}, {"sha256", sha256Of("x")}} << "";
+    }
+
+    void yesOpensPages()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(QString, opens);
+        auto updater = updaterFor(QStringLiteral("/pages.json"), manifest({entry("1.8", extra)}));
+        BoxAnswerer boxes({QMessageBox::Yes});
+        const int before = https->requestCount();
+        QCOMPARE(check(updater.get()), 1);
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(opened, opens.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opens)});
+        QCOMPARE(https->requestCount() - before, 1);
+        QVERIFY(!updater->downloader()->isVisible());
+    }
+
+    // The manifest's texts are shown as they are written, never as markup;
+    // the change log is the box's detailed text.
+    void manifestTextIsPlain()
+    {
+        auto updater = updaterFor(QStringLiteral("/markup.json"),
+                                  manifest({entry("9.<a href='x'>%2</a>", {{"changelog", "<b>Faster</b> & more"}})}));
+        updater->setModuleName(QStringLiteral("Pelvora VovU"));
+        BoxAnswerer boxes({QMessageBox::No});
+        QCOMPARE(check(updater.get()), 1);
+        QCOMPARE(boxes.texts.value(0).section(QLatin1Char('|'), 0, 0),
+                 QStringLiteral("<h3>Version 9.&lt;a href='x'&gt;%2&lt;/a&gt; of Pelvora VovU has been "
+                                "released!</h3>"));
+        QCOMPARE(boxes.details, QStringList{"<b>Faster</b> & more"});
+    }
+
+    // A mandatory update still asks; No asks the application to quit.
+    void mandatoryDeclineAsksToQuit()
+    {
+        auto updater = updaterFor(QStringLiteral("/mandatory.json"),
+                                  manifest({entry("1.8", {{"mandatory-update", true}})}));
+        QSignalSpy quit(updater.get(), &Updater::quitRequested);
+        BoxAnswerer boxes({QMessageBox::No});
+        QCOMPARE(check(updater.get()), 1);
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(boxes.texts.value(0).endsWith(
+            QLatin1String("This is a mandatory update, exiting now will close the application.")));
+    }
+
+    // Only an https manifest is fetched; any other address ends the check
+    // without a request.
+    void onlyHttpsManifests_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("http") << http->url("/update.json").toString();
+        QTest::newRow("file") << "file:///etc/hostname";
+        QTest::newRow("empty") << "";
+    }
+
+    void onlyHttpsManifests()
+    {
+        QFETCH(QString, url);
+        Updater updater;
+        updater.setUrl(url);
+        updater.setNotifyOnFinish(true);
+        BoxAnswerer boxes({QMessageBox::Close});
+        QCOMPARE(check(&updater), 1);
+        QCOMPARE(boxes.texts, QStringList{"<h3>Congratulations! You are running the latest version of Pelvora "
+                                          "VovU</h3>|No updates are available for the moment"});
+        QCOMPARE(http->requestCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestUpdater)
+#include "tst_updater.moc"
