@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>العتامة:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>لا يمكن كتابة الملف المحوّل.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>العرض:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>بكسل</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>اللون:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>العتامة:</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Bredde:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Farve:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Uigennemsigtighed:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Den konverterede fil kan ikke skrives.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Bredde:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Farve:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Uigennemsigtighed:</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Deckkraft:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Farbe:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Deckkraft:</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Πλάτος:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Χρώμα:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Αδιαφάνεια:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Το αρχείο που μετατράπηκε δεν μπορεί να γραφτεί.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Πλάτος:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Χρώμα:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Αδιαφάνεια:</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>不透明度：</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>変換したファイルを書き込めません。</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>幅：</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>ピクセル</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>色：</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>不透明度：</translation>
     </message>
 </context>
 <context>

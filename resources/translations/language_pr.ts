@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacidade:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>O ficheiro convertido não pode ser escrito.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Largura:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>píxeis</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Cor:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Opacidade:</translation>
     </message>
 </context>
 <context>

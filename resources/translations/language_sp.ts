@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacidad:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>El archivo convertido no se puede escribir.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Ancho:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>píxeles</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Color:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Opacidad:</translation>
     </message>
 </context>
 <context>

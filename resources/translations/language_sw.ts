@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>pixlar</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Färg:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opacitet:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Den konverterade filen kan inte skrivas.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Bredd:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>pixlar</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Färg:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Opacitet:</translation>
     </message>
 </context>
 <context>

@@ -265,6 +265,25 @@
     </message>
 </context>
 <context>
+    <name>IQBorderFrame</name>
+    <message>
+        <source>IDS_BORDER_WIDTH</source>
+        <translation>Genişlik:</translation>
+    </message>
+    <message>
+        <source>IDS_PIXEL</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>IDS_BORDER_COLOR</source>
+        <translation>Renk:</translation>
+    </message>
+    <message>
+        <source>IDS_OPACITY</source>
+        <translation>Opaklık:</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>
@@ -285,25 +304,6 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Dönüştürülen dosya yazılamıyor.</translation>
-    </message>
-</context>
-<context>
-    <name>IQBorderFrame</name>
-    <message>
-        <source>IDS_BORDER_WIDTH</source>
-        <translation>Genişlik:</translation>
-    </message>
-    <message>
-        <source>IDS_PIXEL</source>
-        <translation>piksel</translation>
-    </message>
-    <message>
-        <source>IDS_BORDER_COLOR</source>
-        <translation>Renk:</translation>
-    </message>
-    <message>
-        <source>IDS_OPACITY</source>
-        <translation>Opaklık:</translation>
     </message>
 </context>
 <context>

@@ -154,12 +154,13 @@ void TestIQBatchConversion::animationsReadBack()
 
 void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 {
-    const int frames = 50;
+    const int frames = 100;
     const QString longClip = tmp.filePath("long.gif");
-    QVERIFY(writeAnimation(longClip, frames, QSize(128, 96)));
+    QVERIFY(writeAnimation(longClip, frames, QSize(200, 150)));
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = 4;
-    const QStringList files{longClip, in + "/a.png"};
+    // The stop reaches the source started last; those before it finish.
+    const QStringList files{in + "/a.png", longClip};
 
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
@@ -170,15 +171,15 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 
     QVERIFY(outcome.stopped);
     const QString written = QDir(out).absoluteFilePath("long.gif");
-    QCOMPARE(outcome.written, QStringList{written});
-    QCOMPARE(outcome.partialAnimation, written);
+    QVERIFY(outcome.written.contains(written));
     const int kept = QImageReader(written).imageCount();
+    QCOMPARE(outcome.partialAnimations, QStringList{written});
     QVERIFY2(kept >= 1 && kept < frames, qPrintable(QString::number(kept)));
     QVERIFY(outcome.failures.isEmpty());
-    QVERIFY(!QFile::exists(QDir(out).absoluteFilePath("a.gif")));
-    QCOMPARE(IQBatchConversion::summary(outcome),
-             QStringLiteral("Batch conversion stopped. Files written before the stop: 1.\n"
-                            "long.gif holds only the frames written before the stop."));
+    QVERIFY(IQBatchConversion::summary(outcome).startsWith(
+        QStringLiteral("Batch conversion stopped. Files written before the stop: %1.\n").arg(outcome.written.size())));
+    QVERIFY(IQBatchConversion::summary(outcome).endsWith(
+        QStringLiteral("long.gif holds only the frames written before the stop.")));
 }
 
 QTEST_MAIN(TestIQBatchConversion)
