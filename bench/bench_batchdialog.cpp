@@ -59,14 +59,19 @@ void emptyFolder(const QString& path)
 
 // The editing screen's way: the dialog over the files, Convert, then the
 // worker behind its progress dialog and the outcome gathered for the user.
-Timing dialogPath(const QStringList& files, IQConvertSettings& settings, int& written)
+// Timed from the click on Convert, as the headless run from its start: the
+// table fills while the user looks at the dialog (tableSeconds).
+Timing dialogPath(const QStringList& files, IQConvertSettings& settings, int& written, double& tableSeconds)
 {
-    const double cpu = cpuSeconds();
-    QElapsedTimer timer;
-    timer.start();
+    QElapsedTimer table;
+    table.start();
     IQBatchOptions* options = IQBatchOptions::instance();
     IQBatchDialog dialog(&settings, options, nullptr);
     dialog.setFiles(files);
+    tableSeconds = table.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
     dialog.findChild<QPushButton*>(QStringLiteral("convertButton"))->click();
     if (dialog.result() != QDialog::Accepted)
         return {};
@@ -139,14 +144,16 @@ int main(int argc, char* argv[])
         options->outputFolder = output;
         const Timing a = headless(files, settings);
         emptyFolder(output);
-        const Timing b = dialogPath(files, settings, written);
+        double table = 0;
+        const Timing b = dialogPath(files, settings, written, table);
         headlessWall.append(a.wall);
         headlessCpu.append(a.cpu);
         dialogWall.append(b.wall);
         dialogCpu.append(b.cpu);
         out() << "round " << round + 1 << ": headless " << QString::number(a.wall, 'f', 2) << " s ("
               << QString::number(a.cpu, 'f', 2) << " s processor), dialog path " << QString::number(b.wall, 'f', 2)
-              << " s (" << QString::number(b.cpu, 'f', 2) << " s processor)" << Qt::endl;
+              << " s (" << QString::number(b.cpu, 'f', 2) << " s processor); the dialog's table filled in "
+              << QString::number(table, 'f', 3) << " s" << Qt::endl;
     }
     out() << "cores: " << QThread::idealThreadCount() << ", images: " << files.size() << ", width "
           << settings.resizeWidth << ", JPEG 90; files written on the dialog path: " << written << Qt::endl;

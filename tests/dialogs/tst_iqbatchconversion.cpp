@@ -13,6 +13,7 @@
 #include "iqgifskisavinghelper.h"
 #include "iqworkerprogress.h"
 #include "modaldialogs.h"
+#include "outputchecks.h"
 #include "testfiles.h"
 
 namespace {
@@ -39,15 +40,6 @@ bool writeAnimation(const QString& path, int frames, QSize size)
             return false;
     }
     return writer.finish();
-}
-
-QList<int> delays(const QString& path)
-{
-    QImageReader reader(path);
-    QList<int> result;
-    while (reader.canRead() && !reader.read().isNull())
-        result.append(reader.nextImageDelay());
-    return result;
 }
 
 } // namespace
@@ -149,7 +141,7 @@ void TestIQBatchConversion::animationsReadBack()
     QImageReader reader(outcome.written.first());
     QCOMPARE(reader.size(), QSize(48, 32));
     QCOMPARE(reader.imageCount(), 3);
-    QCOMPARE(delays(outcome.written.first()), (QList<int>{250, 250, 250}));
+    QCOMPARE(frameDelays(outcome.written.first()), (QList<int>{250, 250, 250}));
 }
 
 void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()

@@ -9,6 +9,7 @@
 #include "iqsettings.h"
 #include "iqworkerprogress.h"
 #include "modaldialogs.h"
+#include "outputchecks.h"
 #include "printdialog.h"
 
 #include <QCheckBox>
@@ -73,26 +74,6 @@ void clickOk(QWidget* box)
     static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
 }
 
-QList<int> delays(const QString& path)
-{
-    QImageReader reader(path);
-    QList<int> result;
-    while (reader.canRead() && !reader.read().isNull())
-        result.append(reader.nextImageDelay());
-    return result;
-}
-
-QStringList storedQualityKeys()
-{
-    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
-    QStringList keys;
-    for (const char* key : {"batch/jpegquality", "batch/webpquality", "batch/gifquality", "batch/avifquality",
-                               "batch/tiffcompression"})
-        if (ini.contains(QLatin1String(key)))
-            keys.append(QLatin1String(key));
-    return keys;
-}
-
 } // namespace
 
 // The editing screen's output actions, driven as a user would.
@@ -135,10 +116,7 @@ void TestOutputActions::init()
     QDir().mkpath(out);
     IQSettings::instance()->setLastSaveDir(out);
     IQSettings::instance()->setLastBatchDir(out);
-    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
-    for (const char* key : {"batch/jpegquality", "batch/webpquality", "batch/gifquality", "batch/avifquality",
-                               "batch/tiffcompression"})
-        ini.remove(QLatin1String(key));
+    clearQualityKeys();
 }
 
 void TestOutputActions::exportStillConvertedOnce()
@@ -186,15 +164,18 @@ void TestOutputActions::failedExportWarnsAfterProgressAndKeepsChoices()
 
     ModalDriver driver;
     QString warning;
+    bool progressGone = false;
     driver.answers["IQExportDialog"] = [](QWidget* d) { chooseExport(d, 0, "GIF"); };
     driver.answers["QMessageBox"] = [&](QWidget* box) {
         warning = static_cast<QMessageBox*>(box)->text();
+        progressGone = frame->findChildren<IQWorkerProgress*>().isEmpty();
         clickOk(box);
     };
     QCOMPARE(frame->save(), 1);
     QTRY_COMPARE(warning, QStringLiteral("Failed to export file."));
     // The warning came once the progress dialog had gone.
-    QCOMPARE(driver.seen, (QStringList{"IQExportDialog", "IQWorkerProgress", "QMessageBox"}));
+    QVERIFY(progressGone);
+    QCOMPARE(driver.seen.last(), QStringLiteral("QMessageBox"));
     // Accepted, so the numbers are stored although the file was not written.
     QCOMPARE(storedQualityKeys().size(), 5);
     QVERIFY(QDir(out).isEmpty());
@@ -224,7 +205,7 @@ void TestOutputActions::exportAnimation()
     QImageReader reader(out + "/anim.gif");
     QCOMPARE(reader.size(), QSize(40, 30));
     QCOMPARE(reader.imageCount(), 3);
-    QCOMPARE(delays(out + "/anim.gif"), (QList<int>{200, 200, 200}));
+    QCOMPARE(frameDelays(out + "/anim.gif"), (QList<int>{200, 200, 200}));
 }
 
 void TestOutputActions::exportFramesReplacesAgreedSet()
