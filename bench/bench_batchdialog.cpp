@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include "iqbatchconversion.h"
 #include "iqbatchdialog.h"
 #include "iqbatchoptions.h"
@@ -33,6 +35,21 @@ QTextStream& out()
     return stream;
 }
 
+// Processor time of this process so far (user + system), in seconds: on a
+// shared machine it varies far less than the wall time.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
 void emptyFolder(const QString& path)
 {
     QDir folder(path);
@@ -42,34 +59,43 @@ void emptyFolder(const QString& path)
 
 // The editing screen's way: the dialog over the files, Convert, then the
 // worker behind its progress dialog and the outcome gathered for the user.
-double dialogPath(const QStringList& files, IQConvertSettings& settings, int& written)
+// Timed from the click on Convert, as the headless run from its start: the
+// table fills while the user looks at the dialog (tableSeconds).
+Timing dialogPath(const QStringList& files, IQConvertSettings& settings, int& written, double& tableSeconds)
 {
-    QElapsedTimer timer;
-    timer.start();
+    QElapsedTimer table;
+    table.start();
     IQBatchOptions* options = IQBatchOptions::instance();
     IQBatchDialog dialog(&settings, options, nullptr);
     dialog.setFiles(files);
+    tableSeconds = table.nsecsElapsed() / 1e9;
+    const double cpu = cpuSeconds();
+    QElapsedTimer timer;
+    timer.start();
     dialog.findChild<QPushButton*>(QStringLiteral("convertButton"))->click();
     if (dialog.result() != QDialog::Accepted)
-        return -1;
+        return {};
     QWidget window;
     window.show();
     const IQBatchConversion::Outcome outcome = IQBatchConversion::run(
         &window, QStringLiteral("Convert"), QStringLiteral("Cancel"), files, settings, *options);
     const QString text = IQBatchConversion::summary(outcome);
     written = int(outcome.written.size());
-    return text.isEmpty() ? -1 : timer.nsecsElapsed() / 1e9;
+    if (text.isEmpty())
+        return {};
+    return {timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu};
 }
 
-double headless(const QStringList& files, IQConvertSettings& settings)
+Timing headless(const QStringList& files, IQConvertSettings& settings)
 {
+    const double cpu = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
     auto* worker = new IQConvertThread(files, &settings, IQBatchOptions::instance());
     worker->start();
     worker->wait();
     delete worker;
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, cpuSeconds() - cpu};
 }
 
 double median(QList<double> values)
@@ -110,25 +136,33 @@ int main(int argc, char* argv[])
     options->quality = 90;
     options->overwrite = true;
 
-    QList<double> dialogTimes;
-    QList<double> headlessTimes;
+    QList<double> dialogWall, dialogCpu, headlessWall, headlessCpu;
     int written = 0;
     for (int round = 0; round < parser.value("rounds").toInt(); ++round) {
         emptyFolder(output);
         options->format = 0;
         options->outputFolder = output;
-        headlessTimes.append(headless(files, settings));
+        const Timing a = headless(files, settings);
         emptyFolder(output);
-        dialogTimes.append(dialogPath(files, settings, written));
-        out() << "round " << round + 1 << ": headless " << QString::number(headlessTimes.last(), 'f', 2)
-              << " s, dialog path " << QString::number(dialogTimes.last(), 'f', 2) << " s" << Qt::endl;
+        double table = 0;
+        const Timing b = dialogPath(files, settings, written, table);
+        headlessWall.append(a.wall);
+        headlessCpu.append(a.cpu);
+        dialogWall.append(b.wall);
+        dialogCpu.append(b.cpu);
+        out() << "round " << round + 1 << ": headless " << QString::number(a.wall, 'f', 2) << " s ("
+              << QString::number(a.cpu, 'f', 2) << " s processor), dialog path " << QString::number(b.wall, 'f', 2)
+              << " s (" << QString::number(b.cpu, 'f', 2) << " s processor); the dialog's table filled in "
+              << QString::number(table, 'f', 3) << " s" << Qt::endl;
     }
-    const double a = median(headlessTimes);
-    const double b = median(dialogTimes);
     out() << "cores: " << QThread::idealThreadCount() << ", images: " << files.size() << ", width "
           << settings.resizeWidth << ", JPEG 90; files written on the dialog path: " << written << Qt::endl;
-    out() << "median headless: " << QString::number(a, 'f', 2) << " s, median dialog path: "
-          << QString::number(b, 'f', 2) << " s, difference " << QString::number((b / a - 1) * 100, 'f', 1) << " %"
-          << Qt::endl;
+    const auto line = [](const char* what, double a, double b) {
+        out() << "median " << what << ": headless " << QString::number(a, 'f', 2) << " s, dialog path "
+              << QString::number(b, 'f', 2) << " s, difference " << QString::number((b / a - 1) * 100, 'f', 1)
+              << " %" << Qt::endl;
+    };
+    line("wall time", median(headlessWall), median(dialogWall));
+    line("processor time", median(headlessCpu), median(dialogCpu));
     return 0;
 }

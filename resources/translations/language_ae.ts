@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>حر</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>مربع</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>فشل تصدير الملف.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>عرض الصورة وارتفاعها غير متساويين، يُرجى تغيير حجمها والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1093,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>تحديد علامة مائية</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>تعذّرت الكتابة إلى %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>不再顯示</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>無法匯出檔案。</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>圖片的寬度與高度不相等，請調整大小後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1088,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>選取浮水印</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>無法寫入 %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Gem</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kvadrat</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Vis ikke igen</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Filen kunne ikke eksporteres.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertér</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Billedets bredde og højde er ikke ens. Tilpas størrelsen, og prøv igen.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Vælg vandmærke</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
 </context>
 <context>

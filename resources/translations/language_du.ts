@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Vrij</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Vierkant</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Niet meer weergeven</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Het bestand kan niet worden geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>De breedte en hoogte van de afbeelding zijn niet gelijk. Wijzig het formaat en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Watermerk selecteren</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan %1 niet schrijven</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Αποθήκευση</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Ελεύθερο</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Τετράγωνο</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Να μην εμφανιστεί ξανά</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Η εξαγωγή του αρχείου απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Μετατροπή</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Το πλάτος και το ύψος της εικόνας δεν είναι ίσα. Αλλάξτε το μέγεθός της και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Επιλογή υδατογραφήματος</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Libero</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Esportazione del file non riuscita.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>La larghezza e l&apos;altezza dell&apos;immagine non sono uguali. Ridimensionala e riprova.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Seleziona filigrana</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossibile scrivere %1</translation>
     </message>
 </context>
 <context>

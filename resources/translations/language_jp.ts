@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>ファイルをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>画像の幅と高さが同じではありません。サイズを変更してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1088,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>透かしの選択</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
     </message>
 </context>
 <context>

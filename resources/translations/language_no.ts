@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Lagre</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kvadrat</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Ikke vis igjen</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Kunne ikke eksportere filen.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konverter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildets bredde og høyde er ikke like. Endre størrelsen, og prøv igjen.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Velg vannmerke</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan ikke skrive %1</translation>
     </message>
 </context>
 <context>

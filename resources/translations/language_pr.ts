@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Falha ao exportar o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>A largura e a altura da imagem não são iguais. Redimensione-a e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Selecionar marca de água</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Não é possível escrever %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольно</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Не удалось экспортировать файл.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Ширина и высота изображения не совпадают. Измените размер и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1090,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Выбор водяного знака</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Не удаётся записать %1</translation>
     </message>
 </context>
 <context>

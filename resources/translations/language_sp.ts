@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>No se pudo exportar el archivo.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>El ancho y el alto de la imagen no son iguales. Cambia su tamaño y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Seleccionar marca de agua</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
     </message>
 </context>
 <context>

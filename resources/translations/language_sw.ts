@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Spara</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kvadrat</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Visa inte igen</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Det gick inte att exportera filen.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Bildens bredd och höjd är inte lika. Ändra storleken och försök igen.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1089,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Välj vattenstämpel</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Det går inte att skriva %1</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,14 @@
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>Free</source>
+        <translation>Serbest</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kare</translation>
+    </message>
 </context>
 <context>
     <name>IQEditingFrame</name>
@@ -402,6 +410,22 @@
     <message>
         <source>Do not show again</source>
         <translation>Bir daha gösterme</translation>
+    </message>
+    <message>
+        <source>Failed to export file.</source>
+        <translation>Dosya dışa aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>The width and height of the image are not equal, please resize it and try again.</source>
+        <translation>Resmin genişliği ile yüksekliği eşit değil, lütfen yeniden boyutlandırıp tekrar deneyin.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1088,10 @@
     <message>
         <source>IDS_SELECT_WATERMARK</source>
         <translation>Filigran Seç</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 yazılamıyor</translation>
     </message>
 </context>
 <context>

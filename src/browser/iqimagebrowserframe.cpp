@@ -7,17 +7,16 @@
 #include "iqrenamethread.h"
 #include "iqsupportedformats.h"
 #include "iqthumbsviewer.h"
+#include "iqworkerprogress.h"
 
 #include "fileinfoframe.h"
 #include "iqbatchrenamedialog.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProgressDialog>
 
 namespace {
 
@@ -163,9 +162,9 @@ int IQImageBrowserFrame::execRenameDialog(IQBatchRenameDialog* dialog)
     return dialog->exec();
 }
 
-void IQImageBrowserFrame::execRenameProgress(QProgressDialog* progress)
+void IQImageBrowserFrame::runRenameWorker(IQWorkerProgress* progress, IQRenameThread* worker)
 {
-    progress->exec();
+    progress->run(worker, [worker] { worker->stop(); });
 }
 
 void IQImageBrowserFrame::showRenameFailure(const QString& text)
@@ -190,36 +189,18 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
     if (execRenameDialog(&dialog) != QDialog::Accepted)
         return;
 
-    auto* progress = new QProgressDialog(this);
-    // The label shows file names, which may look like markup.
-    auto* label = new QLabel(progress);
-    label->setTextFormat(Qt::PlainText);
-    progress->setLabel(label);
-    progress->setLabelText(tr("Rename"));
-    progress->setRange(0, int(files.size()));
-    progress->reset();
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setCancelButtonText(tr("Cancel"));
-    progress->setMinimumDuration(5);
-    progress->setFixedWidth(480);
-    progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowCloseButtonHint
-                             & ~Qt::MSWindowsFixedSizeDialogHint);
-
+    if (IQWorkerProgress::isBusy())
+        return;
+    IQWorkerProgress progress(tr("Rename"), tr("Cancel"), int(files.size()), this);
     auto* worker = new IQRenameThread(files, renameSettingsRecord.get(), dialog.outputDir, dialog.mode);
-    const QPointer<QProgressDialog> guard(progress);
-    connect(progress, &QProgressDialog::canceled, worker, &IQRenameThread::stop);
-    connect(worker, &QThread::finished, progress, &QObject::deleteLater);
-    connect(worker, &QThread::finished, progress, &QWidget::close);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &IQRenameThread::renaming, this, [guard](int index, const QString& file) {
-        if (!guard || guard->wasCanceled())
+    connect(worker, &IQRenameThread::renaming, &progress, [&progress](int index, const QString& file) {
+        if (progress.wasStopped())
             return;
-        guard->setValue(index);
-        guard->setLabelText(file);
+        progress.setValue(index);
+        progress.setLabelText(file);
     });
     connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
-    worker->start(QThread::InheritPriority);
-    execRenameProgress(progress);
+    runRenameWorker(&progress, worker);
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)

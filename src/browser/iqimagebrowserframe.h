@@ -14,7 +14,8 @@ class IQBatchRenameDialog;
 struct IQConvertSettings;
 class QAction;
 class QMenu;
-class QProgressDialog;
+class IQRenameThread;
+class IQWorkerProgress;
 namespace Ui { class IQImageBrowserFrame; }
 
 // The browser screen: tool strip, thumbnail grid, information panel and the
@@ -56,7 +57,8 @@ private slots:
 protected:
     // The three modal steps of a batch rename, apart so tests can stand in.
     virtual int execRenameDialog(IQBatchRenameDialog* dialog);
-    virtual void execRenameProgress(QProgressDialog* progress);
+    // Runs the rename worker behind its progress dialog until it has finished.
+    virtual void runRenameWorker(IQWorkerProgress* progress, IQRenameThread* worker);
     virtual void showRenameFailure(const QString& text);
 
 private:

@@ -8,6 +8,9 @@
 #include "iqworkerprogress.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QRegularExpression>
 
 IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString& label, const QString& cancelText,
                                                   const QStringList& files, const IQConvertSettings& settings,
@@ -21,14 +24,17 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     const IQOutputReport report(options.outputFolder, formatSuffix(options.format));
     IQWorkerProgress progress(label, cancelText, int(files.size()), parent);
     auto* worker = new IQConvertThread(files, &settings, &options);
-    int reached = -1;
+    QList<int> reached;
     QObject::connect(worker, &IQConvertThread::converting, &progress, [&](int index, const QString& file) {
-        reached = index;
+        reached.append(index);
         if (progress.wasStopped())
             return;
         progress.setLabelText(file);
         progress.setValue(index);
     });
+    QHash<QString, QString> reasons;
+    QObject::connect(worker, &IQConvertThread::convertFailed, &progress,
+                     [&](int, const QString& file, const QString& reason) { reasons.insert(file, reason); });
     QObject::connect(worker, &IQConvertThread::convertFinished, &progress,
                      [&](const QStringList&, const QStringList& failed) { outcome.failedFiles = failed; });
     outcome.started = progress.run(worker, [worker] { worker->stop(); });
@@ -40,21 +46,51 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     outcome.written = report.writtenFiles();
 
     for (const QString& source : std::as_const(outcome.failedFiles)) {
-        const QString reason = IQOutputReport::failureReason(
-            source, IQOutputReport::convertedSize(source, &settings), options.format);
+        // The worker's reason, unless the size tells more: GIF needs 16 pixels a side.
+        const QSize size = IQOutputReport::convertedSize(source, &settings);
+        const bool tooSmallForGif = options.format == 4 && size.isValid() && (size.width() < 16 || size.height() < 16);
+        QString reason = reasons.value(source);
+        if (reason.isEmpty() || tooSmallForGif)
+            reason = IQOutputReport::failureReason(source, size, options.format);
         outcome.failures.append(IQOutputReport::failureLine(source, reason));
     }
 
     // A stop among an animation's frames finishes its file with the frames so far.
     const bool animated = options.format == 4 || options.format == 5;
-    if (outcome.stopped && animated && reached >= 0 && !outcome.written.isEmpty()) {
-        const QString source = files.at(reached);
-        const QString last = outcome.written.last();
-        if (!outcome.failedFiles.contains(source)
-            && IQOutputReport::frameCount(last) < IQOutputReport::frameCount(source))
-            outcome.partialAnimation = last;
+    if (outcome.stopped && animated) {
+        QStringList unreadable;
+        for (const QString& source : std::as_const(outcome.failedFiles))
+            if (!QImageReader(source).canRead())
+                unreadable.append(source);
+        for (const int index : std::as_const(reached)) {
+            const QString source = files.at(index);
+            const int frames = IQOutputReport::frameCount(source);
+            if (frames < 2 || outcome.failedFiles.contains(source))
+                continue;
+            const QRegularExpression name(QRegularExpression::anchoredPattern(
+                QRegularExpression::escape(outputStem(files, index, unreadable, settings)) + QStringLiteral("(_\\d+)?")));
+            for (const QString& written : std::as_const(outcome.written)) {
+                if (name.match(QFileInfo(written).completeBaseName()).hasMatch()
+                    && IQOutputReport::frameCount(written) < frames && !outcome.partialAnimations.contains(written))
+                    outcome.partialAnimations.append(written);
+            }
+        }
     }
     return outcome;
+}
+
+QString IQBatchConversion::outputStem(const QStringList& files, int index, const QStringList& unreadable,
+                                      const IQConvertSettings& settings)
+{
+    const QString prefix = settings.renameEnabled ? settings.renamePrefix : QString();
+    const QString suffix = settings.renameEnabled ? settings.renameSuffix : QString();
+    if (!settings.renameEnabled || settings.renameNewName.isEmpty())
+        return prefix + QFileInfo(files.at(index)).completeBaseName() + suffix;
+    int number = settings.renameStart;
+    for (int i = 0; i < index; ++i)
+        if (!unreadable.contains(files.at(i)))
+            ++number;
+    return prefix + settings.renameNewName + suffix + QLatin1Char('_') + QString::number(number);
 }
 
 QString IQBatchConversion::summary(const Outcome& outcome)
@@ -67,9 +103,8 @@ QString IQBatchConversion::summary(const Outcome& outcome)
                    .arg(outcome.total - outcome.failedFiles.size())
                    .arg(outcome.total)
                    .arg(outcome.written.size());
-    if (!outcome.partialAnimation.isEmpty())
-        text += QLatin1Char('\n')
-            + tr("%1 holds only the frames written before the stop.").arg(QFileInfo(outcome.partialAnimation).fileName());
+    for (const QString& partial : outcome.partialAnimations)
+        text += QLatin1Char('\n') + tr("%1 holds only the frames written before the stop.").arg(QFileInfo(partial).fileName());
     if (!outcome.failures.isEmpty())
         text += QLatin1Char('\n') + tr("Not converted:");
     return text;

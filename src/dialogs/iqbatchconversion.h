@@ -25,7 +25,7 @@ public:
         QStringList failedFiles;
         QStringList failures; // "name: reason", one per failed source
         QStringList written;  // output files, oldest first
-        QString partialAnimation;
+        QStringList partialAnimations; // animations that hold only the frames written before a stop
     };
 
     // The worker gets copies of both records. label and cancelText are the
@@ -37,4 +37,11 @@ public:
     // The outcome in the user's words: the box text and the failure lines.
     static QString summary(const Outcome& outcome);
     static void show(QWidget* parent, const Outcome& outcome);
+
+private:
+    // The output name, without folder, stepping and suffix, that the worker
+    // gives the source at index: its own name, or the new name numbered in
+    // the order of the readable sources.
+    static QString outputStem(const QStringList& files, int index, const QStringList& unreadable,
+                              const IQConvertSettings& settings);
 };

@@ -47,6 +47,8 @@ IQExportDialog::IQExportDialog(IQImageFile* file, IQExportOptions* options, QWid
     , ui(new Ui::IQExportDialog)
     , file(file)
     , options(options ? *options : IQExportOptions())
+    , requestedMode(this->options.exportMode)
+    , requestedFormat(this->options.format)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
@@ -64,6 +66,16 @@ void IQExportDialog::getOptions(IQExportOptions* options) const
 {
     if (options)
         *options = this->options;
+}
+
+void IQExportDialog::restoreModeAndFormat()
+{
+    // A still image has only the current-frame mode.
+    if (ui->optionComboBox->isVisibleTo(this) && requestedMode >= 0 && requestedMode <= 2)
+        ui->optionComboBox->setCurrentIndex(requestedMode);
+    const QString text = formatSuffix(requestedFormat).toUpper();
+    if (ui->formatComboBox->findText(text) >= 0)
+        ui->formatComboBox->setCurrentText(text);
 }
 
 void IQExportDialog::initWidgets()

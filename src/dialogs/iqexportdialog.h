@@ -27,6 +27,9 @@ public:
     ~IQExportDialog() override;
 
     void getOptions(IQExportOptions* options) const;
+    // Opens on the record's mode and format rather than on the first ones,
+    // to offer the choices of an export that failed again.
+    void restoreModeAndFormat();
 
     // The files an export with these options writes: one, or one per frame in mode 1.
     static QStringList targetFiles(const IQExportOptions& options, int frameCount);
@@ -52,4 +55,6 @@ private:
     Ui::IQExportDialog* ui;
     IQImageFile* file;
     IQExportOptions options;
+    int requestedMode = 0;
+    int requestedFormat = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QThread>
 
@@ -14,6 +15,10 @@ int runningJobs = 0;
 IQWorkerProgress::IQWorkerProgress(const QString& label, const QString& cancelText, int maximum, QWidget* parent)
     : QProgressDialog(parent)
 {
+    // The label goes on to show file names, which may look like markup.
+    auto* plainLabel = new QLabel(this);
+    plainLabel->setTextFormat(Qt::PlainText);
+    setLabel(plainLabel);
     reset();
     setAutoReset(false);
     setAutoClose(false);

@@ -3,22 +3,37 @@
 #include "ui_IQEditingFrame.h"
 
 #include "imageviewerwidget.h"
+#include "iqbatchconversion.h"
+#include "iqbatchdialog.h"
 #include "iqbatchoptionframe.h"
+#include "iqbatchoptions.h"
+#include "iqcropdialog.h"
+#include "iqexportdialog.h"
+#include "iqexportjob.h"
+#include "iqfiledialogs.h"
+#include "iqiconcomposerdialog.h"
 #include "iqimagefile.h"
 #include "iqimagereadthread.h"
 #include "iqimagethumbthread.h"
 #include "iqrtconvertengine.h"
+#include "iqsettings.h"
+#include "iqworkerprogress.h"
 #include "plaintooltip.h"
+#include "printdialog.h"
 #include "qmovieproxy.h"
 #include "qtoast.h"
 #include "qwaitingdialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimer>
 
 bool IQEditingFrame::askBeforeRemove = true;
@@ -179,8 +194,12 @@ void IQEditingFrame::initUi()
     connect(ui->removeButton, &QToolButton::clicked, this, &IQEditingFrame::remove);
     ui->pdfButton->hide();
     iconMenu = new QMenu(this);
-    iconMenu->addAction(QStringLiteral("macOS icon (icns)"))->setShortcut(QKeySequence());
-    iconMenu->addAction(QStringLiteral("Windows icon (ico)"))->setShortcut(QKeySequence());
+    QAction* icns = iconMenu->addAction(QStringLiteral("macOS icon (icns)"));
+    icns->setShortcut(QKeySequence());
+    connect(icns, &QAction::triggered, this, [this] { composeIcon(1); });
+    QAction* ico = iconMenu->addAction(QStringLiteral("Windows icon (ico)"));
+    ico->setShortcut(QKeySequence());
+    connect(ico, &QAction::triggered, this, [this] { composeIcon(0); });
     ui->iconButton->setMenu(iconMenu);
     ui->iconButton->setPopupMode(QToolButton::InstantPopup);
     ui->iconButton->hide();
@@ -605,7 +624,8 @@ void IQEditingFrame::applyLivePreview(QPixmap& frame, void* userData)
         return;
     // The source follows every frame, also while the original is shown, so a
     // later paused render converts the frame on screen.
-    self->previewEngine->setSourceImage(frame.toImage());
+    self->rawFrame = frame.toImage();
+    self->previewEngine->setSourceImage(self->rawFrame);
     if (!self->showConverted)
         return;
     frame = QPixmap::fromImage(self->previewEngine->render(IQRTConvertEngine::AllStages));
@@ -724,7 +744,51 @@ void IQEditingFrame::pausePlayback()
 
 int IQEditingFrame::save()
 {
-    return 0;
+    IQImageFile* file = currentFile();
+    if (!file || image().isNull())
+        return 0;
+    pausePlayback();
+
+    IQSettings* store = IQSettings::instance();
+    IQExportOptions options;
+    options.quality = store->jpegQuality();
+    options.gifQuality = store->gifQuality();
+    options.webpQuality = store->webpQuality();
+    options.avifQuality = store->avifQuality();
+    options.frameDuration = file->frameDuration;
+    options.tiffCompression = store->tiffCompression();
+    options.outputFolder = store->lastSaveDir();
+    if (options.outputFolder.isEmpty())
+        options.outputFolder = file->absolutePath();
+    // Legal on Linux, but the name field would refuse every keystroke.
+    options.fileName = file->baseName().replace(QRegularExpression(QStringLiteral("[\\/:*?\"<>|]")),
+                                                QStringLiteral("_"));
+    // After a failed try the dialog opens on the choices made then.
+    const bool retry = lastFailedExport && lastFailedExport->file == file->absoluteFilePath();
+    if (retry)
+        options = lastFailedExport->options;
+
+    IQExportDialog dialog(file, &options, this);
+    if (retry)
+        dialog.restoreModeAndFormat();
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    dialog.getOptions(&options);
+    store->setJpegQuality(options.quality);
+    store->setWebpQuality(options.webpQuality);
+    store->setGifQuality(options.gifQuality);
+    store->setAvifQuality(options.avifQuality);
+    store->setTiffCompression(options.tiffCompression);
+
+    // An animation's current frame goes out raw, so the settings apply once.
+    const QImage source = showsAnimation() ? rawFrame : originalImage;
+    const IQExportJob::Outcome outcome = IQExportJob::run(this, tr("Export"), file, settings, source, options);
+    if (outcome.success)
+        lastFailedExport.reset();
+    else
+        lastFailedExport = std::make_unique<FailedExport>(FailedExport{file->absoluteFilePath(), options});
+    IQExportJob::show(this, outcome, tr("Failed to export file."));
+    return QDialog::Accepted;
 }
 
 void IQEditingFrame::on_exportButton_clicked()
@@ -740,19 +804,91 @@ void IQEditingFrame::on_batchButn_clicked()
 
 void IQEditingFrame::batchConvert(const QStringList& files)
 {
-    Q_UNUSED(files)
+    if (IQWorkerProgress::isBusy())
+        return;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    dialog.setFiles(files);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The worker converts copies: the screen's record and the batch options
+    // may change again as soon as it has finished.
+    const IQBatchConversion::Outcome outcome =
+        IQBatchConversion::run(this, tr("Convert"), tr("Cancel"), files, settings, *options);
+    IQBatchConversion::show(this, outcome);
 }
 
 void IQEditingFrame::on_cropButton_clicked()
 {
     pausePlayback();
+    if (image().isNull())
+        return;
+    IQCropDialog dialog(image(), this);
+    dialog.exec();
 }
+
+// ---- Actions the interface does not reach: PDF export, icon composer, print ----
 
 void IQEditingFrame::on_pdfButton_clicked()
 {
-    saveAsPdf();
+    IQSettings* store = IQSettings::instance();
+    QString path;
+    if (getSavePdfFileName(this, tr("Export PDF"), path, store->lastPdfDir()) != QDialog::Accepted)
+        return;
+    const QFileInfo info(path);
+    store->setLastPdfDir(info.path());
+    IQExportOptions options;
+    options.format = 8;
+    options.avifQuality = 90;
+    options.outputFolder = info.path();
+    options.exportMode = 2;
+    options.fileName = info.completeBaseName();
+    // The export worker writes no PDF: this ends with the failure warning.
+    const IQExportJob::Outcome outcome =
+        IQExportJob::run(this, tr("Export"), currentFile(), settings, originalImage, options);
+    IQExportJob::show(this, outcome, tr("Failed to export file."));
 }
 
 void IQEditingFrame::saveAsPdf() {}
 
-void IQEditingFrame::print() {}
+void IQEditingFrame::composeIcon(int type)
+{
+    const QImage picture = image();
+    if (picture.isNull())
+        return;
+    if (picture.width() != picture.height()) {
+        QMessageBox::warning(
+            this, QGuiApplication::applicationDisplayName(),
+            tr("The width and height of the image are not equal, please resize it and try again."),
+            QMessageBox::Ok);
+        return;
+    }
+    openIconComposer(type);
+}
+
+void IQEditingFrame::openIconComposer(int type)
+{
+    IQIconComposerDialog dialog(image(), type, this);
+    dialog.exec();
+}
+
+void IQEditingFrame::composeIcoIcon()
+{
+    openIconComposer(0);
+}
+
+void IQEditingFrame::composeIcnsIcon()
+{
+    openIconComposer(1);
+}
+
+void IQEditingFrame::print()
+{
+    pausePlayback();
+    // Kept for the whole run, so the next dialog starts from these choices.
+    static PrintSettings printSettings;
+    PrintDialog dialog(&printSettings, this);
+    dialog.setImage(image());
+    dialog.exec();
+    printSettings = dialog.settings;
+}

@@ -4,6 +4,7 @@
 
 #include "convertmodule.h"
 #include "iqconvertsettings.h"
+#include "iqexportoptions.h"
 
 #include <QIcon>
 #include <QImage>
@@ -119,12 +120,20 @@ private:
     void setSizeLabel(QSize size);
     void pausePlayback();
     void batchConvert(const QStringList& files);
+    // The icon composer for a square picture (type 0 ICO, 1 ICNS); a warning otherwise.
+    void composeIcon(int type);
+    void openIconComposer(int type);
+    // The composer without the square test; nothing calls these.
+    void composeIcoIcon();
+    void composeIcnsIcon();
     static void applyLivePreview(QPixmap& frame, void* userData);
 
     Ui::IQEditingFrame* ui = nullptr;
     int currentRow = 0;
     bool isPlaying = false;
     QImage originalImage;
+    // The animation frame on screen before the preview converted it.
+    QImage rawFrame;
     bool showConverted = true;
     QList<IQImageFile*> imageFiles;
     QThreadPool thumbPool;
@@ -142,4 +151,11 @@ private:
     // Only the newest read may show its result.
     int readRequest = 0;
     QPointer<IQImageReadThread> readWorker;
+    // The choices of an export that failed, offered again for the same file.
+    struct FailedExport
+    {
+        QString file;
+        IQExportOptions options;
+    };
+    std::unique_ptr<FailedExport> lastFailedExport;
 };

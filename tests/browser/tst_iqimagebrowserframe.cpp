@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressDialog>
+#include "iqrenamethread.h"
+#include "iqworkerprogress.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -45,7 +46,7 @@ protected:
         dialog->outputDir = outputDir;
         return answer;
     }
-    void execRenameProgress(QProgressDialog* progress) override
+    void runRenameWorker(IQWorkerProgress* progress, IQRenameThread* worker) override
     {
         QCOMPARE(progress->windowModality(), Qt::WindowModal);
         QCOMPARE(progress->labelText(), QStringLiteral("Rename"));
@@ -53,7 +54,8 @@ protected:
         const QLabel* label = progress->findChild<QLabel*>();
         QVERIFY(label);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        const QPointer<QProgressDialog> alive(progress);
+        const QPointer<IQRenameThread> alive(worker);
+        IQImageBrowserFrame::runRenameWorker(progress, worker);
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
     }
     void showRenameFailure(const QString& text) override { failures.append(text); }

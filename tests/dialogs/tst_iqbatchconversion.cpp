@@ -13,6 +13,7 @@
 #include "iqgifskisavinghelper.h"
 #include "iqworkerprogress.h"
 #include "modaldialogs.h"
+#include "outputchecks.h"
 #include "testfiles.h"
 
 namespace {
@@ -39,15 +40,6 @@ bool writeAnimation(const QString& path, int frames, QSize size)
             return false;
     }
     return writer.finish();
-}
-
-QList<int> delays(const QString& path)
-{
-    QImageReader reader(path);
-    QList<int> result;
-    while (reader.canRead() && !reader.read().isNull())
-        result.append(reader.nextImageDelay());
-    return result;
 }
 
 } // namespace
@@ -149,17 +141,18 @@ void TestIQBatchConversion::animationsReadBack()
     QImageReader reader(outcome.written.first());
     QCOMPARE(reader.size(), QSize(48, 32));
     QCOMPARE(reader.imageCount(), 3);
-    QCOMPARE(delays(outcome.written.first()), (QList<int>{250, 250, 250}));
+    QCOMPARE(frameDelays(outcome.written.first()), (QList<int>{250, 250, 250}));
 }
 
 void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 {
-    const int frames = 50;
+    const int frames = 100;
     const QString longClip = tmp.filePath("long.gif");
-    QVERIFY(writeAnimation(longClip, frames, QSize(128, 96)));
+    QVERIFY(writeAnimation(longClip, frames, QSize(200, 150)));
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = 4;
-    const QStringList files{longClip, in + "/a.png"};
+    // The stop reaches the source started last; those before it finish.
+    const QStringList files{in + "/a.png", longClip};
 
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
@@ -170,15 +163,15 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 
     QVERIFY(outcome.stopped);
     const QString written = QDir(out).absoluteFilePath("long.gif");
-    QCOMPARE(outcome.written, QStringList{written});
-    QCOMPARE(outcome.partialAnimation, written);
+    QVERIFY(outcome.written.contains(written));
     const int kept = QImageReader(written).imageCount();
+    QCOMPARE(outcome.partialAnimations, QStringList{written});
     QVERIFY2(kept >= 1 && kept < frames, qPrintable(QString::number(kept)));
     QVERIFY(outcome.failures.isEmpty());
-    QVERIFY(!QFile::exists(QDir(out).absoluteFilePath("a.gif")));
-    QCOMPARE(IQBatchConversion::summary(outcome),
-             QStringLiteral("Batch conversion stopped. Files written before the stop: 1.\n"
-                            "long.gif holds only the frames written before the stop."));
+    QVERIFY(IQBatchConversion::summary(outcome).startsWith(
+        QStringLiteral("Batch conversion stopped. Files written before the stop: %1.\n").arg(outcome.written.size())));
+    QVERIFY(IQBatchConversion::summary(outcome).endsWith(
+        QStringLiteral("long.gif holds only the frames written before the stop.")));
 }
 
 QTEST_MAIN(TestIQBatchConversion)

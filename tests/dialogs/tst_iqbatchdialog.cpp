@@ -21,6 +21,7 @@
 #include "iqconvertthread.h"
 #include "iqsettings.h"
 #include "modaldialogs.h"
+#include "outputchecks.h"
 #include "testfiles.h"
 
 namespace {
@@ -66,24 +67,6 @@ QString clickConvert(QDialog& dialog)
     return warning;
 }
 
-QStringList batchKeys()
-{
-    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
-    QStringList keys;
-    for (const char* key : {"batch/jpegquality", "batch/webpquality", "batch/gifquality", "batch/avifquality",
-                            "batch/tiffcompression"})
-        if (ini.contains(QLatin1String(key)))
-            keys.append(QLatin1String(key));
-    return keys;
-}
-
-void clearBatchKeys()
-{
-    QSettings ini(IQSettings::instance()->fileName(), QSettings::IniFormat);
-    ini.remove(QStringLiteral("batch"));
-    ini.sync();
-}
-
 } // namespace
 
 class TestIQBatchDialog : public QObject
@@ -126,7 +109,7 @@ void TestIQBatchDialog::initTestCase()
 
 void TestIQBatchDialog::init()
 {
-    clearBatchKeys();
+    clearQualityKeys();
     IQSettings::instance()->setLastBatchDir(output);
     IQBatchOptions::instance()->reset();
     for (const QString& name : QDir(output).entryList(QDir::Files))
@@ -335,13 +318,13 @@ void TestIQBatchDialog::convertChecksFolder()
     options->outputFolder = tmp.filePath("gone");
     QCOMPARE(clickConvert(dialog), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(batchKeys().isEmpty());
+    QVERIFY(storedQualityKeys().isEmpty());
 
     options->outputFolder = output;
     options->webpQuality = 44;
     QCOMPARE(clickConvert(dialog), QString());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(batchKeys().size(), 5);
+    QCOMPARE(storedQualityKeys().size(), 5);
     QCOMPARE(IQSettings::instance()->webpQuality(), 44);
 }
 
@@ -352,7 +335,7 @@ void TestIQBatchDialog::cancelStoresNoQuality()
     child<QSlider>(&dialog, "qualitySlider")->setValue(55);
     child<QPushButton>(&dialog, "cancelButton")->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(batchKeys().isEmpty());
+    QVERIFY(storedQualityKeys().isEmpty());
     QCOMPARE(IQBatchOptions::instance()->quality, 55);
 }
 

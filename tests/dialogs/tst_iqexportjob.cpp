@@ -12,6 +12,7 @@
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
 #include "modaldialogs.h"
+#include "outputchecks.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ QImage pattern(QSize size)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 90));
     return image;
-}
-
-QList<int> delays(const QString& path)
-{
-    QImageReader reader(path);
-    QList<int> result;
-    while (reader.canRead() && !reader.read().isNull())
-        result.append(reader.nextImageDelay());
-    return result;
 }
 
 } // namespace
@@ -169,7 +161,7 @@ void TestIQExportJob::animationReadBack()
     QImageReader reader(folder.filePath(file));
     QCOMPARE(reader.size(), QSize(48, 32));
     QCOMPARE(reader.imageCount(), 3);
-    QCOMPARE(delays(folder.filePath(file)), (QList<int>{150, 150, 150}));
+    QCOMPARE(frameDelays(folder.filePath(file)), (QList<int>{150, 150, 150}));
 }
 
 void TestIQExportJob::failureIsExplained()
