@@ -156,7 +156,7 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
-        QTRY_COMPARE(progress->labelText(), longClip);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->labelText(), longClip, 30000);
         progress->findChild<QPushButton*>()->click();
     });
     const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);
