@@ -10,6 +10,7 @@
 #include "iqfiledialogs.h"
 #include "iqoutputformat.h"
 #include "iqsettings.h"
+#include "plaintooltip.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,14 +25,6 @@ namespace {
 QString arrow(const QString& from, const QString& to)
 {
     return QStringLiteral("%1 -> %2").arg(from, to);
-}
-
-// Folder names may contain tags on Linux: the tip shows them as typed.
-QString plainToolTip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "iqfiledialogs.h"
 #include "iqrenamethread.h"
 #include "iqsettings.h"
+#include "plaintooltip.h"
 
 #include <QBrush>
 #include <QButtonGroup>
@@ -23,14 +24,6 @@ namespace {
 // Characters no name part may hold: the path separators and the rest of the
 // set that some file systems refuse, so the names stay portable.
 const QString namePattern = QStringLiteral("[^\\\\/:*?\"<>|]*");
-
-// Folder names may contain tags on Linux: the tip shows them as typed.
-QString plainToolTip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "iqimagefile.h"
 #include "iqoutputformat.h"
 #include "iqsettings.h"
+#include "plaintooltip.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,14 +22,6 @@ namespace {
 
 // Characters no file name may hold on some file system.
 const QString namePattern = QStringLiteral("[^\\\\/:*?\"<>|]*");
-
-// Folder names may contain tags on Linux: the tip shows them as typed.
-QString plainToolTip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 // A few names for the question; a long frame set would not fit a message box.
 QString listedNames(const QStringList& names)
