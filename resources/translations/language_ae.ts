@@ -1065,15 +1065,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>أحمر:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>أخضر:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>أزرق:</translation>
+        <translation>B:</translation>
     </message>
 </context>
 <context>

@@ -1060,15 +1060,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>紅：</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>綠：</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>藍：</translation>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
