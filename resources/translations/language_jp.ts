@@ -76,11 +76,11 @@
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
-        <translation>一括変換を停止しました。停止前に書き込まれたファイル: %1。</translation>
+        <translation>一括変換を停止しました。停止前に書き込まれたファイル：%1。</translation>
     </message>
     <message>
         <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
-        <translation>一括変換が完了しました。変換: %2 件中 %1 件。書き込まれたファイル: %3。</translation>
+        <translation>一括変換が完了しました。変換：%2 件中 %1 件。書き込まれたファイル：%3。</translation>
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Not converted:</source>
-        <translation>変換されなかったファイル:</translation>
+        <translation>変換されなかったファイル：</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove it? (The original file will be retained.)</source>
-        <translation>削除しますか? (元のファイルは残ります。)</translation>
+        <translation>削除しますか？(元のファイルは残ります。)</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -508,14 +508,14 @@
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 は既に存在します。置き換えますか?</translation>
+        <translation>%1 は既に存在します。置き換えますか？</translation>
     </message>
 </context>
 <context>
     <name>IQExportJob</name>
     <message>
         <source>Files written: %1.</source>
-        <translation>書き込まれたファイル: %1。</translation>
+        <translation>書き込まれたファイル：%1。</translation>
     </message>
     <message>
         <source>Export finished.</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>Presets are unavailable: the preset database cannot be opened.</source>
-        <translation>プリセットを使用できません: プリセットのデータベースを開けません。</translation>
+        <translation>プリセットを使用できません：プリセットのデータベースを開けません。</translation>
     </message>
     <message>
         <source>This preset no longer exists.</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Do you want to remove this preset?</source>
-        <translation>このプリセットを削除しますか?</translation>
+        <translation>このプリセットを削除しますか？</translation>
     </message>
     <message>
         <source>The preset could not be removed.</source>

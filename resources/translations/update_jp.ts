@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Time remaining: 0 minutes</source>
-        <translation>残り時間: 0 分</translation>
+        <translation>残り時間：0 分</translation>
     </message>
     <message>
         <source>Open</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the download?</source>
-        <translation>ダウンロードをキャンセルしますか?</translation>
+        <translation>ダウンロードをキャンセルしますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation>ダウンロードをキャンセルしますか? これは必須の更新です。ここで終了するとアプリケーションが閉じます</translation>
+        <translation>ダウンロードをキャンセルしますか？これは必須の更新です。ここで終了するとアプリケーションが閉じます</translation>
     </message>
 </context>
 <context>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>Would you like to download the update now?</source>
-        <translation>今すぐ更新プログラムをダウンロードしますか?</translation>
+        <translation>今すぐ更新プログラムをダウンロードしますか？</translation>
     </message>
     <message>
         <source>Would you like to download the update now? This is a mandatory update, exiting now will close the application.</source>
-        <translation>今すぐ更新プログラムをダウンロードしますか? これは必須の更新です。ここで終了するとアプリケーションが閉じます。</translation>
+        <translation>今すぐ更新プログラムをダウンロードしますか？これは必須の更新です。ここで終了するとアプリケーションが閉じます。</translation>
     </message>
     <message>
         <source>Congratulations! You are running the latest version of %1</source>
