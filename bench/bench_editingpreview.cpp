@@ -92,6 +92,7 @@ int main(int argc, char* argv[])
     const std::vector<Stage> stages = {
         {"resize", ConvertModule::Resize, [s](int i) { s->resizeMode = 0; s->resizeWidth = 3000 + 100 * (i % 3); }},
         {"rotate", ConvertModule::Rotate, [s](int i) { s->rotateMode = i % 2 ? 2 : 0; }},
+        {"mirror", ConvertModule::Flip, [s](int i) { s->rotateMode = 0; s->flipHorizontal = i % 2; }},
         {"border", ConvertModule::Border, [s](int i) { s->borderWidth = 10 + 10 * (i % 3); }},
         {"text stamp", ConvertModule::Text, [s](int i) { s->text = QStringLiteral("Pelvora %1").arg(i); }},
         {"image stamp", ConvertModule::Image,
@@ -105,6 +106,7 @@ int main(int argc, char* argv[])
     for (const Stage& stage : stages) {
         // Resize stays off for the stages after it, so each measures on the full photo.
         s->resizeWidth = 0;
+        s->flipHorizontal = false;
         std::vector<double> times;
         for (int i = 0; i < rounds + 1; ++i) {
             stage.change(i);

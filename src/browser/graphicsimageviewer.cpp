@@ -29,6 +29,9 @@ constexpr int kWheelStep = 120;
 // Pictures smaller than this are never shrunk enough to need halved copies.
 constexpr int kLevelsFromSide = 1024;
 constexpr int kSmallestLevelSide = 32;
+// A replaced picture gets its halved copies once no other has followed it for this
+// long: a halving job per step of a drag would only hold copies of pictures already gone.
+constexpr int kLevelsRestMs = 250;
 
 QPoint roundedPoint(QPointF p)
 {
@@ -201,6 +204,11 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     scaleTimer->setSingleShot(true);
     scaleTimer->setInterval(80);
     connect(scaleTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
+    levelsTimer = new QTimer(this);
+    levelsTimer->setObjectName(QStringLiteral("levelsTimer"));
+    levelsTimer->setSingleShot(true);
+    levelsTimer->setInterval(kLevelsRestMs);
+    connect(levelsTimer, &QTimer::timeout, this, &GraphicsImageViewer::buildScaledLevels);
 
     pixmapItem = new ViewerPixmapItem;
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
@@ -365,7 +373,8 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
     placeItem();
-    buildScaledLevels();
+    dropScaledLevels();
+    levelsTimer->start();
     pixmapItem->update();
 }
 
@@ -488,6 +497,7 @@ GraphicsImageViewer::ImageScrolling GraphicsImageViewer::imageScrolling() const
 
 void GraphicsImageViewer::dropScaledLevels()
 {
+    levelsTimer->stop();
     ++*levelGeneration;
     static_cast<ViewerPixmapItem *>(pixmapItem)->clearScaledLevels();
 }
@@ -503,11 +513,13 @@ void GraphicsImageViewer::buildScaledLevels()
     // meanwhile draws the full pixmap.
     const int generation = *levelGeneration;
     const std::shared_ptr<std::atomic<int>> counter = levelGeneration;
-    const QImage image = pixmap->toImage();
+    QImage image = pixmap->toImage();
     const QPointer<GraphicsImageViewer> self(this);
-    QThreadPool::globalInstance()->start([image, counter, generation, self] {
+    QThreadPool::globalInstance()->start([image = std::move(image), counter, generation, self]() mutable {
         const auto stale = [&] { return counter->load() != generation; };
-        QList<QImage> levels = ViewerPixmapItem::makeLevels(image, kSmallestLevelSide, stale);
+        // Handed over, so the full picture is let go after the first halving.
+        QList<QImage> levels =
+            ViewerPixmapItem::makeLevels(std::move(image), kSmallestLevelSide, stale);
         if (levels.isEmpty() || stale())
             return;
         QMetaObject::invokeMethod(

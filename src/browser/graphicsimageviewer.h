@@ -193,6 +193,8 @@ protected:
     QGraphicsPixmapItem *pixmapItem = nullptr; // owned by the scene
     QTimer *frameTimer = nullptr;
     QTimer *scaleTimer = nullptr;
+    // Starts the halving after a run of replaced pictures (a slider drag) comes to rest.
+    QTimer *levelsTimer = nullptr;
     QPoint dragPoint;
     QPoint pressPoint;
     bool expandImage = false;

@@ -20,11 +20,11 @@ int ViewerPixmapItem::levelFor(qreal devicePixelsPerImagePixel, int levelCount)
     return std::min(level, levelCount);
 }
 
-QList<QImage> ViewerPixmapItem::makeLevels(const QImage &image, int minSide,
+QList<QImage> ViewerPixmapItem::makeLevels(QImage image, int minSide,
                                            const std::function<bool()> &cancelled)
 {
     QList<QImage> result;
-    QImage current = image;
+    QImage current = std::move(image);
     while (current.width() / 2 >= minSide && current.height() / 2 >= minSide) {
         if (cancelled())
             return {};

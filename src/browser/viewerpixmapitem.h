@@ -22,7 +22,7 @@ public:
     // The halving to draw at the given device pixels per image pixel; 0 is the pixmap.
     static int levelFor(qreal devicePixelsPerImagePixel, int levelCount);
     // Halves an image again and again while both sides stay at least minSide.
-    static QList<QImage> makeLevels(const QImage &image, int minSide,
+    static QList<QImage> makeLevels(QImage image, int minSide,
                                     const std::function<bool()> &cancelled);
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,

@@ -1,10 +1,17 @@
 #include "iqconvertengine.h"
 
+#include "iqimagebuffers.h"
+
+#include <QColorSpace>
 #include <QFont>
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,6 +33,88 @@ int quarterTurns(double angle)
     if (qFuzzyCompare(angle, 270.0))
         return 3;
     return 0;
+}
+
+// Runs fn over [0, rows) split into bands, one per thread; the calling thread
+// takes the first band.
+void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn)
+{
+    threads = std::clamp(threads, 1, std::max(1, rows / 64));
+    if (threads == 1) {
+        fn(0, rows);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    helpers.reserve(size_t(threads - 1));
+    const auto bandStart = [rows, threads](int i) { return int(qint64(rows) * i / threads); };
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(fn, bandStart(i), bandStart(i + 1));
+    fn(0, bandStart(1));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// Quarter turns (clockwise) and then mirrors of an image of 32-bit pixels, as
+// one pass that copies each output pixel from where it comes from. The output
+// is walked in tiles, so the source is read a tile at a time too.
+QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool flipVertical, int threads)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QSize outSize = (turns % 2) ? QSize(h, w) : QSize(w, h);
+    QImage result = IQImageBuffers::create(outSize, image.format());
+    if (result.isNull())
+        return result;
+    const int ow = outSize.width();
+    const int oh = outSize.height();
+    // Where output pixel (x, y) comes from in the source.
+    const auto sourceOf = [=](int x, int y) {
+        const int rx = flipHorizontal ? ow - 1 - x : x;
+        const int ry = flipVertical ? oh - 1 - y : y;
+        switch (turns) {
+        case 1:
+            return QPoint(ry, h - 1 - rx);
+        case 2:
+            return QPoint(w - 1 - rx, h - 1 - ry);
+        case 3:
+            return QPoint(w - 1 - ry, rx);
+        default:
+            return QPoint(rx, ry);
+        }
+    };
+    const qsizetype sourceStride = image.bytesPerLine() / 4;
+    const auto offsetOf = [sourceStride](QPoint p) { return p.y() * sourceStride + p.x(); };
+    // The map is affine, so stepping a pixel right or down in the output is a
+    // fixed step in the source.
+    const qsizetype origin = offsetOf(sourceOf(0, 0));
+    const qsizetype stepX = offsetOf(sourceOf(1, 0)) - origin;
+    const qsizetype stepY = offsetOf(sourceOf(0, 1)) - origin;
+    const auto* source = reinterpret_cast<const quint32*>(image.constBits());
+    const qsizetype targetStride = result.bytesPerLine() / 4;
+    auto* target = reinterpret_cast<quint32*>(result.bits());
+
+    constexpr int tile = 64;
+    forEachBand(oh, threads, [&](int top, int bottom) {
+        for (int ty = top; ty < bottom; ty += tile) {
+            const int tyEnd = std::min(ty + tile, bottom);
+            for (int tx = 0; tx < ow; tx += tile) {
+                const int txEnd = std::min(tx + tile, ow);
+                for (int y = ty; y < tyEnd; ++y) {
+                    qsizetype from = origin + y * stepY + tx * stepX;
+                    quint32* to = target + y * targetStride;
+                    for (int x = tx; x < txEnd; ++x, from += stepX)
+                        to[x] = source[from];
+                }
+            }
+        }
+    });
+    result.setColorSpace(image.colorSpace());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    result.setOffset(image.offset());
+    const QStringList keys = image.textKeys();
+    for (const QString& key : keys)
+        result.setText(key, image.text(key));
+    return result;
 }
 
 } // namespace
@@ -130,7 +219,7 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
 }
 
 QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool flipHorizontal,
-                                       bool flipVertical, const QSize& size)
+                                       bool flipVertical, const QSize& size, int threads)
 {
     if (image.isNull() || size.isEmpty())
         return QImage();
@@ -164,10 +253,14 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
     }
     // Quarter turns and mirrors are pixel permutations; building them into a
     // single transform would resample and can be a pixel off in size.
-    if (turns)
-        result = result.transformed(QTransform().rotate(90.0 * turns));
-    if (flipHorizontal || flipVertical)
-        result = result.mirrored(flipHorizontal, flipVertical);
+    if (result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
+        result = permutePixels32(result, turns, flipHorizontal, flipVertical, threads);
+    } else {
+        if (turns)
+            result = result.transformed(QTransform().rotate(90.0 * turns));
+        if (flipHorizontal || flipVertical)
+            result = result.mirrored(flipHorizontal, flipVertical);
+    }
     if (scale && !scaleFirst && !result.isNull())
         result = result.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (result.isNull())

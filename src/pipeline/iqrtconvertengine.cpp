@@ -3,10 +3,13 @@
 #include <QColorSpace>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 IQRTConvertEngine::IQRTConvertEngine(IQConvertSettings* settings)
     : IQConvertEngine(settings)
+    , threads(int(std::max(1u, std::thread::hardware_concurrency())))
 {
 }
 
@@ -18,25 +21,24 @@ void IQRTConvertEngine::setSourceImage(const QImage& image)
     transformedA = QImage();
     transformedB = QImage();
     renderedMask = 0;
-    canvases[0] = QImage();
-    canvases[1] = QImage();
 }
 
-QImage& IQRTConvertEngine::overlayCanvas(const QImage& image)
+QImage IQRTConvertEngine::overlayCanvas(const QImage& image)
 {
-    for (QImage& canvas : canvases) {
-        if (canvas.isDetached() && canvas.size() == image.size() && canvas.format() == image.format()
-            && canvas.bytesPerLine() == image.bytesPerLine()) {
-            std::memcpy(canvas.bits(), image.constBits(), size_t(image.sizeInBytes()));
-            canvas.setDotsPerMeterX(image.dotsPerMeterX());
-            canvas.setDotsPerMeterY(image.dotsPerMeterY());
-            canvas.setColorSpace(image.colorSpace());
-            return canvas;
-        }
-    }
-    QImage& canvas = canvases[nextCanvas];
-    nextCanvas = 1 - nextCanvas;
-    canvas = image.copy();
+    QImage canvas = IQImageBuffers::create(image.size(), image.format());
+    if (canvas.isNull() || canvas.bytesPerLine() != image.bytesPerLine())
+        return image.copy();
+    std::memcpy(canvas.bits(), image.constBits(), size_t(image.sizeInBytes()));
+    canvas.setDotsPerMeterX(image.dotsPerMeterX());
+    canvas.setDotsPerMeterY(image.dotsPerMeterY());
+    canvas.setDevicePixelRatio(image.devicePixelRatio());
+    canvas.setOffset(image.offset());
+    canvas.setColorSpace(image.colorSpace());
+    if (image.colorCount() > 0)
+        canvas.setColorTable(image.colorTable());
+    const QStringList keys = image.textKeys();
+    for (const QString& key : keys)
+        canvas.setText(key, image.text(key));
     return canvas;
 }
 
@@ -65,7 +67,7 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
     if (turn || resize) {
         const QSize size = stagedSize(sourceImage.width(), sourceImage.height(), s, turn, resize);
         result = transformImage(start, turn ? s->rotationAngle() : 0.0, turn && s->flipHorizontal,
-                                turn && s->flipVertical, size);
+                                turn && s->flipVertical, size, threads);
     }
     // Kept without overlays; the painter below works on its own copy, so
     // overlays never pile up on the kept image.
@@ -74,13 +76,7 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
     if (result.isNull() || !hasOverlays(s, result.size()))
         return result;
 
-    QImage converted;
-    QImage* target = &converted;
-    if (isPaintable(result.format()))
-        target = &overlayCanvas(result);
-    else
-        converted = paintable(result);
-    QImage& canvas = *target;
+    QImage canvas = isPaintable(result.format()) ? overlayCanvas(result) : paintable(result);
     QPainter painter;
     if (!painter.begin(&canvas))
         return result;

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "iqconvertengine.h"
+#include "iqimagebuffers.h"
 
 // The live preview: keeps the source and the last transformed image, so that
 // a change of border or stamps repaints only the overlays.
@@ -34,16 +35,16 @@ public:
     void drawImageStamp(QPainter* painter, QImage& image);
 
 private:
-    // A copy of the image to paint the overlays on, in a buffer of an earlier
-    // render that nobody holds any more: a large photo is then copied, not
-    // allocated anew each time. The image's format must be paintable.
-    QImage& overlayCanvas(const QImage& image);
+    // A copy of the image to paint the overlays on. Its memory comes back from
+    // an earlier render nobody shows any more, so a large photo is copied, not
+    // allocated anew, at each change. The image's format must be paintable.
+    QImage overlayCanvas(const QImage& image);
 
+    // Threads that move pixels for a turn or mirror: all cores, the user waits.
+    int threads = 1;
+    IQImageBuffers::Scope recycling;
     QImage sourceImage;
     QImage transformedA;
     QImage transformedB;
     int renderedMask = 0;
-    // Two, so one can be on screen while the next render paints the other.
-    QImage canvases[2];
-    int nextCanvas = 0;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Memory for the large images the live preview makes at every change. A fresh
+// block of a hundred megabytes costs far more to fault in than to fill, so
+// while recycling is on, a large image takes over the memory of one released
+// earlier; new blocks ask the kernel for huge pages.
+namespace IQImageBuffers {
+
+// An uninitialised image of this size and format, with the row length QImage
+// itself would choose. Small images, and every image while recycling is off,
+// are plain QImages.
+QImage create(const QSize& size, QImage::Format format);
+
+// Recycling is on while at least one holder has asked for it; when the last
+// lets go, the kept memory is freed.
+void retain();
+void release();
+
+// How many released blocks are kept for reuse now (for tests).
+int keptCount();
+
+// Keeps recycling on for its lifetime.
+class Scope
+{
+public:
+    Scope() { retain(); }
+    ~Scope() { release(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+};
+
+} // namespace IQImageBuffers
