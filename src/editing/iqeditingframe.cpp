@@ -520,6 +520,10 @@ void IQEditingFrame::finish()
     qDeleteAll(imageFiles);
     imageFiles.clear();
     isPlaying = false;
+    // The screen stays for the next visit; the pictures of this one need not.
+    originalImage = QImage();
+    rawFrame = QImage();
+    previewEngine->setSourceImage(QImage());
 }
 
 void IQEditingFrame::on_backButton_clicked()

@@ -267,6 +267,8 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
         return result;
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
+    // Qt's turns drop it; the profile describes the pixels wherever they moved.
+    result.setColorSpace(image.colorSpace());
     return result;
 }
 

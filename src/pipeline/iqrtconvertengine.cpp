@@ -21,6 +21,10 @@ void IQRTConvertEngine::setSourceImage(const QImage& image)
     transformedA = QImage();
     transformedB = QImage();
     renderedMask = 0;
+    if (image.isNull())
+        recycling.reset();
+    else if (!recycling)
+        recycling.emplace();
 }
 
 QImage IQRTConvertEngine::overlayCanvas(const QImage& image)

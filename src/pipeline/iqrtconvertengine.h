@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 #include "iqconvertengine.h"
 #include "iqimagebuffers.h"
 
@@ -24,7 +26,8 @@ public:
     explicit IQRTConvertEngine(IQConvertSettings* settings);
     ~IQRTConvertEngine() override;
 
-    // A new image or frame: the next render is a full one.
+    // A new image or frame: the next render is a full one. A null image ends
+    // the preview and frees the memory kept for reuse.
     void setSourceImage(const QImage& image);
     // The preview after a change of the given kind (2 resize, 4 rotation or
     // mirror, 16 border or stamps).
@@ -42,7 +45,8 @@ private:
 
     // Threads that move pixels for a turn or mirror: all cores, the user waits.
     int threads = 1;
-    IQImageBuffers::Scope recycling;
+    // Memory of released renders is kept for reuse while there is a source.
+    std::optional<IQImageBuffers::Scope> recycling;
     QImage sourceImage;
     QImage transformedA;
     QImage transformedB;

@@ -1,11 +1,13 @@
 // Showing, fitting, zooming and locking in the graphics viewer. Run by ctest at
 // device-pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
 #include "graphicsimageviewer.h"
+#include "viewerpixmapitem.h"
 #include "viewertesthelpers.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 class TestGraphicsImageViewer : public QObject
@@ -26,6 +28,7 @@ private slots:
     void lockViewKeepsRelativePosition();
     void resizeRefitsAndRequestsScalingOnce();
     void replaceAndKeepingAnimation();
+    void replacedPicturesGetHalvedCopiesAtRest();
     void nullPicturesChangeNothing();
     void transformationModes();
     void keepImageEdgesAfterScroll();
@@ -327,6 +330,29 @@ void TestGraphicsImageViewer::replaceAndKeepingAnimation()
     v->showImageKeepingAnimation(solidPixmap(4000, 3000, Qt::blue));
     QCOMPARE(v->fitMode(), FitToWindow);
     QCOMPARE(v->currentScale(), v->fitWindowScaleValue());
+}
+
+// Halved copies show the picture they were made from: a replaced picture drops
+// them at once, and gets new ones only when no other picture follows for a while.
+void TestGraphicsImageViewer::replacedPicturesGetHalvedCopiesAtRest()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->showImage(solidPixmap(4000, 3000));
+    auto *item = dynamic_cast<ViewerPixmapItem *>(v->scene()->items().value(0));
+    QVERIFY(item);
+    QTRY_VERIFY(item->hasScaledLevels());
+    auto *rest = v->findChild<QTimer *>(QStringLiteral("levelsTimer"));
+    QVERIFY(rest);
+    for (const QColor colour : {Qt::yellow, Qt::blue, Qt::red}) {
+        v->replaceImage(solidPixmap(4000, 3000, colour));
+        QVERIFY(!item->hasScaledLevels());
+        QVERIFY(rest->isActive());
+    }
+    QTRY_VERIFY(item->hasScaledLevels());
+    v->closeImage();
+    QVERIFY(!item->hasScaledLevels());
+    QVERIFY(!rest->isActive());
 }
 
 void TestGraphicsImageViewer::nullPicturesChangeNothing()

@@ -6,6 +6,11 @@
 #include "iqbgradata.h"
 #include "iqbgrdata.h"
 #include "iqconvertengine.h"
+#include "iqimagebuffers.h"
+
+#include <QColorSpace>
+
+#include <optional>
 
 namespace {
 
@@ -319,6 +324,65 @@ private slots:
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 4; ++x)
                 QCOMPARE(seen.count(source.pixel(x, y)), 1);
+    }
+
+    // The turn and the mirror give exactly the pixels Qt's own transforms give
+    // and keep the metadata, in every format path, on any number of threads, with
+    // sides that do not fill whole tiles, and in recycled memory.
+    void transformMatchesQt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("recycled");
+        QTest::newRow("ragged tiles, 1 thread") << QSize(130, 67) << int(QImage::Format_ARGB32) << 1 << false;
+        QTest::newRow("ragged tiles, 3 threads") << QSize(197, 263) << int(QImage::Format_RGB32) << 3 << false;
+        QTest::newRow("one row") << QSize(300, 1) << int(QImage::Format_RGBA8888) << 4 << false;
+        QTest::newRow("one column") << QSize(1, 300) << int(QImage::Format_RGBX8888) << 4 << false;
+        QTest::newRow("30-bit") << QSize(70, 90) << int(QImage::Format_A2BGR30_Premultiplied) << 2 << false;
+        QTest::newRow("24-bit takes Qt's path") << QSize(70, 90) << int(QImage::Format_RGB888) << 2 << false;
+        // Over the size where memory is recycled: 1600 x 1400 x 4 bytes.
+        QTest::newRow("large, recycled") << QSize(1600, 1400) << int(QImage::Format_RGB32) << 8 << true;
+    }
+
+    void transformMatchesQt()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, format);
+        QFETCH(int, threads);
+        QFETCH(bool, recycled);
+        std::optional<IQImageBuffers::Scope> recycling;
+        if (recycled)
+            recycling.emplace();
+        QImage source(size, QImage::Format_ARGB32);
+        QRandomGenerator random(size.width() * 7 + size.height());
+        for (int y = 0; y < source.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(source.scanLine(y));
+            for (int x = 0; x < source.width(); ++x)
+                line[x] = random.generate();
+        }
+        source = source.convertToFormat(QImage::Format(format));
+        source.setColorSpace(QColorSpace::DisplayP3);
+        source.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+        source.setDotsPerMeterX(3000);
+        source.setDotsPerMeterY(4000);
+        for (int turns = 0; turns < 4; ++turns) {
+            for (int flips = 0; flips < 4; ++flips) {
+                const bool h = flips & 1;
+                const bool v = flips & 2;
+                QImage expected = source.transformed(QTransform().rotate(90.0 * turns)).mirrored(h, v);
+                // Qt's turns drop the colour space; a turned photo keeps its profile.
+                expected.setColorSpace(source.colorSpace());
+                const QImage got = IQConvertEngine::transformImage(source, 90.0 * turns, h, v,
+                                                                   expected.size(), threads);
+                const QString what = QStringLiteral("turns %1 h%2 v%3").arg(turns).arg(h).arg(v);
+                QVERIFY2(got == expected, qPrintable(what));
+                QCOMPARE(got.colorSpace(), source.colorSpace());
+                QCOMPARE(got.text(QStringLiteral("Comment")), QStringLiteral("kept"));
+                QCOMPARE(got.dotsPerMeterX(), 3000);
+                QCOMPARE(got.dotsPerMeterY(), 4000);
+            }
+        }
     }
 
     void orientationWithResize()

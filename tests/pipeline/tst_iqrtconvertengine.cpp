@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <functional>
 
 #include "iqrtconvertengine.h"
 
@@ -126,6 +129,48 @@ private slots:
         QCOMPARE(second, fresh.render(16));
         // Stage 8 starts from the kept image too.
         QCOMPARE(engine.render(8), second);
+    }
+
+    // On a photo large enough for recycled memory and threaded turns, every
+    // change shows what export writes, while earlier renders are still held as
+    // the viewer holds them; the kept memory goes with the source.
+    void largePhotoShowsWhatExportWrites()
+    {
+        IQConvertSettings s = previewSettings();
+        s.resizeEnabled = false;
+        s.rotateMode = 0;
+        s.borderEnabled = true;
+        s.borderWidth = 12;
+        s.borderColor = QColor(10, 20, 30, 128);
+        QImage photo(2200, 1500, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = random.generate();
+        }
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(photo);
+        IQConvertEngine exporter(&s);
+        const QList<QPair<int, std::function<void()>>> changes = {
+            {4, [&] { s.rotateMode = 2; }},      {16, [&] { s.borderWidth = 30; }},
+            {4, [&] { s.flipHorizontal = true; }}, {16, [&] { s.borderWidth = 5; }},
+            {4, [&] { s.rotateMode = 3; }},      {4, [&] { s.rotateMode = 0; }},
+        };
+        QList<QImage> held;
+        held.append(engine.render(IQRTConvertEngine::AllStages));
+        for (const auto& change : changes) {
+            change.second();
+            const QImage shown = engine.render(change.first);
+            QCOMPARE(shown, exporter.convert(photo));
+            held.append(shown);
+            if (held.size() > 2)
+                held.removeFirst();
+        }
+        held.clear();
+        QVERIFY(IQImageBuffers::keptCount() > 0);
+        engine.setSourceImage(QImage());
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
     }
 
     void overlaysOnPalettePicture()

@@ -385,11 +385,13 @@ private slots:
         QFETCH(QString, checksum);
         prepare("x");
         downloader->setExpectedChecksum(checksum);
-        const int before = https->requestCount();
+        // Counted by path: a download an earlier test left running may still
+        // reach the server now.
+        const qsizetype before = https->requestedPaths().count(QStringLiteral("/x"));
         downloader->startDownload(plain ? http->url("/x") : https->url("/x"));
         QVERIFY(!downloader->isVisible());
         QTest::qWait(100);
-        QCOMPARE(https->requestCount(), before);
+        QCOMPARE(https->requestedPaths().count(QStringLiteral("/x")), before);
         QCOMPARE(http->requestCount(), 0);
     }
 };
