@@ -1,10 +1,11 @@
 // The editing screen's live preview on a 24-megapixel photo: for each kind of
 // settings change, the time from the change to the updated picture on screen
-// (render, hand-over to the viewer and the repaint that follows), and the
-// longest stall of the event loop while the image stamp's opacity slider is
-// dragged for two seconds.
+// (render, hand-over to the viewer and the repaint that follows), for changes
+// one right after another and for changes from rest; and the longest stall of
+// the event loop while the image stamp's opacity slider is dragged for two
+// seconds.
 //
-//   bench_editingpreview [--width W --height H] [--rounds N]
+//   bench_editingpreview [--width W --height H] [--rounds N] [--alpha]
 //
 // Run it under the platform to measure: offscreen (QT_QPA_PLATFORM=offscreen)
 // or a real X server (xvfb-run -a -s "-screen 0 1366x768x24").
@@ -53,15 +54,23 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addOptions({{"width", "photo width", "W", "6000"},
                        {"height", "photo height", "H", "4000"},
-                       {"rounds", "changes per stage", "N", "7"}});
+                       {"rounds", "changes per stage", "N", "7"},
+                       {"alpha", "a PNG with an alpha channel in place of the JPEG"}});
     parser.process(app);
     const int width = parser.value("width").toInt();
     const int height = parser.value("height").toInt();
     const int rounds = std::max(1, parser.value("rounds").toInt());
 
     QTemporaryDir dir;
-    const QString path = dir.filePath("photo.jpg");
-    makePhoto(width, height).save(path, "JPEG", 92);
+    const bool alpha = parser.isSet("alpha");
+    const QString path = dir.filePath(alpha ? "photo.png" : "photo.jpg");
+    if (alpha) {
+        QImage translucent = makePhoto(width, height).convertToFormat(QImage::Format_ARGB32);
+        translucent.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        translucent.save(path, "PNG", 100);
+    } else {
+        makePhoto(width, height).save(path, "JPEG", 92);
+    }
 
     IQEditingFrame frame;
     frame.resize(1366, 768);
@@ -101,14 +110,20 @@ int main(int argc, char* argv[])
 
     // The engine alone, on the same photo and the same changes.
     const QImage photo = makePhoto(width, height);
-    std::printf("%-12s %10s %10s %12s   (change to repainted picture; engine alone)\n", "stage", "median",
-                "max", "engine");
-    for (const Stage& stage : stages) {
-        // Resize stays off for the stages after it, so each measures on the full photo.
-        s->resizeWidth = 0;
-        s->flipHorizontal = false;
+    std::printf("%-12s %21s %21s %10s\n", "", "one after another", "each from rest", "engine");
+    std::printf("%-12s %10s %10s %10s %10s %10s   (change to repainted picture)\n", "stage", "median",
+                "max", "median", "max", "median");
+    // A change right after the last one, or after the viewer has come to rest
+    // (its halved copies made, the memory of earlier renders released).
+    const auto measure = [&](const Stage& stage, int restMs) {
         std::vector<double> times;
         for (int i = 0; i < rounds + 1; ++i) {
+            if (restMs > 0) {
+                QElapsedTimer rest;
+                rest.start();
+                while (rest.elapsed() < restMs)
+                    QApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
             stage.change(i);
             timer.restart();
             emit frame.optionPanel()->settingsChanged(stage.module);
@@ -117,6 +132,14 @@ int main(int argc, char* argv[])
             if (i > 0) // the first one fills the caches
                 times.push_back(timer.nsecsElapsed() / 1e6);
         }
+        return stats(times);
+    };
+    for (const Stage& stage : stages) {
+        // Resize stays off for the stages after it, so each measures on the full photo.
+        s->resizeWidth = 0;
+        s->flipHorizontal = false;
+        const Stats quick = measure(stage, 0);
+        const Stats rested = measure(stage, 400);
         IQConvertSettings copy = *s;
         IQRTConvertEngine engine(&copy);
         engine.setSourceImage(photo);
@@ -128,9 +151,8 @@ int main(int argc, char* argv[])
             engine.render(IQEditingFrame::renderStageFor(stage.module));
             engineTimes.push_back(timer.nsecsElapsed() / 1e6);
         }
-        const Stats st = stats(times);
-        std::printf("%-12s %8.1f ms %7.1f ms %9.1f ms\n", stage.name, st.median, st.max,
-                    stats(engineTimes).median);
+        std::printf("%-12s %7.1f ms %7.1f ms %7.1f ms %7.1f ms %7.1f ms\n", stage.name, quick.median,
+                    quick.max, rested.median, rested.max, stats(engineTimes).median);
     }
 
     // Drag the opacity slider back and forth for two seconds at 60 moves a

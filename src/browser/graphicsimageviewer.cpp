@@ -375,6 +375,7 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
     placeItem();
     dropScaledLevels();
     levelsTimer->start();
+    pictureChanges.start();
     pixmapItem->update();
 }
 
@@ -412,7 +413,15 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
     } else {
         applyFitMode();
     }
-    buildScaledLevels();
+    // One picture after another in quick succession (turning a photo back and
+    // forth, stepping through a folder) waits for the run to end.
+    if (pictureChanges.isValid() && pictureChanges.elapsed() < kLevelsRestMs) {
+        dropScaledLevels();
+        levelsTimer->start();
+    } else {
+        buildScaledLevels();
+    }
+    pictureChanges.start();
     requestScaling();
     viewport()->update();
 }

@@ -4,6 +4,7 @@
 #include "imagefitmode.h"
 #include "scalingfilter.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPixmap>
 
@@ -195,6 +196,8 @@ protected:
     QTimer *scaleTimer = nullptr;
     // Starts the halving after a run of replaced pictures (a slider drag) comes to rest.
     QTimer *levelsTimer = nullptr;
+    // Since the shown picture last changed.
+    QElapsedTimer pictureChanges;
     QPoint dragPoint;
     QPoint pressPoint;
     bool expandImage = false;

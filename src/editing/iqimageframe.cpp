@@ -22,7 +22,12 @@ void enableAction(QAction* action, bool enabled)
 
 std::unique_ptr<QPixmap> pixmapOf(const QImage& image)
 {
-    return std::make_unique<QPixmap>(QPixmap::fromImage(image));
+    // A picture with an alpha channel would otherwise be copied into premultiplied
+    // form at every change; the painter draws it as it is just as well.
+    const bool straightAlpha =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGBA8888;
+    return std::make_unique<QPixmap>(
+        QPixmap::fromImage(image, straightAlpha ? Qt::NoFormatConversion : Qt::AutoColor));
 }
 
 } // namespace

@@ -350,6 +350,19 @@ void TestGraphicsImageViewer::replacedPicturesGetHalvedCopiesAtRest()
         QVERIFY(rest->isActive());
     }
     QTRY_VERIFY(item->hasScaledLevels());
+
+    // So does a picture shown anew right after another; one shown after a pause
+    // gets them at once.
+    auto first = solidPixmap(3000, 4000, Qt::green);
+    auto second = solidPixmap(4000, 3000, Qt::cyan);
+    v->showImage(std::move(first));
+    v->showImage(std::move(second));
+    QVERIFY(rest->isActive());
+    QTRY_VERIFY(item->hasScaledLevels());
+    QTest::qWait(300);
+    v->showImage(solidPixmap(4000, 3000, Qt::white));
+    QVERIFY(!rest->isActive());
+    QTRY_VERIFY(item->hasScaledLevels());
     v->closeImage();
     QVERIFY(!item->hasScaledLevels());
     QVERIFY(!rest->isActive());
