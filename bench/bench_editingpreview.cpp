@@ -109,7 +109,8 @@ int main(int argc, char* argv[])
     };
 
     // The engine alone, on the same photo and the same changes.
-    const QImage photo = makePhoto(width, height);
+    const QImage photo = alpha ? makePhoto(width, height).convertToFormat(QImage::Format_ARGB32)
+                               : makePhoto(width, height);
     std::printf("%-12s %21s %21s %10s\n", "", "one after another", "each from rest", "engine");
     std::printf("%-12s %10s %10s %10s %10s %10s   (change to repainted picture)\n", "stage", "median",
                 "max", "median", "max", "median");

@@ -108,13 +108,35 @@ QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool
             }
         }
     });
-    result.setColorSpace(image.colorSpace());
-    result.setDevicePixelRatio(image.devicePixelRatio());
-    result.setOffset(image.offset());
-    const QStringList keys = image.textKeys();
-    for (const QString& key : keys)
-        result.setText(key, image.text(key));
+    IQImageBuffers::copyMetadata(image, result);
     return result;
+}
+
+// QImage's smooth scale of a straight-alpha image: Qt premultiplies it into a
+// fresh copy, scales that and converts the result back. With threads to spare
+// the premultiplying runs on all of them, into recycled memory; qPremultiply is
+// the very rounding Qt's conversion uses, so the result is the same.
+QImage smoothScaled(const QImage& image, const QSize& size, int threads)
+{
+    if (image.format() != QImage::Format_ARGB32 || threads <= 1)
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage premultiplied = IQImageBuffers::create(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (premultiplied.isNull())
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int width = image.width();
+    const uchar* source = image.constBits();
+    uchar* target = premultiplied.bits();
+    forEachBand(image.height(), threads, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source + y * image.bytesPerLine());
+            auto* to = reinterpret_cast<QRgb*>(target + y * premultiplied.bytesPerLine());
+            for (int x = 0; x < width; ++x)
+                to[x] = qPremultiply(from[x]);
+        }
+    });
+    IQImageBuffers::copyMetadata(image, premultiplied);
+    QImage scaled = premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::move(scaled).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -246,8 +268,7 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
         && qint64(size.width()) * size.height() < qint64(image.width()) * image.height();
     QImage result = image;
     if (scaleFirst) {
-        result = result.scaled((turns % 2) ? size.transposed() : size, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
+        result = smoothScaled(result, (turns % 2) ? size.transposed() : size, threads);
         if (result.isNull())
             return result;
     }
@@ -262,7 +283,7 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
             result = result.mirrored(flipHorizontal, flipVertical);
     }
     if (scale && !scaleFirst && !result.isNull())
-        result = result.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result = smoothScaled(result, size, threads);
     if (result.isNull())
         return result;
     result.setDotsPerMeterX(image.dotsPerMeterX());

@@ -1,5 +1,7 @@
 #include "iqimagebuffers.h"
 
+#include <QColorSpace>
+
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -141,6 +143,20 @@ QImage create(const QSize& size, QImage::Format format)
     if (image.isNull())
         giveBack(block);
     return image;
+}
+
+void copyMetadata(const QImage& from, QImage& to)
+{
+    to.setDotsPerMeterX(from.dotsPerMeterX());
+    to.setDotsPerMeterY(from.dotsPerMeterY());
+    to.setOffset(from.offset());
+    to.setDevicePixelRatio(from.devicePixelRatio());
+    to.setColorSpace(from.colorSpace());
+    if (from.colorCount() > 0)
+        to.setColorTable(from.colorTable());
+    const QStringList keys = from.textKeys();
+    for (const QString& key : keys)
+        to.setText(key, from.text(key));
 }
 
 void retain()

@@ -14,6 +14,10 @@ namespace IQImageBuffers {
 // are plain QImages.
 QImage create(const QSize& size, QImage::Format format);
 
+// What QImage's own copies carry over besides the pixels: resolution, offset,
+// device pixel ratio, colour space, colour table and texts.
+void copyMetadata(const QImage& from, QImage& to);
+
 // Recycling is on while at least one holder has asked for it; when the last
 // lets go, the kept memory is freed.
 void retain();

@@ -33,16 +33,7 @@ QImage IQRTConvertEngine::overlayCanvas(const QImage& image)
     if (canvas.isNull() || canvas.bytesPerLine() != image.bytesPerLine())
         return image.copy();
     std::memcpy(canvas.bits(), image.constBits(), size_t(image.sizeInBytes()));
-    canvas.setDotsPerMeterX(image.dotsPerMeterX());
-    canvas.setDotsPerMeterY(image.dotsPerMeterY());
-    canvas.setDevicePixelRatio(image.devicePixelRatio());
-    canvas.setOffset(image.offset());
-    canvas.setColorSpace(image.colorSpace());
-    if (image.colorCount() > 0)
-        canvas.setColorTable(image.colorTable());
-    const QStringList keys = image.textKeys();
-    for (const QString& key : keys)
-        canvas.setText(key, image.text(key));
+    IQImageBuffers::copyMetadata(image, canvas);
     return canvas;
 }
 

@@ -385,6 +385,31 @@ private slots:
         }
     }
 
+    // A straight-alpha image scaled with threads to spare is premultiplied
+    // outside Qt: the result must be Qt's, bit for bit, shrinking or growing,
+    // turned or not.
+    void straightAlphaScaleMatchesQt()
+    {
+        IQImageBuffers::Scope recycling;
+        QImage source(1500, 1100, QImage::Format_ARGB32);
+        QRandomGenerator random(11);
+        for (int y = 0; y < source.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(source.scanLine(y));
+            for (int x = 0; x < source.width(); ++x)
+                line[x] = random.generate();
+        }
+        source.setColorSpace(QColorSpace::SRgbLinear);
+        for (const double angle : {0.0, 90.0}) {
+            for (const QSize& size : {QSize(700, 500), QSize(1600, 1300)}) {
+                const QSize wanted = angle == 0.0 ? size : size.transposed();
+                const QImage qt = IQConvertEngine::transformImage(source, angle, false, false, wanted, 1);
+                const QImage threaded = IQConvertEngine::transformImage(source, angle, false, false, wanted, 6);
+                QCOMPARE(threaded.format(), QImage::Format_ARGB32);
+                QVERIFY(threaded == qt);
+            }
+        }
+    }
+
     void orientationWithResize()
     {
         // Turn and mirror stay exact when a resize follows: blocks of one colour
