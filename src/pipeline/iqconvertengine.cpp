@@ -274,7 +274,8 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
     }
     // Quarter turns and mirrors are pixel permutations; building them into a
     // single transform would resample and can be a pixel off in size.
-    if (result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
+    // Qt's own passes are as quick on one thread; spread over several, ours are not.
+    if (threads > 1 && result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
         result = permutePixels32(result, turns, flipHorizontal, flipVertical, threads);
     } else {
         if (turns)

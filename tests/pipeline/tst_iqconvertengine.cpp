@@ -335,7 +335,7 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("threads");
         QTest::addColumn<bool>("recycled");
-        QTest::newRow("ragged tiles, 1 thread") << QSize(130, 67) << int(QImage::Format_ARGB32) << 1 << false;
+        QTest::newRow("one thread: Qt's passes") << QSize(130, 67) << int(QImage::Format_ARGB32) << 1 << false;
         QTest::newRow("ragged tiles, 3 threads") << QSize(197, 263) << int(QImage::Format_RGB32) << 3 << false;
         QTest::newRow("one row") << QSize(300, 1) << int(QImage::Format_RGBA8888) << 4 << false;
         QTest::newRow("one column") << QSize(1, 300) << int(QImage::Format_RGBX8888) << 4 << false;
