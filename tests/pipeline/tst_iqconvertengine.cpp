@@ -7,6 +7,7 @@
 #include "iqbgrdata.h"
 #include "iqconvertengine.h"
 #include "iqimagebuffers.h"
+#include "noiseimage.h"
 
 #include <QColorSpace>
 
@@ -354,14 +355,8 @@ private slots:
         std::optional<IQImageBuffers::Scope> recycling;
         if (recycled)
             recycling.emplace();
-        QImage source(size, QImage::Format_ARGB32);
-        QRandomGenerator random(size.width() * 7 + size.height());
-        for (int y = 0; y < source.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(source.scanLine(y));
-            for (int x = 0; x < source.width(); ++x)
-                line[x] = random.generate();
-        }
-        source = source.convertToFormat(QImage::Format(format));
+        QImage source = noiseImage(size, quint32(size.width() * 7 + size.height()))
+                            .convertToFormat(QImage::Format(format));
         source.setColorSpace(QColorSpace::DisplayP3);
         source.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
         source.setDotsPerMeterX(3000);
@@ -391,13 +386,7 @@ private slots:
     void straightAlphaScaleMatchesQt()
     {
         IQImageBuffers::Scope recycling;
-        QImage source(1500, 1100, QImage::Format_ARGB32);
-        QRandomGenerator random(11);
-        for (int y = 0; y < source.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(source.scanLine(y));
-            for (int x = 0; x < source.width(); ++x)
-                line[x] = random.generate();
-        }
+        QImage source = noiseImage(QSize(1500, 1100), 11);
         source.setColorSpace(QColorSpace::SRgbLinear);
         for (const double angle : {0.0, 90.0}) {
             for (const QSize& size : {QSize(700, 500), QSize(1600, 1300)}) {

@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QRandomGenerator>
 #include <QtTest>
 
 #include <functional>
 
 #include "iqrtconvertengine.h"
+#include "noiseimage.h"
 
 namespace {
 
@@ -142,13 +142,7 @@ private slots:
         s.borderEnabled = true;
         s.borderWidth = 12;
         s.borderColor = QColor(10, 20, 30, 128);
-        QImage photo(2200, 1500, QImage::Format_RGB32);
-        QRandomGenerator random(7);
-        for (int y = 0; y < photo.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x)
-                line[x] = random.generate();
-        }
+        const QImage photo = noiseImage(QSize(2200, 1500), 7).convertToFormat(QImage::Format_RGB32);
         IQRTConvertEngine engine(&s);
         engine.setSourceImage(photo);
         IQConvertEngine exporter(&s);
