@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -47,8 +48,14 @@ void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn)
     std::vector<std::thread> helpers;
     helpers.reserve(size_t(threads - 1));
     const auto bandStart = [rows, threads](int i) { return int(qint64(rows) * i / threads); };
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(fn, bandStart(i), bandStart(i + 1));
+    for (int i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(fn, bandStart(i), bandStart(i + 1));
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the band.
+            fn(bandStart(i), bandStart(i + 1));
+        }
+    }
     fn(0, bandStart(1));
     for (std::thread& helper : helpers)
         helper.join();

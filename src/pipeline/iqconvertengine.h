@@ -56,7 +56,9 @@ public:
 
     // Rotation by a multiple of 90 degrees and mirroring as exact pixel
     // permutations, then one smooth scale to size. Other angles count as 0.
-    // The permutation of a 32-bit image moves its pixels on up to threads threads.
+    // Given more than one thread, the turn and mirror of a 32-bit image, and the
+    // premultiplying before a straight-alpha image is scaled, run on that many
+    // into recycled memory, with the same result.
     static QImage transformImage(const QImage& image, double angle, bool flipHorizontal,
                                  bool flipVertical, const QSize& size, int threads = 1);
     // The size after the rotation (when rotate) and the resize (when resize).
