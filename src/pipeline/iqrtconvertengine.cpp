@@ -1,6 +1,5 @@
 #include "iqrtconvertengine.h"
 
-#include <QColorSpace>
 #include <QPainter>
 
 #include <algorithm>
