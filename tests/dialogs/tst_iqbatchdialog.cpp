@@ -20,29 +20,11 @@
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqsettings.h"
-#include "modaldialogs.h"
+#include "childwidgets.h"
 #include "outputchecks.h"
 #include "testfiles.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-QStringList column(QWidget* dialog, int col)
-{
-    const QAbstractItemModel* model = child<QTableView>(dialog, "tableView")->model();
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, col).data().toString());
-    return texts;
-}
 
 QString writeImage(const QString& folder, const QString& name, QSize size)
 {
@@ -51,20 +33,6 @@ QString writeImage(const QString& folder, const QString& name, QSize size)
     const QString path = folder + QLatin1Char('/') + name;
     // The suffix may say otherwise ("x.jpeg"); the content decides.
     return image.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG") ? path : QString();
-}
-
-// Clicks Convert and returns the warning it raised, or an empty text.
-QString clickConvert(QDialog& dialog)
-{
-    QObject guard;
-    QString warning;
-    whenModal<QMessageBox>(&guard, [&](QMessageBox* box) {
-        warning = box->text();
-        box->button(QMessageBox::Ok)->click();
-    }, 20);
-    child<QPushButton>(&dialog, "convertButton")->click();
-    QTest::qWait(0);
-    return warning;
 }
 
 } // namespace
@@ -293,7 +261,7 @@ void TestIQBatchDialog::forecastMatchesWrittenFiles()
     dialog.setFiles(files);
     child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("PNG"));
     QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a_1.png", "x.jpeg -> web_x.png"}));
-    QCOMPARE(clickConvert(dialog), QString());
+    QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     IQConvertThread worker(files, &settings, options);
@@ -316,13 +284,13 @@ void TestIQBatchDialog::convertChecksFolder()
     IQBatchOptions* options = IQBatchOptions::instance();
     IQBatchDialog dialog(&settings, options, nullptr);
     options->outputFolder = tmp.filePath("gone");
-    QCOMPARE(clickConvert(dialog), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
+    QCOMPARE(clickAnswering(&dialog, "convertButton"), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(storedQualityKeys().isEmpty());
 
     options->outputFolder = output;
     options->webpQuality = 44;
-    QCOMPARE(clickConvert(dialog), QString());
+    QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(storedQualityKeys().size(), 5);
     QCOMPARE(IQSettings::instance()->webpQuality(), 44);

@@ -24,29 +24,11 @@
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 #include "iqsettings.h"
-#include "modaldialogs.h"
+#include "childwidgets.h"
 #include "renamefixtures.h"
 #include "testfiles.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
-QStringList column(QWidget* dialog, int col)
-{
-    const QAbstractItemModel* model = child<QTableView>(dialog, "tableView")->model();
-    QStringList texts;
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->index(row, col).data().toString());
-    return texts;
-}
 
 // Clicks Rename and returns the warning it raised, or an empty text.
 QString clickRename(IQBatchRenameDialog& dialog)

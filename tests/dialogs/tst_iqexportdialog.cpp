@@ -15,19 +15,10 @@
 #include "iqexportoptions.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
-#include "modaldialogs.h"
+#include "childwidgets.h"
 #include "testfiles.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
 
 QStringList items(QComboBox* combo)
 {
@@ -40,21 +31,6 @@ QStringList items(QComboBox* combo)
 bool visible(QWidget* dialog, const char* name)
 {
     return child<QWidget>(dialog, name)->isVisibleTo(dialog);
-}
-
-// Clicks Export; the first message box that shows is answered with answer.
-// Returns that box's text, or an empty text when none showed.
-QString clickExport(QDialog& dialog, QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    QObject guard;
-    QString text;
-    whenModal<QMessageBox>(&guard, [&](QMessageBox* box) {
-        text = box->text();
-        box->button(answer)->click();
-    }, 20);
-    child<QPushButton>(&dialog, "convertButton")->click();
-    QTest::qWait(0);
-    return text;
 }
 
 } // namespace
@@ -300,18 +276,18 @@ void TestIQExportDialog::folderChecks()
     {
         // An empty folder is missing, not the working folder.
         IQExportDialog dialog(&file, &record, nullptr);
-        QCOMPARE(clickExport(dialog), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
+        QCOMPARE(clickAnswering(&dialog, "convertButton"), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
     record.outputFolder = tmp.filePath("missing");
     {
         IQExportDialog dialog(&file, &record, nullptr);
-        QCOMPARE(clickExport(dialog), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
+        QCOMPARE(clickAnswering(&dialog, "convertButton"), QStringLiteral("IDS_DIRECTORY_NOT_EXIST"));
     }
     record.outputFolder = tmp.path();
     {
         IQExportDialog dialog(&file, &record, nullptr);
-        QCOMPARE(clickExport(dialog), QString());
+        QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 }
@@ -353,7 +329,7 @@ void TestIQExportDialog::replaceQuestion()
     IQExportDialog dialog(&file, &record, nullptr);
     child<QComboBox>(&dialog, "optionComboBox")->setCurrentIndex(mode);
 
-    QCOMPARE(clickExport(dialog, QMessageBox::StandardButton(answer)), question);
+    QCOMPARE(clickAnswering(&dialog, "convertButton", QMessageBox::StandardButton(answer)), question);
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(readFile(folder.filePath(existing)), QByteArray("old"));
 }

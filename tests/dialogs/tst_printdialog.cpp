@@ -15,19 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "childwidgets.h"
 #include "printdialog.h"
 #include "savedialogs.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
 
 QImage solid(QSize size, QColor colour = Qt::red)
 {

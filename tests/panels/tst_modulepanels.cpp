@@ -8,7 +8,7 @@
 #include "iqrotateframe.h"
 #include "iqsettings.h"
 #include "iqtextframe.h"
-#include "modaldialogs.h"
+#include "childwidgets.h"
 #include "testfiles.h"
 #include "qcolorwidget.h"
 #include "qcontinuesslider.h"
@@ -32,15 +32,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T>
-T* child(QWidget* panel, const char* name)
-{
-    T* widget = panel->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
 
 // What the convention test needs to know of one panel.
 struct PanelKind
