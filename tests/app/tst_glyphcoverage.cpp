@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "languages.h"
+#include "programfont.h"
 
 // Every language name of the Language menu and every translated text must
 // render with the program's font or one of its fallbacks: a missing font
@@ -88,9 +89,7 @@ QStringList translations(const QString& path)
 
 void TestGlyphCoverage::initTestCase()
 {
-    // As the program sets it at start.
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    font = programFont();
 }
 
 void TestGlyphCoverage::languageNames()

@@ -13,6 +13,7 @@
 
 #include "iqbatchrenamedialog.h"
 #include "iqconvertsettings.h"
+#include "programfont.h"
 
 // The batch rename dialog is fixed in size and was laid out for English: every
 // program language must still show its texts whole, with the program's own
@@ -71,10 +72,7 @@ void TestRenameDialogLayout::initTestCase()
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
 
     // As the program starts itself.
-    QFont font;
-    font.setFamily(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    useProgramFont();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
     QFile sheet(QStringLiteral(":/qss/psblack.css"));
     QVERIFY(sheet.open(QIODevice::ReadOnly));

@@ -15,6 +15,7 @@
 #include "imageviewerwidget.h"
 #include "qhistogramwidget.h"
 #include "testfiles.h"
+#include "programfont.h"
 
 namespace {
 
@@ -111,9 +112,7 @@ void TestFileInfoFrame::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The program's font and a style sheet, as the panel always runs under:
     // without a sheet the form's large font would crowd the value column.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
+    useProgramFont();
     qApp->setStyleSheet(QStringLiteral("*{ color:#DCDCDC; }"));
     QVERIFY(dir.isValid());
 }

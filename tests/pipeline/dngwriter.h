@@ -8,7 +8,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QtEndian>
+
+#include "testfiles.h"
 
 namespace DngWriter {
 
@@ -29,25 +30,11 @@ struct Entry {
     QByteArray value;
 };
 
-inline QByteArray u16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-inline QByteArray u32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
 inline Entry shorts(quint16 tag, const QList<quint16>& values)
 {
     QByteArray b;
     for (quint16 v : values)
-        b += u16(v);
+        b += le16(v);
     return { tag, 3, quint32(values.size()), b };
 }
 
@@ -55,7 +42,7 @@ inline Entry longs(quint16 tag, const QList<quint32>& values)
 {
     QByteArray b;
     for (quint32 v : values)
-        b += u32(v);
+        b += le32(v);
     return { tag, 4, quint32(values.size()), b };
 }
 
@@ -73,7 +60,7 @@ inline Entry rationals(quint16 tag, quint16 type, const QList<qint32>& pairs)
 {
     QByteArray b;
     for (qint32 v : pairs)
-        b += u32(quint32(v));
+        b += le32(quint32(v));
     return { tag, type, quint32(pairs.size() / 2), b };
 }
 
@@ -94,21 +81,21 @@ inline int ifdSize(const QList<Entry>& entries)
 
 inline QByteArray ifd(const QList<Entry>& entries, quint32 offset, quint32 next)
 {
-    QByteArray table = u16(quint16(entries.size()));
+    QByteArray table = le16(quint16(entries.size()));
     QByteArray overflow;
     const quint32 overflowStart = offset + 2 + 12 * entries.size() + 4;
     for (const Entry& e : entries) {
-        table += u16(e.tag) + u16(e.type) + u32(e.count);
+        table += le16(e.tag) + le16(e.type) + le32(e.count);
         if (e.value.size() <= 4) {
             table += e.value + QByteArray(4 - e.value.size(), '\0');
         } else {
-            table += u32(overflowStart + overflow.size());
+            table += le32(overflowStart + overflow.size());
             overflow += e.value;
             if (overflow.size() % 2)
                 overflow += '\0';
         }
     }
-    return table + u32(next) + overflow;
+    return table + le32(next) + overflow;
 }
 
 } // namespace detail
@@ -122,7 +109,7 @@ inline QByteArray dngBytes(const Options& options)
     QByteArray raw;
     raw.reserve(width * height * 6);
     for (int i = 0; i < width * height * 3; ++i)
-        raw += u16(options.rawValue);
+        raw += le16(options.rawValue);
 
     QByteArray preview;
     if (!options.preview.isNull()) {
@@ -185,7 +172,7 @@ inline QByteArray dngBytes(const Options& options)
     }
 
     const quint32 ifd1Offset = ifd0Offset + ifdSize(ifd0);
-    QByteArray file = "II" + u16(42) + u32(ifd0Offset) + raw + preview;
+    QByteArray file = "II" + le16(42) + le32(ifd0Offset) + raw + preview;
     if (file.size() < int(ifd0Offset))
         file += '\0';
     file += ifd(ifd0, ifd0Offset, ifd1.isEmpty() ? 0 : ifd1Offset);

@@ -9,7 +9,8 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
-#include <QtEndian>
+
+#include "testfiles.h"
 
 namespace ReadingFixtures {
 
@@ -22,20 +23,6 @@ inline QByteArray imageBytes(const char* format, const QSize& size = QSize(5, 4)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
-}
-
-inline QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-inline QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
 }
 
 inline QByteArray be32(quint32 v)

@@ -8,6 +8,7 @@
 #include "iqconvertengine.h"
 #include "iqimagebuffers.h"
 #include "noiseimage.h"
+#include "programfont.h"
 
 #include <QColorSpace>
 
@@ -80,9 +81,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(13);
-        QApplication::setFont(font);
+        useProgramFont();
     }
 
     void fitHelpers_data()

@@ -10,6 +10,8 @@
 #include "iqconvertengine.h"
 #include "iqconvertthread.h"
 #include "iqscaledread.h"
+#include "outputchecks.h"
+#include "testfiles.h"
 #include "workerfixtures.h"
 
 
@@ -19,22 +21,6 @@ QStringList outputNames(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     return names;
-}
-
-// Every frame of a file, read the way a viewer would.
-QList<QImage> framesOf(const QString& path)
-{
-    QList<QImage> frames;
-    QImageReader reader(path);
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        reader.jumpToImage(i);
-        const QImage frame = reader.read();
-        if (frame.isNull())
-            break;
-        frames << frame;
-    }
-    return frames;
 }
 
 quint32 crc32(const QByteArray& bytes)
@@ -117,10 +103,8 @@ void TestIQConvertThread::init()
     options->outputFolder = output.path();
     options->format = 0;
     options->overwrite = false;
-    for (const QString& name : QDir(output.path()).entryList(QDir::Files))
-        QFile::remove(output.filePath(name));
-    for (const QString& name : QDir(source.path()).entryList(QDir::Files))
-        QFile::remove(source.filePath(name));
+    removeFilesIn(output.path());
+    removeFilesIn(source.path());
 }
 
 void TestIQConvertThread::naming_data()

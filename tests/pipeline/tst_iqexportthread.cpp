@@ -10,24 +10,11 @@
 #include "iqexportthread.h"
 #include "iqimagefile.h"
 #include "iqpipelinetypes.h"
+#include "outputchecks.h"
+#include "testfiles.h"
 #include "workerfixtures.h"
 
 namespace {
-
-QList<QImage> framesOf(const QString& path)
-{
-    QList<QImage> frames;
-    QImageReader reader(path);
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        reader.jumpToImage(i);
-        const QImage frame = reader.read();
-        if (frame.isNull())
-            break;
-        frames << frame;
-    }
-    return frames;
-}
 
 QList<int> savingIndexes(const QSignalSpy& spy)
 {
@@ -69,8 +56,7 @@ private:
 
 void TestIQExportThread::init()
 {
-    for (const QString& name : QDir(output.path()).entryList(QDir::Files))
-        QFile::remove(output.filePath(name));
+    removeFilesIn(output.path());
 }
 
 // One table: mode x source x format x applySettings -> files, saving

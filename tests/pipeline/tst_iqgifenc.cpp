@@ -215,9 +215,7 @@ private slots:
     void cleanup()
     {
         // Nothing the encoder leaves behind may outlive a test: no temporary files.
-        QDir folder(dir.path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        removeFilesIn(dir.path());
     }
 
     void refusesUnusableSettings_data()

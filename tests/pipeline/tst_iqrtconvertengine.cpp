@@ -5,6 +5,7 @@
 
 #include "iqrtconvertengine.h"
 #include "noiseimage.h"
+#include "programfont.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(13);
-        QApplication::setFont(font);
+        useProgramFont();
     }
 
     void nothingBeforeASource()

@@ -179,9 +179,7 @@ private slots:
 
     void cleanup()
     {
-        QDir folder(dir.path());
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-            folder.remove(name);
+        removeFilesIn(dir.path());
     }
 
     // ---- letterbox

@@ -3,6 +3,7 @@
 // Reading back what an export or a batch conversion wrote, and which of the
 // output settings keys the settings store holds.
 
+#include <QImage>
 #include <QImageReader>
 #include <QList>
 #include <QSettings>
@@ -10,6 +11,22 @@
 #include <QStringList>
 
 #include "iqsettings.h"
+
+// Every frame of a file, read the way a viewer would.
+inline QList<QImage> framesOf(const QString& path)
+{
+    QList<QImage> frames;
+    QImageReader reader(path);
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        reader.jumpToImage(i);
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        frames << frame;
+    }
+    return frames;
+}
 
 // The delay of every frame of an animation file, in milliseconds.
 inline QList<int> frameDelays(const QString& path)

@@ -3,9 +3,11 @@
 // Small files the tests write themselves and read back.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 inline void writeFile(const QString& path, const QByteArray& content)
@@ -31,4 +33,28 @@ inline QString writeFileIn(const QTemporaryDir& dir, const QString& name, const 
         return QString();
     file.write(bytes);
     return path;
+}
+
+// Removes every file of folder, hidden ones included, so that each test starts
+// from an empty folder and a leftover temporary file is one the test made.
+inline void removeFilesIn(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(name);
+}
+
+// Little-endian fields of the binary headers the fixtures write by hand.
+inline QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+inline QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
 }
