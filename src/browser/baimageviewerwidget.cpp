@@ -2,20 +2,17 @@
 
 #include "graphicsimageviewer.h"
 
-#include <QCursor>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 BAImageViewerWidget::BAImageViewerWidget(QWidget *parent)
-    : QWidget(parent)
+    : ViewerRelayWidget(parent)
 {
     init(nullptr, nullptr);
 }
 
 BAImageViewerWidget::BAImageViewerWidget(GraphicsImageViewer *compare, GraphicsImageViewer *main,
                                          QWidget *parent)
-    : QWidget(parent)
+    : ViewerRelayWidget(parent)
 {
     init(compare, main);
 }
@@ -28,8 +25,6 @@ BAImageViewerWidget::~BAImageViewerWidget()
 
 void BAImageViewerWidget::init(GraphicsImageViewer *compare, GraphicsImageViewer *main)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_MouseTracking);
     viewsLayout = new QHBoxLayout;
     viewsLayout->setContentsMargins(1, 1, 1, 1);
     viewsLayout->setSpacing(1);
@@ -41,6 +36,7 @@ void BAImageViewerWidget::init(GraphicsImageViewer *compare, GraphicsImageViewer
     mainView = main ? main : new GraphicsImageViewer(this);
     viewsLayout->addWidget(mainView, 1);
     setUpView(mainView);
+    setLeadViewer(mainView);
     connectPositions();
 
     showViews(compareVisible);
@@ -50,15 +46,10 @@ void BAImageViewerWidget::init(GraphicsImageViewer *compare, GraphicsImageViewer
 void BAImageViewerWidget::setUpView(GraphicsImageViewer *view)
 {
     view->setExpandImage(false);
-    connect(view, &GraphicsImageViewer::scalingRequested, this,
-            &BAImageViewerWidget::scalingRequested);
+    relayViewer(view);
     connect(view, &GraphicsImageViewer::scaleChanged, this, &BAImageViewerWidget::onScaleChanged);
     connect(view, &GraphicsImageViewer::scaleRangeChanged, this,
             &BAImageViewerWidget::onScaleRangeChanged);
-    connect(this, &BAImageViewerWidget::setFilterNearest, view,
-            &GraphicsImageViewer::setFilterNearest);
-    connect(this, &BAImageViewerWidget::setFilterBilinear, view,
-            &GraphicsImageViewer::setFilterBilinear);
     view->hide();
 }
 
@@ -74,9 +65,7 @@ void BAImageViewerWidget::connectPositions()
 
 void BAImageViewerWidget::disconnectPositions()
 {
-    for (const auto &c : std::as_const(positionConnections))
-        disconnect(c);
-    positionConnections.clear();
+    cut(positionConnections);
 }
 
 bool BAImageViewerWidget::mirroring() const
@@ -123,23 +112,9 @@ void BAImageViewerWidget::connectCommands()
             }),
         };
     }
-    using V = GraphicsImageViewer;
-    const QList<std::pair<void (BAImageViewerWidget::*)(), void (V::*)()>> commands = {
-        {&BAImageViewerWidget::zoomIn, &V::zoomIn},
-        {&BAImageViewerWidget::zoomOut, &V::zoomOut},
-        {&BAImageViewerWidget::zoomInCursor, &V::zoomInCursor},
-        {&BAImageViewerWidget::zoomOutCursor, &V::zoomOutCursor},
-        {&BAImageViewerWidget::scrollUp, &V::scrollUp},
-        {&BAImageViewerWidget::scrollDown, &V::scrollDown},
-        {&BAImageViewerWidget::scrollLeft, &V::scrollLeft},
-        {&BAImageViewerWidget::scrollRight, &V::scrollRight},
-        {&BAImageViewerWidget::fitWindow, &V::setFitWindow},
-        {&BAImageViewerWidget::fitWidth, &V::setFitWidth},
-        {&BAImageViewerWidget::fitOriginal, &V::setFitOriginal},
-    };
-    for (const auto &[signal, slot] : commands) {
-        auto command = slot;
-        commandConnections << connect(this, signal, this, [this, command] { forward(command); });
+    for (const Command &command : viewCommands()) {
+        auto slot = command.slot;
+        commandConnections << connect(this, command.signal, this, [this, slot] { forward(slot); });
     }
     for (GraphicsImageViewer *view : {mainView, compareView}) {
         commandConnections << connect(view, &GraphicsImageViewer::draggedOut, this,
@@ -159,9 +134,7 @@ void BAImageViewerWidget::disableInteraction()
 {
     if (!connected)
         return;
-    for (const auto &c : std::as_const(commandConnections))
-        disconnect(c);
-    commandConnections.clear();
+    cut(commandConnections);
     for (GraphicsImageViewer *view : {mainView, compareView}) {
         view->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         view->disableInteraction();
@@ -311,33 +284,6 @@ void BAImageViewerWidget::onPositionChanged(int x, int y)
 // ---------------------------------------------------------------------------
 // Commands and queries
 
-void BAImageViewerWidget::setFitMode(ImageFitMode mode)
-{
-    switch (mode) {
-    case FitToWindow:
-        emit fitWindow();
-        break;
-    case FitToWidth:
-        emit fitWidth();
-        break;
-    case OriginalSize:
-        emit fitOriginal();
-        break;
-    default:
-        break;
-    }
-}
-
-void BAImageViewerWidget::slotZoomIn()
-{
-    emit zoomIn();
-}
-
-void BAImageViewerWidget::slotZoomOut()
-{
-    emit zoomOut();
-}
-
 void BAImageViewerWidget::slotZoom(double scale)
 {
     emit zoom(scale);
@@ -348,51 +294,6 @@ void BAImageViewerWidget::onFullscreenModeChanged(bool mode)
     mainView->onFullscreenModeChanged(mode);
     compareView->onFullscreenModeChanged(mode);
     fullscreenMode = mode;
-}
-
-double BAImageViewerWidget::currentScale() const
-{
-    return hidden ? 1.0 : mainView->currentScale();
-}
-
-double BAImageViewerWidget::minScale() const
-{
-    return mainView->minScale();
-}
-
-double BAImageViewerWidget::maxScale() const
-{
-    return mainView->maxScale();
-}
-
-ImageFitMode BAImageViewerWidget::fitMode() const
-{
-    return mainView->fitMode();
-}
-
-QRect BAImageViewerWidget::imageArea() const
-{
-    return hidden ? QRect() : mainView->scaledImageArea();
-}
-
-QSize BAImageViewerWidget::sourceSize() const
-{
-    return hidden ? QSize(0, 0) : mainView->sourceSize();
-}
-
-bool BAImageViewerWidget::lockZoomEnabled() const
-{
-    return mainView->lockZoomEnabled();
-}
-
-bool BAImageViewerWidget::lockViewEnabled() const
-{
-    return mainView->lockViewEnabled();
-}
-
-ScalingFilter BAImageViewerWidget::scalingFilter() const
-{
-    return mainView->scalingFilter();
 }
 
 QImage BAImageViewerWidget::mainImage() const
@@ -419,58 +320,4 @@ void BAImageViewerWidget::setViewsMargins(const QMargins &margins)
 void BAImageViewerWidget::setViewsDirection(QBoxLayout::Direction direction)
 {
     viewsLayout->setDirection(direction);
-}
-
-void BAImageViewerWidget::showContextMenu()
-{
-    // No menu is offered.
-    Q_UNUSED(mapFromGlobal(QCursor::pos()));
-}
-
-void BAImageViewerWidget::showContextMenu(QPoint)
-{
-}
-
-void BAImageViewerWidget::hideContextMenu()
-{
-}
-
-void BAImageViewerWidget::mousePressEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void BAImageViewerWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void BAImageViewerWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void BAImageViewerWidget::keyPressEvent(QKeyEvent *event)
-{
-    event->accept();
-}
-
-bool BAImageViewerWidget::focusNextPrevChild(bool)
-{
-    return false;
-}
-
-void BAImageViewerWidget::enterEvent(QEnterEvent *event)
-{
-    QWidget::enterEvent(event);
-}
-
-void BAImageViewerWidget::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-}
-
-void BAImageViewerWidget::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
 }

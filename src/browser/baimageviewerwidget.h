@@ -1,13 +1,11 @@
 #pragma once
 
-#include "imagefitmode.h"
-#include "scalingfilter.h"
+#include "viewerrelaywidget.h"
 
 #include <QBoxLayout>
 #include <QImage>
 #include <QMetaObject>
 #include <QPixmap>
-#include <QWidget>
 
 #include <memory>
 
@@ -15,7 +13,7 @@ class GraphicsImageViewer;
 
 // Two pictures side by side, the compare view on the left and the main view on the
 // right; while both pictures have the same size, zoom and scroll position are mirrored.
-class BAImageViewerWidget : public QWidget
+class BAImageViewerWidget : public ViewerRelayWidget
 {
     Q_OBJECT
 
@@ -37,20 +35,10 @@ public:
     void enableInteraction();
     void disableInteraction();
 
-    double currentScale() const;
-    double minScale() const;
-    double maxScale() const;
-    ImageFitMode fitMode() const;
-    QRect imageArea() const;
-    QSize sourceSize() const;
-    bool lockZoomEnabled() const;
-    bool lockViewEnabled() const;
-    ScalingFilter scalingFilter() const;
     QImage mainImage() const;
     QImage compareImage() const;
     bool isSynced() const { return synced; }
     bool isCompareVisible() const { return compareVisible; }
-    bool isConnected() const { return connected; }
     void setZoomStep(double step);
     void setViewsMargins(const QMargins &margins);
     void setViewsDirection(QBoxLayout::Direction direction);
@@ -59,28 +47,8 @@ public:
     GraphicsImageViewer *compareViewer() const { return compareView; }
 
 signals:
-    void scalingRequested(QSize size, ScalingFilter filter);
+    // The rest of the command and relayed signals are the shared ones.
     void zoom(double scale);
-    void zoomIn();
-    void zoomOut();
-    void zoomInCursor();
-    void zoomOutCursor();
-    void scrollUp();
-    void scrollDown();
-    void scrollLeft();
-    void scrollRight();
-    void fitWindow();
-    void fitWidth();
-    void fitOriginal();
-    void toggleTransparencyGrid();
-    void draggedOut();
-    void setFilterNearest();
-    void setFilterBilinear();
-    void playbackFinished();
-    void toggleLockZoom();
-    void toggleLockView();
-    void scaleChanged(double scale);
-    void scaleRangeChanged(double minScale, double maxScale);
 
 private slots:
     void onScaleChanged(double scale);
@@ -88,25 +56,9 @@ private slots:
     void onPositionChanged(int x, int y);
 
 public slots:
-    void setFitMode(ImageFitMode mode);
     void closeImage();
-    void slotZoomIn();
-    void slotZoomOut();
     void slotZoom(double scale);
-    void showContextMenu();
-    void hideContextMenu();
-    void showContextMenu(QPoint pos);
     void onFullscreenModeChanged(bool mode);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void init(GraphicsImageViewer *compare, GraphicsImageViewer *main);
@@ -122,9 +74,6 @@ private:
     QHBoxLayout *viewsLayout = nullptr;
     GraphicsImageViewer *mainView = nullptr;
     GraphicsImageViewer *compareView = nullptr;
-    bool hidden = true;
-    bool connected = false;
-    bool fullscreenMode = false;
     bool compareVisible = false;
     bool synced = false;
     QList<QMetaObject::Connection> commandConnections;

@@ -3,9 +3,7 @@
 #include "graphicsimageviewer.h"
 #include "qmovieproxy.h"
 
-#include <QCursor>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -21,13 +19,13 @@ void ImageViewerWidget::registerMovieProxyType()
 }
 
 ImageViewerWidget::ImageViewerWidget(QWidget *parent)
-    : QWidget(parent)
+    : ViewerRelayWidget(parent)
 {
     init(nullptr);
 }
 
 ImageViewerWidget::ImageViewerWidget(GraphicsImageViewer *adopted, QWidget *parent)
-    : QWidget(parent)
+    : ViewerRelayWidget(parent)
 {
     init(adopted);
 }
@@ -36,8 +34,6 @@ void ImageViewerWidget::init(GraphicsImageViewer *adopted)
 {
     Q_UNUSED(movieProxyTypeId);
     viewerLayout = new QHBoxLayout;
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_MouseTracking);
     viewerLayout->setContentsMargins(0, 0, 0, 0);
     viewerLayout->setSpacing(0);
     setLayout(viewerLayout);
@@ -45,18 +41,14 @@ void ImageViewerWidget::init(GraphicsImageViewer *adopted)
     viewer = adopted ? adopted : new GraphicsImageViewer(this);
     viewerLayout->addWidget(viewer);
     viewer->hide();
+    setLeadViewer(viewer);
 
-    connect(viewer, &GraphicsImageViewer::scalingRequested, this,
-            &ImageViewerWidget::scalingRequested);
+    relayViewer(viewer);
     connect(viewer, &GraphicsImageViewer::scaleChanged, this, &ImageViewerWidget::onScaleChanged);
     connect(viewer, &GraphicsImageViewer::scaleRangeChanged, this,
             &ImageViewerWidget::onScaleRangeChanged);
     connect(viewer, &GraphicsImageViewer::playbackFinished, this,
             &ImageViewerWidget::onAnimationPlaybackFinished);
-    connect(this, &ImageViewerWidget::setFilterNearest, viewer,
-            &GraphicsImageViewer::setFilterNearest);
-    connect(this, &ImageViewerWidget::setFilterBilinear, viewer,
-            &GraphicsImageViewer::setFilterBilinear);
     connect(&cursorTimer, &QTimer::timeout, this, &ImageViewerWidget::hideCursor,
             Qt::UniqueConnection);
 
@@ -93,9 +85,7 @@ void ImageViewerWidget::hideViewer()
     hidden = true;
     viewer->closeImage();
     viewer->hide();
-    for (const auto &c : std::as_const(relayConnections))
-        disconnect(c);
-    relayConnections.clear();
+    cut(relayConnections);
 }
 
 void ImageViewerWidget::connectViewer()
@@ -111,23 +101,10 @@ void ImageViewerWidget::connectViewer()
                     &GraphicsImageViewer::toggleLockView),
         };
     }
-    commandConnections = {
-        connect(this, &ImageViewerWidget::zoomIn, viewer, &GraphicsImageViewer::zoomIn),
-        connect(this, &ImageViewerWidget::zoomOut, viewer, &GraphicsImageViewer::zoomOut),
-        connect(this, &ImageViewerWidget::zoomInCursor, viewer,
-                &GraphicsImageViewer::zoomInCursor),
-        connect(this, &ImageViewerWidget::zoomOutCursor, viewer,
-                &GraphicsImageViewer::zoomOutCursor),
-        connect(this, &ImageViewerWidget::scrollUp, viewer, &GraphicsImageViewer::scrollUp),
-        connect(this, &ImageViewerWidget::scrollDown, viewer, &GraphicsImageViewer::scrollDown),
-        connect(this, &ImageViewerWidget::scrollLeft, viewer, &GraphicsImageViewer::scrollLeft),
-        connect(this, &ImageViewerWidget::scrollRight, viewer, &GraphicsImageViewer::scrollRight),
-        connect(this, &ImageViewerWidget::fitWindow, viewer, &GraphicsImageViewer::setFitWindow),
-        connect(this, &ImageViewerWidget::fitWidth, viewer, &GraphicsImageViewer::setFitWidth),
-        connect(this, &ImageViewerWidget::fitOriginal, viewer,
-                &GraphicsImageViewer::setFitOriginal),
-        connect(viewer, &GraphicsImageViewer::draggedOut, this, &ImageViewerWidget::draggedOut),
-    };
+    for (const Command &command : viewCommands())
+        commandConnections << connect(this, command.signal, viewer, command.slot);
+    commandConnections << connect(viewer, &GraphicsImageViewer::draggedOut, this,
+                                  &ImageViewerWidget::draggedOut);
     viewer->enableInteraction();
     connected = true;
 }
@@ -141,9 +118,7 @@ void ImageViewerWidget::disableInteraction()
 {
     if (!connected)
         return;
-    for (const auto &c : std::as_const(commandConnections))
-        disconnect(c);
-    commandConnections.clear();
+    cut(commandConnections);
     viewer->disableInteraction();
     connected = false;
 }
@@ -221,58 +196,11 @@ QImage ImageViewerWidget::currentImage() const
 }
 
 // ---------------------------------------------------------------------------
-// Zoom and fit
-
-void ImageViewerWidget::setFitMode(ImageFitMode mode)
-{
-    switch (mode) {
-    case FitToWindow:
-        emit fitWindow();
-        break;
-    case FitToWidth:
-        emit fitWidth();
-        break;
-    case OriginalSize:
-        emit fitOriginal();
-        break;
-    default:
-        break;
-    }
-}
-
-void ImageViewerWidget::slotZoomIn()
-{
-    emit zoomIn();
-}
-
-void ImageViewerWidget::slotZoomOut()
-{
-    emit zoomOut();
-}
+// Zoom
 
 void ImageViewerWidget::slotZoom(double scale)
 {
     viewer->zoom(float(scale));
-}
-
-double ImageViewerWidget::currentScale() const
-{
-    return hidden ? 1.0 : viewer->currentScale();
-}
-
-double ImageViewerWidget::minScale() const
-{
-    return viewer->minScale();
-}
-
-double ImageViewerWidget::maxScale() const
-{
-    return viewer->maxScale();
-}
-
-ImageFitMode ImageViewerWidget::fitMode() const
-{
-    return viewer->fitMode();
 }
 
 void ImageViewerWidget::setExpandImage(bool mode)
@@ -290,34 +218,9 @@ void ImageViewerWidget::setZoomStep(double step)
     viewer->setZoomStep(step);
 }
 
-QRect ImageViewerWidget::imageArea() const
-{
-    return hidden ? QRect() : viewer->scaledImageArea();
-}
-
-QSize ImageViewerWidget::sourceSize() const
-{
-    return hidden ? QSize(0, 0) : viewer->sourceSize();
-}
-
 bool ImageViewerWidget::hasImage() const
 {
     return !hidden && viewer->hasImage();
-}
-
-bool ImageViewerWidget::lockZoomEnabled() const
-{
-    return viewer->lockZoomEnabled();
-}
-
-bool ImageViewerWidget::lockViewEnabled() const
-{
-    return viewer->lockViewEnabled();
-}
-
-ScalingFilter ImageViewerWidget::scalingFilter() const
-{
-    return viewer->scalingFilter();
 }
 
 void ImageViewerWidget::onScaleChanged(double scale)
@@ -391,7 +294,7 @@ void ImageViewerWidget::onAnimationPlaybackFinished()
 }
 
 // ---------------------------------------------------------------------------
-// Cursor, mouse and keys
+// Cursor and mouse
 
 void ImageViewerWidget::hideCursorTimed(bool restartTimer)
 {
@@ -410,11 +313,6 @@ void ImageViewerWidget::showCursor()
     cursorTimer.stop();
     if (cursor().shape() == Qt::BlankCursor)
         setCursor(Qt::ArrowCursor);
-}
-
-void ImageViewerWidget::mousePressEvent(QMouseEvent *event)
-{
-    event->ignore();
 }
 
 void ImageViewerWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -437,47 +335,8 @@ void ImageViewerWidget::mouseMoveEvent(QMouseEvent *event)
     event->ignore();
 }
 
-void ImageViewerWidget::keyPressEvent(QKeyEvent *event)
-{
-    event->accept();
-}
-
-bool ImageViewerWidget::focusNextPrevChild(bool)
-{
-    return false;
-}
-
-void ImageViewerWidget::enterEvent(QEnterEvent *event)
-{
-    QWidget::enterEvent(event);
-}
-
-void ImageViewerWidget::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-}
-
-void ImageViewerWidget::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-}
-
 void ImageViewerWidget::onFullscreenModeChanged(bool mode)
 {
     viewer->onFullscreenModeChanged(mode);
     fullscreenMode = mode;
-}
-
-void ImageViewerWidget::showContextMenu()
-{
-    // No menu is offered.
-    Q_UNUSED(mapFromGlobal(QCursor::pos()));
-}
-
-void ImageViewerWidget::showContextMenu(QPoint)
-{
-}
-
-void ImageViewerWidget::hideContextMenu()
-{
 }
