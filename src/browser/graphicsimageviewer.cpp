@@ -1,7 +1,11 @@
 #include "graphicsimageviewer.h"
 
 #include "qmovieproxy.h"
+#include "viewerfitmodel.h"
+#include "viewerinputmodel.h"
+#include "viewerlevelscache.h"
 #include "viewerpixmapitem.h"
+#include "viewerscroller.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,9 +15,7 @@
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPinchGesture>
-#include <QPointer>
 #include <QScrollBar>
-#include <QThreadPool>
 #include <QTimeLine>
 #include <QTimer>
 #include <QWheelEvent>
@@ -25,13 +27,6 @@ namespace {
 
 constexpr double kSceneSize = 200000.0;
 const QColor kBackground(34, 34, 34);
-constexpr int kWheelStep = 120;
-// Pictures smaller than this are never shrunk enough to need halved copies.
-constexpr int kLevelsFromSide = 1024;
-constexpr int kSmallestLevelSide = 32;
-// A replaced picture gets its halved copies once no other has followed it for this
-// long: a halving job per step of a drag would only hold copies of pictures already gone.
-constexpr int kLevelsRestMs = 250;
 
 QPoint roundedPoint(QPointF p)
 {
@@ -41,133 +36,6 @@ QPoint roundedPoint(QPointF p)
 } // namespace
 
 bool GraphicsImageViewer::mousePressed = false;
-
-// ---------------------------------------------------------------------------
-// Pure arithmetic
-
-double GraphicsImageViewer::fitWindowScaleFor(QSize pixmap, QSize viewport, double dpr,
-                                              bool expandImage, double expandLimit)
-{
-    // A damaged frame has no size: nothing to fit, and no division by zero.
-    if (pixmap.width() <= 0 || pixmap.height() <= 0)
-        return 1.0;
-    // Rounded through float so that a zoom landing on it compares equal.
-    const double sx = float(dpr * viewport.width() / pixmap.width());
-    const double sy = float(dpr * viewport.height() / pixmap.height());
-    double scale = std::min(sx, sy);
-    if (expandImage)
-        scale = std::min(scale, expandLimit);
-    return scale;
-}
-
-double GraphicsImageViewer::fitWidthScaleFor(QSize pixmap, int viewportWidth, double dpr,
-                                             bool expandImage, double expandLimit)
-{
-    if (pixmap.width() <= 0)
-        return 1.0;
-    const double scale = float(dpr * viewportWidth / pixmap.width());
-    return std::min(scale, expandImage ? expandLimit : 1.0);
-}
-
-bool GraphicsImageViewer::fitsViewport(QSize pixmap, QSize viewport, double dpr)
-{
-    return viewport.width() * dpr >= pixmap.width() && viewport.height() * dpr >= pixmap.height();
-}
-
-double GraphicsImageViewer::minimumScaleFor(bool fits, double fitWindowScale, bool locked,
-                                            double lockedScale)
-{
-    double scale = fits ? 1.0 : fitWindowScale;
-    if (locked && scale > lockedScale)
-        scale = lockedScale;
-    return scale;
-}
-
-double GraphicsImageViewer::clampScale(double scale, double minScale, double maxScale)
-{
-    scale = std::min(scale, maxScale);
-    scale = std::max(scale, minScale);
-    return float(scale);
-}
-
-QPointF GraphicsImageViewer::itemOffsetFor(QSize pixmap, double dpr, QSizeF scene)
-{
-    return QPointF(scene.width() / 2 - pixmap.width() / (2 * dpr),
-                   scene.height() / 2 - pixmap.height() / (2 * dpr));
-}
-
-QSize GraphicsImageViewer::scalingRequestSize(QSizeF scaledSize, double dpr)
-{
-    return QSize(int(std::lround(scaledSize.width() * dpr)),
-                 int(std::lround(scaledSize.height() * dpr)));
-}
-
-int GraphicsImageViewer::edgeShift(int nearEdge, int farEdge, int extent)
-{
-    if (farEdge - nearEdge <= extent - 1)
-        return 0;
-    if (nearEdge > 0)
-        return nearEdge;
-    if (farEdge <= extent - 1)
-        return farEdge - extent;
-    return 0;
-}
-
-int GraphicsImageViewer::smoothScrollTarget(int value, int step, bool running, int runningEnd,
-                                            double speedFactor)
-{
-    const bool sameSide = step > 0 ? runningEnd >= value : runningEnd <= value;
-    if (running && sameSide)
-        return runningEnd + int(step * speedFactor);
-    return value + step;
-}
-
-bool GraphicsImageViewer::rightDragStarted(int distance, double dpr)
-{
-    const int threshold = int(4 * dpr);
-    return std::abs(distance) > threshold / dpr;
-}
-
-double GraphicsImageViewer::rightDragScale(double scale, int dy, double dpr)
-{
-    return scale * (1 + float(dy * 0.003) * dpr);
-}
-
-bool GraphicsImageViewer::dragOutReached(QPoint delta, int threshold)
-{
-    return std::abs(delta.x()) > threshold || std::abs(delta.y()) > threshold;
-}
-
-bool GraphicsImageViewer::forcesFastZoom(QSize viewport, int fastZoomArea)
-{
-    return qint64(viewport.width()) * viewport.height() > fastZoomArea;
-}
-
-QPointF GraphicsImageViewer::viewPositionFor(QPointF sceneCentre, QRectF itemRect)
-{
-    if (itemRect.width() <= 0 || itemRect.height() <= 0)
-        return QPointF(0, 0);
-    return QPointF(std::clamp((sceneCentre.x() + 1 - itemRect.x()) / itemRect.width(), 0.0, 1.0),
-                   std::clamp((sceneCentre.y() + 1 - itemRect.y()) / itemRect.height(), 0.0, 1.0));
-}
-
-QPointF GraphicsImageViewer::sceneCentreFor(QPointF viewPosition, QRectF itemRect)
-{
-    return QPointF(itemRect.x() + itemRect.width() * viewPosition.x(),
-                   itemRect.y() + itemRect.height() * viewPosition.y());
-}
-
-int GraphicsImageViewer::wheelZoomSteps(int &accumulator, int angleDelta)
-{
-    // A classic wheel sends 120 per notch: one step each. High-resolution wheels and
-    // touchpads send small deltas that add up to the same steps.
-    if ((angleDelta > 0 && accumulator < 0) || (angleDelta < 0 && accumulator > 0))
-        accumulator = 0;
-    accumulator += angleDelta;
-    const int steps = accumulator / kWheelStep;
-    accumulator -= steps * kWheelStep;
-    return steps;
-}
 
 // ---------------------------------------------------------------------------
 // Construction and settings
@@ -181,18 +49,12 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     setAcceptDrops(false);
     grabGesture(Qt::PinchGesture);
 
-    horizontalScroll = new QTimeLine(scrollDuration, this);
-    verticalScroll = new QTimeLine(scrollDuration, this);
-    horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
-    verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
-    for (QTimeLine *timeline : {horizontalScroll, verticalScroll}) {
-        timeline->setUpdateInterval(scrollUpdateInterval);
-        timeline->setEasingCurve(QEasingCurve::OutSine);
+    scroller = new ViewerScroller(scrollDuration, scrollUpdateInterval, this);
+    for (QTimeLine *timeline : {scroller->horizontal(), scroller->vertical()})
         connect(timeline, &QTimeLine::finished, this,
                 &GraphicsImageViewer::onScrollTimelineFinished);
-    }
-    connect(horizontalScroll, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToX);
-    connect(verticalScroll, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToY);
+    connect(scroller->horizontal(), &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToX);
+    connect(scroller->vertical(), &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToY);
 
     frameTimer = new QTimer(this);
     frameTimer->setObjectName(QStringLiteral("frameTimer"));
@@ -204,13 +66,12 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     scaleTimer->setSingleShot(true);
     scaleTimer->setInterval(80);
     connect(scaleTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
-    levelsTimer = new QTimer(this);
-    levelsTimer->setObjectName(QStringLiteral("levelsTimer"));
-    levelsTimer->setSingleShot(true);
-    levelsTimer->setInterval(kLevelsRestMs);
-    connect(levelsTimer, &QTimer::timeout, this, &GraphicsImageViewer::buildScaledLevels);
 
-    pixmapItem = new ViewerPixmapItem;
+    auto *item = new ViewerPixmapItem;
+    pixmapItem = item;
+    // Animation frames change too often for halved copies to be worth making.
+    levels = new ViewerLevelsCache(
+        item, [this]() -> const QPixmap * { return movie ? nullptr : pixmap.get(); }, this);
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     pixmapItem->setScale(1.0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -235,9 +96,9 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
 
 GraphicsImageViewer::~GraphicsImageViewer()
 {
-    ++*levelGeneration;
+    levels->drop();
     frameTimer->stop();
-    stopScrollTimelines();
+    scroller->stop();
 }
 
 void GraphicsImageViewer::readSettings()
@@ -353,7 +214,7 @@ bool GraphicsImageViewer::hasPixmap() const
 
 void GraphicsImageViewer::placeItem()
 {
-    pixmapItem->setOffset(itemOffsetFor(pixmap ? pixmap->size() : QSize(),
+    pixmapItem->setOffset(ViewerFitModel::itemOffsetFor(pixmap ? pixmap->size() : QSize(),
                                         currentDevicePixelRatio(), imageScene->sceneRect().size()));
     pixmapItem->setTransformOriginPoint(pixmapItem->boundingRect().center());
 }
@@ -373,9 +234,7 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
     placeItem();
-    dropScaledLevels();
-    levelsTimer->start();
-    pictureChanges.start();
+    levels->pictureReplaced();
     pixmapItem->update();
 }
 
@@ -413,22 +272,14 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
     } else {
         applyFitMode();
     }
-    // One picture after another in quick succession (turning a photo back and
-    // forth, stepping through a folder) waits for the run to end.
-    if (pictureChanges.isValid() && pictureChanges.elapsed() < kLevelsRestMs) {
-        dropScaledLevels();
-        levelsTimer->start();
-    } else {
-        buildScaledLevels();
-    }
-    pictureChanges.start();
+    levels->pictureShown();
     requestScaling();
     viewport()->update();
 }
 
 void GraphicsImageViewer::closeImage()
 {
-    stopScrollTimelines();
+    scroller->stop();
     dropScaledLevels();
     pixmapItem->setPixmap(QPixmap());
     pixmapItem->setScale(1.0);
@@ -506,40 +357,7 @@ GraphicsImageViewer::ImageScrolling GraphicsImageViewer::imageScrolling() const
 
 void GraphicsImageViewer::dropScaledLevels()
 {
-    levelsTimer->stop();
-    ++*levelGeneration;
-    static_cast<ViewerPixmapItem *>(pixmapItem)->clearScaledLevels();
-}
-
-void GraphicsImageViewer::buildScaledLevels()
-{
-    dropScaledLevels();
-    // Animation frames change too often to be worth it; small pictures never need it.
-    if (!hasPixmap() || movie
-        || std::max(pixmap->width(), pixmap->height()) < kLevelsFromSide)
-        return;
-    // The halving takes a while on a large photo: it runs off the GUI thread, which
-    // meanwhile draws the full pixmap.
-    const int generation = *levelGeneration;
-    const std::shared_ptr<std::atomic<int>> counter = levelGeneration;
-    QImage image = pixmap->toImage();
-    const QPointer<GraphicsImageViewer> self(this);
-    QThreadPool::globalInstance()->start([image = std::move(image), counter, generation, self]() mutable {
-        const auto stale = [&] { return counter->load() != generation; };
-        // Handed over, so the full picture is let go after the first halving.
-        QList<QImage> levels =
-            ViewerPixmapItem::makeLevels(std::move(image), kSmallestLevelSide, stale);
-        if (levels.isEmpty() || stale())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, counter, generation, levels = std::move(levels)]() mutable {
-                if (!self || counter->load() != generation)
-                    return;
-                static_cast<ViewerPixmapItem *>(self->pixmapItem)->setScaledLevels(std::move(levels));
-            },
-            Qt::QueuedConnection);
-    });
+    levels->drop();
 }
 
 // ---------------------------------------------------------------------------
@@ -549,21 +367,21 @@ bool GraphicsImageViewer::imageFitsViewport() const
 {
     if (!pixmap)
         return true;
-    return fitsViewport(pixmap->size(), viewport()->size(), currentDevicePixelRatio());
+    return ViewerFitModel::fitsViewport(pixmap->size(), viewport()->size(), currentDevicePixelRatio());
 }
 
 void GraphicsImageViewer::computeFitWindowScale()
 {
     if (!pixmap)
         return;
-    fitWindowScale = fitWindowScaleFor(pixmap->size(), viewport()->size(),
+    fitWindowScale = ViewerFitModel::fitWindowScaleFor(pixmap->size(), viewport()->size(),
                                        currentDevicePixelRatio(), expandImage, expandLimit);
 }
 
 void GraphicsImageViewer::updateScaleRange()
 {
     computeFitWindowScale();
-    minScaleValue = minimumScaleFor(imageFitsViewport(), fitWindowScale, lockMode != NoLock,
+    minScaleValue = ViewerFitModel::minimumScaleFor(imageFitsViewport(), fitWindowScale, lockMode != NoLock,
                                     lockedScale);
     emit scaleRangeChanged(minScaleValue, maxScaleValue);
 }
@@ -571,7 +389,7 @@ void GraphicsImageViewer::updateScaleRange()
 void GraphicsImageViewer::setFitMode(ImageFitMode mode)
 {
     scaleTimer->stop();
-    stopScrollTimelines();
+    scroller->stop();
     fitModeValue = mode;
     applyFitMode();
     requestScaling();
@@ -628,7 +446,7 @@ void GraphicsImageViewer::applyFitWidth()
 {
     if (!hasPixmap())
         return;
-    const double scale = fitWidthScaleFor(pixmap->size(), viewport()->width(),
+    const double scale = ViewerFitModel::fitWidthScaleFor(pixmap->size(), viewport()->width(),
                                           currentDevicePixelRatio(), expandImage, expandLimit);
     if (currentScale() != scale) {
         pixmapItem->setVisible(true);
@@ -668,7 +486,7 @@ void GraphicsImageViewer::applyScale(float scale)
 {
     if (!hasPixmap())
         return;
-    const double s = clampScale(scale, minScaleValue, maxScaleValue);
+    const double s = ViewerFitModel::clampScale(scale, minScaleValue, maxScaleValue);
     pixmapItem->setScale(s);
     pixmapItem->setTransformationMode(currentTransformationMode());
     pixmapItem->setVisible(true);
@@ -701,7 +519,7 @@ void GraphicsImageViewer::requestScaling()
     if (scale == 1.0 || scale >= scalingThreshold)
         return;
     const QRectF area = pixmapItem->sceneBoundingRect();
-    emit scalingRequested(scalingRequestSize(area.size(), currentDevicePixelRatio()),
+    emit scalingRequested(ViewerFitModel::scalingRequestSize(area.size(), currentDevicePixelRatio()),
                           scalingFilterValue);
 }
 
@@ -741,7 +559,7 @@ void GraphicsImageViewer::finishZoomCommand()
 {
     centerImageIfSmaller();
     keepImageEdgesInView();
-    fitModeValue = currentScale() == fitWindowScale ? FitToWindow : FreeZoom;
+    fitModeValue = ViewerFitModel::fitModeAfterZoom(currentScale(), fitWindowScale);
 }
 
 void GraphicsImageViewer::zoomIn()
@@ -826,8 +644,8 @@ void GraphicsImageViewer::centerImageIfSmaller()
 void GraphicsImageViewer::keepImageEdgesInView()
 {
     const QRect area = scaledImageArea();
-    const int dx = edgeShift(area.left(), area.right(), viewport()->width());
-    const int dy = edgeShift(area.top(), area.bottom(), viewport()->height());
+    const int dx = ViewerFitModel::edgeShift(area.left(), area.right(), viewport()->width());
+    const int dy = ViewerFitModel::edgeShift(area.top(), area.bottom(), viewport()->height());
     if (dx == 0 && dy == 0)
         return;
     centerOn(viewCentre() + QPointF(dx, dy));
@@ -875,7 +693,7 @@ bool GraphicsImageViewer::lockViewEnabled() const
 
 void GraphicsImageViewer::saveViewPosition()
 {
-    const QPointF position = viewPositionFor(mapToScene(viewportCentre()),
+    const QPointF position = ViewerFitModel::viewPositionFor(mapToScene(viewportCentre()),
                                              pixmapItem->sceneBoundingRect());
     viewX = position.x();
     viewY = position.y();
@@ -883,7 +701,7 @@ void GraphicsImageViewer::saveViewPosition()
 
 void GraphicsImageViewer::restoreViewPosition()
 {
-    centerOn(sceneCentreFor(QPointF(viewX, viewY), pixmapItem->sceneBoundingRect()));
+    centerOn(ViewerFitModel::sceneCentreFor(QPointF(viewX, viewY), pixmapItem->sceneBoundingRect()));
     centerImageIfSmaller();
     keepImageEdgesInView();
 }
@@ -898,7 +716,7 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
     const QWidget *parent = parentWidget();
     if (!(parent ? parent->isVisible() : isVisible()))
         return;
-    stopScrollTimelines();
+    scroller->stop();
     if (hasPixmap())
         updateScaleRange();
     switch (fitModeValue) {
@@ -955,14 +773,6 @@ void GraphicsImageViewer::refreshDevicePixelRatio()
 // ---------------------------------------------------------------------------
 // Smooth and immediate scrolling
 
-void GraphicsImageViewer::stopScrollTimelines()
-{
-    if (horizontalScroll->state() == QTimeLine::Running)
-        horizontalScroll->stop();
-    if (verticalScroll->state() == QTimeLine::Running)
-        verticalScroll->stop();
-}
-
 void GraphicsImageViewer::scrollUp()
 {
     smoothScroll(0, -scrollStep);
@@ -983,23 +793,15 @@ void GraphicsImageViewer::scrollRight()
     smoothScroll(scrollStep, 0);
 }
 
-void GraphicsImageViewer::smoothScrollAxis(QTimeLine *timeline, QScrollBar *bar, int direction)
-{
-    const int step = direction > 0 ? scrollStep : -scrollStep;
-    const int value = bar->value();
-    const int target = smoothScrollTarget(value, step, timeline->state() == QTimeLine::Running,
-                                          timeline->endFrame(), scrollSpeedFactor);
-    timeline->stop();
-    timeline->setFrameRange(value, target);
-    timeline->start();
-}
-
 void GraphicsImageViewer::smoothScroll(int dx, int dy)
 {
+    // Only the sign counts: each command is one step.
     if (dx != 0)
-        smoothScrollAxis(horizontalScroll, horizontalScrollBar(), dx);
+        scroller->scroll(Qt::Horizontal, horizontalScrollBar()->value(),
+                         dx > 0 ? scrollStep : -scrollStep, scrollSpeedFactor);
     if (dy != 0)
-        smoothScrollAxis(verticalScroll, verticalScrollBar(), dy);
+        scroller->scroll(Qt::Vertical, verticalScrollBar()->value(),
+                         dy > 0 ? scrollStep : -scrollStep, scrollSpeedFactor);
     if (lockMode == LockView)
         saveViewPosition();
 }
@@ -1030,7 +832,7 @@ void GraphicsImageViewer::onScrollTimelineFinished()
 
 void GraphicsImageViewer::scrollToPosition(int x, int y)
 {
-    stopScrollTimelines();
+    scroller->stop();
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
     centerImageIfSmaller();
@@ -1294,7 +1096,7 @@ void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
             }
         }
         if (dragState == DragOutCandidate) {
-            if (dragOutReached(position - pressPoint, dragOutThreshold)) {
+            if (ViewerInputModel::dragOutReached(position - pressPoint, dragOutThreshold)) {
                 dragState = DragNone;
                 emit draggedOut();
             }
@@ -1311,15 +1113,15 @@ void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
     } else if (event->buttons() & Qt::RightButton) {
         const double dpr = currentDevicePixelRatio();
         if (dragState != DragZoom) {
-            if (!rightDragStarted(position.y() - pressPoint.y(), dpr))
+            if (!ViewerInputModel::rightDragStarted(position.y() - pressPoint.y(), dpr))
                 return;
             viewport()->setCursor(Qt::SizeVerCursor);
             dragState = DragZoom;
-            if (forcesFastZoom(viewport()->size(), fastZoomArea))
+            if (ViewerInputModel::forcesFastZoom(viewport()->size(), fastZoomArea))
                 forceFastTransformation = true;
         }
         const int dy = dragPoint.y() - position.y();
-        const double scale = rightDragScale(currentScale(), dy, dpr);
+        const double scale = ViewerInputModel::rightDragScale(currentScale(), dy, dpr);
         fitModeValue = FreeZoom;
         dragPoint = position;
         zoomAtAnchor(float(scale));
@@ -1361,7 +1163,7 @@ void GraphicsImageViewer::wheelEvent(QWheelEvent *event)
         return;
     }
     dragState = DragWheel;
-    const int steps = wheelZoomSteps(wheelAccumulator, event->angleDelta().y());
+    const int steps = ViewerInputModel::wheelZoomSteps(wheelAccumulator, event->angleDelta().y());
     for (int i = 0; i < std::abs(steps); ++i) {
         if (steps > 0)
             zoomInCursor();

@@ -4,19 +4,17 @@
 #include "imagefitmode.h"
 #include "scalingfilter.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPixmap>
 
-#include <atomic>
 #include <memory>
 
 class QGestureEvent;
 class QGraphicsPixmapItem;
 class QMovieProxy;
-class QTimeLine;
-class QScrollBar;
 class QTimer;
+class ViewerLevelsCache;
+class ViewerScroller;
 
 // The one image view of the program: a single pixmap item in a very large scene,
 // zoomed by scaling the item about its centre and moved by scrolling the view.
@@ -32,29 +30,6 @@ public:
 
     explicit GraphicsImageViewer(QWidget *parent = nullptr);
     ~GraphicsImageViewer() override;
-
-    // Pure arithmetic behind fitting, zooming, scrolling and dragging; the
-    // device-pixel ratio is always the view's current one.
-    static double fitWindowScaleFor(QSize pixmap, QSize viewport, double dpr,
-                                    bool expandImage, double expandLimit);
-    static double fitWidthScaleFor(QSize pixmap, int viewportWidth, double dpr,
-                                   bool expandImage, double expandLimit);
-    static bool fitsViewport(QSize pixmap, QSize viewport, double dpr);
-    static double minimumScaleFor(bool fits, double fitWindowScale, bool locked,
-                                  double lockedScale);
-    static double clampScale(double scale, double minScale, double maxScale);
-    static QPointF itemOffsetFor(QSize pixmap, double dpr, QSizeF scene);
-    static QSize scalingRequestSize(QSizeF scaledSize, double dpr);
-    static int edgeShift(int nearEdge, int farEdge, int extent);
-    static int smoothScrollTarget(int value, int step, bool running, int runningEnd,
-                                  double speedFactor);
-    static bool rightDragStarted(int distance, double dpr);
-    static double rightDragScale(double scale, int dy, double dpr);
-    static bool dragOutReached(QPoint delta, int threshold);
-    static bool forcesFastZoom(QSize viewport, int fastZoomArea);
-    static QPointF viewPositionFor(QPointF sceneCentre, QRectF itemRect);
-    static QPointF sceneCentreFor(QPointF viewPosition, QRectF itemRect);
-    static int wheelZoomSteps(int &accumulator, int angleDelta);
 
     // Virtual operations, in this order.
     virtual ImageFitMode fitMode() const;
@@ -194,10 +169,6 @@ protected:
     QGraphicsPixmapItem *pixmapItem = nullptr; // owned by the scene
     QTimer *frameTimer = nullptr;
     QTimer *scaleTimer = nullptr;
-    // Starts the halving after a run of replaced pictures (a slider drag) comes to rest.
-    QTimer *levelsTimer = nullptr;
-    // Since the shown picture last changed.
-    QElapsedTimer pictureChanges;
     QPoint dragPoint;
     QPoint pressPoint;
     bool expandImage = false;
@@ -233,24 +204,21 @@ protected:
     ZoomFocus zoomFocus = FocusViewportCenter;
     ScalingFilter scalingFilterValue = BilinearFilter;
     bool interactionEnabled = true;
-    QTimeLine *horizontalScroll = nullptr;
-    QTimeLine *verticalScroll = nullptr;
 
 private:
     bool hasPixmap() const;
     void placeItem();
-    void stopScrollTimelines();
     void showCurrentMovieFrame();
     void zoomCursorBy(double factor);
     void finishZoomCommand();
     void refreshDevicePixelRatio();
-    void smoothScrollAxis(QTimeLine *timeline, QScrollBar *bar, int direction);
-    void buildScaledLevels();
     void dropScaledLevels();
 
     int wheelAccumulator = 0;
-    // Bumped whenever the shown picture changes, so a running halving job knows it is stale.
-    std::shared_ptr<std::atomic<int>> levelGeneration = std::make_shared<std::atomic<int>>(0);
+    // The two smooth-scroll animations.
+    ViewerScroller *scroller = nullptr;
+    // The halved copies the item draws from when the picture is shrunk far.
+    ViewerLevelsCache *levels = nullptr;
     // Shared by every viewer: a press on one viewer and a move over another count as one drag.
     static bool mousePressed;
 };

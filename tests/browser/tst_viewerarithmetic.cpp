@@ -1,5 +1,6 @@
 // Table tests of the viewer's fit, zoom, scroll and drag arithmetic at ratios 1 and 2.
-#include "graphicsimageviewer.h"
+#include "viewerfitmodel.h"
+#include "viewerinputmodel.h"
 #include "viewerpixmapitem.h"
 
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void scaleRange();
     void clampScale_data();
     void clampScale();
+    void fitModeAfterZoom_data();
+    void fitModeAfterZoom();
     void itemOffset_data();
     void itemOffset();
     void scalingRequestSize_data();
@@ -71,7 +74,7 @@ void TestViewerArithmetic::fitWindowScale()
     QFETCH(double, dpr);
     QFETCH(bool, expand);
     QFETCH(double, expected);
-    const double scale = GraphicsImageViewer::fitWindowScaleFor(pixmap, viewport, dpr, expand, 4.0);
+    const double scale = ViewerFitModel::fitWindowScaleFor(pixmap, viewport, dpr, expand, 4.0);
     QCOMPARE(scale, expected);
     QVERIFY(std::isfinite(scale));
 }
@@ -99,7 +102,7 @@ void TestViewerArithmetic::fitWidthScale()
     QFETCH(double, dpr);
     QFETCH(bool, expand);
     QFETCH(double, expected);
-    QCOMPARE(GraphicsImageViewer::fitWidthScaleFor(pixmap, viewportWidth, dpr, expand, 4.0),
+    QCOMPARE(ViewerFitModel::fitWidthScaleFor(pixmap, viewportWidth, dpr, expand, 4.0),
              expected);
 }
 
@@ -132,9 +135,9 @@ void TestViewerArithmetic::scaleRange()
     QFETCH(bool, fits);
     QFETCH(double, minScale);
     const QSize viewport(800, 600);
-    QCOMPARE(GraphicsImageViewer::fitsViewport(pixmap, viewport, dpr), fits);
-    const double fit = GraphicsImageViewer::fitWindowScaleFor(pixmap, viewport, dpr, false, 4.0);
-    QCOMPARE(GraphicsImageViewer::minimumScaleFor(fits, fit, locked, lockedScale), minScale);
+    QCOMPARE(ViewerFitModel::fitsViewport(pixmap, viewport, dpr), fits);
+    const double fit = ViewerFitModel::fitWindowScaleFor(pixmap, viewport, dpr, false, 4.0);
+    QCOMPARE(ViewerFitModel::minimumScaleFor(fits, fit, locked, lockedScale), minScale);
 }
 
 void TestViewerArithmetic::clampScale_data()
@@ -155,9 +158,31 @@ void TestViewerArithmetic::clampScale()
     QFETCH(double, scale);
     QFETCH(double, minScale);
     QFETCH(double, expected);
-    const double clamped = GraphicsImageViewer::clampScale(scale, minScale, 10.0);
+    const double clamped = ViewerFitModel::clampScale(scale, minScale, 10.0);
     QCOMPARE(clamped, expected);
     QCOMPARE(clamped, double(float(clamped)));
+}
+
+void TestViewerArithmetic::fitModeAfterZoom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("fitWindowScale");
+    QTest::addColumn<int>("expected");
+
+    // A zoom out clamped at the fit-window scale is the fit mode again; one step in leaves it.
+    QTest::newRow("clamped at fit") << f(0.2) << f(0.2) << int(FitToWindow);
+    QTest::newRow("one step in") << 0.24000000953674316 << f(0.2) << int(FreeZoom);
+    QTest::newRow("1:1 above fit") << 1.0 << f(0.2) << int(FreeZoom);
+    // Only an exact landing counts; the float-rounded scale differs from 0.2.
+    QTest::newRow("near but not on") << 0.2 << f(0.2) << int(FreeZoom);
+}
+
+void TestViewerArithmetic::fitModeAfterZoom()
+{
+    QFETCH(double, scale);
+    QFETCH(double, fitWindowScale);
+    QFETCH(int, expected);
+    QCOMPARE(int(ViewerFitModel::fitModeAfterZoom(scale, fitWindowScale)), expected);
 }
 
 void TestViewerArithmetic::itemOffset_data()
@@ -176,7 +201,7 @@ void TestViewerArithmetic::itemOffset()
     QFETCH(QSize, pixmap);
     QFETCH(double, dpr);
     QFETCH(QPointF, offset);
-    QCOMPARE(GraphicsImageViewer::itemOffsetFor(pixmap, dpr, QSizeF(200000, 200000)), offset);
+    QCOMPARE(ViewerFitModel::itemOffsetFor(pixmap, dpr, QSizeF(200000, 200000)), offset);
 }
 
 void TestViewerArithmetic::scalingRequestSize_data()
@@ -195,7 +220,7 @@ void TestViewerArithmetic::scalingRequestSize()
     QFETCH(QSizeF, scaled);
     QFETCH(double, dpr);
     QFETCH(QSize, expected);
-    QCOMPARE(GraphicsImageViewer::scalingRequestSize(scaled, dpr), expected);
+    QCOMPARE(ViewerFitModel::scalingRequestSize(scaled, dpr), expected);
 }
 
 void TestViewerArithmetic::edgeShift_data()
@@ -219,7 +244,7 @@ void TestViewerArithmetic::edgeShift()
     QFETCH(int, farEdge);
     QFETCH(int, extent);
     QFETCH(int, shift);
-    QCOMPARE(GraphicsImageViewer::edgeShift(nearEdge, farEdge, extent), shift);
+    QCOMPARE(ViewerFitModel::edgeShift(nearEdge, farEdge, extent), shift);
 }
 
 void TestViewerArithmetic::smoothScrollTarget_data()
@@ -245,7 +270,7 @@ void TestViewerArithmetic::smoothScrollTarget()
     QFETCH(bool, running);
     QFETCH(int, runningEnd);
     QFETCH(int, target);
-    QCOMPARE(GraphicsImageViewer::smoothScrollTarget(value, step, running, runningEnd, 1.3),
+    QCOMPARE(ViewerInputModel::smoothScrollTarget(value, step, running, runningEnd, 1.3),
              target);
 }
 
@@ -270,18 +295,18 @@ void TestViewerArithmetic::rightDrag()
     QFETCH(double, dpr);
     QFETCH(bool, started);
     QFETCH(double, scale);
-    QCOMPARE(GraphicsImageViewer::rightDragStarted(dy, dpr), started);
+    QCOMPARE(ViewerInputModel::rightDragStarted(dy, dpr), started);
     if (started)
-        QCOMPARE(GraphicsImageViewer::rightDragScale(1.0, dy, dpr), scale);
+        QCOMPARE(ViewerInputModel::rightDragScale(1.0, dy, dpr), scale);
 }
 
 void TestViewerArithmetic::dragOutAndFastZoom()
 {
-    QVERIFY(!GraphicsImageViewer::dragOutReached(QPoint(10, -10), 10));
-    QVERIFY(GraphicsImageViewer::dragOutReached(QPoint(11, 0), 10));
-    QVERIFY(GraphicsImageViewer::dragOutReached(QPoint(0, -11), 10));
-    QVERIFY(!GraphicsImageViewer::forcesFastZoom(QSize(1920, 1080), 2073600));
-    QVERIFY(GraphicsImageViewer::forcesFastZoom(QSize(1921, 1080), 2073600));
+    QVERIFY(!ViewerInputModel::dragOutReached(QPoint(10, -10), 10));
+    QVERIFY(ViewerInputModel::dragOutReached(QPoint(11, 0), 10));
+    QVERIFY(ViewerInputModel::dragOutReached(QPoint(0, -11), 10));
+    QVERIFY(!ViewerInputModel::forcesFastZoom(QSize(1920, 1080), 2073600));
+    QVERIFY(ViewerInputModel::forcesFastZoom(QSize(1921, 1080), 2073600));
 }
 
 void TestViewerArithmetic::viewPosition_data()
@@ -302,9 +327,9 @@ void TestViewerArithmetic::viewPosition()
     QFETCH(QPointF, centre);
     QFETCH(QRectF, item);
     QFETCH(QPointF, position);
-    const QPointF saved = GraphicsImageViewer::viewPositionFor(centre, item);
+    const QPointF saved = ViewerFitModel::viewPositionFor(centre, item);
     QCOMPARE(saved, position);
-    const QPointF restored = GraphicsImageViewer::sceneCentreFor(saved, item);
+    const QPointF restored = ViewerFitModel::sceneCentreFor(saved, item);
     QVERIFY(item.adjusted(-1, -1, 1, 1).contains(restored));
 }
 
@@ -332,7 +357,7 @@ void TestViewerArithmetic::wheelSteps()
     int accumulator = 0;
     int total = 0;
     for (int delta : deltas)
-        total += GraphicsImageViewer::wheelZoomSteps(accumulator, delta);
+        total += ViewerInputModel::wheelZoomSteps(accumulator, delta);
     QCOMPARE(total, steps);
     QCOMPARE(accumulator, remainder);
 }
