@@ -656,29 +656,27 @@ void GraphicsImageViewer::keepImageEdgesInView()
 
 void GraphicsImageViewer::toggleLockZoom()
 {
-    if (!hasImage())
-        return;
-    if (lockMode == LockZoom) {
-        lockMode = NoLock;
-        return;
-    }
-    lockMode = LockZoom;
-    lockedScale = currentScale();
-    fitModeValue = FreeZoom;
+    toggleLock(LockZoom);
 }
 
 void GraphicsImageViewer::toggleLockView()
 {
+    toggleLock(LockView);
+}
+
+void GraphicsImageViewer::toggleLock(ViewLockMode mode)
+{
     if (!hasImage())
         return;
-    if (lockMode == LockView) {
+    if (lockMode == mode) {
         lockMode = NoLock;
         return;
     }
-    lockMode = LockView;
+    lockMode = mode;
     lockedScale = currentScale();
     fitModeValue = FreeZoom;
-    saveViewPosition();
+    if (mode == LockView)
+        saveViewPosition();
 }
 
 bool GraphicsImageViewer::lockZoomEnabled() const

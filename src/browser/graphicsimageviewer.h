@@ -210,6 +210,8 @@ private:
     void placeItem();
     void showCurrentMovieFrame();
     void zoomCursorBy(double factor);
+    // Switches the given lock off, or on at the current scale in place of any other.
+    void toggleLock(ViewLockMode mode);
     void finishZoomCommand();
     void refreshDevicePixelRatio();
     void dropScaledLevels();
