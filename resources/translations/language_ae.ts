@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>لا يمكن كتابة الملف المحوّل.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>تعذّرت كتابة الملف المحوَّل: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>اكتمل التصدير.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>تعذّرت كتابة الملف: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -601,6 +609,18 @@
             <numerusform>%n صورة</numerusform>
             <numerusform>%n صورة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>أصبح %1 الآن %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>لا يزال %1 مخفيًا باسم %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>توقفت عملية إعادة تسمية قبل اكتمالها. أُعيدت ملفاتها من أسمائها المؤقتة:</translation>
     </message>
 </context>
 <context>
@@ -687,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>تعذّرت كتابة الملف بالكامل.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -707,6 +734,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... و%1 أخرى (راجع التفاصيل).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>هذا مجلد وليس ملف صورة.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>هذا أنبوب أو مقبس أو جهاز وليس ملف صورة.</translation>
     </message>
 </context>
 <context>

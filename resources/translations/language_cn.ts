@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>無法寫入轉換後的檔案。</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>無法寫入轉換後的檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>匯出已完成。</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -596,6 +604,18 @@
         <translation>
             <numerusform>%n 張相片</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 現在是 %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 仍以 %2 隱藏</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>重新命名曾被中斷。其檔案已從暫時名稱還原：</translation>
     </message>
 </context>
 <context>
@@ -682,6 +702,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>無法完整寫入檔案。</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -702,6 +729,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>……以及另外 %1 個（請參閱詳細資料）。</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>這是資料夾，不是影像檔案。</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>這是管道、通訊端或裝置，不是影像檔案。</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Den konverterede fil kan ikke skrives.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Den konverterede fil kan ikke skrives: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Eksporten er færdig.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Filen kunne ikke skrives: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n foto</numerusform>
             <numerusform>%n fotos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 er nu %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 er stadig skjult som %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>En omdøbning blev afbrudt. Dens filer er hentet tilbage fra deres midlertidige navne:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Filen kunne ikke skrives helt.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... og %1 mere (se detaljerne).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Dette er en mappe, ikke en billedfil.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Dette er en pipe, en socket eller en enhed, ikke en billedfil.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Die konvertierte Datei kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Export abgeschlossen.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n Foto</numerusform>
             <numerusform>%n Fotos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 ist noch als %2 verborgen</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Eine Umbenennung wurde unterbrochen. Ihre Dateien wurden aus ihren vorläufigen Namen zurückgeholt:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... und %1 weitere (siehe Details).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Dies ist ein Ordner, keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Dies ist eine Pipe, ein Socket oder ein Gerät, keine Bilddatei.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Το αρχείο που μετατράπηκε δεν μπορεί να γραφτεί.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του μετατρεπόμενου αρχείου: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Η εξαγωγή ολοκληρώθηκε.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n φωτογραφία</numerusform>
             <numerusform>%n φωτογραφίες</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>Το %1 είναι τώρα %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>Το %1 είναι ακόμη κρυφό ως %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Μια μετονομασία διακόπηκε. Τα αρχεία της επανήλθαν από τα προσωρινά τους ονόματα:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Δεν ήταν δυνατή η πλήρης εγγραφή του αρχείου.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... και %1 ακόμη (δείτε τις λεπτομέρειες).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Αυτό είναι φάκελος, όχι αρχείο εικόνας.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Αυτό είναι σωλήνωση, υποδοχή ή συσκευή, όχι αρχείο εικόνας.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Il file convertito non può essere scritto.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Impossibile scrivere il file convertito: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Esportazione completata.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Non è stato possibile scrivere il file: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n foto</numerusform>
             <numerusform>%n foto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ora è %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 è ancora nascosto come %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Una rinomina è stata interrotta. I suoi file sono stati recuperati dai nomi temporanei:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Non è stato possibile scrivere il file per intero.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... e altri %1 (vedi i dettagli).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Questa è una cartella, non un file immagine.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Questa è una pipe, un socket o un dispositivo, non un file immagine.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>変換したファイルを書き込めません。</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>変換したファイルを書き込めません：%1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>書き出しが完了しました。</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした：%1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -596,6 +604,18 @@
         <translation>
             <numerusform>写真 %n 枚</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 は現在 %2 です</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 はまだ %2 として隠れています</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>名前の変更が中断されました。そのファイルを一時的な名前から戻しました：</translation>
     </message>
 </context>
 <context>
@@ -682,6 +702,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>ファイルを完全に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -702,6 +729,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... ほか %1 件 (詳細を参照)。</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>これはフォルダーで、画像ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>これはパイプ、ソケット、またはデバイスで、画像ファイルではありません。</translation>
     </message>
 </context>
 <context>

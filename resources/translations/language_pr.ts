@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>O ficheiro convertido não pode ser escrito.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Não é possível escrever o ficheiro convertido: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Exportação concluída.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n fotografia</numerusform>
             <numerusform>%n fotografias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 é agora %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 continua oculto como %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Uma mudança de nome foi interrompida. Os ficheiros foram recuperados dos nomes temporários:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Não foi possível escrever o ficheiro por completo.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... e mais %1 (ver os detalhes).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Isto é uma pasta, não um ficheiro de imagem.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Isto é um pipe, socket ou dispositivo, não um ficheiro de imagem.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Не удаётся записать преобразованный файл.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Не удаётся записать преобразованный файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Экспорт завершён.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -598,6 +606,18 @@
             <numerusform>%n фотографии</numerusform>
             <numerusform>%n фотографий</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 теперь %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 всё ещё скрыт как %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Переименование было прервано. Его файлы возвращены из временных имён:</translation>
     </message>
 </context>
 <context>
@@ -684,6 +704,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Не удалось полностью записать файл.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -704,6 +731,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... и ещё %1 (см. подробности).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Это папка, а не файл изображения.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Это канал, сокет или устройство, а не файл изображения.</translation>
     </message>
 </context>
 <context>

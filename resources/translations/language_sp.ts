@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>El archivo convertido no se puede escribir.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>No se puede escribir el archivo convertido: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Exportación terminada.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -597,6 +605,18 @@
             <numerusform>%n foto</numerusform>
             <numerusform>%n fotos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ahora es %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 sigue oculto como %2</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Se interrumpió un cambio de nombre. Sus archivos se recuperaron de sus nombres temporales:</translation>
     </message>
 </context>
 <context>
@@ -683,6 +703,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>No se pudo escribir el archivo por completo.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -703,6 +730,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... y %1 más (consulte los detalles).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Esto es una carpeta, no un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Esto es una tubería, un socket o un dispositivo, no un archivo de imagen.</translation>
     </message>
 </context>
 <context>

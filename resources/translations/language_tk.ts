@@ -305,6 +305,10 @@
         <source>The converted file cannot be written.</source>
         <translation>Dönüştürülen dosya yazılamıyor.</translation>
     </message>
+    <message>
+        <source>The converted file cannot be written: %1</source>
+        <translation>Dönüştürülen dosya yazılamıyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -521,6 +525,10 @@
         <source>Export finished.</source>
         <translation>Dışa aktarma tamamlandı.</translation>
     </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Dosya yazılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -596,6 +604,18 @@
         <translation>
             <numerusform>%n fotoğraf</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 artık %2</translation>
+    </message>
+    <message>
+        <source>%1 is still hidden as %2</source>
+        <translation>%1 hâlâ %2 olarak gizli</translation>
+    </message>
+    <message>
+        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
+        <translation>Bir yeniden adlandırma yarıda kesildi. Dosyaları geçici adlarından geri getirildi:</translation>
     </message>
 </context>
 <context>
@@ -682,6 +702,13 @@
     </message>
 </context>
 <context>
+    <name>IQOutputFile</name>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Dosya tamamen yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>IQOutputReport</name>
     <message>
         <source>The file cannot be read.</source>
@@ -702,6 +729,17 @@
     <message>
         <source>... and %1 more (see the details).</source>
         <translation>... ve %1 tane daha (ayrıntılara bakın).</translation>
+    </message>
+</context>
+<context>
+    <name>IQReadableFile</name>
+    <message>
+        <source>This is a folder, not an image file.</source>
+        <translation>Bu bir klasör, görüntü dosyası değil.</translation>
+    </message>
+    <message>
+        <source>This is a pipe, socket or device, not an image file.</source>
+        <translation>Bu bir boru, soket veya aygıt; görüntü dosyası değil.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +35,7 @@ IQImageBrowserFrame::IQImageBrowserFrame(QWidget* parent)
     // The rename worker's results cross threads in a queued signal.
     qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
     initFrame();
+    QTimer::singleShot(0, this, &IQImageBrowserFrame::recoverInterruptedRename);
 }
 
 IQImageBrowserFrame::~IQImageBrowserFrame()
@@ -191,6 +193,7 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
 
     if (IQWorkerProgress::isBusy())
         return;
+    recoverInterruptedRename();
     IQWorkerProgress progress(tr("Rename"), tr("Cancel"), int(files.size()), this);
     auto* worker = new IQRenameThread(files, renameSettingsRecord.get(), dialog.outputDir, dialog.mode);
     connect(worker, &IQRenameThread::renaming, &progress, [&progress](int index, const QString& file) {
@@ -201,6 +204,24 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
     });
     connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
     runRenameWorker(&progress, worker);
+}
+
+void IQImageBrowserFrame::recoverInterruptedRename()
+{
+    const QList<RenameResult> recovered = IQRenameThread::recoverInterrupted();
+    if (recovered.isEmpty())
+        return;
+    QHash<QString, QString> moves;
+    QStringList lines;
+    for (const RenameResult& result : recovered) {
+        if (result.success)
+            moves.insert(result.source, result.target);
+        lines << (result.success ? tr("%1 is now %2").arg(result.source, result.target)
+                                 : tr("%1 is still hidden as %2").arg(result.source, result.target));
+    }
+    renameFiles(moves);
+    showRenameFailure(tr("A rename was interrupted. Its files were brought back from their temporary names:")
+                      + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)

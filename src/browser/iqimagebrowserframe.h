@@ -43,6 +43,9 @@ signals:
 
 public slots:
     void renameFinished(QList<RenameResult> resultList);
+    // Brings back files that an interrupted rename (a crash) left under
+    // temporary names, and tells the user which; at start and before a rename.
+    void recoverInterruptedRename();
 
 private slots:
     void on_selectTileButn_clicked();

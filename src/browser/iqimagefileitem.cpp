@@ -1,6 +1,7 @@
 #include "iqimagefileitem.h"
 
 #include "iqimagereaderlimit.h"
+#include "iqreadablefile.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,6 +13,9 @@ IQImageFileItem::IQImageFileItem(const QString& path)
 
 QImage IQImageFileItem::scaledImage(QSize box) const
 {
+    // This runs on the GUI thread: a pipe given as an image must not block it.
+    if (!IQReadableFile::check(storedPath()))
+        return QImage();
     QImageReader reader(storedPath());
     reader.setAutoTransform(true);
     // A finite limit: a file declaring a gigantic size reads as null (error
@@ -37,6 +41,8 @@ QString IQImageFileItem::displayName()
 
 QImage IQImageFileItem::image()
 {
+    if (!IQReadableFile::check(filePath()))
+        return QImage();
     QImageReader reader(filePath());
     reader.setAutoTransform(true);
     applyImageReaderLimit();

@@ -25,6 +25,9 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
     IQConvertSettings copy = settings;
     auto* worker = new IQExportThread(file, &copy, image, options);
     QObject::connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
+    QString writeFailure;
+    QObject::connect(worker, &IQExportThread::saveFailed, &progress,
+                     [&](const QString& reason) { writeFailure = reason; });
     QObject::connect(worker, &IQExportThread::saveFinished, &progress,
                      [&](IQImageFile*, const QString& path, bool successed) {
                          outcome.path = path;
@@ -36,7 +39,9 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
         return outcome;
     }
     outcome.written = report.writtenFiles();
-    if (!outcome.success) {
+    if (!outcome.success && !writeFailure.isEmpty()) {
+        outcome.reason = tr("The file could not be written: %1").arg(writeFailure);
+    } else if (!outcome.success) {
         QString source;
         QSize size;
         if (options.exportMode == 0) {

@@ -2,6 +2,7 @@
 
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
+#include "iqreadablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,9 @@ QStringList IQOutputReport::writtenFiles() const
 
 QString IQOutputReport::failureReason(const QString& source, const QSize& outputSize, int format)
 {
+    QString refusal;
+    if (!source.isEmpty() && !IQReadableFile::check(source, &refusal))
+        return refusal;
     if (!source.isEmpty()) {
         QImageReader reader(source);
         if (!reader.canRead()) {
@@ -72,6 +76,8 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
 
 QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettings* settings)
 {
+    if (!IQReadableFile::check(source))
+        return QSize();
     QImageReader reader(source);
     reader.setAutoTransform(true);
     QSize size = reader.size();
@@ -84,6 +90,8 @@ QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettin
 
 int IQOutputReport::frameCount(const QString& path)
 {
+    if (!IQReadableFile::check(path))
+        return 0;
     QImageReader reader(path);
     return reader.canRead() ? qMax(reader.imageCount(), 1) : 0;
 }

@@ -22,6 +22,10 @@ const char kCreateTable[] = "CREATE table preset_entity (id INTEGER PRIMARY KEY 
 // make loading and removing ambiguous.
 const char kCreateNameIndex[] =
     "CREATE UNIQUE INDEX IF NOT EXISTS preset_entity_name ON preset_entity(name)";
+// The store runs on the GUI thread: a database another process holds locked
+// makes the presets unavailable after this long instead of freezing the
+// window for SQLite's default of seconds per query.
+constexpr int kBusyTimeoutMs = 250;
 
 QByteArray toBytes(const IQConvertSettings& settings)
 {
@@ -70,8 +74,8 @@ IQPresetMgr::IQPresetMgr(const QString& folder, const QString& connectionName, Q
     // mkpath: on a fresh account the parents of the folder may be missing too.
     QDir().mkpath(folder);
     database.setDatabaseName(folder + QLatin1Char('/') + QLatin1String(kDatabaseFile));
-    if (database.open())
-        ensureTable();
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    open();
     stampDir = folder + QLatin1Char('/') + QLatin1String(kStampFolder);
     QDir().mkpath(stampDir);
 }
@@ -104,7 +108,10 @@ bool IQPresetMgr::open()
         return true;
     if (!database.open())
         return false;
-    ensureTable();
+    if (!ensureTable()) {
+        database.close();
+        return false;
+    }
     return true;
 }
 
@@ -113,14 +120,21 @@ void IQPresetMgr::close()
     database.close();
 }
 
-void IQPresetMgr::ensureTable()
+bool IQPresetMgr::ensureTable()
 {
-    if (!database.tables().contains(QStringLiteral("preset_entity"))) {
+    // SQLite opens lazily: only a first read shows a file that is locked or
+    // is no database.
+    QSqlQuery probe(database);
+    if (!probe.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preset_entity'")))
+        return false;
+    if (!probe.next()) {
         QSqlQuery create(database);
-        create.exec(QLatin1String(kCreateTable));
+        if (!create.exec(QLatin1String(kCreateTable)))
+            return false;
     }
     QSqlQuery index(database);
     index.exec(QLatin1String(kCreateNameIndex));
+    return true;
 }
 
 QString IQPresetMgr::stampFile(const QString& storedPath) const

@@ -47,7 +47,9 @@ public:
     void close();
 
 private:
-    void ensureTable();
+    // False when the database cannot be read or given its table (locked,
+    // damaged); the store then stays closed.
+    bool ensureTable();
     // The stamp file a stored path stands for, inside the stamp folder, or ""
     // when the path does not lead there.
     QString stampFile(const QString& storedPath) const;

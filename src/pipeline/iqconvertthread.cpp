@@ -16,7 +16,9 @@
 #include "iqgifskisavinghelper.h"
 #include "iqimagereaderlimit.h"
 #include "iqimagesavinghelper.h"
+#include "iqoutputfile.h"
 #include "iqoutputformat.h"
+#include "iqreadablefile.h"
 #include "iqscaledread.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
@@ -163,19 +165,23 @@ QString IQConvertThread::frameOutputFilePath(const QString& baseName, const QStr
                     extension, QString());
 }
 
-bool IQConvertThread::writeStill(const QImage& image, const QString& path) const
+bool IQConvertThread::writeStill(const QImage& image, const QString& path, QString* reason) const
 {
     if (image.isNull())
         return false;
     if (batchOptions.format == 3)
-        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0);
+        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason);
     IQImageSavingHelper writer;
     writer.quality = batchOptions.format == 7 ? batchOptions.avifQuality : batchOptions.quality;
-    return writer.save(image, path);
+    const bool ok = writer.save(image, path);
+    if (!ok)
+        *reason = writer.errorString();
+    return ok;
 }
 
 bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize,
-                                     int frameCount, const QString& path, IQConvertEngine& engine, int index)
+                                     int frameCount, const QString& path, IQConvertEngine& engine, int index,
+                                     QString* reason)
 {
     const bool gif = batchOptions.format == 4;
     IQGifSkiSavingHelper gifWriter;
@@ -187,8 +193,10 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
         return false;
     bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
                   : webpWriter.begin(converted.width(), converted.height(), path);
-    if (!ok)
+    if (!ok) {
+        *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
         return false;
+    }
     ok = gif ? gifWriter.addFrame(converted, 0)
              : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
     converted = QImage();
@@ -204,6 +212,8 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
         ok = ok && added;
     }
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
+    if (!finished)
+        *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
     return ok && finished;
 }
 
@@ -219,7 +229,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool useNewName = settings.renameEnabled && !settings.renameNewName.isEmpty();
     const QString& source = files.at(index);
 
-    QImageReader reader(source);
+    // A pipe or device is never opened: its reader would wait for ever.
+    QString refusal;
+    QImageReader reader(IQReadableFile::check(source, &refusal) ? source : QString());
     // Output looks like the preview: photos turned by their Exif orientation.
     reader.setAutoTransform(true);
     // Counted before the first read: Qt's TIFF reader miscounts after one.
@@ -267,6 +279,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             // Unreadable sources keep their number for the next one.
             if (batchOptions.outputFolder.isEmpty())
                 batch->failed[index] = tr("No output folder is chosen.");
+            else if (!refusal.isEmpty())
+                batch->failed[index] = refusal;
             else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
@@ -293,26 +307,27 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     batch->changed.notify_all();
 
     bool written = false;
+    QString reason;
     if (write) {
         IQConvertEngine& engine = *lane.engine;
         switch (format) {
         case 4:
         case 5:
-            written = writeAnimation(reader, first, convertSize, frameCount, path, engine, index);
+            written = writeAnimation(reader, first, convertSize, frameCount, path, engine, index, &reason);
             break;
         case 6:
         case 8:
             break; // no writer in a batch: nothing is written
         default:
             if (frameCount == 1) {
-                written = writeStill(engine.convert(first, convertSize), path);
+                written = writeStill(engine.convert(first, convertSize), path, &reason);
             } else {
                 bool ok = true;
                 for (int k = 1; k <= frameCount; ++k) {
                     if (stoppedAt(index))
                         break;
                     const QImage image = k == 1 ? first : readFrame(reader, k - 1);
-                    ok = writeStill(engine.convert(image), framePaths.at(k - 1)) && ok;
+                    ok = writeStill(engine.convert(image), framePaths.at(k - 1), &reason) && ok;
                 }
                 written = ok;
             }
@@ -322,8 +337,12 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     std::lock_guard<std::mutex> lock(batch->mutex);
     if (write && !written) {
-        batch->failed[index] = format == 6 || format == 8 ? tr("This format is not written in a batch.")
-                                                          : tr("The converted file cannot be written.");
+        if (format == 6 || format == 8)
+            batch->failed[index] = tr("This format is not written in a batch.");
+        else if (reason.isEmpty())
+            batch->failed[index] = tr("The converted file cannot be written.");
+        else
+            batch->failed[index] = tr("The converted file cannot be written: %1").arg(reason);
     }
     batch->memoryFree += cost;
     batch->idleLanes.push_back(&lane);
@@ -352,6 +371,8 @@ void IQConvertThread::run()
     QThreadPool pool;
     pool.setMaxThreadCount(threads);
     applyImageReaderLimit();
+    // What a killed earlier writer left in this folder goes before new files come.
+    IQOutputFile::removeStaleTemporaries(batchOptions.outputFolder);
     batch = &state;
     for (int i = 0; i < files.size(); ++i) {
         if (stopRequested)

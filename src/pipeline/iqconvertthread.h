@@ -83,9 +83,10 @@ private:
     // started ends that source.
     bool stoppedAt(int index) const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
+    // reason gets why a write failed, in the system's words.
     bool writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize, int frameCount,
-                        const QString& path, IQConvertEngine& engine, int index);
-    bool writeStill(const QImage& image, const QString& path) const;
+                        const QString& path, IQConvertEngine& engine, int index, QString* reason);
+    bool writeStill(const QImage& image, const QString& path, QString* reason) const;
 
     QStringList files;
     IQConvertSettings settings;

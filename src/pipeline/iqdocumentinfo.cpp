@@ -9,6 +9,8 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "iqreadablefile.h"
+
 #include <cmath>
 #include <mutex>
 
@@ -150,6 +152,8 @@ bool IQDocumentInfo::isCameraRawType(const QString& suffix, const QString& mimeN
 
 bool IQDocumentInfo::isAnimatedPng(const QString& path)
 {
+    if (!IQReadableFile::check(path))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -159,6 +163,8 @@ bool IQDocumentInfo::isAnimatedPng(const QString& path)
 
 bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 {
+    if (!IQReadableFile::check(path))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -179,6 +185,8 @@ bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 
 QSize IQDocumentInfo::imageSize() const
 {
+    if (!IQReadableFile::check(absoluteFilePath()))
+        return QSize(0, 0);
     QImageReader reader(absoluteFilePath());
     if (!reader.canRead())
         return QSize(0, 0);
@@ -226,7 +234,7 @@ void IQDocumentInfo::loadExifInfo()
         return;
     m_exifLoaded = true;
     m_exifInfo.clear();
-    if (!exists())
+    if (!exists() || !IQReadableFile::check(absoluteFilePath()))
         return;
 
     muteExiv2Warnings();

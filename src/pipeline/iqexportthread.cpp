@@ -7,8 +7,10 @@
 #include "iqimagefile.h"
 #include "iqimagereaderlimit.h"
 #include "iqimagesavinghelper.h"
+#include "iqoutputfile.h"
 #include "iqoutputformat.h"
 #include "iqpipelinetypes.h"
+#include "iqreadablefile.h"
 #include "iqscaledread.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
@@ -53,9 +55,9 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
         return false;
     switch (options.format) {
     case 3:
-        return IQTiffSavingHelper::saveTiff(image, path, options.tiffCompression != 0);
+        return IQTiffSavingHelper::saveTiff(image, path, options.tiffCompression != 0, &writeFailure);
     case 4:
-        return IQGifSkiSavingHelper::saveGif(image, path, options.gifQuality);
+        return IQGifSkiSavingHelper::saveGif(image, path, options.gifQuality, &writeFailure);
     case 8:
         return false; // nothing writes PDF here
     default: {
@@ -66,14 +68,17 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
             writer.quality = options.avifQuality;
         else
             writer.quality = options.quality;
-        return writer.save(image, path);
+        const bool ok = writer.save(image, path);
+        if (!ok)
+            writeFailure = writer.errorString();
+        return ok;
     }
     }
 }
 
 bool IQExportThread::openReader(QImageReader& reader) const
 {
-    if (!imageFile)
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
         return false;
     reader.setFileName(imageFile->absoluteFilePath());
     reader.setFormat(imageFile->formatName().toUtf8());
@@ -141,8 +146,10 @@ bool IQExportThread::exportAnimation(QString& path)
     if (gif) {
         emit saving(1);
         IQGifSkiSavingHelper writer;
-        if (!writer.begin(first.width(), first.height(), path, options.gifQuality))
+        if (!writer.begin(first.width(), first.height(), path, options.gifQuality)) {
+            writeFailure = writer.errorString();
             return false;
+        }
         bool ok = writer.addFrame(first, duration);
         first = QImage();
         bool complete = true;
@@ -157,12 +164,16 @@ bool IQExportThread::exportAnimation(QString& path)
                 emit saving(i + 1);
         }
         // The file keeps what was added, but a missing frame is a failure.
-        return writer.finish() && ok && complete;
+        const bool finished = writer.finish();
+        writeFailure = writer.errorString();
+        return finished && ok && complete;
     }
 
     IQWebpSavingHelper writer;
-    if (!writer.begin(first.width(), first.height(), path))
+    if (!writer.begin(first.width(), first.height(), path)) {
+        writeFailure = writer.errorString();
         return false;
+    }
     bool ok = writer.addFrame(first, duration, false, options.webpQuality);
     first = QImage();
     emit saving(1);
@@ -173,7 +184,9 @@ bool IQExportThread::exportAnimation(QString& path)
         if (ok)
             emit saving(i + 1);
     }
-    return writer.finish() && ok;
+    const bool finished = writer.finish();
+    writeFailure = writer.errorString();
+    return finished && ok;
 }
 
 void IQExportThread::run()
@@ -187,6 +200,8 @@ void IQExportThread::run()
         emit saveFinished(imageFile, path, false);
         return;
     }
+    // What a killed earlier writer left in this folder goes before new files come.
+    IQOutputFile::removeStaleTemporaries(options.outputFolder);
     switch (options.exportMode) {
     case 0:
         ok = exportCurrent(path);
@@ -200,5 +215,7 @@ void IQExportThread::run()
     default:
         break;
     }
+    if (!ok && !writeFailure.isEmpty())
+        emit saveFailed(writeFailure);
     emit saveFinished(imageFile, path, ok);
 }

@@ -29,6 +29,9 @@ signals:
     void saveFinished(IQImageFile* imageFile, QString file, bool successed);
     // The 1-based number of the image or frame just handled.
     void saving(int index);
+    // Why a file could not be written, in the system's words; emitted just
+    // before a failed saveFinished when a writer could tell.
+    void saveFailed(QString reason);
 
 private:
     // sourceSize: the size the image stands for when it was decoded smaller.
@@ -43,4 +46,6 @@ private:
     IQConvertSettings settings;
     IQExportOptions options;
     QImage currentImage;
+    // The last writer's reason for failing.
+    mutable QString writeFailure;
 };

@@ -1,13 +1,24 @@
 #include "iqgifskisavinghelper.h"
 
 #include "iqgifenc.h"
+#include "iqoutputfile.h"
 
 #include <QFile>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 constexpr int kMinimumSide = 16;
+
+QString encoderFailure(int result, int error)
+{
+    if (result == GIFSKI_IO && error != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return QString();
 }
+} // namespace
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
@@ -29,7 +40,12 @@ bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int
     settings.fast = false;
     settings.repeat = 0; // loop forever, like the VovU animations
     handle = gifski_new(&settings);
-    return gifski_set_file_output(handle, QFile::encodeName(path).constData()) == GIFSKI_OK;
+    failure.clear();
+    // The temporary name is ours, so that a leftover of a killed writer is known.
+    const int result = gifski_set_file_output_via(handle, QFile::encodeName(path).constData(),
+                                                  QFile::encodeName(IQOutputFile::temporaryPath(path)).constData());
+    failure = encoderFailure(result, errno);
+    return result == GIFSKI_OK;
 }
 
 bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
@@ -58,18 +74,26 @@ bool IQGifSkiSavingHelper::finish()
     if (!handle)
         return false;
     const int result = gifski_finish(handle);
+    failure = encoderFailure(result, errno);
     handle = nullptr;
     frameIndex = 0;
     return result == GIFSKI_OK;
 }
 
-bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality)
+bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality, QString* reason)
 {
     if (image.isNull() || image.width() < kMinimumSide || image.height() < kMinimumSide)
         return false;
     IQGifSkiSavingHelper helper;
-    if (!helper.begin(image.width(), image.height(), path, quality) && !helper.handle)
-        return false;
-    helper.addFrame(image, 0);
-    return helper.finish();
+    bool ok = helper.begin(image.width(), image.height(), path, quality) || helper.handle;
+    QString why = helper.errorString();
+    if (ok) {
+        helper.addFrame(image, 0);
+        ok = helper.finish();
+        if (why.isEmpty())
+            why = helper.errorString();
+    }
+    if (!ok && reason)
+        *reason = why;
+    return ok;
 }

@@ -24,7 +24,8 @@ public:
     bool addFrame(const QImage& image, int delay);
     bool finish();
 
-    static bool saveGif(const QImage& image, const QString& path, int quality);
+    // reason (optional) gets why a write failed.
+    static bool saveGif(const QImage& image, const QString& path, int quality, QString* reason = nullptr);
 
 private:
     IQGifSkiSavingHelper(const IQGifSkiSavingHelper&) = delete;

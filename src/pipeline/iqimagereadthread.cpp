@@ -6,6 +6,7 @@
 #include "iqimagefile.h"
 #include "iqimagereaderlimit.h"
 #include "iqpipelinetypes.h"
+#include "iqreadablefile.h"
 #include "qicnsmovie.h"
 #include "qicomovie.h"
 #include "qstdmovie.h"
@@ -39,7 +40,8 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 
 void IQImageReadThread::run()
 {
-    if (!imageFile) {
+    // A pipe or device would keep the reader waiting for ever: refused at once.
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath())) {
         emit readStaticFinished(imageFile, QImage(), QImage(), update);
         return;
     }

@@ -2,18 +2,22 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include "iqoutputfile.h"
 
 bool IQImageSavingHelper::save(const QImage& image, const QString& path)
 {
+    failure.clear();
     if (image.isNull())
         return false;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    IQOutputFile file(path);
+    if (!file.begin()) {
+        failure = file.reason();
         return false;
+    }
     QImageWriter writer(&file, format);
     // Qt maps PNG "quality" onto the zlib level inversely, so 90 would write an
     // almost uncompressed file; PNG keeps Qt's default compression.
@@ -21,9 +25,15 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         writer.setQuality(quality);
     if (!authorText.isEmpty() && writer.supportsOption(QImageIOHandler::Description))
         writer.setText(QStringLiteral("Author"), authorText);
+    // Some of Qt's writers (TIFF) report success after a write the disk did
+    // not take; the file knows and refuses to commit.
     if (!writer.write(image)) {
-        file.cancelWriting();
+        failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        failure = file.reason();
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "iqimagereaderlimit.h"
+#include "iqreadablefile.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
     : IQFileThumbThread(file, row, boxSize)
@@ -20,6 +21,8 @@ QSize IQImageThumbThread::scaledReadSize(const QSize& size, const QSize& boxSize
 
 QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
 {
+    if (!IQReadableFile::check(file))
+        return QImage(); // the error icon, at once
     applyImageReaderLimit();
     QImageReader reader(file);
     reader.setAutoTransform(true);

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "iqoutputformat.h"
+#include "iqrenamejournal.h"
 
 namespace {
 
@@ -40,15 +41,34 @@ QString absolutePath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+QString temporaryBase(const QString& source)
+{
+    const QFileInfo info(source);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".renaming");
+}
+
 // A name in the file's folder that nothing holds, for the first step.
 QString temporaryPath(const QString& source)
 {
-    const QFileInfo info(source);
-    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".renaming");
+    const QString base = temporaryBase(source);
     QString path = base;
     for (int n = 1; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
         path = base + QString::number(n);
     return path;
+}
+
+// Only names the first step gives are moved back from a journal: a journal
+// edited behind our back must not move any other file.
+bool isTemporaryOf(const QString& temporary, const QString& source)
+{
+    const QString base = temporaryBase(source);
+    if (!temporary.startsWith(base))
+        return false;
+    const QString rest = temporary.mid(base.size());
+    bool number = rest.isEmpty();
+    if (!number)
+        rest.toInt(&number);
+    return number;
 }
 
 // Back to the file's own name; when another file took it meanwhile, to the
@@ -157,17 +177,27 @@ RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
 
 QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
 {
+    // The plan goes to the journal before any file moves, so that files a
+    // crash leaves under temporary names can be brought back.
+    QStringList planned;
+    QList<IQRenameJournal::Step> steps;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& source = files.at(i);
+        QString path;
+        if (!targets.at(i).isEmpty() && absolutePath(targets.at(i)) != absolutePath(source)) {
+            path = temporaryPath(source);
+            steps.append({absolutePath(source), path, absolutePath(targets.at(i))});
+        }
+        planned << path;
+    }
+    if (!steps.isEmpty())
+        IQRenameJournal::record(steps);
+
     // First step: every file that changes its name goes to a temporary one.
     QStringList temporary;
     for (int i = 0; i < files.size(); ++i) {
-        const QString& source = files.at(i);
-        QString moved;
-        if (!targets.at(i).isEmpty() && absolutePath(targets.at(i)) != absolutePath(source)) {
-            const QString path = temporaryPath(source);
-            if (QFile::rename(source, path))
-                moved = path;
-        }
-        temporary << moved;
+        const QString& path = planned.at(i);
+        temporary << (!path.isEmpty() && QFile::rename(files.at(i), path) ? path : QString());
     }
 
     QList<RenameResult> results;
@@ -204,7 +234,41 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             results.append(result);
         }
     }
+    if (!steps.isEmpty())
+        IQRenameJournal::clear();
     return results;
+}
+
+QList<RenameResult> IQRenameThread::recoverInterrupted()
+{
+    QList<RenameResult> recovered;
+    for (const IQRenameJournal::Left& journal : IQRenameJournal::leftBehind()) {
+        bool complete = true;
+        for (const IQRenameJournal::Step& step : journal.steps) {
+            const QString& temporary = step.temporary;
+            if (!isTemporaryOf(temporary, step.source)
+                || !(QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()))
+                continue;
+            RenameResult result;
+            result.source = step.source;
+            result.mode = 0;
+            // Finished when its new name is free, else back under its old one.
+            const bool sameFolder = QFileInfo(step.target).absolutePath() == QFileInfo(step.source).absolutePath();
+            if (sameFolder && !QFileInfo::exists(step.target) && !QFileInfo(step.target).isSymLink()
+                && QFile::rename(temporary, step.target)) {
+                result.target = step.target;
+            } else {
+                result.target = moveBack(temporary, step.source);
+            }
+            result.success = result.target != temporary;
+            complete = complete && result.success;
+            recovered.append(result);
+        }
+        // A file that could not be moved keeps the journal for the next try.
+        if (complete)
+            IQRenameJournal::discard(journal.file);
+    }
+    return recovered;
 }
 
 QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)

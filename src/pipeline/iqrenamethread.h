@@ -42,6 +42,12 @@ public:
     static QStringList plannedTargets(const QStringList& files, const IQConvertSettings& settings,
                                       const QString& targetFolder, int mode, QList<bool>* clashes = nullptr);
 
+    // Brings back the files that a rename which no longer runs (a crash, a
+    // kill) left under temporary names: to their new name when it is free,
+    // otherwise to their old one. One record per file moved, target being
+    // where the file is now.
+    static QList<RenameResult> recoverInterrupted();
+
 signals:
     void renamesStarted(int count);
     void renaming(int index, QString file);

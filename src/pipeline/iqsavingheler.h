@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // Base of the image writers: puts a frame on a fixed-size canvas so that every
 // frame of an animation has the same size.
@@ -12,4 +13,10 @@ public:
     // A canvas of the given size in RGBA 8888, opaque black, with the image
     // drawn unscaled and centred (an image larger than the canvas is cut).
     virtual QImage letterbox(int width, int height, const QImage& image) const;
+
+    // Why the last write failed, in the system's words; empty after success.
+    QString errorString() const { return failure; }
+
+protected:
+    QString failure;
 };

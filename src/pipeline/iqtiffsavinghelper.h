@@ -12,5 +12,6 @@ public:
     int compression = 0;
 
     bool save(const QImage& image, const QString& path);
-    static bool saveTiff(const QImage& image, const QString& path, bool compression);
+    // reason (optional) gets why a write failed.
+    static bool saveTiff(const QImage& image, const QString& path, bool compression, QString* reason = nullptr);
 };

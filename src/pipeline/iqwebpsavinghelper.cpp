@@ -1,15 +1,16 @@
 #include "iqwebpsavinghelper.h"
 
-#include <QSaveFile>
 #include <QtGlobal>
 
 #include <webp/encode.h>
+
+#include "iqoutputfile.h"
 
 #include <memory>
 
 IQWebpSavingHelper::~IQWebpSavingHelper()
 {
-    // A QSaveFile destroyed before commit removes its temporary file.
+    // An output file destroyed before commit removes its temporary file.
     delete file;
     if (encoder)
         WebPAnimEncoderDelete(encoder);
@@ -19,16 +20,17 @@ bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
 {
     if (encoder)
         return false;
-    auto output = std::make_unique<QSaveFile>(path);
-    if (!output->open(QIODevice::WriteOnly))
+    failure.clear();
+    auto output = std::make_unique<IQOutputFile>(path);
+    if (!output->begin()) {
+        failure = output->reason();
         return false;
+    }
     if (!WebPAnimEncoderOptionsInit(&options))
         return false;
     encoder = WebPAnimEncoderNew(width, height, &options);
-    if (!encoder) {
-        output->cancelWriting();
+    if (!encoder)
         return false;
-    }
     file = output.release();
     this->width = width;
     this->height = height;
@@ -86,9 +88,9 @@ bool IQWebpSavingHelper::finish()
         written = file->write(reinterpret_cast<const char*>(data.bytes), qint64(data.size))
                       == qint64(data.size)
                   && file->commit();
+        if (!written)
+            failure = file->reason();
         WebPFree(const_cast<uint8_t*>(data.bytes));
-    } else {
-        file->cancelWriting();
     }
     delete file;
     file = nullptr;
@@ -123,10 +125,8 @@ bool IQWebpSavingHelper::saveWebp(const QImage& image, const QString& path, int 
         WebPFree(output);
         return false;
     }
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly)
-                   && file.write(reinterpret_cast<const char*>(output), qint64(size)) == qint64(size)
-                   && file.commit();
+    const bool written = IQOutputFile::writeAll(
+        path, QByteArray::fromRawData(reinterpret_cast<const char*>(output), qsizetype(size)));
     WebPFree(output);
     return written;
 }

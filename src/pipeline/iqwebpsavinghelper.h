@@ -6,7 +6,7 @@
 
 #include <webp/mux.h>
 
-class QSaveFile;
+class IQOutputFile;
 
 // Writes animated VovU files on libwebp's animation encoder: begin once,
 // addFrame per frame, finish once. Also a still writer, saveWebp.
@@ -38,6 +38,6 @@ private:
     WebPAnimEncoder* encoder = nullptr;
     // Written beside the target and renamed onto it by finish, so that an
     // animation written onto its own source never destroys it while it is read.
-    QSaveFile* file = nullptr;
+    IQOutputFile* file = nullptr;
     int timestamp = 0;
 };

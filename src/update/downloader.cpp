@@ -257,6 +257,8 @@ void Downloader::finished()
     }
 
     writeFile(0, 0);
+    if (!m_reply)
+        return; // stopped: larger than declared
     if (!partialIsVerified()) {
         qDebug() << "Update download does not match its size or checksum";
         QFile::remove(partialPath());
@@ -352,10 +354,14 @@ void Downloader::cancelDownload()
 
 void Downloader::writeFile(qlonglong received, qlonglong total)
 {
-    Q_UNUSED(received)
-    Q_UNUSED(total)
     if (!m_reply)
         return;
+    // More than was declared is never what was promised: stop before it fills the disk.
+    const qint64 declared = declaredSize();
+    if (declared >= 0 && (total > declared || received > declared || m_written + m_reply->bytesAvailable() > declared)) {
+        stopOversized();
+        return;
+    }
     QFile file(partialPath());
     // Unopenable now: the data stays buffered in the reply for the next call.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -442,6 +448,31 @@ bool Downloader::partialIsVerified() const
     if (m_expectedSize >= 0 && m_expectedSize != m_written)
         return false;
     return m_hash.result().toHex() == m_expectedChecksum;
+}
+
+qint64 Downloader::declaredSize() const
+{
+    qint64 declared = m_expectedSize;
+    if (!m_reply)
+        return declared;
+    // A stated length counts unless it describes a compressed body.
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding");
+    if (length.isValid() && (encoding.isEmpty() || encoding == "identity")) {
+        const qint64 stated = length.toLongLong();
+        if (stated >= 0 && (declared < 0 || stated < declared))
+            declared = stated;
+    }
+    return declared;
+}
+
+void Downloader::stopOversized()
+{
+    qDebug() << "Update download stopped: it is larger than its declared size";
+    clearUp();
+    QFile::remove(partialPath());
+    m_written = 0;
+    showFailure();
 }
 
 void Downloader::showFailure()

@@ -82,6 +82,11 @@ private slots:
 private:
     void request(const QUrl& url);
     bool partialIsVerified() const;
+    // The smallest size declared for the download (manifest or the server's
+    // length), or -1 when none is.
+    qint64 declaredSize() const;
+    // Ends a download that has grown past its declared size and drops its part.
+    void stopOversized();
     void showFailure();
     QString filePath() const;
     QString partialPath() const;

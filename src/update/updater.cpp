@@ -24,6 +24,11 @@ namespace {
 using updatepolicy::isHttps;
 using updatepolicy::kMaxRedirects;
 
+// Far above any real manifest, far below what would hurt.
+constexpr qint64 kManifestMaxBytes = 1024 * 1024;
+// Longest silence of the server, and longest whole check.
+constexpr int kManifestTimeoutMs = 30 * 1000;
+constexpr int kManifestDeadlineMs = 60 * 1000;
 
 // Manifest addresses reach the desktop's handler only as https pages.
 void openPage(const QString& address)
@@ -180,9 +185,23 @@ void Updater::checkForUpdates()
     }
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // A stalled server ends the check like any network error.
+    request.setTransferTimeout(kManifestTimeoutMs);
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
-    m_manager->get(request);
+    QNetworkReply* reply = m_manager->get(request);
+    // A manifest is a few kilobytes: a body larger than the cap, announced or
+    // streaming, is cut off and ends the check like a network error.
+    auto capBody = [reply](qint64 received, qint64 total) {
+        if (received > kManifestMaxBytes || total > kManifestMaxBytes)
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply, capBody);
+    // A server that trickles bytes never stalls; the whole check still has an end.
+    QTimer::singleShot(kManifestDeadlineMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
 }
 
 void Updater::setUrl(QString url) { m_url = url; }
@@ -229,6 +248,11 @@ void Updater::onReply(QNetworkReply* reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << "Update check failed:" << reply->errorString();
+        finishWithoutUpdate();
+        return;
+    }
+    if (reply->bytesAvailable() > kManifestMaxBytes) {
+        qDebug() << "Update check refused a manifest larger than" << kManifestMaxBytes << "bytes";
         finishWithoutUpdate();
         return;
     }

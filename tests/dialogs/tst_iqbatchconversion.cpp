@@ -158,9 +158,9 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
         QTRY_COMPARE_WITH_TIMEOUT(progress->labelText(), longClip, 30000);
         // A stop right after a source's first read writes nothing for it; once
-        // its file is begun, the stop leaves it with the frames so far.
+        // its (hidden, temporary) file is begun, the stop leaves it with the frames so far.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(out).entryList({QStringLiteral("long.gif.*")}, QDir::Files | QDir::Hidden).isEmpty(), 30000);
+            !QDir(out).entryList({QStringLiteral(".long.gif.*")}, QDir::Files | QDir::Hidden).isEmpty(), 30000);
         progress->findChild<QPushButton*>()->click();
     });
     const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);

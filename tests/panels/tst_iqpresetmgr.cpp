@@ -347,6 +347,42 @@ private slots:
         QVERIFY(store->loadPreset(QStringLiteral("A"), true, &status).name.isEmpty());
         QCOMPARE(status, IQPresetMgr::NotFound);
     }
+
+    // Another holder of an exclusive lock (here a second connection, which
+    // SQLite locks against like another process): the store gives up after
+    // its short wait, stays closed and its presets are unavailable; once the
+    // lock is gone a new store opens with the presets kept.
+    void lockedDatabaseLeavesPresetsUnavailable()
+    {
+        const QString folder = freshFolder();
+        {
+            auto store = makeStore(folder);
+            QVERIFY(store->addPreset(QStringLiteral("A"), IQConvertSettings()));
+        }
+        const QString lockName = QStringLiteral("locker_%1").arg(++serial);
+        {
+            QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+            locker.setDatabaseName(folder + QStringLiteral("/settings_v1.database"));
+            QVERIFY(locker.open());
+            QSqlQuery lock(locker);
+            QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(lock.exec(QStringLiteral("SELECT count(*) FROM preset_entity")));
+
+            auto blocked = makeStore(folder);
+            QVERIFY(!blocked->isOpen());
+            QVERIFY(blocked->presetNames().isEmpty());
+            QVERIFY(!blocked->addPreset(QStringLiteral("B"), IQConvertSettings()));
+
+            lock.exec(QStringLiteral("ROLLBACK"));
+            lock.finish();
+            locker.close();
+        }
+        QSqlDatabase::removeDatabase(lockName);
+        auto store = makeStore(folder);
+        QVERIFY(store->isOpen());
+        QCOMPARE(store->presetNames(), QStringList{QStringLiteral("A")});
+    }
 };
 
 QTEST_MAIN(TestIQPresetMgr)

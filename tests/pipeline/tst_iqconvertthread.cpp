@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,9 +11,15 @@
 #include "iqconvertengine.h"
 #include "iqconvertthread.h"
 #include "iqscaledread.h"
+#include "filesizelimit.h"
+#include "noiseimage.h"
 #include "outputchecks.h"
+#include "specialfiles.h"
 #include "testfiles.h"
 #include "workerfixtures.h"
+
+#include <cerrno>
+#include <cstring>
 
 
 namespace {
@@ -84,6 +91,10 @@ private slots:
     void overwriteKeepsBatchFiles();
     void sourceOntoItselfReplaced();
     void failuresGiveTheirReason();
+    void fullDiskKeepsTheSource_data();
+    void specialFileRefusedWithReason_data();
+    void specialFileRefusedWithReason();
+    void fullDiskKeepsTheSource();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -615,6 +626,81 @@ void TestIQConvertThread::failuresGiveTheirReason()
     QVERIFY(!failed[1][2].toString().isEmpty());
     QVERIFY(!failed[1][2].toString().contains("2048"));
     QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
+}
+
+void TestIQConvertThread::fullDiskKeepsTheSource_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("format");
+    QTest::newRow("TIFF onto itself") << "src.tif" << 3;
+    QTest::newRow("VovU onto itself") << "src.webp" << 5;
+    QTest::newRow("GIF onto itself") << "src.gif" << 4;
+}
+
+// Converting a file onto itself on a disk that fills up: the batch says the
+// file failed and why, the source stays as it was and nothing else is left;
+// a temporary file a killed earlier writer left behind is cleared away.
+void TestIQConvertThread::fullDiskKeepsTheSource()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, format);
+    const QString path = source.filePath(fileName);
+    if (format == 4)
+        QVERIFY(fixtures::writeGif(path, {Qt::red, Qt::green, Qt::blue}, QSize(96, 96)));
+    else
+        QVERIFY(noiseImage(QSize(96, 96), 3).save(path, nullptr, 100));
+    const QByteArray before = readFile(path);
+    QVERIFY(before.size() > 0);
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const QString leftover = source.filePath(".old.gif." + QString::number(ended.processId()) + "-abcdef.vovu-tmp");
+    QVERIFY(ended.waitForFinished());
+    QVERIFY(fixtures::writeBytes(leftover, "left by a killed writer"));
+
+    options->format = format;
+    options->outputFolder = source.path();
+    options->overwrite = true;
+    options->quality = 100;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        worker.run();
+    }
+    QCOMPARE(failed.size(), 1);
+    const QString reason = failed[0][2].toString();
+    QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(reason));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(QDir(source.path()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+}
+
+void TestIQConvertThread::specialFileRefusedWithReason_data()
+{
+    addSpecialFileRows();
+}
+
+// A pipe, socket or device among the sources fails at once with its reason;
+// the batch goes on with the others.
+void TestIQConvertThread::specialFileRefusedWithReason()
+{
+    QFETCH(QString, kind);
+    const QString special = makeSpecialFile(kind, source.path(), QStringLiteral("x.jpg"));
+    QVERIFY(!special.isEmpty());
+    const QString fine = source.filePath("fine.png");
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(fine));
+    IQConvertSettings settings;
+    IQConvertThread worker({special, fine}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][1].toString(), special);
+    QVERIFY2(failed[0][2].toString().contains(QLatin1String("not an image file")), qPrintable(failed[0][2].toString()));
+    QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
+    if (kind != QLatin1String("device"))
+        QFile::remove(special);
 }
 
 QTEST_MAIN(TestIQConvertThread)

@@ -10,9 +10,13 @@
 #include "iqexportthread.h"
 #include "iqimagefile.h"
 #include "iqpipelinetypes.h"
+#include "filesizelimit.h"
 #include "outputchecks.h"
 #include "testfiles.h"
 #include "workerfixtures.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +49,8 @@ private slots:
     void frameFilesReplacedAsAgreed();
     void shrunkStillDecodedSmaller();
     void animationOntoItsSourceKeepsIt();
+    void fullDiskKeepsTheFileAndSaysWhy_data();
+    void fullDiskKeepsTheFileAndSaysWhy();
     void missingFolderOrNameRefused_data();
     void missingFolderOrNameRefused();
     void queuedToGuiThread();
@@ -260,6 +266,54 @@ void TestIQExportThread::animationOntoItsSourceKeepsIt()
     QCOMPARE(written.size(), 3);
     for (int k = 0; k < 3; ++k)
         QVERIFY(fixtures::near(written[k].pixel(16, 16), Colors[k], 40));
+}
+
+void TestIQExportThread::fullDiskKeepsTheFileAndSaysWhy_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("TIFF") << 0 << 3 << "out.tif";
+    QTest::newRow("VovU still") << 0 << 5 << "out.webp";
+    QTest::newRow("GIF animation") << 2 << 4 << "out.gif";
+    QTest::newRow("VovU animation") << 2 << 5 << "out.webp";
+}
+
+// A disk that fills up while exporting: the export fails with the system's
+// reason and the file it would have replaced stays as it was.
+void TestIQExportThread::fullDiskKeepsTheFileAndSaysWhy()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QString, fileName);
+    const QString path = source.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(path, Colors, QSize(64, 64)));
+    const QString target = output.filePath(fileName);
+    writeFile(target, QByteArray(100, 'o'));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = format;
+    options.exportMode = mode;
+    options.outputFolder = output.path();
+    options.fileName = QStringLiteral("out");
+    options.applySettings = false;
+    options.quality = 100;
+    options.webpQuality = 100;
+    IQExportThread worker(&file, nullptr, QImage(path), options);
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    {
+        FileSizeLimit limit(32);
+        QVERIFY(limit.isActive());
+        worker.run();
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][2].toBool(), false);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readFile(target), QByteArray(100, 'o'));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+    QFile::remove(target);
 }
 
 void TestIQExportThread::missingFolderOrNameRefused_data()

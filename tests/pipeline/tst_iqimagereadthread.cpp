@@ -11,6 +11,7 @@
 #include "qicomovie.h"
 #include "qmovieproxy.h"
 #include "qstdmovie.h"
+#include "specialfiles.h"
 #include "workerfixtures.h"
 
 class TestIQImageReadThread : public QObject
@@ -28,6 +29,8 @@ private slots:
     void convertedPreview_data();
     void convertedPreview();
     void undecodableGivesNullImage();
+    void specialFileRefusedAtOnce_data();
+    void specialFileRefusedAtOnce();
     void icon_data();
     void icon();
     void animationsGiveMovie_data();
@@ -99,6 +102,27 @@ void TestIQImageReadThread::undecodableGivesNullImage()
     QCOMPARE(statics.size(), 1);
     QVERIFY(statics[0][1].value<QImage>().isNull());
     QVERIFY(statics[0][2].value<QImage>().isNull());
+}
+
+void TestIQImageReadThread::specialFileRefusedAtOnce_data()
+{
+    addSpecialFileRows();
+}
+
+// Opening a pipe named like a photo would wait for a writer for ever.
+void TestIQImageReadThread::specialFileRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = makeSpecialFile(kind, dir.path(), QStringLiteral("x.gif"));
+    QVERIFY(!path.isEmpty());
+    IQImageFile file(path);
+    IQConvertSettings settings;
+    IQImageReadThread worker(&file, &settings, 0, true);
+    QSignalSpy statics(&worker, &IQImageReadThread::readStaticFinished);
+    worker.run();
+    QCOMPARE(statics.size(), 1);
+    QVERIFY(statics[0][1].value<QImage>().isNull());
 }
 
 void TestIQImageReadThread::icon_data()

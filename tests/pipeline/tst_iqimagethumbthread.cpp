@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "iqimagethumbthread.h"
+#include "specialfiles.h"
 #include "workerfixtures.h"
 
 namespace {
@@ -36,6 +37,8 @@ private slots:
     void damagedFileGivesErrorIcon_data();
     void damagedFileGivesErrorIcon();
     void abortedJobEmitsNothing();
+    void specialFileGivesErrorIconAtOnce_data();
+    void specialFileGivesErrorIconAtOnce();
     void runsOnPool();
     void readerLimitIsFinite();
 };
@@ -156,6 +159,25 @@ void TestIQImageThumbThread::damagedFileGivesErrorIcon()
     QVERIFY(!errorIcon.isNull());
     const QImage expected = IQFileThumbThread::composeIcon(errorIcon, Box).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(iconImage(spy[0][0]), expected);
+}
+
+void TestIQImageThumbThread::specialFileGivesErrorIconAtOnce_data()
+{
+    addSpecialFileRows();
+}
+
+// A pipe named like a photo would block the job for ever; it is never opened.
+void TestIQImageThumbThread::specialFileGivesErrorIconAtOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = makeSpecialFile(kind, dir.path(), QStringLiteral("x.jpg"));
+    QVERIFY(!path.isEmpty());
+    IQImageThumbThread job(path, 0, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.run();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][1].toSize(), QSize(0, 0));
 }
 
 void TestIQImageThumbThread::abortedJobEmitsNothing()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@ private slots:
     void stopDuringSecondFile();
     void signalsInOrder();
     void workerOwnsItsSettings();
+    void crashHalfWayIsRecovered_data();
+    void crashHalfWayIsRecovered();
 };
 
 void TestIQRenameThread::names_data()
@@ -336,6 +339,50 @@ void TestIQRenameThread::workerOwnsItsSettings()
 
     const auto results = finished[0][0].value<QList<RenameResult>>();
     QCOMPARE(results[0].target, dir.filePath("kept_1.jpg"));
+}
+
+void TestIQRenameThread::crashHalfWayIsRecovered_data()
+{
+    QTest::addColumn<int>("killAt");
+    QTest::newRow("before the first new name") << 0;
+    QTest::newRow("half-way") << 10;
+    QTest::newRow("before the last new name") << 19;
+}
+
+// A rename killed half-way leaves files under hidden temporary names; the
+// next start (or rename) brings every one back under its old or new name.
+void TestIQRenameThread::crashHalfWayIsRecovered()
+{
+    QFETCH(int, killAt);
+    QTemporaryDir dir;
+    const int count = 20;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(dir.filePath(name), name.toLatin1());
+    }
+    QProcess helper;
+    helper.start(QStringLiteral(RENAME_HELPER), {dir.path(), QString::number(killAt)});
+    QVERIFY(helper.waitForFinished(30000));
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+    const QStringList hidden = QDir(dir.path()).entryList({QStringLiteral(".*.renaming*")}, QDir::Files | QDir::Hidden);
+    QCOMPARE(hidden.size(), count - killAt);
+    const QList<RenameResult> recovered = IQRenameThread::recoverInterrupted();
+    QCOMPARE(recovered.size(), hidden.size());
+    for (const RenameResult& result : recovered)
+        QVERIFY2(result.success, qPrintable(result.target));
+
+    // Every file is visible once, under its old name or the new one planned for it.
+    const QStringList visible = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QCOMPARE(visible.size(), count);
+    for (const QString& name : visible) {
+        const QByteArray old = readFile(dir.filePath(name));
+        const int index = old.mid(1, 2).toInt();
+        const QString planned = QStringLiteral("renamed_%1.jpg").arg(index + 1);
+        QVERIFY2(name == QString::fromLatin1(old) || name == planned, qPrintable(name + " holds " + old));
+    }
+    // Nothing is left to recover.
+    QVERIFY(IQRenameThread::recoverInterrupted().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)

@@ -15,6 +15,8 @@
 #include "iqsavingheler.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
+#include "filesizelimit.h"
+#include "noiseimage.h"
 #include "testfiles.h"
 
 namespace {
@@ -737,6 +739,71 @@ private slots:
         QCOMPARE(again.imageCount(), 4);
         for (const QColor& c : colours)
             VERIFY_NEAR(again.read().pixel(10, 10), c, 4);
+        verifyOnlyFiles({fileName});
+    }
+
+    // ---- a disk that fills up while writing
+
+    void fullDiskKeepsTheOriginal_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("JPEG") << "full.jpg" << "image";
+        QTest::newRow("PNG") << "full.png" << "image";
+        QTest::newRow("BMP") << "full.bmp" << "image";
+        QTest::newRow("TIFF") << "full.tif" << "tiff";
+        QTest::newRow("TIFF, compressed") << "full.tif" << "tiff lzw";
+        QTest::newRow("VovU still") << "full.webp" << "image";
+        QTest::newRow("VovU still, libwebp") << "full.webp" << "webp still";
+        QTest::newRow("GIF still") << "full.gif" << "gif still";
+        QTest::newRow("GIF animation") << "full.gif" << "gif animation";
+        QTest::newRow("VovU animation") << "full.webp" << "webp animation";
+    }
+    void fullDiskKeepsTheOriginal()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, writer);
+        const QByteArray original(3000, 'o');
+        writeFile(path(fileName), original);
+        // Random pixels do not compress: every format needs far more than the limit.
+        const QImage image = noiseImage(QSize(128, 128), 7);
+        QString reason;
+        bool ok = true;
+        {
+            FileSizeLimit limit(4096);
+            QVERIFY(limit.isActive());
+            if (writer == QLatin1String("image")) {
+                IQImageSavingHelper helper;
+                helper.quality = 100;
+                ok = helper.save(image, path(fileName));
+                reason = helper.errorString();
+            } else if (writer.startsWith(QLatin1String("tiff"))) {
+                ok = IQTiffSavingHelper::saveTiff(image, path(fileName), writer.endsWith(QLatin1String("lzw")),
+                                                  &reason);
+            } else if (writer == QLatin1String("webp still")) {
+                ok = IQWebpSavingHelper::saveWebp(image, path(fileName), 100);
+                reason = QStringLiteral("not told");
+            } else if (writer == QLatin1String("gif still")) {
+                ok = IQGifSkiSavingHelper::saveGif(image, path(fileName), 100, &reason);
+            } else if (writer == QLatin1String("gif animation")) {
+                IQGifSkiSavingHelper helper;
+                QVERIFY(helper.begin(128, 128, path(fileName), 100));
+                for (quint32 seed = 1; seed <= 3; ++seed)
+                    helper.addFrame(noiseImage(QSize(128, 128), seed), 100);
+                ok = helper.finish();
+                reason = helper.errorString();
+            } else {
+                IQWebpSavingHelper helper;
+                QVERIFY(helper.begin(128, 128, path(fileName)));
+                for (quint32 seed = 1; seed <= 3; ++seed)
+                    helper.addFrame(noiseImage(QSize(128, 128), seed), 100, true, 100);
+                ok = helper.finish();
+                reason = helper.errorString();
+            }
+        }
+        QVERIFY(!ok);
+        QVERIFY2(!reason.isEmpty(), "a failed write says why");
+        QCOMPARE(readFile(path(fileName)), original);
         verifyOnlyFiles({fileName});
     }
 };

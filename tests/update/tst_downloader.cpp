@@ -198,6 +198,10 @@ private slots:
             << "/b" << CannedReply::ok(body, CannedReply::Chunked) << "body" << any << "complete";
         QTest::newRow("manifest size matches") << "/c" << CannedReply::ok(body) << "body" << qint64(5000) << "complete";
         QTest::newRow("manifest size differs") << "/d" << CannedReply::ok(body) << "body" << qint64(4999) << "mismatch";
+        // Stopped as soon as it passes the size the manifest declared; its part is deleted.
+        QTest::newRow("far beyond the manifest size")
+            << "/big" << CannedReply::ok(QByteArray(8 * 1024 * 1024, 'x'), CannedReply::Chunked) << "body"
+            << qint64(25) << "mismatch";
         QTest::newRow("wrong checksum") << "/e" << CannedReply::ok(body) << "other" << any << "mismatch";
         QTest::newRow("truncated") << "/f" << CannedReply::ok(body, CannedReply::Truncated) << "body" << any << "error";
         QTest::newRow("not found") << "/missing" << CannedReply() << "body" << any << "error";

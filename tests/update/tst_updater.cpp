@@ -253,6 +253,12 @@ private slots:
         QTest::newRow("truncated") << "/truncated.json" << CannedReply::ok(newer, CannedReply::Truncated) << false;
         QTest::newRow("https to https") << "/moved.json" << CannedReply::redirect(https->url("/target.json")) << true;
         QTest::newRow("https to http") << "/down.json" << CannedReply::redirect(http->url("/target.json")) << false;
+        // A manifest past the 1 MB cap counts as a network error, however valid.
+        QByteArray huge = newer;
+        huge.insert(1, QByteArray(2 * 1024 * 1024, ' '));
+        QTest::newRow("over the cap") << "/huge.json" << CannedReply::ok(huge) << false;
+        QTest::newRow("over the cap, chunked") << "/hugechunked.json" << CannedReply::ok(huge, CannedReply::Chunked)
+                                               << false;
     }
 
     void check()

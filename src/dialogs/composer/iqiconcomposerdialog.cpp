@@ -4,6 +4,7 @@
 
 #include "imageviewerwidget.h"
 #include "iqiconwriters.h"
+#include "iqoutputfile.h"
 
 #include <QCheckBox>
 #include <QColorSpace>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 
 QList<IconSizeEntry> icoSizeEntries;
 QList<IconSizeEntry> icnsSizeEntries;
@@ -66,15 +66,12 @@ bool writeIconFile(const QString& path, int type, const QList<QImage>& images, c
 {
     if (images.isEmpty() || (type != 0 && type != 1))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Put in place only once every byte reached the disk.
+    IQOutputFile file(path);
+    if (!file.begin())
         return false;
     const bool written = type == 0 ? writeIcoImages(&file, images) : writeIcnsImages(&file, images, types);
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return written && file.commit();
 }
 
 } // namespace

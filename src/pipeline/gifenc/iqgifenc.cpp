@@ -323,10 +323,14 @@ struct gifski
     GifskiSettings settings{};
     std::string finalPath;
     std::string tempPath;
+    // The temporary name the caller chose; empty: one made here.
+    std::string wantedTempPath;
     int fd = -1;
     GifFileType* gif = nullptr;
     std::vector<unsigned char> outputBuffer;
     bool ioFailed = false;
+    // errno of the first failed file operation, handed back with GIFSKI_IO.
+    int ioErrno = 0;
     int fatalError = GIFSKI_OK;
 
     bool havePending = false;
@@ -379,6 +383,8 @@ bool gifski::flushOutput()
             if (errno == EINTR)
                 continue;
             ioFailed = true;
+            if (!ioErrno)
+                ioErrno = errno;
             return false;
         }
         done += size_t(n);
@@ -393,6 +399,18 @@ int gifski::createTempFile()
     // Keep the permissions a replaced file had; a new file gets the usual 0666 & ~umask.
     struct stat existing;
     const bool replacing = ::stat(finalPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+    if (!wantedTempPath.empty()) {
+        const int created = ::open(wantedTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0) {
+            ioErrno = errno;
+            return GIFSKI_IO;
+        }
+        if (replacing)
+            ::fchmod(created, existing.st_mode & 07777);
+        fd = created;
+        tempPath = wantedTempPath;
+        return GIFSKI_OK;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = finalPath + "." + randomTag();
         int created = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -407,8 +425,10 @@ int gifski::createTempFile()
             tempPath = candidate;
             return GIFSKI_OK;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            ioErrno = errno;
             return GIFSKI_IO;
+        }
     }
     return GIFSKI_IO;
 }
@@ -567,16 +587,25 @@ gifski* gifski_new(const GifskiSettings* settings)
 
 int gifski_set_file_output(gifski* handle, const char* path)
 {
+    return gifski_set_file_output_via(handle, path, nullptr);
+}
+
+int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path)
+{
     if (!handle || !path || !*path)
         return GIFSKI_NULL_ARG;
     if (handle->gif || handle->fd >= 0)
         return GIFSKI_INVALID_STATE;
     handle->finalPath = path;
+    handle->wantedTempPath = temporary_path ? temporary_path : "";
     int result = handle->createTempFile();
     if (result == GIFSKI_OK)
         result = handle->writeHeader();
-    if (result != GIFSKI_OK)
+    if (result != GIFSKI_OK) {
+        const int saved = handle->ioErrno;
         handle->discardOutput();
+        errno = saved;
+    }
     return result;
 }
 
@@ -678,22 +707,31 @@ int gifski_finish(gifski* handle)
     }
     if (result == GIFSKI_OK && !handle->flushOutput())
         result = GIFSKI_IO;
-    if (result == GIFSKI_OK && ::fsync(handle->fd) != 0)
+    if (result == GIFSKI_OK && ::fsync(handle->fd) != 0) {
+        handle->ioErrno = errno;
         result = GIFSKI_IO;
+    }
     if (result == GIFSKI_OK) {
         const int closed = ::close(handle->fd);
         handle->fd = -1;
-        if (closed != 0)
+        if (closed != 0) {
+            handle->ioErrno = errno;
             result = GIFSKI_IO;
+        }
     }
     if (result == GIFSKI_OK) {
-        if (::rename(handle->tempPath.c_str(), handle->finalPath.c_str()) == 0)
+        if (::rename(handle->tempPath.c_str(), handle->finalPath.c_str()) == 0) {
             handle->tempPath.clear();
-        else
+        } else {
+            handle->ioErrno = errno;
             result = GIFSKI_IO;
+        }
     }
+    const int saved = handle->ioErrno;
     handle->discardOutput();
     delete handle;
+    if (result == GIFSKI_IO)
+        errno = saved;
     return result;
 }
 

@@ -50,6 +50,13 @@ gifski* gifski_new(const GifskiSettings* settings);
 int gifski_set_file_output(gifski* handle, const char* path);
 
 /*
+ * As gifski_set_file_output, writing first to temporary_path (created anew,
+ * never replacing a file); null chooses a name. On GIFSKI_IO from this call
+ * or from gifski_finish, errno tells why.
+ */
+int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path);
+
+/*
  * Adds one frame of non-premultiplied RGBA8888 pixels (bytes R, G, B, A) of
  * the canvas size. frame_number must be above the last accepted one (gaps are
  * fine); pts is the presentation time in seconds and must not decrease.

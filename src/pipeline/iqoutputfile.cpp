@@ -1,0 +1,189 @@
+#include "iqoutputfile.h"
+
+#include "iqprocessrunning.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+const QLatin1String kTemporarySuffix(".vovu-tmp");
+// Longer names are refused by the usual file systems.
+constexpr int kMaximumNameBytes = 255;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString randomTag()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString tag;
+    for (int i = 0; i < 6; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return tag;
+}
+
+} // namespace
+
+IQOutputFile::IQOutputFile(const QString& target)
+    : targetPath(target)
+{
+    // Like QSaveFile: a link is kept and the file it points to is replaced.
+    const QFileInfo info(target);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        targetPath = info.symLinkTarget();
+}
+
+IQOutputFile::~IQOutputFile()
+{
+    if (!committed)
+        discard();
+}
+
+bool IQOutputFile::begin()
+{
+    failure.clear();
+    writeFailed = false;
+    committed = false;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        setFileName(temporaryPath(targetPath));
+        // Unbuffered: every write reaches the system at once and is checked here.
+        if (open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (QFileInfo::exists(fileName()))
+            continue; // another writer drew the same name
+        break;
+    }
+    fail(errorString());
+    setFileName(QString());
+    return false;
+}
+
+qint64 IQOutputFile::writeData(const char* data, qint64 length)
+{
+    // The system may take part of a write and report the reason only on the
+    // next one (a disk filling up): ask for the rest until all or an error.
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 written = QFile::writeData(data + done, length - done);
+        if (written <= 0) {
+            writeFailed = true;
+            if (failure.isEmpty())
+                failure = errorString();
+            return -1;
+        }
+        done += written;
+    }
+    return done;
+}
+
+bool IQOutputFile::commit()
+{
+    if (!isOpen() || committed)
+        return false;
+    if (writeFailed || error() != QFileDevice::NoError) {
+        fail(failure.isEmpty() ? errorString() : failure);
+        return false;
+    }
+    // A file system that allocates late may report a full disk only here.
+    if (::fsync(handle()) != 0) {
+        fail(systemReason(errno));
+        return false;
+    }
+    close();
+    if (error() != QFileDevice::NoError) {
+        fail(errorString());
+        return false;
+    }
+    // A replaced file keeps its permissions.
+    if (QFileInfo::exists(targetPath))
+        setPermissions(QFile::permissions(targetPath));
+    if (std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0) {
+        fail(systemReason(errno));
+        return false;
+    }
+    committed = true;
+    failure.clear();
+    return true;
+}
+
+void IQOutputFile::discard()
+{
+    if (isOpen())
+        close();
+    if (!fileName().isEmpty() && !committed)
+        QFile::remove(fileName());
+}
+
+QString IQOutputFile::reason() const
+{
+    return failure;
+}
+
+void IQOutputFile::fail(const QString& why)
+{
+    failure = why.isEmpty() ? QCoreApplication::translate("IQOutputFile", "The file could not be written completely.")
+                            : why;
+    discard();
+}
+
+bool IQOutputFile::writeAll(const QString& target, const QByteArray& bytes, QString* reason)
+{
+    IQOutputFile file(target);
+    const bool ok = file.begin() && file.write(bytes) == bytes.size() && file.commit();
+    if (!ok && reason)
+        *reason = file.reason().isEmpty() ? file.errorString() : file.reason();
+    return ok;
+}
+
+QString IQOutputFile::temporaryPath(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString tail = QLatin1Char('.') + QString::number(QCoreApplication::applicationPid())
+        + QLatin1Char('-') + randomTag() + kTemporarySuffix;
+    QString name = QLatin1Char('.') + info.fileName() + tail;
+    if (QFile::encodeName(name).size() > kMaximumNameBytes)
+        name = tail;
+    return info.absolutePath() + QLatin1Char('/') + name;
+}
+
+bool IQOutputFile::isTemporaryName(const QString& fileName, qint64* pid)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(?:.*\\.)?(\\d{1,10})-[A-Za-z0-9]{6}\\.vovu-tmp$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return false;
+    if (pid)
+        *pid = match.captured(1).toLongLong();
+    return true;
+}
+
+int IQOutputFile::removeStaleTemporaries(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList({QLatin1String("*") + kTemporarySuffix},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        qint64 pid = 0;
+        if (!isTemporaryName(name, &pid) || pid == QCoreApplication::applicationPid() || isProcessRunning(pid))
+            continue;
+        if (dir.remove(name))
+            ++removed;
+    }
+    return removed;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A file written under a temporary name beside its target and put in place
+// only once every byte has reached the disk. A short write, a full disk or a
+// failed sync leaves the target as it was, removes the temporary file and
+// keeps the reason. Temporary names are recognisable and carry the writer's
+// process id, so that what a killed writer left behind can be told apart from
+// a file another writer is still writing.
+class IQOutputFile : public QFile
+{
+public:
+    explicit IQOutputFile(const QString& target);
+    // Removes the temporary file unless it was committed.
+    ~IQOutputFile() override;
+
+    // Creates the temporary file for writing.
+    bool begin();
+    // Checks every write, syncs, closes and renames onto the target.
+    bool commit();
+    // Drops what was written; the target stays as it was.
+    void discard();
+
+    // Why the last step failed, in the system's words; empty after success.
+    QString reason() const;
+
+    // All of bytes to target through a temporary file.
+    static bool writeAll(const QString& target, const QByteArray& bytes, QString* reason = nullptr);
+
+    // A new temporary name for target, in its folder.
+    static QString temporaryPath(const QString& target);
+    // Whether fileName is one of our temporary names; pid gets its writer's process id.
+    static bool isTemporaryName(const QString& fileName, qint64* pid = nullptr);
+    // Removes from folder the temporary files whose writer no longer runs;
+    // returns how many.
+    static int removeStaleTemporaries(const QString& folder);
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    void fail(const QString& why);
+
+    QString targetPath;
+    QString failure;
+    bool writeFailed = false;
+    bool committed = false;
+};
