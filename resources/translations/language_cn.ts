@@ -157,6 +157,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>您選取的資料夾沒有寫入權限。</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2（%3 個檔案）</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -304,6 +308,10 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>無法寫入轉換後的檔案。</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>新名稱、前置詞或後置詞含有資料夾分隔符號。</translation>
     </message>
 </context>
 <context>

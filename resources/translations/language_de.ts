@@ -157,6 +157,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 Dateien)</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -304,6 +308,10 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Der neue Name, das Präfix oder das Suffix enthält ein Ordnertrennzeichen.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 bestanden)</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -304,6 +308,10 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Het geconverteerde bestand kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>De nieuwe naam, het voorvoegsel of het achtervoegsel bevat een mapscheidingsteken.</translation>
     </message>
 </context>
 <context>

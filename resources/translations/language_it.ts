@@ -157,6 +157,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 file)</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -304,6 +308,10 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>Il file convertito non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Il nuovo nome, il prefisso o il suffisso contiene un separatore di cartelle.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 archivos)</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -304,6 +308,10 @@
     <message>
         <source>The converted file cannot be written.</source>
         <translation>El archivo convertido no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>El nuevo nombre, el prefijo o el sufijo contiene un separador de carpetas.</translation>
     </message>
 </context>
 <context>
