@@ -11,6 +11,7 @@
 #include "iqconvertengine.h"
 #include "iqconvertthread.h"
 #include "iqscaledread.h"
+#include "tiffalpha.h"
 #include "workerfixtures.h"
 
 
@@ -104,6 +105,8 @@ private slots:
     void separatorsInNamesRefused_data();
     void separatorsInNamesRefused();
     void startNumberNearLimitClamped();
+    void tiffKeepsAlpha_data();
+    void tiffKeepsAlpha();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -730,6 +733,35 @@ void TestIQConvertThread::startNumberNearLimitClamped()
     IQConvertThread worker(files, &settings, options);
     worker.run();
     QCOMPARE(outputNames(output.path()), (QStringList{"n_2147483646.jpg", "n_2147483647.jpg"}));
+}
+
+void TestIQConvertThread::tiffKeepsAlpha_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("uncompressed") << 0 << false;
+    QTest::newRow("LZW") << 1 << false;
+    QTest::newRow("LZW, turned by the settings") << 1 << true;
+}
+
+void TestIQConvertThread::tiffKeepsAlpha()
+{
+    QFETCH(int, compression);
+    QFETCH(bool, turned);
+    const QString withAlpha = source.filePath("disc.png");
+    QVERIFY(tiffalpha::picture().save(withAlpha));
+    const QString opaque = source.filePath("solid.png");
+    QVERIFY(fixtures::solid(QSize(16, 16), Qt::green).save(opaque));
+    IQConvertSettings settings;
+    settings.rotateMode = turned ? 3 : 0; // a half turn keeps the points where they are
+    if (turned)
+        QVERIFY(tiffalpha::picture().mirrored(true, true).save(withAlpha));
+    options->format = 3;
+    options->tiffCompression = compression;
+    IQConvertThread worker({withAlpha, opaque}, &settings, options);
+    worker.run();
+    tiffalpha::verifyAlpha(output.filePath("disc.tif"));
+    tiffalpha::verifyRgb(output.filePath("solid.tif"));
 }
 
 QTEST_MAIN(TestIQConvertThread)
