@@ -3,7 +3,7 @@
 // (render, hand-over to the viewer and the repaint that follows), for changes
 // one right after another and for changes from rest; and the longest stall of
 // the event loop while the image stamp's opacity slider is dragged for two
-// seconds.
+// seconds; and the first change after a photo is shown.
 //
 //   bench_editingpreview [--width W --height H] [--rounds N] [--alpha]
 //
@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,6 +44,16 @@ Stats stats(std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back()};
+}
+
+// Resident memory of this process in kB, 0 when unknown.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * 4 : 0;
 }
 
 } // namespace
@@ -154,6 +165,52 @@ int main(int argc, char* argv[])
         }
         std::printf("%-12s %7.1f ms %7.1f ms %7.1f ms %7.1f ms %7.1f ms\n", stage.name, quick.median,
                     quick.max, rested.median, rested.max, stats(engineTimes).median);
+    }
+
+    // The first change after the photo is shown: the screen left and the
+    // photo read anew (so nothing of earlier renders is kept), the event loop
+    // runs for a click's delay, then the photo is turned. The longest stall
+    // of the event loop is taken from the photo on screen to the turned one.
+    {
+        *s = IQConvertSettings();
+        std::vector<double> times;
+        double stall = 0;
+        long restKb = 0;
+        for (int i = 0; i < rounds; ++i) {
+            s->rotateMode = 0;
+            frame.finish();
+            QApplication::processEvents();
+            frame.loadFiles({path}, 0);
+            QApplication::processEvents();
+            QElapsedTimer gaps;
+            gaps.start();
+            qint64 last = 0;
+            const auto runFor = [&](int ms) {
+                QElapsedTimer wait;
+                wait.start();
+                while (wait.elapsed() < ms) {
+                    QApplication::processEvents(QEventLoop::AllEvents, 1);
+                    const qint64 now = gaps.nsecsElapsed();
+                    stall = std::max(stall, (now - last) / 1e6);
+                    last = now;
+                }
+            };
+            runFor(200);
+            s->rotateMode = 2;
+            timer.restart();
+            emit frame.optionPanel()->settingsChanged(ConvertModule::Rotate);
+            frame.imageViewer()->repaint();
+            QApplication::processEvents();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+            last = gaps.nsecsElapsed();
+            // At rest again: the viewer's copies made, the memory kept for reuse held.
+            runFor(600);
+            restKb = std::max(restKb, residentKb());
+        }
+        const Stats first = stats(times);
+        std::printf("%-12s %7.1f ms %7.1f ms   (first change after the photo is shown; longest stall %.1f ms, "
+                    "resident at rest %ld MB)\n",
+                    "first change", first.median, first.max, stall, restKb / 1024);
     }
 
     // Drag the opacity slider back and forth for two seconds at 60 moves a

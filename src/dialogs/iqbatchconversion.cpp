@@ -4,6 +4,7 @@
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
 #include "iqoutputreport.h"
 #include "iqworkerprogress.h"
 
@@ -82,15 +83,11 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
 QString IQBatchConversion::outputStem(const QStringList& files, int index, const QStringList& unreadable,
                                       const IQConvertSettings& settings)
 {
-    const QString prefix = settings.renameEnabled ? settings.renamePrefix : QString();
-    const QString suffix = settings.renameEnabled ? settings.renameSuffix : QString();
-    if (!settings.renameEnabled || settings.renameNewName.isEmpty())
-        return prefix + QFileInfo(files.at(index)).completeBaseName() + suffix;
-    int number = settings.renameStart;
+    IQOutputNaming naming(settings, 0, QString(), false, int(files.size()));
     for (int i = 0; i < index; ++i)
         if (!unreadable.contains(files.at(i)))
-            ++number;
-    return prefix + settings.renameNewName + suffix + QLatin1Char('_') + QString::number(number);
+            naming.nextSource();
+    return naming.sourceStem(files.at(index));
 }
 
 QString IQBatchConversion::summary(const Outcome& outcome)

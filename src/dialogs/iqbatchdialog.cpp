@@ -5,16 +5,18 @@
 #include "iqbatchoptions.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
-#include "iqconvertthread.h"
 #include "iqdocumentinfo.h"
 #include "iqfiledialogs.h"
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
+#include "iqscaledread.h"
 #include "iqsettings.h"
 #include "plaintooltip.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -109,21 +111,25 @@ QString IQBatchDialog::outputSuffix(const QString& path) const
     return formatSuffix(options->format);
 }
 
-QStringList IQBatchDialog::formatNewNames() const
+QList<QStringList> IQBatchDialog::forecastNames() const
 {
-    // The worker's own naming, stepping past files already in the folder
-    // unless overwriting; an unreadable file gets no number, as in the worker.
-    const IQConvertThread namer(QStringList(), settings, options);
-    const bool useNewName = settings->renameEnabled && !settings->renameNewName.isEmpty();
-    int number = settings->renameEnabled ? settings->renameStart : 1;
-    QStringList names;
+    // The worker's rule, stepping past files already in the folder unless
+    // overwriting and past the names of the sources before; an unreadable
+    // file is shown under the name it would have, without taking it.
+    IQOutputNaming naming(*settings, options->format, options->outputFolder, options->overwrite,
+                          int(files.size()));
+    naming.protect(files);
+    QList<QStringList> names;
     for (int row = 0; row < files.size(); ++row) {
         const QString& path = files.at(row);
-        const QString baseName = useNewName ? settings->renameNewName : QFileInfo(path).completeBaseName();
-        const QString target = namer.outputFilePath(baseName, outputSuffix(path), !useNewName, number, *settings);
-        names.append(QFileInfo(target).fileName());
-        if (readable.value(row))
-            ++number;
+        if (!readable.value(row)) {
+            names.append({IQOutputNaming::fileName(naming.sourceStem(path), outputSuffix(path))});
+            continue;
+        }
+        QStringList paths = naming.claimSource(path, frameCounts.value(row, 1));
+        for (QString& written : paths)
+            written = QFileInfo(written).fileName();
+        names.append(paths);
     }
     return names;
 }
@@ -132,10 +138,17 @@ void IQBatchDialog::setFiles(const QStringList& files)
 {
     this->files = files;
     readable.clear();
+    frameCounts.clear();
     model->setRowCount(0);
     for (int row = 0; row < files.size(); ++row) {
-        const IQDocumentInfo info(files.at(row));
-        const QSize size = info.imageSize();
+        // The size the worker converts: upright after the file's own
+        // orientation, as the header tells it.
+        QImageReader reader(files.at(row));
+        reader.setAutoTransform(true);
+        frameCounts.append(qMax(1, reader.imageCount()));
+        QSize size = prepareScaledRead(reader, nullptr);
+        if (!size.isValid() && reader.canRead())
+            size = IQDocumentInfo(files.at(row)).imageSize();
         const int width = qMax(size.width(), 0);
         const int height = qMax(size.height(), 0);
         readable.append(width > 0 && height > 0);
@@ -156,10 +169,17 @@ void IQBatchDialog::updateFileTable()
 {
     if (files.isEmpty() || !model)
         return;
-    const QStringList names = formatNewNames();
+    const QList<QStringList> names = forecastNames();
     for (int row = 0; row < files.size(); ++row) {
         const QFileInfo info(files.at(row));
-        model->item(row, 0)->setData(arrow(info.fileName(), names.at(row)), Qt::DisplayRole);
+        const QStringList& written = names.at(row);
+        QString shown = written.value(0);
+        if (written.size() > 1)
+            shown = tr("%1 … %2 (%3 files)").arg(written.first(), written.last()).arg(written.size());
+        model->item(row, 0)->setData(arrow(info.fileName(), shown), Qt::DisplayRole);
+        // Every name, for frames whose names had to step aside.
+        model->item(row, 0)->setData(written.size() > 1 ? written.join(QLatin1Char('\n')) : QString(),
+                                     Qt::ToolTipRole);
         model->item(row, 1)->setData(arrow(info.suffix().toUpper(), outputSuffix(files.at(row)).toUpper()),
                                      Qt::DisplayRole);
     }

@@ -45,13 +45,16 @@ private:
     void showFolder(const QString& folder);
     void showQuality(int quality);
     QString outputSuffix(const QString& path) const;
-    // The names the batch worker gives the files, in list order.
-    QStringList formatNewNames() const;
+    // The files the batch worker writes for each source, in list order, by
+    // its own naming rule.
+    QList<QStringList> forecastNames() const;
 
     Ui::IQBatchDialog* ui;
     QStandardItemModel* model = nullptr;
     QStringList files;
+    // What the worker will find in each file: whether it reads, and how many frames.
     QList<bool> readable;
+    QList<int> frameCounts;
     IQConvertSettings* settings;
     IQBatchOptions* options;
 };

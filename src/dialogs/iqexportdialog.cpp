@@ -5,6 +5,7 @@
 #include "iqfiledialogs.h"
 #include "iqimagefile.h"
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
 #include "iqsettings.h"
 #include "plaintooltip.h"
 
@@ -253,12 +254,12 @@ int IQExportDialog::frameCount() const
 QStringList IQExportDialog::targetFiles(const IQExportOptions& options, int frameCount)
 {
     const QString suffix = formatSuffix(options.format);
+    const QString folder = options.outputFolder + QLatin1Char('/');
     if (options.exportMode != 1)
-        return {options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('.') + suffix};
+        return {folder + IQOutputNaming::fileName(options.fileName, suffix)};
     QStringList paths;
     for (int k = 1; k <= qMax(frameCount, 1); ++k)
-        paths.append(options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('_')
-                     + QString::number(k) + QLatin1Char('.') + suffix);
+        paths.append(folder + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), suffix));
     return paths;
 }
 

@@ -7,6 +7,7 @@
 #include "iqfiledialogs.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagesavinghelper.h"
+#include "iqtiffsavinghelper.h"
 #include "iqsettings.h"
 
 #include <QDir>
@@ -112,9 +113,14 @@ void IQCropDialog::on_saveButton_clicked()
         return;
     const QImage part = image.copy(cropRect);
     bool written = false;
-    // Qt has no GIF writer: GIF goes through the program's own encoder.
-    if (QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    // Qt has no GIF writer: GIF goes through the program's own encoder. TIFF
+    // goes through the TIFF writer, which keeps straight alpha, compressed as
+    // the last batch or export chose.
+    if (suffix == QLatin1String("gif")) {
         written = IQGifSkiSavingHelper::saveGif(part, path, 90);
+    } else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
+        written = IQTiffSavingHelper::saveTiff(part, path, settings->tiffCompression() != 0);
     } else {
         IQImageSavingHelper writer;
         writer.quality = 90;

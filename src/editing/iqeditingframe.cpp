@@ -387,12 +387,20 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
         showUnreadable();
         updateAnimationControls(file);
     } else {
+        prepareFirstChange();
         setImage(convertedImage.isNull() ? image : convertedImage);
         setSizeLabel(currentImage.size());
         setOutputEnabled(true);
         updateAnimationControls(file);
     }
     emit imageChanged(currentImage);
+}
+
+void IQEditingFrame::prepareFirstChange()
+{
+    // Made ready off the GUI thread while the photo is put on screen and
+    // looked at, so the first change is as quick as the later ones.
+    previewEngine->prepareFirstRender();
 }
 
 void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie)

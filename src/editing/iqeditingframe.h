@@ -105,6 +105,8 @@ private:
     void readImage(IQImageFile* file);
     void onReadFinished(int request, const QString& path, const std::shared_ptr<ReadResult>& result);
     void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
+    // Readies what the first settings change on the shown still needs.
+    void prepareFirstChange();
     void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie);
     void showUnreadable();
     void setOutputEnabled(bool enabled);

@@ -1,9 +1,6 @@
 #include "iqconvertthread.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QSet>
 #include <QThreadPool>
 
 #include <climits>
@@ -18,6 +15,7 @@
 #include "iqimagesavinghelper.h"
 #include "iqoutputfile.h"
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
 #include "iqreadablefile.h"
 #include "iqscaledread.h"
 #include "iqtiffsavinghelper.h"
@@ -51,11 +49,6 @@ int bytesPerPixel(QImage::Format format)
     return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
 }
 
-QString comparablePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 // What the threads of one batch share; every field is guarded by mutex.
@@ -68,11 +61,9 @@ struct IQConvertThread::Batch
     int memoryTurn = 0;
     int nameTurn = 0;
     qint64 memoryFree = kBatchMemoryBudget;
-    int number = 1;
-    // Paths this batch writes or will write, and the batch's own sources:
-    // neither is ever replaced by another source's output.
-    QSet<QString> claimed;
-    QSet<QString> sources;
+    // Names in list order; the batch's own sources are never replaced by
+    // another source's output.
+    IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
     std::vector<Lane*> idleLanes;
@@ -112,58 +103,6 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
 }
 
 IQConvertThread::~IQConvertThread() = default;
-
-QString IQConvertThread::outputName(const QString& baseName, bool ownName, int number,
-                                    const IQConvertSettings& settings) const
-{
-    const QString prefix = settings.renameEnabled ? settings.renamePrefix : QString();
-    const QString suffix = settings.renameEnabled ? settings.renameSuffix : QString();
-    QString name = prefix + baseName + suffix;
-    if (!ownName)
-        name += QLatin1Char('_') + QString::number(number);
-    return name;
-}
-
-QString IQConvertThread::freePath(const QString& first, const QString& stem, const QString& extension,
-                                  const QString& source) const
-{
-    const QString folder = batchOptions.outputFolder;
-    const QString self = source.isEmpty() ? QString() : comparablePath(source);
-    auto taken = [&](const QString& path) {
-        if (!batch)
-            return !batchOptions.overwrite && QFileInfo::exists(path);
-        const QString key = comparablePath(path);
-        // Overwriting replaces files from before the batch, and a source by
-        // its own output (through a temporary file); never another output
-        // of this batch nor another of its sources.
-        if (batch->claimed.contains(key) || (key != self && batch->sources.contains(key)))
-            return true;
-        return !batchOptions.overwrite && QFileInfo::exists(path);
-    };
-    QString path = first;
-    for (int n = 1; taken(path); ++n)
-        path = folder + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + extension;
-    if (batch)
-        batch->claimed.insert(comparablePath(path));
-    return path;
-}
-
-QString IQConvertThread::outputFilePath(const QString& baseName, const QString& extension, bool ownName,
-                                        int number, const IQConvertSettings& settings) const
-{
-    const QString name = outputName(baseName, ownName, number, settings);
-    return freePath(batchOptions.outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + extension, name,
-                    extension, QString());
-}
-
-QString IQConvertThread::frameOutputFilePath(const QString& baseName, const QString& extension, bool ownName,
-                                             int number, int frameNumber, const IQConvertSettings& settings) const
-{
-    const QString name = outputName(baseName, ownName, number, settings) + QLatin1Char('_')
-        + QString::number(frameNumber);
-    return freePath(batchOptions.outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + extension, name,
-                    extension, QString());
-}
 
 bool IQConvertThread::writeStill(const QImage& image, const QString& path, QString* reason) const
 {
@@ -225,8 +164,6 @@ bool IQConvertThread::stoppedAt(int index) const
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
     const int format = batchOptions.format;
-    const QString extension = formatSuffix(format);
-    const bool useNewName = settings.renameEnabled && !settings.renameNewName.isEmpty();
     const QString& source = files.at(index);
 
     // A pipe or device is never opened: its reader would wait for ever.
@@ -275,12 +212,14 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     {
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->nameTurn == index; });
-        if (first.isNull() || batchOptions.outputFolder.isEmpty()) {
+        if (first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {
             // Unreadable sources keep their number for the next one.
             if (batchOptions.outputFolder.isEmpty())
                 batch->failed[index] = tr("No output folder is chosen.");
             else if (!refusal.isEmpty())
                 batch->failed[index] = refusal;
+            else if (!IQOutputNaming::validNameParts(settings))
+                batch->failed[index] = tr("The new name, prefix or suffix holds a folder separator.");
             else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
@@ -289,18 +228,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
                 batch->failed[index] = tr("The file cannot be read as an image.");
         } else if (!stoppedAt(index)) {
             write = true;
-            const int number = batch->number++;
-            const QString baseName = useNewName ? settings.renameNewName : QFileInfo(source).completeBaseName();
-            const QString ownName = outputName(baseName, !useNewName, number, settings);
-            const QString folder = batchOptions.outputFolder + QLatin1Char('/');
-            if (format == 4 || format == 5 || frameCount == 1) {
-                path = freePath(folder + ownName + QLatin1Char('.') + extension, ownName, extension, source);
-            } else if (format != 6 && format != 8) {
-                for (int k = 1; k <= frameCount; ++k) {
-                    const QString name = ownName + QLatin1Char('_') + QString::number(k);
-                    framePaths << freePath(folder + name + QLatin1Char('.') + extension, name, extension, source);
-                }
-            }
+            const QStringList paths = batch->naming.claimSource(source, frameCount);
+            if (batch->naming.writesFramesAsStills(frameCount))
+                framePaths = paths;
+            else
+                path = paths.value(0);
         }
         ++batch->nameTurn;
     }
@@ -352,11 +284,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 void IQConvertThread::run()
 {
     Batch state;
-    state.number = settings.renameEnabled ? settings.renameStart : 1;
+    state.naming = IQOutputNaming(settings, batchOptions.format, batchOptions.outputFolder, batchOptions.overwrite,
+                                  int(files.size()));
+    state.naming.protect(files);
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
-    for (const QString& source : files)
-        state.sources.insert(comparablePath(source));
 
     const int threads = qBound(1, QThread::idealThreadCount(), qMax(1, int(files.size())));
     std::vector<Lane> lanes(static_cast<size_t>(threads));

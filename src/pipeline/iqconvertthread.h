@@ -37,14 +37,6 @@ public:
 
     void run() override;
 
-    // Path of a converted file; unless overwriting, steps to name_1, name_2, ...
-    // past files that exist.
-    QString outputFilePath(const QString& baseName, const QString& extension, bool ownName, int number,
-                           const IQConvertSettings& settings) const;
-    // Path of one frame's file: name_k, stepping to name_k_1, name_k_2, ...
-    QString frameOutputFilePath(const QString& baseName, const QString& extension, bool ownName,
-                                int number, int frameNumber, const IQConvertSettings& settings) const;
-
 signals:
     void converting(int index, QString file);
     // All sources, and those of them that could not be read or written.
@@ -74,10 +66,6 @@ private:
     struct Batch;
     struct Lane;
 
-    QString outputName(const QString& baseName, bool ownName, int number, const IQConvertSettings& settings) const;
-    // The first of the candidate paths that this batch may write for source.
-    QString freePath(const QString& first, const QString& stem, const QString& extension,
-                     const QString& source) const;
     void convertSource(int index, Lane& lane);
     // Whether a stop asked for while the source at index was the last one
     // started ends that source.

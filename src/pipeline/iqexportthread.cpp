@@ -9,6 +9,7 @@
 #include "iqimagesavinghelper.h"
 #include "iqoutputfile.h"
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
 #include "iqpipelinetypes.h"
 #include "iqreadablefile.h"
 #include "iqscaledread.h"
@@ -115,8 +116,8 @@ bool IQExportThread::exportFrames(QString& path)
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
         // The export dialog asked before any of these names was replaced.
-        path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('_') + QString::number(k)
-            + QLatin1Char('.') + extension;
+        path = options.outputFolder + QLatin1Char('/')
+            + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), extension);
         const QImage frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
         // Every frame must be written for the export to count as done.
         ok = writeImage(converted(frame, sourceSize), path) && ok;

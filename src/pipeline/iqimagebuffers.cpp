@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -56,6 +57,16 @@ public:
         if (block.memory)
             madvise(block.memory, block.capacity, MADV_HUGEPAGE);
         return block;
+    }
+
+    // Whether a kept block would serve an image of this many bytes.
+    bool holds(size_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Block& block : kept)
+            if (block.capacity >= bytes && block.capacity / 2 <= bytes)
+                return true;
+        return false;
     }
 
     void give(Block* block)
@@ -143,6 +154,22 @@ QImage create(const QSize& size, QImage::Format format)
     if (image.isNull())
         giveBack(block);
     return image;
+}
+
+void prepare(const QSize& size, QImage::Format format)
+{
+    Recycler& recycler = Recycler::instance();
+    if (size.isEmpty() || format == QImage::Format_Invalid || !recycler.recycling())
+        return;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype bytes = (((qsizetype(size.width()) * depth + 31) >> 5) << 2) * size.height();
+    if (bytes < largeBytes || recycler.holds(size_t(bytes)))
+        return;
+    QImage image = create(size, format);
+    // Touching every page is what makes a fresh block slow; done here, the
+    // block goes back to the kept ones when the image is let go.
+    if (!image.isNull())
+        std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
 }
 
 void copyMetadata(const QImage& from, QImage& to)

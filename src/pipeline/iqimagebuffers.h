@@ -14,6 +14,12 @@ namespace IQImageBuffers {
 // are plain QImages.
 QImage create(const QSize& size, QImage::Format format);
 
+// Readies, while recycling is on, one block for an image of this size and
+// format with its pages already touched, for a later create() to take. Slow
+// on a large image: call it off the GUI thread. Does nothing when a kept
+// block fits already.
+void prepare(const QSize& size, QImage::Format format);
+
 // What QImage's own copies carry over besides the pixels: resolution, offset,
 // device pixel ratio, colour space, colour table and texts.
 void copyMetadata(const QImage& from, QImage& to);

@@ -1,6 +1,7 @@
 #include "iqoutputformat.h"
 
-#include <QFileInfo>
+#include "iqoutputnaming.h"
+
 #include <QStringList>
 
 namespace {
@@ -36,20 +37,6 @@ int formatIndex(const QString& suffix)
 QString batchFileName(const QString& name, const QString& prefix, const QString& suffix,
                       const QString& extension, int number)
 {
-    // One multi-argument arg() so that a "%1" typed into a prefix or name stays as typed.
-    return QStringLiteral("%1%2%3_%4.%5")
-        .arg(prefix, name, suffix, QString::number(number), extension);
-}
-
-QString uniqueFilePath(const QString& folder, const QString& fileName)
-{
-    QString candidate = QStringLiteral("%1/%2").arg(folder, fileName);
-    const QFileInfo info(candidate);
-    const QString baseName = info.completeBaseName();
-    const QString suffix = info.suffix();
-    for (int n = 1; QFileInfo::exists(candidate); ++n) {
-        candidate = QStringLiteral("%1/%2_%3.%4")
-                        .arg(folder, baseName, QString::number(n), suffix);
-    }
-    return candidate;
+    // The dot stays even without an extension, as the pattern has it.
+    return IQOutputNaming::stem(prefix, name, suffix, number, true) + QLatin1Char('.') + extension;
 }

@@ -12,10 +12,8 @@ QString formatSuffix(int index);
 // The index whose suffix equals the text, ignoring case; -1 when none does.
 int formatIndex(const QString& suffix);
 
-// prefix + name + suffix + "_" + number + "." + extension.
+// prefix + name + suffix + "_" + number + "." + extension; the names written
+// are formed by IQOutputNaming.
 QString batchFileName(const QString& name, const QString& prefix, const QString& suffix,
                       const QString& extension, int number);
 
-// A path in the folder that names no existing file or folder at the moment
-// of the check: fileName itself, else base_1.suffix, base_2.suffix, ...
-QString uniqueFilePath(const QString& folder, const QString& fileName);

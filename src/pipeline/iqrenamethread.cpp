@@ -1,11 +1,10 @@
 #include "iqrenamethread.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include "iqoutputformat.h"
+#include "iqoutputnaming.h"
 #include "iqrenamejournal.h"
 
 namespace {
@@ -27,18 +26,15 @@ void splitFileName(const QString& fileName, QString* stem, QString* extension)
 // The n-th free-name step of a file name: photo_1.jpg, then photo_1_1.jpg.
 QString steppedFileName(const QString& fileName, int n)
 {
-    if (n == 0)
-        return fileName;
     QString stem;
     QString extension;
     splitFileName(fileName, &stem, &extension);
-    const QString stepped = stem + QLatin1Char('_') + QString::number(n);
-    return extension.isEmpty() ? stepped : stepped + QLatin1Char('.') + extension;
+    return IQOutputNaming::fileName(stem, extension, n);
 }
 
 QString absolutePath(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return IQOutputNaming::canonicalPath(path);
 }
 
 QString temporaryBase(const QString& source)
@@ -105,18 +101,13 @@ QString IQRenameThread::targetFileName(const QString& file, const IQConvertSetti
     QString extension;
     splitFileName(QFileInfo(file).fileName(), &stem, &extension);
     const QString name = settings.renameNewName.isEmpty() ? stem : settings.renameNewName;
-    if (extension.isEmpty())
-        return settings.renamePrefix + name + settings.renameSuffix + QLatin1Char('_') + QString::number(number);
-    return batchFileName(name, settings.renamePrefix, settings.renameSuffix, extension, number);
+    return IQOutputNaming::fileName(
+        IQOutputNaming::stem(settings.renamePrefix, name, settings.renameSuffix, number, true), extension);
 }
 
 bool IQRenameThread::validNameParts(const IQConvertSettings& settings)
 {
-    for (const QString& part : {settings.renamePrefix, settings.renameSuffix, settings.renameNewName}) {
-        if (part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\')))
-            return false;
-    }
-    return true;
+    return IQOutputNaming::validNameParts(settings);
 }
 
 QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQConvertSettings& settings,
@@ -126,15 +117,12 @@ QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQCon
     if (clashes)
         clashes->clear();
     const bool valid = validNameParts(settings);
+    IQOutputNaming naming;
     // Renamed in place, the batch's own files leave their names in the first step.
-    QSet<QString> leaving;
-    if (mode == 0) {
-        for (const QString& file : files)
-            leaving.insert(absolutePath(file));
-    }
-    QSet<QString> planned;
+    if (mode == 0)
+        naming.leave(files);
+    const int first = IQOutputNaming::firstNumber(settings.renameStart, int(files.size()));
     for (int i = 0; i < files.size(); ++i) {
-        const QString fileName = targetFileName(files.at(i), settings, i + settings.renameStart);
         const QString folder = mode == 0 ? QFileInfo(files.at(i)).absolutePath() : targetFolder;
         if (!valid || folder.isEmpty()) {
             targets << QString();
@@ -142,21 +130,13 @@ QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQCon
                 clashes->append(false);
             continue;
         }
-        auto taken = [&](const QString& path) {
-            const QString key = absolutePath(path);
-            if (planned.contains(key))
-                return true;
-            return (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) && !leaving.contains(key);
-        };
-        QString path;
-        int n = 0;
-        do {
-            path = folder + QLatin1Char('/') + steppedFileName(fileName, n++);
-        } while (taken(path));
-        planned.insert(absolutePath(path));
-        targets << path;
+        QString stem;
+        QString extension;
+        splitFileName(targetFileName(files.at(i), settings, first + i), &stem, &extension);
+        int step = 0;
+        targets << naming.claim(folder, stem, extension, QString(), &step);
         if (clashes)
-            clashes->append(n > 1);
+            clashes->append(step > 0);
     }
     return targets;
 }
@@ -170,7 +150,7 @@ RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
     result.mode = mode;
     // A refused file is reported under the bare name it would have had.
     result.target = targets.at(index).isEmpty()
-        ? targetFileName(source, settings, index + settings.renameStart)
+        ? targetFileName(source, settings, IQOutputNaming::firstNumber(settings.renameStart, int(files.size())) + index)
         : targets.at(index);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "iqrtconvertengine.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,15 @@ void IQRTConvertEngine::setSourceImage(const QImage& image)
         recycling.reset();
     else if (!recycling)
         recycling.emplace();
+}
+
+void IQRTConvertEngine::prepareFirstRender()
+{
+    if (sourceImage.isNull() || !recycling)
+        return;
+    const QSize size = sourceImage.size();
+    const QImage::Format format = sourceImage.format();
+    QThreadPool::globalInstance()->start([size, format] { IQImageBuffers::prepare(size, format); });
 }
 
 QImage IQRTConvertEngine::overlayCanvas(const QImage& image)

@@ -29,6 +29,10 @@ public:
     // A new image or frame: the next render is a full one. A null image ends
     // the preview and frees the memory kept for reuse.
     void setSourceImage(const QImage& image);
+    // Readies, off the GUI thread, the memory the next full render of the
+    // source takes, so the first change after a picture is shown costs no
+    // more than later ones. Holds at most one picture's worth meanwhile.
+    void prepareFirstRender();
     // The preview after a change of the given kind (2 resize, 4 rotation or
     // mirror, 16 border or stamps).
     QImage render(int stage);

@@ -4,6 +4,57 @@
 
 #include "iqoutputfile.h"
 
+namespace {
+
+bool opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.depth() == 64) {
+            const auto* row = reinterpret_cast<const QRgba64*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (row[x].alpha() != 0xffff)
+                    return false;
+        } else {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(row[x]) != 0xff)
+                    return false;
+        }
+    }
+    return true;
+}
+
+// Qt writes a premultiplied picture as associated alpha, which readers that
+// ignore the distinction show dark: the writer gets straight alpha. A picture
+// whose every pixel is opaque is written as 24-bit RGB.
+QImage straightAlpha(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage straight;
+    switch (image.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA64:
+        straight = image;
+        break;
+    case QImage::Format_RGBA8888_Premultiplied:
+        straight = image.convertToFormat(QImage::Format_RGBA8888);
+        break;
+    case QImage::Format_RGBA64_Premultiplied:
+        straight = image.convertToFormat(QImage::Format_RGBA64);
+        break;
+    default:
+        straight = image.convertToFormat(QImage::Format_ARGB32);
+        break;
+    }
+    if (opaque(straight))
+        return image.convertToFormat(image.depth() == 64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    return straight;
+}
+
+} // namespace
+
 bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
 {
     failure.clear();
@@ -19,7 +70,7 @@ bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
     if (writer.supportsOption(QImageIOHandler::CompressionRatio))
         writer.setCompression(compression != 0 ? 1 : 0);
     // Qt's TIFF writer does not look at what each write took; the file does.
-    if (!writer.write(image)) {
+    if (!writer.write(straightAlpha(image))) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }

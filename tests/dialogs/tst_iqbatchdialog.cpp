@@ -23,6 +23,7 @@
 #include "childwidgets.h"
 #include "outputchecks.h"
 #include "testfiles.h"
+#include "workerfixtures.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ private slots:
     void forecast_data();
     void forecast();
     void forecastMatchesWrittenFiles();
+    void forecastIsWhatIsWritten();
     void convertChecksFolder();
     void cancelStoresNoQuality();
 
@@ -276,6 +278,68 @@ void TestIQBatchDialog::forecastMatchesWrittenFiles()
     // With overwrite on, the forecast names the file that will be replaced.
     child<QCheckBox>(&dialog, "overwriteCheck")->setChecked(true);
     QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a.png", "x.jpeg -> web_x.png"}));
+}
+
+void TestIQBatchDialog::forecastIsWhatIsWritten()
+{
+    QTemporaryDir in;
+    const QString photo = in.filePath("photo.jpg");
+    // Stored 40 x 30, upright 30 x 40.
+    QVERIFY(fixtures::writeJpegWithOrientation(photo, fixtures::solid(QSize(40, 30), Qt::red), 6));
+    const QString anim = in.filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(anim, {Qt::red, Qt::green, Qt::blue}, QSize(24, 18)));
+    const QString samePng = writeImage(in.path(), "same.png", QSize(20, 10));
+    QVERIFY(!samePng.isEmpty());
+    QVERIFY(fixtures::solid(QSize(22, 11), Qt::gray).save(in.filePath("same.bmp")));
+    // A name already in the folder: the forecast and the worker step past it.
+    QVERIFY(!writeImage(output, "trip_photo_web.jpg", QSize(4, 4)).isEmpty());
+    const QStringList before = QDir(output).entryList(QDir::Files);
+
+    IQConvertSettings settings;
+    settings.renameEnabled = true;
+    settings.renamePrefix = QStringLiteral("trip_");
+    settings.renameSuffix = QStringLiteral("_web");
+    settings.rotateEnabled = true;
+    settings.rotateMode = 2; // a quarter turn right
+    settings.resizeEnabled = true;
+    settings.resizeMode = 0;
+    settings.resizeWidth = 12;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    const QStringList files{photo, anim, samePng, in.filePath("same.bmp")};
+    dialog.setFiles(files);
+    QCOMPARE(column(&dialog, 0), (QStringList{"photo.jpg -> trip_photo_web_1.jpg",
+                                              "anim.gif -> trip_anim_web_1.jpg … trip_anim_web_3.jpg (3 files)",
+                                              "same.png -> trip_same_web.jpg", "same.bmp -> trip_same_web_1.jpg"}));
+    QCOMPARE(column(&dialog, 2).first(), QStringLiteral("30 x 40 -> 12 x 9"));
+
+    // Every name shown, with the size shown, against the files written.
+    QList<QStringList> shownNames;
+    QStringList shownSizes;
+    const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
+    for (int row = 0; row < files.size(); ++row) {
+        const QString tip = model->index(row, 0).data(Qt::ToolTipRole).toString();
+        const QString name = column(&dialog, 0).at(row).section(QStringLiteral(" -> "), 1);
+        shownNames << (tip.isEmpty() ? QStringList{name} : tip.split(QLatin1Char('\n')));
+        shownSizes << column(&dialog, 2).at(row).section(QStringLiteral(" -> "), 1);
+    }
+    QCOMPARE(shownNames.at(1), (QStringList{"trip_anim_web_1.jpg", "trip_anim_web_2.jpg", "trip_anim_web_3.jpg"}));
+    QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
+
+    IQConvertThread worker(files, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QStringList expected = before;
+    for (int row = 0; row < files.size(); ++row) {
+        for (const QString& name : shownNames.at(row)) {
+            const QSize size = QImageReader(output + QLatin1Char('/') + name).size();
+            QCOMPARE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), shownSizes.at(row));
+            expected << name;
+        }
+    }
+    expected.sort();
+    QCOMPARE(QDir(output).entryList(QDir::Files, QDir::Name), expected);
 }
 
 void TestIQBatchDialog::convertChecksFolder()

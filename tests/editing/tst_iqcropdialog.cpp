@@ -6,6 +6,7 @@
 #include "iqcrophandle.h"
 #include "iqcropitem.h"
 #include "iqsettings.h"
+#include "tiffalpha.h"
 #include "modaldialogs.h"
 
 #include <QComboBox>
@@ -67,6 +68,8 @@ private slots:
     void ratioLocksAndFreeReleases();
     void saveWritesTheRectangle();
     void saveAsGif();
+    void saveAsTiffKeepsAlpha_data();
+    void saveAsTiffKeepsAlpha();
     void failedSaveSaysSo();
     void smallImageStaysInside();
     void nullImageOffersNothing();
@@ -183,6 +186,27 @@ void TestIQCropDialog::saveAsGif()
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("gif"));
     QCOMPARE(reader.size(), QSize(1000, 500));
+}
+
+void TestIQCropDialog::saveAsTiffKeepsAlpha_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::newRow("uncompressed") << 0;
+    QTest::newRow("LZW") << 1;
+}
+
+void TestIQCropDialog::saveAsTiffKeepsAlpha()
+{
+    QFETCH(int, compression);
+    IQSettings::instance()->setTiffCompression(compression);
+    // The shown image, as the preview hands it over: premultiplied.
+    CropDialog dialog(tiffalpha::picture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    dialog.show();
+    QTRY_COMPARE(fields(&dialog).at(0), QStringLiteral("64"));
+    const QString path = dir.filePath("crop.tif");
+    dialog.paths = {path};
+    dialog.findChild<QPushButton*>("saveButton")->click();
+    tiffalpha::verifyAlpha(path);
 }
 
 void TestIQCropDialog::failedSaveSaysSo()

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QPointer>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include "outputchecks.h"
 #include "specialfiles.h"
 #include "testfiles.h"
+#include "tiffalpha.h"
 #include "workerfixtures.h"
 
 #include <cerrno>
@@ -95,6 +97,13 @@ private slots:
     void specialFileRefusedWithReason_data();
     void specialFileRefusedWithReason();
     void fullDiskKeepsTheSource();
+    void linkedPathsKeepSources_data();
+    void linkedPathsKeepSources();
+    void separatorsInNamesRefused_data();
+    void separatorsInNamesRefused();
+    void startNumberNearLimitClamped();
+    void tiffKeepsAlpha_data();
+    void tiffKeepsAlpha();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -701,6 +710,126 @@ void TestIQConvertThread::specialFileRefusedWithReason()
     QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
     if (kind != QLatin1String("device"))
         QFile::remove(special);
+void TestIQConvertThread::linkedPathsKeepSources_data()
+{
+    // How the sources and the output folder are named; all reach one real folder.
+    QTest::addColumn<QString>("sourceFolder");
+    QTest::addColumn<QString>("outputFolder");
+    QTest::addColumn<bool>("linkedFile");
+    QTest::newRow("sources through a linked folder") << "lnk" << "real" << false;
+    QTest::newRow("output through a linked folder") << "real" << "lnk" << false;
+    QTest::newRow("output through a hard ..") << "real" << "elsewhere/deep/.." << false;
+    QTest::newRow("output name is a link to a source") << "real" << "out" << true;
+}
+
+void TestIQConvertThread::linkedPathsKeepSources()
+{
+    QFETCH(QString, sourceFolder);
+    QFETCH(QString, outputFolder);
+    QFETCH(bool, linkedFile);
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    QVERIFY(dir.mkpath("real/sub") && dir.mkpath("out") && dir.mkpath("elsewhere"));
+    QVERIFY(QFile::link(root.filePath("real"), root.filePath("lnk")));
+    // Read as text, elsewhere/deep/.. is elsewhere; on disk it is real.
+    QVERIFY(QFile::link(root.filePath("real/sub"), root.filePath("elsewhere/deep")));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::red).save(root.filePath("real/a.png")));
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::blue).save(root.filePath("real/a.jpg"), "JPEG", 95));
+    if (linkedFile)
+        QVERIFY(QFile::link(root.filePath("real/a.jpg"), root.filePath("out/a.jpg")));
+
+    IQConvertSettings settings;
+    options->format = 0;
+    options->outputFolder = root.filePath(outputFolder);
+    options->overwrite = true;
+    IQConvertThread worker({root.filePath(sourceFolder + "/a.png"), root.filePath(sourceFolder + "/a.jpg")},
+                           &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    // a.png's output steps aside: the source a.jpg keeps its own picture.
+    QVERIFY(fixtures::near(QImage(root.filePath("real/a.jpg")).pixel(5, 5), Qt::blue));
+    const QString written = root.filePath(linkedFile ? "out" : "real");
+    QVERIFY(fixtures::near(QImage(written + "/a_1.jpg").pixel(5, 5), Qt::red));
+}
+
+void TestIQConvertThread::separatorsInNamesRefused_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("prefix climbs out") << "../../escaped_" << QString() << QString();
+    QTest::newRow("new name with a folder") << QString() << "sub/name" << QString();
+    QTest::newRow("suffix with a backslash") << QString() << QString() << "\\x";
+}
+
+void TestIQConvertThread::separatorsInNamesRefused()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, newName);
+    QFETCH(QString, suffix);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("a/b/out"));
+    const QString folder = root.filePath("a/b/out");
+    const QString file = source.filePath("x.png");
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(file));
+    IQConvertSettings settings;
+    settings.renameEnabled = true;
+    settings.renamePrefix = prefix;
+    settings.renameNewName = newName;
+    settings.renameSuffix = suffix;
+    options->outputFolder = folder;
+    IQConvertThread worker({file}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed[0][2].toString().contains("separator"), qPrintable(failed[0][2].toString()));
+    QDirIterator everything(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!everything.hasNext(), qPrintable(everything.next()));
+}
+
+void TestIQConvertThread::startNumberNearLimitClamped()
+{
+    const QStringList files{source.filePath("a.png"), source.filePath("b.png")};
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(files[0]));
+    QVERIFY(fixtures::solid(QSize(8, 8), Qt::blue).save(files[1]));
+    IQConvertSettings settings;
+    settings.renameNewName = "n";
+    settings.renameStart = INT_MAX;
+    IQConvertThread worker(files, &settings, options);
+    worker.run();
+    QCOMPARE(outputNames(output.path()), (QStringList{"n_2147483646.jpg", "n_2147483647.jpg"}));
+}
+
+void TestIQConvertThread::tiffKeepsAlpha_data()
+{
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("uncompressed") << 0 << false;
+    QTest::newRow("LZW") << 1 << false;
+    QTest::newRow("LZW, turned by the settings") << 1 << true;
+}
+
+void TestIQConvertThread::tiffKeepsAlpha()
+{
+    QFETCH(int, compression);
+    QFETCH(bool, turned);
+    const QString withAlpha = source.filePath("disc.png");
+    QVERIFY(tiffalpha::picture().save(withAlpha));
+    const QString opaque = source.filePath("solid.png");
+    QVERIFY(fixtures::solid(QSize(16, 16), Qt::green).save(opaque));
+    IQConvertSettings settings;
+    settings.rotateMode = turned ? 3 : 0; // a half turn keeps the points where they are
+    if (turned)
+        QVERIFY(tiffalpha::picture().mirrored(true, true).save(withAlpha));
+    options->format = 3;
+    options->tiffCompression = compression;
+    IQConvertThread worker({withAlpha, opaque}, &settings, options);
+    worker.run();
+    tiffalpha::verifyAlpha(output.filePath("disc.tif"));
+    tiffalpha::verifyRgb(output.filePath("solid.tif"));
 }
 
 QTEST_MAIN(TestIQConvertThread)

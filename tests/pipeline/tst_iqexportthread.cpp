@@ -13,6 +13,7 @@
 #include "filesizelimit.h"
 #include "outputchecks.h"
 #include "testfiles.h"
+#include "tiffalpha.h"
 #include "workerfixtures.h"
 
 #include <cerrno>
@@ -54,6 +55,8 @@ private slots:
     void missingFolderOrNameRefused_data();
     void missingFolderOrNameRefused();
     void queuedToGuiThread();
+    void tiffKeepsAlpha_data();
+    void tiffKeepsAlpha();
 
 private:
     QTemporaryDir source;
@@ -380,6 +383,40 @@ void TestIQExportThread::queuedToGuiThread()
     QVERIFY(QFile::exists(output.filePath("queued.png")));
     // Gone once its thread has finished, as the screen connects it.
     QTRY_VERIFY(alive.isNull());
+}
+
+void TestIQExportThread::tiffKeepsAlpha_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("current image") << 0 << 0 << "out.tif";
+    QTest::newRow("current image, LZW") << 0 << 1 << "out.tif";
+    QTest::newRow("all frames, LZW") << 1 << 1 << "out_1.tif";
+}
+
+void TestIQExportThread::tiffKeepsAlpha()
+{
+    QFETCH(int, mode);
+    QFETCH(int, compression);
+    QFETCH(QString, written);
+    const QString path = source.filePath("disc.png");
+    QVERIFY(tiffalpha::picture().save(path));
+    IQImageFile file(path);
+    IQConvertSettings settings;
+    IQExportOptions options;
+    options.format = 3;
+    options.tiffCompression = compression;
+    options.exportMode = mode;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    // The shown image, as the preview hands it over: premultiplied.
+    IQExportThread worker(&file, &settings,
+                          tiffalpha::picture().convertToFormat(QImage::Format_ARGB32_Premultiplied), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QVERIFY(finished[0][2].toBool());
+    tiffalpha::verifyAlpha(output.filePath(written));
 }
 
 QTEST_MAIN(TestIQExportThread)

@@ -47,6 +47,23 @@ private slots:
         QCOMPARE(IQImageBuffers::keptCount(), 0);
     }
 
+    // One block readied ahead, only while recycling and only once; the next
+    // image of that size takes it.
+    void preparedAhead()
+    {
+        IQImageBuffers::prepare(large, QImage::Format_RGB32);
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+        IQImageBuffers::Scope recycling;
+        std::thread([] { IQImageBuffers::prepare(large, QImage::Format_RGB32); }).join();
+        QCOMPARE(IQImageBuffers::keptCount(), 1);
+        IQImageBuffers::prepare(large.transposed(), QImage::Format_ARGB32);
+        QCOMPARE(IQImageBuffers::keptCount(), 1);
+        IQImageBuffers::prepare(QSize(64, 64), QImage::Format_RGB32);
+        QCOMPARE(IQImageBuffers::keptCount(), 1);
+        const QImage image = IQImageBuffers::create(large, QImage::Format_RGB32);
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+    }
+
     void keepsAFewBlocks()
     {
         IQImageBuffers::Scope recycling;

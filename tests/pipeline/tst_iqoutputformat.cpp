@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,13 +11,6 @@
 class TestIQOutputFormat : public QObject
 {
     Q_OBJECT
-
-private:
-    static void touch(const QString& path)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
 
 private slots:
     void initTestCase()
@@ -95,40 +87,6 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, expected);
         QCOMPARE(batchFileName(name, prefix, suffix, extension, number), expected);
-    }
-
-    void uniquePath_data()
-    {
-        QTest::addColumn<QStringList>("existingFiles");
-        QTest::addColumn<QStringList>("existingFolders");
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << QStringList() << QStringList() << "photo.jpg" << "photo.jpg";
-        QTest::newRow("two taken") << QStringList{"photo.jpg", "photo_1.jpg"} << QStringList()
-                                   << "photo.jpg" << "photo_2.jpg";
-        QTest::newRow("gap is filled") << QStringList{"photo.jpg", "photo_2.jpg"} << QStringList()
-                                       << "photo.jpg" << "photo_1.jpg";
-        QTest::newRow("no dot") << QStringList{"name"} << QStringList() << "name" << "name_1.";
-        QTest::newRow("folder in the way") << QStringList() << QStringList{"shot.png"}
-                                           << "shot.png" << "shot_1.png";
-        QTest::newRow("two dots") << QStringList{"a.tar.gz"} << QStringList() << "a.tar.gz"
-                                  << "a.tar_1.gz";
-    }
-    void uniquePath()
-    {
-        QFETCH(QStringList, existingFiles);
-        QFETCH(QStringList, existingFolders);
-        QFETCH(QString, fileName);
-        QFETCH(QString, expected);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        for (const QString& f : existingFiles)
-            touch(dir.filePath(f));
-        for (const QString& f : existingFolders)
-            QVERIFY(QDir(dir.path()).mkdir(f));
-        const QString result = uniqueFilePath(dir.path(), fileName);
-        QCOMPARE(result, dir.path() + QLatin1Char('/') + expected);
-        QVERIFY(!QFileInfo::exists(result));
     }
 
     // Runs before anything else touches the settings of this test program.

@@ -216,6 +216,25 @@ private slots:
         engine.setSourceImage(other);
         QCOMPARE(engine.render(16).size(), QSize(40, 400));
     }
+
+    // Once a picture is shown, the memory of its first full render is readied
+    // off the GUI thread, and that render takes it; leaving frees it.
+    void firstRenderMemoryReadiedAhead()
+    {
+        IQConvertSettings s;
+        s.rotateMode = 2;
+        IQRTConvertEngine engine(&s);
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        engine.setSourceImage(photo);
+        engine.prepareFirstRender();
+        QTRY_COMPARE(IQImageBuffers::keptCount(), 1);
+        const QImage turned = engine.render(IQRTConvertEngine::RotateStage);
+        QCOMPARE(turned.size(), QSize(2000, 3000));
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+        engine.setSourceImage(QImage());
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+    }
 };
 
 QTEST_MAIN(TestIQRTConvertEngine)
