@@ -1,5 +1,4 @@
-#ifndef QICNSMOVIE_H
-#define QICNSMOVIE_H
+#pragma once
 
 #include <QByteArray>
 
@@ -42,5 +41,3 @@ private:
     int m_currentFrame = 0;
     int m_frameCount = 0;
 };
-
-#endif // QICNSMOVIE_H

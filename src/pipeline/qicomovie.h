@@ -1,5 +1,4 @@
-#ifndef QICOMOVIE_H
-#define QICOMOVIE_H
+#pragma once
 
 #include "qmovieproxy.h"
 
@@ -40,5 +39,3 @@ private:
     bool m_valid = false;
     int m_frameCount = 0;
 };
-
-#endif // QICOMOVIE_H
