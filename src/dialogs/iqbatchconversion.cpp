@@ -48,15 +48,17 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     for (const QString& source : std::as_const(outcome.failedFiles)) {
         // The worker's reason, unless the size tells more: GIF needs 16 pixels a side.
         const QSize size = IQOutputReport::convertedSize(source, &settings);
-        const bool tooSmallForGif = options.format == 4 && size.isValid() && (size.width() < 16 || size.height() < 16);
+        const bool tooSmallForGif = options.outputFormat() == IQOutputFormat::Gif && size.isValid()
+            && (size.width() < 16 || size.height() < 16);
         QString reason = reasons.value(source);
         if (reason.isEmpty() || tooSmallForGif)
-            reason = IQOutputReport::failureReason(source, size, options.format);
+            reason = IQOutputReport::failureReason(source, size, options.outputFormat());
         outcome.failures.append(IQOutputReport::failureLine(source, reason));
     }
 
     // A stop among an animation's frames finishes its file with the frames so far.
-    const bool animated = options.format == 4 || options.format == 5;
+    const IQOutputFormat format = options.outputFormat();
+    const bool animated = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     if (outcome.stopped && animated) {
         QStringList unreadable;
         for (const QString& source : std::as_const(outcome.failedFiles))

@@ -92,7 +92,7 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
     , stopIndex(INT_MAX)
 {
     if (batchOptions) {
-        this->batchOptions.format = batchOptions->format;
+        this->batchOptions.format = batchOptions->outputFormat();
         this->batchOptions.quality = batchOptions->quality;
         this->batchOptions.gifQuality = batchOptions->gifQuality;
         this->batchOptions.webpQuality = batchOptions->webpQuality;
@@ -167,17 +167,18 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path) const
 {
     if (image.isNull())
         return false;
-    if (batchOptions.format == 3)
+    if (batchOptions.format == IQOutputFormat::Tif)
         return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0);
     IQImageSavingHelper writer;
-    writer.quality = batchOptions.format == 7 ? batchOptions.avifQuality : batchOptions.quality;
+    const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
+    writer.quality = avifs ? batchOptions.avifQuality : batchOptions.quality;
     return writer.save(image, path);
 }
 
 bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize,
                                      int frameCount, const QString& path, IQConvertEngine& engine, int index)
 {
-    const bool gif = batchOptions.format == 4;
+    const bool gif = batchOptions.format == IQOutputFormat::Gif;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
     // Let go of the converted frame as soon as the encoder has it: a huge
@@ -214,7 +215,7 @@ bool IQConvertThread::stoppedAt(int index) const
 
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
-    const int format = batchOptions.format;
+    const IQOutputFormat format = batchOptions.format;
     const QString extension = formatSuffix(format);
     const bool useNewName = settings.renameEnabled && !settings.renameNewName.isEmpty();
     const QString& source = files.at(index);
@@ -231,7 +232,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         ? IQConvertEngine::outputSize(sourceSize.width(), sourceSize.height(), &settings)
         : QSize();
     // An encoder keeps a few frames of an animation besides the one in hand.
-    const int outputCopies = (format == 4 || format == 5) && frameCount > 1 ? 4 : 1;
+    const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
+    const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
@@ -279,9 +281,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             const QString baseName = useNewName ? settings.renameNewName : QFileInfo(source).completeBaseName();
             const QString ownName = outputName(baseName, !useNewName, number, settings);
             const QString folder = batchOptions.outputFolder + QLatin1Char('/');
-            if (format == 4 || format == 5 || frameCount == 1) {
+            if (format == IQOutputFormat::Gif || format == IQOutputFormat::Webp || frameCount == 1) {
                 path = freePath(folder + ownName + QLatin1Char('.') + extension, ownName, extension, source);
-            } else if (format != 6 && format != 8) {
+            } else if (format != IQOutputFormat::Avif && format != IQOutputFormat::Pdf) {
                 for (int k = 1; k <= frameCount; ++k) {
                     const QString name = ownName + QLatin1Char('_') + QString::number(k);
                     framePaths << freePath(folder + name + QLatin1Char('.') + extension, name, extension, source);
@@ -296,12 +298,12 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (write) {
         IQConvertEngine& engine = *lane.engine;
         switch (format) {
-        case 4:
-        case 5:
+        case IQOutputFormat::Gif:
+        case IQOutputFormat::Webp:
             written = writeAnimation(reader, first, convertSize, frameCount, path, engine, index);
             break;
-        case 6:
-        case 8:
+        case IQOutputFormat::Avif:
+        case IQOutputFormat::Pdf:
             break; // no writer in a batch: nothing is written
         default:
             if (frameCount == 1) {
@@ -322,8 +324,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     std::lock_guard<std::mutex> lock(batch->mutex);
     if (write && !written) {
-        batch->failed[index] = format == 6 || format == 8 ? tr("This format is not written in a batch.")
-                                                          : tr("The converted file cannot be written.");
+        const bool unwritten = format == IQOutputFormat::Avif || format == IQOutputFormat::Pdf;
+        batch->failed[index] = unwritten ? tr("This format is not written in a batch.")
+                                         : tr("The converted file cannot be written.");
     }
     batch->memoryFree += cost;
     batch->idleLanes.push_back(&lane);

@@ -23,6 +23,11 @@ QString formatSuffix(int index)
     return table.at(index);
 }
 
+QString formatSuffix(IQOutputFormat format)
+{
+    return formatSuffix(int(format));
+}
+
 int formatIndex(const QString& suffix)
 {
     const QStringList& table = suffixTable();
