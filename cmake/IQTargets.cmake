@@ -9,11 +9,6 @@ function(iq_add_library target)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources AND NOT ARG_EXTRA_SOURCES)
-        # A subsystem whose code has not landed yet still gives a target to link.
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// nothing here yet\n")
-        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
-    endif()
     add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})

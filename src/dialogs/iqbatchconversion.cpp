@@ -49,15 +49,17 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     for (const QString& source : std::as_const(outcome.failedFiles)) {
         // The worker's reason, unless the size tells more: GIF needs 16 pixels a side.
         const QSize size = IQOutputReport::convertedSize(source, &settings);
-        const bool tooSmallForGif = options.format == 4 && size.isValid() && (size.width() < 16 || size.height() < 16);
+        const bool tooSmallForGif = options.outputFormat() == IQOutputFormat::Gif && size.isValid()
+            && (size.width() < 16 || size.height() < 16);
         QString reason = reasons.value(source);
         if (reason.isEmpty() || tooSmallForGif)
-            reason = IQOutputReport::failureReason(source, size, options.format);
+            reason = IQOutputReport::failureReason(source, size, options.outputFormat());
         outcome.failures.append(IQOutputReport::failureLine(source, reason));
     }
 
     // A stop among an animation's frames finishes its file with the frames so far.
-    const bool animated = options.format == 4 || options.format == 5;
+    const IQOutputFormat format = options.outputFormat();
+    const bool animated = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     if (outcome.stopped && animated) {
         QStringList unreadable;
         for (const QString& source : std::as_const(outcome.failedFiles))
@@ -83,7 +85,7 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
 QString IQBatchConversion::outputStem(const QStringList& files, int index, const QStringList& unreadable,
                                       const IQConvertSettings& settings)
 {
-    IQOutputNaming naming(settings, 0, QString(), false, int(files.size()));
+    IQOutputNaming naming(settings, IQOutputFormat::Jpg, QString(), false, int(files.size()));
     for (int i = 0; i < index; ++i)
         if (!unreadable.contains(files.at(i)))
             naming.nextSource();

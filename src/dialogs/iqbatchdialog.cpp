@@ -106,9 +106,9 @@ void IQBatchDialog::showQuality(int quality)
 
 QString IQBatchDialog::outputSuffix(const QString& path) const
 {
-    if (options->format == 6 && QFileInfo(path).suffix().toUpper() == QLatin1String("AVIFS"))
+    if (options->outputFormat() == IQOutputFormat::Avif && QFileInfo(path).suffix().toUpper() == QLatin1String("AVIFS"))
         return QStringLiteral("avifs");
-    return formatSuffix(options->format);
+    return formatSuffix(options->outputFormat());
 }
 
 QList<QStringList> IQBatchDialog::forecastNames() const
@@ -191,36 +191,39 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
     if (index < 0)
         return;
     options->format = index;
-    switch (index) {
-    case 0:
+    const IQOutputFormat format = IQOutputFormat(index);
+    switch (format) {
+    case IQOutputFormat::Jpg:
         ui->formatOptionFrame->show();
         ui->qualityFrame->show();
         ui->durationFrame->hide();
         ui->tiffFrame->hide();
         showQuality(options->quality);
         break;
-    case 1:
-    case 2:
-    case 8:
+    case IQOutputFormat::Png:
+    case IQOutputFormat::Bmp:
+    case IQOutputFormat::Pdf:
         ui->formatOptionFrame->hide();
         ui->qualityFrame->hide();
         ui->durationFrame->hide();
         ui->tiffFrame->hide();
         break;
-    case 3:
+    case IQOutputFormat::Tif:
         ui->formatOptionFrame->show();
         ui->qualityFrame->hide();
         ui->durationFrame->hide();
         ui->tiffFrame->show();
         break;
-    case 4:
-    case 5:
-    case 6:
+    case IQOutputFormat::Gif:
+    case IQOutputFormat::Webp:
+    case IQOutputFormat::Avif:
         ui->formatOptionFrame->show();
         ui->qualityFrame->show();
         ui->durationFrame->show();
         ui->tiffFrame->hide();
-        showQuality(index == 4 ? options->gifQuality : index == 5 ? options->webpQuality : options->avifQuality);
+        showQuality(format == IQOutputFormat::Gif  ? options->gifQuality
+                    : format == IQOutputFormat::Webp ? options->webpQuality
+                                                     : options->avifQuality);
         break;
     default:
         break;
@@ -230,17 +233,17 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
 
 void IQBatchDialog::on_qualitySlider_valueChanged(int value)
 {
-    switch (options->format) {
-    case 0:
+    switch (options->outputFormat()) {
+    case IQOutputFormat::Jpg:
         options->quality = value;
         break;
-    case 4:
+    case IQOutputFormat::Gif:
         options->gifQuality = value;
         break;
-    case 5:
+    case IQOutputFormat::Webp:
         options->webpQuality = value;
         break;
-    case 6:
+    case IQOutputFormat::Avif:
         options->avifQuality = value;
         break;
     default:

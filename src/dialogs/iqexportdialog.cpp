@@ -65,7 +65,8 @@ void IQExportDialog::getOptions(IQExportOptions* options) const
 void IQExportDialog::restoreModeAndFormat()
 {
     // A still image has only the current-frame mode.
-    if (ui->optionComboBox->isVisibleTo(this) && requestedMode >= 0 && requestedMode <= 2)
+    if (ui->optionComboBox->isVisibleTo(this) && requestedMode >= int(IQExportMode::CurrentImage)
+        && requestedMode <= int(IQExportMode::Animation))
         ui->optionComboBox->setCurrentIndex(requestedMode);
     const QString text = formatSuffix(requestedFormat).toUpper();
     if (ui->formatComboBox->findText(text) >= 0)
@@ -131,10 +132,10 @@ void IQExportDialog::on_optionComboBox_currentIndexChanged(int index)
 {
     options.exportMode = index;
     QStringList formats;
-    if (index == 0 || index == 1)
+    if (options.mode() == IQExportMode::CurrentImage || options.mode() == IQExportMode::EveryFrame)
         formats = {QStringLiteral("JPG"), QStringLiteral("PNG"), QStringLiteral("BMP"),
                    QStringLiteral("TIF"), QStringLiteral("GIF"), QStringLiteral("WEBP")};
-    else if (index == 2)
+    else if (options.mode() == IQExportMode::Animation)
         formats = {QStringLiteral("GIF"), QStringLiteral("WEBP")};
     else
         return;
@@ -153,26 +154,32 @@ void IQExportDialog::on_formatComboBox_currentTextChanged(const QString& text)
     if (index < 0)
         return;
     options.format = index;
-    const bool animated = file && file->kind() == IQDocumentInfo::Animation && options.exportMode == 2;
-    ui->formatOptionFrame->setVisible(index != 1 && index != 2 && index != 8);
-    ui->compressFrame->setVisible(index == 3);
-    ui->qualityFrame->setVisible(index == 0 || (index >= 4 && index <= 7));
-    ui->durationFrame->setVisible(animated && (index == 4 || index == 5 || index == 7));
-    switch (index) {
-    case 0:
+    const IQOutputFormat format = options.outputFormat();
+    const bool animated
+        = file && file->kind() == IQDocumentInfo::Animation && options.mode() == IQExportMode::Animation;
+    ui->formatOptionFrame->setVisible(format != IQOutputFormat::Png && format != IQOutputFormat::Bmp
+                                      && format != IQOutputFormat::Pdf);
+    ui->compressFrame->setVisible(format == IQOutputFormat::Tif);
+    ui->qualityFrame->setVisible(format == IQOutputFormat::Jpg
+                                 || (format >= IQOutputFormat::Gif && format <= IQOutputFormat::Avifs));
+    ui->durationFrame->setVisible(animated
+                                  && (format == IQOutputFormat::Gif || format == IQOutputFormat::Webp
+                                      || format == IQOutputFormat::Avifs));
+    switch (format) {
+    case IQOutputFormat::Jpg:
         showQuality(options.quality);
         break;
-    case 3:
+    case IQOutputFormat::Tif:
         ui->compressionChck->setChecked(options.tiffCompression != 0);
         break;
-    case 4:
+    case IQOutputFormat::Gif:
         showQuality(options.gifQuality);
         break;
-    case 5:
+    case IQOutputFormat::Webp:
         showQuality(options.webpQuality);
         break;
-    case 6:
-    case 7:
+    case IQOutputFormat::Avif:
+    case IQOutputFormat::Avifs:
         showQuality(options.avifQuality);
         break;
     default:
@@ -182,18 +189,18 @@ void IQExportDialog::on_formatComboBox_currentTextChanged(const QString& text)
 
 void IQExportDialog::on_qualitySlider_valueChanged(int value)
 {
-    switch (options.format) {
-    case 0:
+    switch (options.outputFormat()) {
+    case IQOutputFormat::Jpg:
         options.quality = value;
         break;
-    case 4:
+    case IQOutputFormat::Gif:
         options.gifQuality = value;
         break;
-    case 5:
+    case IQOutputFormat::Webp:
         options.webpQuality = value;
         break;
-    case 6:
-    case 7:
+    case IQOutputFormat::Avif:
+    case IQOutputFormat::Avifs:
         options.avifQuality = value;
         break;
     default:
@@ -255,7 +262,7 @@ QStringList IQExportDialog::targetFiles(const IQExportOptions& options, int fram
 {
     const QString suffix = formatSuffix(options.format);
     const QString folder = options.outputFolder + QLatin1Char('/');
-    if (options.exportMode != 1)
+    if (options.mode() != IQExportMode::EveryFrame)
         return {folder + IQOutputNaming::fileName(options.fileName, suffix)};
     QStringList paths;
     for (int k = 1; k <= qMax(frameCount, 1); ++k)
@@ -278,7 +285,7 @@ void IQExportDialog::on_convertButton_clicked()
         return;
     }
     QStringList existing;
-    for (const QString& path : targetFiles(options, options.exportMode == 1 ? frameCount() : 1)) {
+    for (const QString& path : targetFiles(options, options.mode() == IQExportMode::EveryFrame ? frameCount() : 1)) {
         if (QFileInfo::exists(path))
             existing.append(QFileInfo(path).fileName());
     }

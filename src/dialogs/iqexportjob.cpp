@@ -44,7 +44,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
     } else if (!outcome.success) {
         QString source;
         QSize size;
-        if (options.exportMode == 0) {
+        if (options.mode() == IQExportMode::CurrentImage) {
             size = options.applySettings && !image.isNull()
                 ? IQConvertEngine::outputSize(image.width(), image.height(), &settings)
                 : image.size();
@@ -52,7 +52,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
             source = file->absoluteFilePath();
             size = IQOutputReport::convertedSize(source, options.applySettings ? &settings : nullptr);
         }
-        outcome.reason = IQOutputReport::failureReason(source, size, options.format);
+        outcome.reason = IQOutputReport::failureReason(source, size, options.outputFormat());
     }
     return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
+#include "iqoutputformat.h"
 #include "iqreadablefile.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QStringList IQOutputReport::writtenFiles() const
     return paths;
 }
 
-QString IQOutputReport::failureReason(const QString& source, const QSize& outputSize, int format)
+QString IQOutputReport::failureReason(const QString& source, const QSize& outputSize, IQOutputFormat format)
 {
     QString refusal;
     if (!source.isEmpty() && !IQReadableFile::check(source, &refusal))
@@ -67,9 +68,10 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
             return error.isEmpty() ? tr("The file cannot be read.") : error;
         }
     }
-    if (format == 8 || ((format == 6 || format == 7) && !QImageWriter::supportedImageFormats().contains("avif")))
+    const bool avif = format == IQOutputFormat::Avif || format == IQOutputFormat::Avifs;
+    if (format == IQOutputFormat::Pdf || (avif && !QImageWriter::supportedImageFormats().contains("avif")))
         return tr("This format cannot be written here.");
-    if (format == 4 && outputSize.isValid() && (outputSize.width() < 16 || outputSize.height() < 16))
+    if (format == IQOutputFormat::Gif && outputSize.isValid() && (outputSize.width() < 16 || outputSize.height() < 16))
         return tr("A GIF needs at least 16 pixels on each side.");
     return tr("The converted image could not be written.");
 }

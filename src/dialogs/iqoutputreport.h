@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct IQConvertSettings;
+enum class IQOutputFormat : int;
 class QWidget;
 
 // What an export or a batch conversion left in its output folder: the
@@ -28,7 +29,7 @@ public:
     // after the fact: unreadable, a format with no writer, too small for
     // GIF, or not writable. outputSize: the size that would have been
     // written, when known; source may be empty when the image came from memory.
-    static QString failureReason(const QString& source, const QSize& outputSize, int format);
+    static QString failureReason(const QString& source, const QSize& outputSize, IQOutputFormat format);
     // The size a source gives after the settings, or an invalid size when unreadable.
     static QSize convertedSize(const QString& source, const IQConvertSettings* settings);
 

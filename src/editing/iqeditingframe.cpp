@@ -96,13 +96,16 @@ protected:
     }
 };
 
+// The option panel's rotate switch turns rotation and mirrors on or off together.
+constexpr quint32 rotateAndFlip = ConvertModule::Rotate | ConvertModule::Flip;
+
 // The stage that redoes the work of both: overlays alone only when both
 // asked for no more.
-int widerStage(int a, int b)
+IQRTConvertEngine::Stage widerStage(IQRTConvertEngine::Stage a, IQRTConvertEngine::Stage b)
 {
-    if (a == 0)
+    if (a == IQRTConvertEngine::NoStage)
         return b;
-    if (b == 0)
+    if (b == IQRTConvertEngine::NoStage)
         return a;
     return (a == IQRTConvertEngine::OverlayStageB && b == IQRTConvertEngine::OverlayStageB)
         ? IQRTConvertEngine::OverlayStageB
@@ -381,7 +384,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     lastChangeTime = clock();
     previewEngine->setSourceImage(image);
     gateTimer->stop();
-    pendingStage = 0;
+    pendingStage = IQRTConvertEngine::NoStage;
 
     if (image.isNull()) {
         showUnreadable();
@@ -406,7 +409,7 @@ void IQEditingFrame::prepareFirstChange()
 void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie)
 {
     gateTimer->stop();
-    pendingStage = 0;
+    pendingStage = IQRTConvertEngine::NoStage;
     // The frame count decides: a damaged animation gives a source without frames.
     if (!movie || !movie->isValid() || movie->frameCount() <= 0) {
         isPlaying = false;
@@ -520,7 +523,7 @@ void IQEditingFrame::finish()
     waitForReader();
     ++readRequest;
     gateTimer->stop();
-    pendingStage = 0;
+    pendingStage = IQRTConvertEngine::NoStage;
     {
         const QSignalBlocker blocker(ui->fileListWidget);
         ui->fileListWidget->clear();
@@ -542,37 +545,38 @@ void IQEditingFrame::on_backButton_clicked()
 
 // ---- Live preview ----
 
-int IQEditingFrame::renderStageFor(int module)
+IQRTConvertEngine::Stage IQEditingFrame::renderStageFor(ConvertModule::ModuleType module)
 {
-    switch (module) {
-    case 2:
+    switch (quint32(module)) {
+    case ConvertModule::Resize:
         return IQRTConvertEngine::ResizeStage;
-    case 8:
-    case 16:
-    case 24:
+    case ConvertModule::Rotate:
+    case ConvertModule::Flip:
+    case rotateAndFlip:
         return IQRTConvertEngine::RotateStage;
-    case 64:
-    case 128:
-    case 256:
+    case ConvertModule::Border:
+    case ConvertModule::Text:
+    case ConvertModule::Image:
         return IQRTConvertEngine::OverlayStageB;
     default:
-        return 0;
+        return IQRTConvertEngine::NoStage;
     }
 }
 
-bool IQEditingFrame::isGated(int module)
+bool IQEditingFrame::isGated(ConvertModule::ModuleType module)
 {
-    return module == 8 || module == 16 || module == 24 || module == 64;
+    const quint32 code = module;
+    return code == ConvertModule::Rotate || code == ConvertModule::Flip || code == rotateAndFlip
+        || code == ConvertModule::Border;
 }
 
 void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 {
-    const int code = int(module);
-    const int stage = renderStageFor(code);
-    if (stage == 0 || imageFiles.isEmpty())
+    const IQRTConvertEngine::Stage stage = renderStageFor(module);
+    if (stage == IQRTConvertEngine::NoStage || imageFiles.isEmpty())
         return;
     const qint64 sinceLast = clock() - lastChangeTime;
-    if (isGated(code) && sinceLast <= changeGateMs) {
+    if (isGated(module) && sinceLast <= changeGateMs) {
         // Rendered when the gate ends, so the preview never keeps a state
         // the settings no longer hold.
         pendingStage = widerStage(pendingStage, stage);
@@ -584,12 +588,12 @@ void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 
 void IQEditingFrame::renderPending()
 {
-    const int stage = pendingStage;
-    if (stage != 0 && !imageFiles.isEmpty())
+    const IQRTConvertEngine::Stage stage = pendingStage;
+    if (stage != IQRTConvertEngine::NoStage && !imageFiles.isEmpty())
         renderChange(stage);
 }
 
-void IQEditingFrame::renderChange(int stage)
+void IQEditingFrame::renderChange(IQRTConvertEngine::Stage stage)
 {
     // While playing, the frame filter applies the settings to the frames that follow.
     if (showsAnimation() && isPlaying)
@@ -599,7 +603,7 @@ void IQEditingFrame::renderChange(int stage)
     if (showsAnimation() && !viewer->hasImage())
         return;
     stage = widerStage(stage, pendingStage);
-    pendingStage = 0;
+    pendingStage = IQRTConvertEngine::NoStage;
     gateTimer->stop();
     lastChangeTime = clock();
     const QImage result = previewEngine->render(stage);
@@ -850,10 +854,10 @@ void IQEditingFrame::on_pdfButton_clicked()
     const QFileInfo info(path);
     store->setLastPdfDir(info.path());
     IQExportOptions options;
-    options.format = 8;
+    options.format = int(IQOutputFormat::Pdf);
     options.avifQuality = 90;
     options.outputFolder = info.path();
-    options.exportMode = 2;
+    options.exportMode = int(IQExportMode::Animation);
     options.fileName = info.completeBaseName();
     // The export worker writes no PDF: this ends with the failure warning.
     const IQExportJob::Outcome outcome =

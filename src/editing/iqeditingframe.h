@@ -5,6 +5,7 @@
 #include "convertmodule.h"
 #include "iqconvertsettings.h"
 #include "iqexportoptions.h"
+#include "iqrtconvertengine.h"
 
 #include <QIcon>
 #include <QImage>
@@ -20,7 +21,6 @@
 class IQBatchOptionFrame;
 class IQImageFile;
 class IQImageReadThread;
-class IQRTConvertEngine;
 class QMenu;
 class QTimer;
 
@@ -54,12 +54,12 @@ public:
     QThreadPool* thumbnailPool() { return &thumbPool; }
     void setClock(Clock clock);
 
-    // The preview work a change code asks for: 2 or 4 renders everything, 16
-    // only the overlays; 0 nothing.
-    static int renderStageFor(int module);
+    // The preview work a change code asks for: resize or turn renders
+    // everything, overlay stage B only the overlays; no stage for a rename.
+    static IQRTConvertEngine::Stage renderStageFor(ConvertModule::ModuleType module);
     // Whether a change of this code inside the gate after the last rendered
     // one waits for the gate to end.
-    static bool isGated(int module);
+    static bool isGated(ConvertModule::ModuleType module);
     static const int changeGateMs = 299;
 
     // Ask before removing a file; "Do not show again" clears it for the session.
@@ -114,7 +114,7 @@ private:
 
     IQImageFile* currentFile() const;
     bool showsAnimation() const;
-    void renderChange(int stage);
+    void renderChange(IQRTConvertEngine::Stage stage);
     void renderPending();
     void showConvertedImage(const QImage& image);
     void showOriginalImage();
@@ -149,7 +149,7 @@ private:
     // A gated change waits here, as the stage that covers every change
     // made meanwhile, so the preview ends as export will write.
     QTimer* gateTimer = nullptr;
-    int pendingStage = 0;
+    IQRTConvertEngine::Stage pendingStage = IQRTConvertEngine::NoStage;
     // Only the newest read may show its result.
     int readRequest = 0;
     QPointer<IQImageReadThread> readWorker;

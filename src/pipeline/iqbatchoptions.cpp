@@ -26,7 +26,7 @@ void IQBatchOptions::load()
 
 void IQBatchOptions::reset()
 {
-    format = 0;
+    format = int(IQOutputFormat::Jpg);
     quality = 90;
     gifQuality = 100;
     webpQuality = 90;

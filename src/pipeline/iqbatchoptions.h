@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "iqoutputformat.h"
+
 // The output choices of a batch conversion: one process-wide record, created
 // on first use and preloaded from the settings store, filled by the batch
 // dialog and read by the batch-convert worker.
@@ -14,8 +16,10 @@ public:
     void load();
     // Puts back the creation values, then loads.
     void reset();
+    // The format is stored as its index.
+    IQOutputFormat outputFormat() const { return IQOutputFormat(format); }
 
-    int format = 0;
+    int format = int(IQOutputFormat::Jpg);
     int quality = 90;
     int gifQuality = 100;
     int webpQuality = 90;

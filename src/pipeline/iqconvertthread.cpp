@@ -85,7 +85,7 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
     , stopIndex(INT_MAX)
 {
     if (batchOptions) {
-        this->batchOptions.format = batchOptions->format;
+        this->batchOptions.format = batchOptions->outputFormat();
         this->batchOptions.quality = batchOptions->quality;
         this->batchOptions.gifQuality = batchOptions->gifQuality;
         this->batchOptions.webpQuality = batchOptions->webpQuality;
@@ -108,10 +108,11 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path, QStri
 {
     if (image.isNull())
         return false;
-    if (batchOptions.format == 3)
+    if (batchOptions.format == IQOutputFormat::Tif)
         return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason);
     IQImageSavingHelper writer;
-    writer.quality = batchOptions.format == 7 ? batchOptions.avifQuality : batchOptions.quality;
+    const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
+    writer.quality = avifs ? batchOptions.avifQuality : batchOptions.quality;
     const bool ok = writer.save(image, path);
     if (!ok)
         *reason = writer.errorString();
@@ -122,7 +123,7 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
                                      int frameCount, const QString& path, IQConvertEngine& engine, int index,
                                      QString* reason)
 {
-    const bool gif = batchOptions.format == 4;
+    const bool gif = batchOptions.format == IQOutputFormat::Gif;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
     // Let go of the converted frame as soon as the encoder has it: a huge
@@ -163,7 +164,7 @@ bool IQConvertThread::stoppedAt(int index) const
 
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
-    const int format = batchOptions.format;
+    const IQOutputFormat format = batchOptions.format;
     const QString& source = files.at(index);
 
     // A pipe or device is never opened: its reader would wait for ever.
@@ -180,7 +181,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         ? IQConvertEngine::outputSize(sourceSize.width(), sourceSize.height(), &settings)
         : QSize();
     // An encoder keeps a few frames of an animation besides the one in hand.
-    const int outputCopies = (format == 4 || format == 5) && frameCount > 1 ? 4 : 1;
+    const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
+    const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
@@ -243,12 +245,12 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (write) {
         IQConvertEngine& engine = *lane.engine;
         switch (format) {
-        case 4:
-        case 5:
+        case IQOutputFormat::Gif:
+        case IQOutputFormat::Webp:
             written = writeAnimation(reader, first, convertSize, frameCount, path, engine, index, &reason);
             break;
-        case 6:
-        case 8:
+        case IQOutputFormat::Avif:
+        case IQOutputFormat::Pdf:
             break; // no writer in a batch: nothing is written
         default:
             if (frameCount == 1) {
@@ -269,7 +271,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     std::lock_guard<std::mutex> lock(batch->mutex);
     if (write && !written) {
-        if (format == 6 || format == 8)
+        if (format == IQOutputFormat::Avif || format == IQOutputFormat::Pdf)
             batch->failed[index] = tr("This format is not written in a batch.");
         else if (reason.isEmpty())
             batch->failed[index] = tr("The converted file cannot be written.");

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "iqconvertsettings.h"
+#include "iqoutputformat.h"
 
 class IQBatchOptions;
 class IQConvertEngine;
@@ -52,7 +53,7 @@ private:
     // The batch options as they were when the worker was made.
     struct Options
     {
-        int format = 0;
+        IQOutputFormat format = IQOutputFormat::Jpg;
         int quality = 90;
         int gifQuality = 100;
         int webpQuality = 90;

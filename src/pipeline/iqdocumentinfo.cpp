@@ -62,7 +62,7 @@ int IQDocumentInfo::kind() const
 
 void IQDocumentInfo::setKind(int kind)
 {
-    m_kind = kind;
+    m_kind = kind == Static || kind == Animation ? Kind(kind) : Unknown;
 }
 
 QString IQDocumentInfo::formatName() const

@@ -1,5 +1,4 @@
-#ifndef IQDOCUMENTINFO_H
-#define IQDOCUMENTINFO_H
+#pragma once
 
 #include <QFileInfo>
 #include <QMap>
@@ -13,6 +12,7 @@
 class IQDocumentInfo : public QFileInfo
 {
 public:
+    // Still or animated; kind() and setKind() carry it as an int.
     enum Kind { Unknown = 0, Static = 1, Animation = 2 };
 
     explicit IQDocumentInfo(const QString& filePath);
@@ -42,12 +42,10 @@ private:
     void loadTransformation();
     void loadExifInfo();
 
-    int m_kind = Unknown;
+    Kind m_kind = Unknown;
     int m_transformation = 0;
     QString m_formatName;
     bool m_exifLoaded = false;
     QMap<QString, QString> m_exifInfo;
     QMimeType m_mimeType;
 };
-
-#endif // IQDOCUMENTINFO_H

@@ -2,11 +2,20 @@
 
 #include <QString>
 
+#include "iqoutputformat.h"
+
+// What one export writes; the value is the export dialog's mode index.
+enum class IQExportMode : int {
+    CurrentImage = 0,
+    EveryFrame = 1,
+    Animation = 2,
+};
+
 // The output choices of one export: filled by the export dialog, copied by
 // value into the export worker, which reads every field.
 struct IQExportOptions
 {
-    int format = 0;            // IQOutputFormat index 0-8
+    int format = int(IQOutputFormat::Jpg); // IQOutputFormat index
     int quality = 90;          // formats written through Qt's image writer
     int gifQuality = 100;      // GIF encoder
     int webpQuality = 90;      // VovU
@@ -14,7 +23,11 @@ struct IQExportOptions
     int frameDuration = 100;   // milliseconds per frame of an animation
     int tiffCompression = 0;   // 0 uncompressed, anything else compressed
     QString outputFolder;      // without a trailing separator
-    int exportMode = 0;        // 0 current image, 1 every frame, 2 one animation
+    int exportMode = int(IQExportMode::CurrentImage); // IQExportMode index
     QString fileName;          // base name, no folder, no suffix
     bool applySettings = true; // convert with the settings before writing
+
+    // The format and the mode are stored as their index.
+    IQOutputFormat outputFormat() const { return IQOutputFormat(format); }
+    IQExportMode mode() const { return IQExportMode(exportMode); }
 };

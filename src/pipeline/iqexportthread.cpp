@@ -54,18 +54,18 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
 {
     if (image.isNull())
         return false;
-    switch (options.format) {
-    case 3:
+    switch (options.outputFormat()) {
+    case IQOutputFormat::Tif:
         return IQTiffSavingHelper::saveTiff(image, path, options.tiffCompression != 0, &writeFailure);
-    case 4:
+    case IQOutputFormat::Gif:
         return IQGifSkiSavingHelper::saveGif(image, path, options.gifQuality, &writeFailure);
-    case 8:
+    case IQOutputFormat::Pdf:
         return false; // nothing writes PDF here
     default: {
         IQImageSavingHelper writer;
-        if (options.format == 5)
+        if (options.outputFormat() == IQOutputFormat::Webp)
             writer.quality = options.webpQuality;
-        else if (options.format == 6 || options.format == 7)
+        else if (options.outputFormat() == IQOutputFormat::Avif || options.outputFormat() == IQOutputFormat::Avifs)
             writer.quality = options.avifQuality;
         else
             writer.quality = options.quality;
@@ -130,8 +130,8 @@ bool IQExportThread::exportAnimation(QString& path)
 {
     path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('.')
         + formatSuffix(options.format);
-    const bool gif = options.format == 4;
-    if (!gif && options.format != 5)
+    const bool gif = options.outputFormat() == IQOutputFormat::Gif;
+    if (!gif && options.outputFormat() != IQOutputFormat::Webp)
         return false;
     QImageReader reader;
     if (!openReader(reader))
@@ -203,14 +203,14 @@ void IQExportThread::run()
     }
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(options.outputFolder);
-    switch (options.exportMode) {
-    case 0:
+    switch (options.mode()) {
+    case IQExportMode::CurrentImage:
         ok = exportCurrent(path);
         break;
-    case 1:
+    case IQExportMode::EveryFrame:
         ok = exportFrames(path);
         break;
-    case 2:
+    case IQExportMode::Animation:
         ok = exportAnimation(path);
         break;
     default:

@@ -1,5 +1,4 @@
-#ifndef IQFILEDIALOGS_H
-#define IQFILEDIALOGS_H
+#pragma once
 
 #include <QFileDialog>
 #include <QString>
@@ -19,5 +18,3 @@ int getSavePdfFileName(QWidget* parent, const QString& caption, QString& path, c
 int getSaveGifFileName(QWidget* parent, const QString& caption, QString& path, const QString& startFolder);
 // filter: one of the save filters to start on; empty starts on JPEG.
 int getSaveImageFileName(QWidget* parent, QString& path, const QString& startFolder, const QString& filter);
-
-#endif // IQFILEDIALOGS_H

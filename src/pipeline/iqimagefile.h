@@ -1,5 +1,4 @@
-#ifndef IQIMAGEFILE_H
-#define IQIMAGEFILE_H
+#pragma once
 
 #include <QMetaType>
 
@@ -18,5 +17,3 @@ public:
 };
 
 Q_DECLARE_METATYPE(IQImageFile*)
-
-#endif // IQIMAGEFILE_H

@@ -24,6 +24,11 @@ QString formatSuffix(int index)
     return table.at(index);
 }
 
+QString formatSuffix(IQOutputFormat format)
+{
+    return formatSuffix(int(format));
+}
+
 int formatIndex(const QString& suffix)
 {
     const QStringList& table = suffixTable();

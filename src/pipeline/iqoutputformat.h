@@ -2,12 +2,24 @@
 
 #include <QString>
 
-// The output-format index shared by the dialogs, the workers and the output
-// option records: 0 jpg, 1 png, 2 bmp, 3 tif, 4 gif, 5 webp, 6 avif, 7 avifs, 8 pdf.
-typedef int IQOutputFormat;
+// The output formats shared by the dialogs, the workers and the output option
+// records. The values are the index the records, the settings and the
+// dialogs' format lists hold as an int.
+enum class IQOutputFormat : int {
+    Jpg = 0,
+    Png = 1,
+    Bmp = 2,
+    Tif = 3,
+    Gif = 4,
+    Webp = 5,
+    Avif = 6,
+    Avifs = 7,
+    Pdf = 8,
+};
 
 // The file suffix of an output format; any index outside 1..8 gives "jpg".
 QString formatSuffix(int index);
+QString formatSuffix(IQOutputFormat format);
 
 // The index whose suffix equals the text, ignoring case; -1 when none does.
 int formatIndex(const QString& suffix);

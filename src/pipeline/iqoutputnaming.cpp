@@ -93,7 +93,7 @@ int IQOutputNaming::firstNumber(int start, int count)
     return qMin(start, last);
 }
 
-IQOutputNaming::IQOutputNaming(const IQConvertSettings& settings, int format, const QString& folder,
+IQOutputNaming::IQOutputNaming(const IQConvertSettings& settings, IQOutputFormat format, const QString& folder,
                                bool overwrite, int count)
     : format(format)
     , folder(folder)
@@ -162,7 +162,8 @@ void IQOutputNaming::nextSource()
 
 bool IQOutputNaming::writesFramesAsStills(int frameCount) const
 {
-    return frameCount > 1 && format != 4 && format != 5 && format != 6 && format != 8;
+    return frameCount > 1 && format != IQOutputFormat::Gif && format != IQOutputFormat::Webp && format != IQOutputFormat::Avif
+        && format != IQOutputFormat::Pdf;
 }
 
 QStringList IQOutputNaming::claimSource(const QString& source, int frameCount)
@@ -170,7 +171,7 @@ QStringList IQOutputNaming::claimSource(const QString& source, int frameCount)
     const QString own = sourceStem(source);
     nextSource();
     QStringList paths;
-    if (format == 6 || format == 8)
+    if (format == IQOutputFormat::Avif || format == IQOutputFormat::Pdf)
         return paths; // no writer in a batch
     if (!writesFramesAsStills(frameCount)) {
         paths << claim(folder, own, extension, source);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "iqconvertsettings.h"
+#include "iqoutputformat.h"
 
 // The one rule for the names of written files, shared by the batch converter,
 // its dialog's forecast and outcome, the export of frames and the batch rename:
@@ -40,7 +41,7 @@ public:
     // The batch converter's rule: names by the rename fields when the module
     // is on, numbered from its start number (for at most count sources) when
     // it gives a new name; files replaced when overwriting.
-    IQOutputNaming(const IQConvertSettings& settings, int format, const QString& folder, bool overwrite,
+    IQOutputNaming(const IQConvertSettings& settings, IQOutputFormat format, const QString& folder, bool overwrite,
                    int count);
 
     // Files never replaced, except a file by its own output (a source
@@ -73,7 +74,7 @@ private:
     QString newName;
     bool numbered = false;
     int number = 1;
-    int format = 0;
+    IQOutputFormat format = IQOutputFormat::Jpg;
     QString folder;
     QString extension;
     bool overwrite = false;

@@ -16,6 +16,7 @@ class IQRTConvertEngine : public IQConvertEngine
 public:
     // Stage bits of render() and renderStages().
     enum Stage {
+        NoStage = 0,
         ResizeStage = 2,
         RotateStage = 4,
         OverlayStageA = 8,

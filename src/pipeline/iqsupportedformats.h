@@ -1,5 +1,4 @@
-#ifndef IQSUPPORTEDFORMATS_H
-#define IQSUPPORTEDFORMATS_H
+#pragma once
 
 #include <QByteArray>
 #include <QList>
@@ -25,5 +24,3 @@ QString rawFileNameFilter();
 // The first path in folder for fileName that names no existing file:
 // name.ext, then name_1.ext, name_2.ext and so on.
 QString availableFilePath(const QString& fileName, const QString& folder);
-
-#endif // IQSUPPORTEDFORMATS_H

@@ -1,5 +1,4 @@
-#ifndef QHEICMOVIE_H
-#define QHEICMOVIE_H
+#pragma once
 
 #include "qmovieproxy.h"
 
@@ -36,5 +35,3 @@ private:
     int m_currentFrame = 0;
     bool m_valid = false;
 };
-
-#endif // QHEICMOVIE_H

@@ -1,5 +1,4 @@
-#ifndef QICNSMOVIE_H
-#define QICNSMOVIE_H
+#pragma once
 
 #include "qreadermovie.h"
 
@@ -17,5 +16,3 @@ public:
     int loopCount() const override;
     bool jumpToNextFrame() override;
 };
-
-#endif // QICNSMOVIE_H

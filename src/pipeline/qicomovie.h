@@ -1,5 +1,4 @@
-#ifndef QICOMOVIE_H
-#define QICOMOVIE_H
+#pragma once
 
 #include "qreadermovie.h"
 
@@ -17,5 +16,3 @@ public:
     int loopCount() const override;
     bool jumpToNextFrame() override;
 };
-
-#endif // QICOMOVIE_H

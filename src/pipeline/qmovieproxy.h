@@ -1,5 +1,4 @@
-#ifndef QMOVIEPROXY_H
-#define QMOVIEPROXY_H
+#pragma once
 
 #include <QImage>
 #include <QMetaType>
@@ -29,5 +28,3 @@ public:
 };
 
 Q_DECLARE_METATYPE(QMovieProxy*)
-
-#endif // QMOVIEPROXY_H

@@ -1,5 +1,4 @@
-#ifndef QSTDMOVIE_H
-#define QSTDMOVIE_H
+#pragma once
 
 #include <QByteArray>
 
@@ -38,5 +37,3 @@ private:
     QMovie* m_movie = nullptr;
     bool m_valid = false;
 };
-
-#endif // QSTDMOVIE_H

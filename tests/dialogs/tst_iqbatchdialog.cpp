@@ -22,6 +22,7 @@
 #include "iqsettings.h"
 #include "childwidgets.h"
 #include "outputchecks.h"
+#include "plainuser.h"
 #include "testfiles.h"
 #include "workerfixtures.h"
 
@@ -55,6 +56,7 @@ private slots:
     void forecastMatchesWrittenFiles();
     void forecastIsWhatIsWritten();
     void convertChecksFolder();
+    void readOnlyFolderWarns();
     void cancelStoresNoQuality();
 
 private:
@@ -67,6 +69,8 @@ void TestIQBatchDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(tmp.isValid());
+    // The read-only check briefly runs as an unprivileged user, who must reach it.
+    QFile::setPermissions(tmp.path(), QFile::Permissions(0x7755));
     images = tmp.filePath("in");
     output = tmp.filePath("out");
     QDir().mkpath(images);
@@ -358,6 +362,33 @@ void TestIQBatchDialog::convertChecksFolder()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(storedQualityKeys().size(), 5);
     QCOMPARE(IQSettings::instance()->webpQuality(), 44);
+}
+
+void TestIQBatchDialog::readOnlyFolderWarns()
+{
+    const QString folder = tmp.filePath("readonly");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x5555)));
+    IQConvertSettings settings;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    options->outputFolder = folder;
+
+    QString warning;
+    bool reachable = true;
+    {
+        PlainUser user;
+        if (user.ok() && QFileInfo(folder).isDir())
+            warning = clickAnswering(&dialog, "convertButton");
+        else
+            reachable = false;
+    }
+    QFile::setPermissions(folder, QFile::Permissions(0x7755));
+    if (!reachable)
+        QSKIP("no unprivileged identity can reach the temporary folder here");
+    QCOMPARE(warning, QStringLiteral("IDS_DIRECTORY_NOT_WRITEABLE"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(storedQualityKeys().isEmpty());
 }
 
 void TestIQBatchDialog::cancelStoresNoQuality()

@@ -18,13 +18,12 @@
 
 #include <functional>
 
-#include <unistd.h>
-
 #include "iqbatchrenamedialog.h"
 #include "iqconvertsettings.h"
 #include "iqrenamethread.h"
 #include "iqsettings.h"
 #include "childwidgets.h"
+#include "plainuser.h"
 #include "renamefixtures.h"
 #include "testfiles.h"
 
@@ -57,32 +56,6 @@ QStringList fileNames(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
-
-// As root every folder is writable to access(): take a plain user's identity
-// for the check, and give root back afterwards.
-class PlainUser
-{
-public:
-    PlainUser()
-    {
-        if (geteuid() != 0)
-            return;
-        dropped = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
-        usable = dropped;
-    }
-    bool ok() const { return usable; }
-    ~PlainUser()
-    {
-        if (dropped) {
-            (void)setresuid(0, 0, 0);
-            (void)setresgid(0, 0, 0);
-        }
-    }
-
-private:
-    bool dropped = false;
-    bool usable = geteuid() != 0;
-};
 
 } // namespace
 

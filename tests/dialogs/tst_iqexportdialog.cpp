@@ -16,6 +16,7 @@
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
 #include "childwidgets.h"
+#include "plainuser.h"
 #include "testfiles.h"
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void durationShownIsDurationUsed();
     void emptyNameDisablesExport();
     void folderChecks();
+    void readOnlyFolderWarns();
     void replaceQuestion_data();
     void replaceQuestion();
 
@@ -67,6 +69,8 @@ void TestIQExportDialog::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(tmp.isValid());
+    // The read-only check briefly runs as an unprivileged user, who must reach it.
+    QFile::setPermissions(tmp.path(), QFile::Permissions(0x7755));
     still = tmp.filePath("still.png");
     QImage image(32, 24, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -290,6 +294,32 @@ void TestIQExportDialog::folderChecks()
         QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
+}
+
+void TestIQExportDialog::readOnlyFolderWarns()
+{
+    const QString folder = tmp.filePath("readonly");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x5555)));
+    IQImageFile file(still);
+    IQExportOptions record = optionsFor("fresh");
+    record.outputFolder = folder;
+    IQExportDialog dialog(&file, &record, nullptr);
+
+    QString warning;
+    bool reachable = true;
+    {
+        PlainUser user;
+        if (user.ok() && QFileInfo(folder).isDir())
+            warning = clickAnswering(&dialog, "convertButton");
+        else
+            reachable = false;
+    }
+    QFile::setPermissions(folder, QFile::Permissions(0x7755));
+    if (!reachable)
+        QSKIP("no unprivileged identity can reach the temporary folder here");
+    QCOMPARE(warning, QStringLiteral("IDS_DIRECTORY_NOT_WRITEABLE"));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void TestIQExportDialog::replaceQuestion_data()

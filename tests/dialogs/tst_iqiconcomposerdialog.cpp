@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
@@ -80,6 +81,20 @@ QStringList icnsTypes(const QByteArray& bytes)
         at += qFromBigEndian<quint32>(bytes.constData() + at + 4);
     }
     return types;
+}
+
+// The colour space of every element's PNG, in file order.
+QList<QColorSpace> icnsColorSpaces(const QByteArray& bytes)
+{
+    QList<QColorSpace> spaces;
+    const quint32 tocLength = qFromBigEndian<quint32>(bytes.constData() + 12);
+    qsizetype at = 8 + tocLength;
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at + 4);
+        spaces.append(QImage::fromData(bytes.mid(at + 8, length - 8), "PNG").colorSpace());
+        at += length;
+    }
+    return spaces;
 }
 
 // The pHYs value of every PNG element, in file order.
@@ -167,32 +182,37 @@ void TestIconComposerDialog::sizesOfEachKind()
 void TestIconComposerDialog::qualityWarning_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<int>("side");
     QTest::addColumn<QStringList>("toggled");
     QTest::addColumn<bool>("warning");
     QTest::addColumn<bool>("canSave");
 
-    QTest::newRow("ico default") << 0 << QStringList() << false << true;
-    QTest::newRow("ico 64") << 0 << QStringList{"64 x 64"} << false << true;
-    QTest::newRow("ico 128") << 0 << QStringList{"128 x 128"} << true << true;
-    QTest::newRow("ico 256") << 0 << QStringList{"256 x 256"} << true << true;
-    QTest::newRow("ico 128 on and off") << 0 << QStringList{"128 x 128", "128 x 128"} << false << true;
-    QTest::newRow("ico nothing") << 0 << QStringList{"16 x 16", "32 x 32"} << false << false;
-    QTest::newRow("icns default") << 1 << QStringList() << true << true;
+    QTest::newRow("ico default") << 0 << 100 << QStringList() << false << true;
+    QTest::newRow("ico 64") << 0 << 100 << QStringList{"64 x 64"} << false << true;
+    QTest::newRow("ico 128") << 0 << 100 << QStringList{"128 x 128"} << true << true;
+    QTest::newRow("ico 256") << 0 << 100 << QStringList{"256 x 256"} << true << true;
+    QTest::newRow("ico 128 on and off") << 0 << 100 << QStringList{"128 x 128", "128 x 128"} << false << true;
+    QTest::newRow("ico nothing") << 0 << 100 << QStringList{"16 x 16", "32 x 32"} << false << false;
+    // Only a size larger than the picture is enlarged.
+    QTest::newRow("ico 64 of 64") << 0 << 64 << QStringList{"64 x 64"} << false << true;
+    QTest::newRow("ico 64 of 63") << 0 << 63 << QStringList{"64 x 64"} << true << true;
+    QTest::newRow("icns default") << 1 << 100 << QStringList() << true << true;
     const QStringList large{"128 x 128", "128 x 128 @2x", "256 x 256", "256 x 256 @2x", "512 x 512",
                             "1024 x 1024"};
-    QTest::newRow("icns small only") << 1 << large << false << true;
+    QTest::newRow("icns small only") << 1 << 100 << large << false << true;
     QTest::newRow("icns nothing")
-        << 1 << large + QStringList{"16 x 16", "16 x 16 @2x", "32 x 32", "32 x 32 @2x"} << false << false;
+        << 1 << 100 << large + QStringList{"16 x 16", "16 x 16 @2x", "32 x 32", "32 x 32 @2x"} << false << false;
 }
 
 void TestIconComposerDialog::qualityWarning()
 {
     QFETCH(int, type);
+    QFETCH(int, side);
     QFETCH(QStringList, toggled);
     QFETCH(bool, warning);
     QFETCH(bool, canSave);
 
-    IQIconComposerDialog dialog(squareImage(100), type, nullptr);
+    IQIconComposerDialog dialog(squareImage(side), type, nullptr);
     for (const QString& label : toggled)
         box(dialog, label)->toggle();
     QCOMPARE(warningShown(dialog), warning);
@@ -245,6 +265,8 @@ void TestIconComposerDialog::savesDefaultIcns()
                                             "ic09", "ic10"}));
     QCOMPARE(icnsDotsPerMeter(bytes),
              (QList<int>{2834, 5669, 2834, 5669, 2834, 5669, 2834, 5669, 2834, 5669}));
+    // Tagged sRGB, so that a colour-managed reader shows the colours as they were.
+    QCOMPARE(icnsColorSpaces(bytes), QList<QColorSpace>(10, QColorSpace(QColorSpace::SRgb)));
     QCOMPARE(readSizes(path, "icns"),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(32, 32), QSize(64, 64), QSize(128, 128),
                            QSize(256, 256), QSize(256, 256), QSize(512, 512), QSize(512, 512),

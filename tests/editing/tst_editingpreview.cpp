@@ -28,6 +28,7 @@ private slots:
     void renameKeepsGate();
     void textChangesAllRender();
     void droppedChangeRendersLater();
+    void pendingFlipJoinsTextRender();
     void originalView();
     void animationControls();
     void settingsWhilePausedReplaceFrame();
@@ -177,6 +178,24 @@ void TestEditingPreview::droppedChangeRendersLater()
     change(frame.get(), 16, 50);
     QCOMPARE(frame->image(), flipped);
     QTRY_COMPARE(frame->image(), original);
+
+    IQConvertSettings settings = *frame->convertSettings();
+    IQConvertEngine engine(&settings);
+    QCOMPARE(frame->image(), engine.convert(quadrants(QSize(400, 200))));
+}
+
+void TestEditingPreview::pendingFlipJoinsTextRender()
+{
+    // A gated flip is pending when an ungated text change renders at once:
+    // that render redoes the flip too, or the flip would be lost.
+    auto frame = stillScreen();
+    QVERIFY(frame);
+    applyChange(frame->convertSettings(), 16);
+    change(frame.get(), 16, 1000);
+    applyChange(frame->convertSettings(), 16);
+    change(frame.get(), 16, 50);
+    applyChange(frame->convertSettings(), 128);
+    change(frame.get(), 128, 10);
 
     IQConvertSettings settings = *frame->convertSettings();
     IQConvertEngine engine(&settings);

@@ -102,6 +102,9 @@ void TestIQCropDialog::ratioRect_data()
     QTest::newRow("16:9") << full << QSizeF(16, 9) << QRect(0, 0, 889, 500);
     QTest::newRow("16:10") << full << QSizeF(16, 10) << QRect(0, 0, 800, 500);
     QTest::newRow("height grows, width never") << QRect(600, 100, 200, 100) << QSizeF(1, 1) << QRect(600, 100, 200, 200);
+    // A fractional height is rounded, not cut: 200 * 5 / 7 = 142.9, 200 * 9 / 16 = 112.5.
+    QTest::newRow("fractional height 7:5") << QRect(100, 0, 200, 100) << QSizeF(7, 5) << QRect(100, 0, 200, 143);
+    QTest::newRow("half-pixel height 16:9") << QRect(100, 0, 200, 100) << QSizeF(16, 9) << QRect(100, 0, 200, 113);
     QTest::newRow("below the minimum") << QRect(0, 400, 1000, 100) << QSizeF(5, 7) << QRect(0, 400, 71, 100);
 }
 

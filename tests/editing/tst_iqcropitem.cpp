@@ -89,6 +89,18 @@ void TestIQCropItem::handleMoves_data()
     QTest::newRow("right edge beyond the picture") << big << QRect() << false << int(RightEdge) << QPointF(1500, 0) << QRect();
     QTest::newRow("bottom edge under the minimum") << big << QRect() << false << int(BottomEdge) << QPointF(300, 50) << QRect(0, 0, 1000, 100);
     QTest::newRow("left edge outside") << big << QRect() << false << int(LeftEdge) << QPointF(-50, 80) << QRect();
+    QTest::newRow("left edge under the minimum") << big << QRect() << false << int(LeftEdge) << QPointF(950.6, 12) << QRect(900, 0, 100, 500);
+    QTest::newRow("top edge under the minimum") << big << QRect() << false << int(TopEdge) << QPointF(40, 450.6) << QRect(0, 400, 1000, 100);
+    QTest::newRow("top edge outside") << big << QRect() << false << int(TopEdge) << QPointF(30, -50) << QRect();
+    QTest::newRow("bottom edge beyond the picture") << big << QRect() << false << int(BottomEdge) << QPointF(0, 900) << QRect();
+    // From inside, each edge stops at the picture's side.
+    const QRect inner(100, 100, 500, 300);
+    QTest::newRow("inner left edge past the side") << big << inner << false << int(LeftEdge) << QPointF(-50, 100) << QRect(0, 100, 600, 300);
+    QTest::newRow("inner right edge past the side") << big << inner << false << int(RightEdge) << QPointF(1500, 100) << QRect(100, 100, 900, 300);
+    QTest::newRow("inner top edge past the side") << big << inner << false << int(TopEdge) << QPointF(100, -50) << QRect(100, 0, 500, 400);
+    QTest::newRow("inner bottom edge past the side") << big << inner << false << int(BottomEdge) << QPointF(100, 900) << QRect(100, 100, 500, 400);
+    QTest::newRow("inner left edge over the right") << big << inner << false << int(LeftEdge) << QPointF(700, 100) << QRect(500, 100, 100, 300);
+    QTest::newRow("inner top edge over the bottom") << big << inner << false << int(TopEdge) << QPointF(100, 450) << QRect(100, 300, 500, 100);
     QTest::newRow("bottom-right corner inward") << big << QRect() << false << int(BottomRightCorner) << QPointF(50, 60) << QRect(0, 0, 100, 100);
     QTest::newRow("top-left corner inward") << big << QRect() << false << int(TopLeftCorner) << QPointF(950, 450) << QRect(900, 400, 100, 100);
     QTest::newRow("centre past the corner") << big << QRect(0, 0, 200, 100) << false << int(Center) << QPointF(900, 450) << QRect(800, 400, 200, 100);

@@ -1,5 +1,4 @@
-#ifndef DNGWRITER_H
-#define DNGWRITER_H
+#pragma once
 
 // Writes tiny DNG files that LibRaw opens: a 16-bit linear RGB image and,
 // optionally, a preview (JPEG or uncompressed RGB) in a second IFD.
@@ -182,5 +181,3 @@ inline QByteArray dngBytes(const Options& options)
 }
 
 } // namespace DngWriter
-
-#endif // DNGWRITER_H

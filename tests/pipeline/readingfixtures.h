@@ -1,5 +1,4 @@
-#ifndef READINGFIXTURES_H
-#define READINGFIXTURES_H
+#pragma once
 
 // Small image files made by the reading tests themselves.
 
@@ -118,5 +117,3 @@ inline QByteArray icnsBytes(const QList<QByteArray>& types, const QList<int>& si
 }
 
 } // namespace ReadingFixtures
-
-#endif // READINGFIXTURES_H

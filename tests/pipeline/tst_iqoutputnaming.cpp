@@ -68,7 +68,7 @@ private slots:
         touch(dir.filePath("a.jpg"));
         IQConvertSettings settings;
         settings.renameEnabled = false;
-        IQOutputNaming naming(settings, 0, dir.path(), true, 3);
+        IQOutputNaming naming(settings, IQOutputFormat::Jpg, dir.path(), true, 3);
         naming.protect({dir.filePath("a.png"), dir.filePath("a.jpg")});
         // A file from before the batch is replaced; another source is not,
         // a source by its own output is.
@@ -83,19 +83,19 @@ private slots:
         IQConvertSettings settings;
         settings.renamePrefix = "trip_";
         settings.renameSuffix = "_web";
-        IQOutputNaming own(settings, 0, dir.path(), false, 2);
+        IQOutputNaming own(settings, IQOutputFormat::Jpg, dir.path(), false, 2);
         QCOMPARE(own.claimSource("/in/anim.gif", 3),
                  (QStringList{dir.filePath("trip_anim_web_1.jpg"), dir.filePath("trip_anim_web_2.jpg"),
                               dir.filePath("trip_anim_web_3.jpg")}));
         // An animation format keeps one file; formats without a batch writer give none.
-        IQOutputNaming gif(settings, 4, dir.path(), false, 1);
+        IQOutputNaming gif(settings, IQOutputFormat::Gif, dir.path(), false, 1);
         QCOMPARE(gif.claimSource("/in/anim.gif", 3), QStringList{dir.filePath("trip_anim_web.gif")});
-        IQOutputNaming pdf(settings, 8, dir.path(), false, 1);
+        IQOutputNaming pdf(settings, IQOutputFormat::Pdf, dir.path(), false, 1);
         QVERIFY(pdf.claimSource("/in/anim.gif", 3).isEmpty());
 
         settings.renameNewName = "holiday";
         settings.renameStart = INT_MAX - 1;
-        IQOutputNaming numbered(settings, 1, dir.path(), false, 3);
+        IQOutputNaming numbered(settings, IQOutputFormat::Png, dir.path(), false, 3);
         QCOMPARE(numbered.sourceStem("/in/x.png"), QStringLiteral("trip_holiday_web_2147483645"));
         numbered.nextSource();
         numbered.nextSource();

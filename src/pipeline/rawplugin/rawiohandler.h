@@ -1,5 +1,4 @@
-#ifndef RAWIOHANDLER_H
-#define RAWIOHANDLER_H
+#pragma once
 
 #include <QImageIOHandler>
 
@@ -27,5 +26,3 @@ public:
 private:
     std::unique_ptr<RawIOHandlerPrivate> d;
 };
-
-#endif // RAWIOHANDLER_H
