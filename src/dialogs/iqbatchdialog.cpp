@@ -116,7 +116,7 @@ QList<QStringList> IQBatchDialog::forecastNames() const
     // The worker's rule, stepping past files already in the folder unless
     // overwriting and past the names of the sources before; an unreadable
     // file is shown under the name it would have, without taking it.
-    IQOutputNaming naming(*settings, options->format, options->outputFolder, options->overwrite,
+    IQOutputNaming naming(*settings, options->outputFormat(), options->outputFolder, options->overwrite,
                           int(files.size()));
     naming.protect(files);
     QList<QStringList> names;

@@ -93,10 +93,6 @@ private slots:
     void overwriteKeepsBatchFiles();
     void sourceOntoItselfReplaced();
     void failuresGiveTheirReason();
-    void fullDiskKeepsTheSource_data();
-    void specialFileRefusedWithReason_data();
-    void specialFileRefusedWithReason();
-    void fullDiskKeepsTheSource();
     void linkedPathsKeepSources_data();
     void linkedPathsKeepSources();
     void separatorsInNamesRefused_data();
@@ -104,6 +100,10 @@ private slots:
     void startNumberNearLimitClamped();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
+    void fullDiskKeepsTheSource_data();
+    void specialFileRefusedWithReason_data();
+    void specialFileRefusedWithReason();
+    void fullDiskKeepsTheSource();
     void emptyListOnlyFinishes();
     void formatWithoutWriterReportsEverySource();
     void workerOwnsItsCopies();
@@ -710,6 +710,8 @@ void TestIQConvertThread::specialFileRefusedWithReason()
     QCOMPARE(outputNames(output.path()), QStringList{"fine.jpg"});
     if (kind != QLatin1String("device"))
         QFile::remove(special);
+}
+
 void TestIQConvertThread::linkedPathsKeepSources_data()
 {
     // How the sources and the output folder are named; all reach one real folder.
