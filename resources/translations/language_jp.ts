@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>アニメーション</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -405,7 +409,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove it? (The original file will be retained.)</source>
-        <translation>削除しますか？(元のファイルは残ります。)</translation>
+        <translation>一覧から削除しますか？（元のファイルは残ります）</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -519,7 +523,7 @@
     </message>
     <message>
         <source>Export finished.</source>
-        <translation>書き出しが完了しました。</translation>
+        <translation>エクスポートが完了しました。</translation>
     </message>
 </context>
 <context>
@@ -551,6 +555,10 @@
     <message>
         <source>Save failed.</source>
         <translation>保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -614,7 +622,7 @@
     </message>
     <message>
         <source>IDS_IMAGE_SCALE</source>
-        <translation>拡大率：</translation>
+        <translation>倍率：</translation>
     </message>
     <message>
         <source>of image width</source>
@@ -701,7 +709,7 @@
     </message>
     <message>
         <source>... and %1 more (see the details).</source>
-        <translation>... ほか %1 件 (詳細を参照)。</translation>
+        <translation>…ほか %1 件（詳細を参照）。</translation>
     </message>
 </context>
 <context>
@@ -931,7 +939,7 @@
     <name>IQWorkerProgress</name>
     <message>
         <source>Stopping...</source>
-        <translation>停止しています...</translation>
+        <translation>停止しています…</translation>
     </message>
 </context>
 <context>
@@ -1060,15 +1068,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>赤：</translation>
+        <translation>R：</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>緑：</translation>
+        <translation>G：</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>青：</translation>
+        <translation>B：</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1100,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>すべての画像</translation>
     </message>
 </context>
 <context>

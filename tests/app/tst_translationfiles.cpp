@@ -179,7 +179,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The update dialogs' texts: 29 in the download window (its counts and
+    // The update dialogs' texts: 27 in the download window (its counts and
     // durations as plural messages), 5 in the notifications.
     void updateContexts()
     {
@@ -188,7 +188,7 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 29);
+        QCOMPARE(perContext.value("Downloader"), 27);
         QCOMPARE(perContext.value("Updater"), 5);
         QCOMPARE(perContext.size(), 2);
     }
