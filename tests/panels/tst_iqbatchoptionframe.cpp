@@ -182,7 +182,9 @@ private slots:
         // The border box, hidden on the editing screen, holds the other
         // colour widget.
         box(&frame, QStringLiteral("border"))->show();
-        frame.resize(300, 2400);
+        // As tall as on the editing screen, so that the scroll bar takes its
+        // share of the width.
+        frame.resize(300, 800);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QStringList faults;
