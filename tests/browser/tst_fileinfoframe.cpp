@@ -182,10 +182,11 @@ void TestFileInfoFrame::stillPreview()
     QCOMPARE(preview(panel)->sourceSize(), shown);
     // Small pictures are never blown up to fill the preview.
     QVERIFY(preview(panel)->currentScale() <= 1.0);
-    QCOMPARE(value(panel, ImageSize), QStringLiteral("%1 x %2 %3")
-                                              .arg(size.width())
-                                              .arg(size.height())
-                                              .arg(QCoreApplication::translate("FileInfoFrame", "IDS_PIX")));
+    QCOMPARE(value(panel, ImageSize),
+             QStringLiteral("%1 x %2 %3")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(QCoreApplication::translate("FileInfoFrame", "IDS_PIX")));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
     // Red lands in one luminance bin (JPEG may smear it by one or two).
     const QList<int> bins = filledBins(panel);
