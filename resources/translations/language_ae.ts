@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>صورة متحركة</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -103,7 +107,7 @@
     </message>
     <message>
         <source>Batch Convert</source>
-        <translation>تحويل دفعة واحدة</translation>
+        <translation>تحويل دفعي</translation>
     </message>
     <message>
         <source>IDS_OUTPUT</source>
@@ -209,7 +213,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية مجمّعة</translation>
+        <translation>إعادة تسمية دفعية</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -299,7 +303,7 @@
     </message>
     <message>
         <source>This format is not written in a batch.</source>
-        <translation>لا تتم كتابة هذا التنسيق في المعالجة الدفعية.</translation>
+        <translation>لا تتم كتابة هذا التنسيق في التحويل الدفعي.</translation>
     </message>
     <message>
         <source>The converted file cannot be written.</source>
@@ -338,7 +342,7 @@
     </message>
     <message>
         <source>Ratio</source>
-        <translation>النسبة</translation>
+        <translation>نسبة الأبعاد</translation>
     </message>
     <message>
         <source>Close</source>
@@ -365,7 +369,7 @@
     </message>
     <message>
         <source>Batch Convert</source>
-        <translation>تحويل دفعة واحدة</translation>
+        <translation>تحويل دفعي</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>اضغط لإظهار الصورة الأصلية.</translation>
+        <translation>اضغط مع الاستمرار لإظهار الصورة الأصلية.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -560,6 +564,10 @@
         <source>Save failed.</source>
         <translation>فشل الحفظ.</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
 </context>
 <context>
     <name>IQImageBrowserFrame</name>
@@ -577,7 +585,7 @@
     </message>
     <message>
         <source>Batch Rename</source>
-        <translation>إعادة تسمية مجمّعة</translation>
+        <translation>إعادة تسمية دفعية</translation>
     </message>
     <message>
         <source>Convert Selected Images</source>
@@ -1135,6 +1143,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>تعذّرت الكتابة إلى %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>جميع الصور</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>動畫</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -291,11 +295,11 @@
     </message>
     <message>
         <source>The image needs more than %1 MB of memory to be read.</source>
-        <translation>讀取此影像需要超過 %1 MB 的記憶體。</translation>
+        <translation>讀取此圖片需要超過 %1 MB 的記憶體。</translation>
     </message>
     <message>
         <source>The file cannot be read as an image.</source>
-        <translation>無法將此檔案讀取為影像。</translation>
+        <translation>無法將此檔案讀取為圖片。</translation>
     </message>
     <message>
         <source>This format is not written in a batch.</source>
@@ -560,6 +564,10 @@
         <source>Save failed.</source>
         <translation>儲存失敗。</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>像素</translation>
+    </message>
 </context>
 <context>
     <name>IQImageBrowserFrame</name>
@@ -724,7 +732,7 @@
     </message>
     <message>
         <source>The converted image could not be written.</source>
-        <translation>無法寫入轉換後的影像。</translation>
+        <translation>無法寫入轉換後的圖片。</translation>
     </message>
     <message>
         <source>... and %1 more (see the details).</source>
@@ -969,7 +977,7 @@
     <name>IQWorkerProgress</name>
     <message>
         <source>Stopping...</source>
-        <translation>正在停止...</translation>
+        <translation>正在停止…</translation>
     </message>
 </context>
 <context>
@@ -1098,15 +1106,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>R:</translation>
+        <translation>R：</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>G:</translation>
+        <translation>G：</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>B:</translation>
+        <translation>B：</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1138,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>所有圖片</translation>
     </message>
 </context>
 <context>

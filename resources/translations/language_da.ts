@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -107,7 +111,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Output:</translation>
+        <translation>Gem i:</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -190,7 +194,7 @@
     </message>
     <message>
         <source>IDS_BASIC_BORDER</source>
-        <translation>Kant</translation>
+        <translation>Ramme</translation>
     </message>
 </context>
 <context>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Tryk for at vise det oprindelige billede.</translation>
+        <translation>Hold nede for at vise det oprindelige billede.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -496,7 +500,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Output:</translation>
+        <translation>Gem i:</translation>
     </message>
     <message>
         <source>IDS_APPLY_SETTINGS</source>
@@ -558,7 +562,11 @@
     </message>
     <message>
         <source>Save failed.</source>
-        <translation>Gemningen mislykkedes.</translation>
+        <translation>Kunne ikke gemme.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle billeder</translation>
     </message>
 </context>
 <context>

@@ -71,12 +71,16 @@
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
-        <translation>Stapelkonvertierung angehalten. Vor dem Anhalten geschriebene Dateien: %1.</translation>
+        <translation>Stapelkonvertierung abgebrochen. Vor dem Abbruch geschriebene Dateien: %1.</translation>
     </message>
     <message>
         <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
-        <translation>%1 enthält nur die vor dem Anhalten geschriebenen Einzelbilder.</translation>
+        <translation>%1 enthält nur die vor dem Abbruch geschriebenen Einzelbilder.</translation>
     </message>
     <message>
         <source>Not converted:</source>
@@ -560,6 +564,10 @@
         <source>Save failed.</source>
         <translation>Speichern fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQImageBrowserFrame</name>
@@ -970,7 +978,7 @@
     <name>IQWorkerProgress</name>
     <message>
         <source>Stopping...</source>
-        <translation>Wird angehalten...</translation>
+        <translation>Wird abgebrochen…</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle Bilder</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animatie</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -512,7 +516,7 @@
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 bestaat al. Wilt u het vervangen?</translation>
+        <translation>%1 bestaat al. Wil je het vervangen?</translation>
     </message>
 </context>
 <context>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Opslaan mislukt.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle afbeeldingen</translation>
     </message>
 </context>
 <context>

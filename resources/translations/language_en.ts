@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>All Images</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -460,11 +464,11 @@
     </message>
     <message>
         <source>IDS_EXPORT_CURRENT_FRAME</source>
-        <translation>Exporter l&apos;image actuelle</translation>
+        <translation>Exporter l&apos;image actuelle de l&apos;animation</translation>
     </message>
     <message>
         <source>IDS_EXPORT_ALL_FRAME</source>
-        <translation>Exporter toutes les images</translation>
+        <translation>Exporter toutes les images de l&apos;animation</translation>
     </message>
     <message>
         <source>IDS_EXPORT_AS_ANIMATION</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Échec de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -829,7 +837,7 @@
     </message>
     <message>
         <source>Flip:</source>
-        <translation>Retourner&#xa0;:</translation>
+        <translation>Retournement&#xa0;:</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1132,6 +1140,10 @@
         <source>Cannot write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <source>All Images</source>
+        <translation>Toutes les images</translation>
+    </message>
 </context>
 <context>
     <name>QSettingsFrame</name>
@@ -1145,7 +1157,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisée</translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Default</source>

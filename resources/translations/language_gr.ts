@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Κινούμενη εικόνα</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -162,7 +166,7 @@
     <name>IQBatchOptionFrame</name>
     <message>
         <source>Presets</source>
-        <translation>Προεπιλογές</translation>
+        <translation>Προκαθορισμένες ρυθμίσεις</translation>
     </message>
     <message>
         <source>Options</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Πατήστε για να εμφανιστεί η αρχική εικόνα.</translation>
+        <translation>Κρατήστε πατημένο για να εμφανιστεί η αρχική εικόνα.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Η αποθήκευση απέτυχε.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -872,7 +880,7 @@
     </message>
     <message>
         <source>IDS_NORMAL</source>
-        <translation>Κανονικά</translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>IDS_BOLD</source>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Όλες οι εικόνες</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animazione</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -107,7 +111,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Output:</translation>
+        <translation>Salva in:</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -496,7 +500,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Output:</translation>
+        <translation>Salva in:</translation>
     </message>
     <message>
         <source>IDS_APPLY_SETTINGS</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Salvataggio non riuscito.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Tutte le immagini</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>アニメーション</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -409,7 +413,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove it? (The original file will be retained.)</source>
-        <translation>削除しますか？(元のファイルは残ります。)</translation>
+        <translation>一覧から削除しますか？（元のファイルは残ります）</translation>
     </message>
     <message>
         <source>Do not show again</source>
@@ -523,7 +527,7 @@
     </message>
     <message>
         <source>Export finished.</source>
-        <translation>書き出しが完了しました。</translation>
+        <translation>エクスポートが完了しました。</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -634,7 +642,7 @@
     </message>
     <message>
         <source>IDS_IMAGE_SCALE</source>
-        <translation>拡大率：</translation>
+        <translation>倍率：</translation>
     </message>
     <message>
         <source>of image width</source>
@@ -728,7 +736,7 @@
     </message>
     <message>
         <source>... and %1 more (see the details).</source>
-        <translation>... ほか %1 件 (詳細を参照)。</translation>
+        <translation>…ほか %1 件（詳細を参照）。</translation>
     </message>
 </context>
 <context>
@@ -969,7 +977,7 @@
     <name>IQWorkerProgress</name>
     <message>
         <source>Stopping...</source>
-        <translation>停止しています...</translation>
+        <translation>停止しています…</translation>
     </message>
 </context>
 <context>
@@ -1098,15 +1106,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>赤：</translation>
+        <translation>R：</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>緑：</translation>
+        <translation>G：</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>青：</translation>
+        <translation>B：</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1138,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>すべての画像</translation>
     </message>
 </context>
 <context>

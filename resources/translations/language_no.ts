@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animasjon</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
-        <translation>%1 inneholder bare bildene som ble skrevet før stopp.</translation>
+        <translation>%1 inneholder bare animasjonsbildene som ble skrevet før stopp.</translation>
     </message>
     <message>
         <source>Not converted:</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Trykk for å vise originalbildet.</translation>
+        <translation>Hold inne for å vise originalbildet.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -460,11 +464,11 @@
     </message>
     <message>
         <source>IDS_EXPORT_CURRENT_FRAME</source>
-        <translation>Eksporter gjeldende bilde</translation>
+        <translation>Eksporter gjeldende animasjonsbilde</translation>
     </message>
     <message>
         <source>IDS_EXPORT_ALL_FRAME</source>
-        <translation>Eksporter alle bilder</translation>
+        <translation>Eksporter alle animasjonsbilder</translation>
     </message>
     <message>
         <source>IDS_EXPORT_AS_ANIMATION</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Lagringen mislyktes.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle bilder</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animação</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
-        <translation>%1 contém apenas as imagens escritas antes da interrupção.</translation>
+        <translation>%1 contém apenas os fotogramas escritos antes da interrupção.</translation>
     </message>
     <message>
         <source>Not converted:</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Prima para mostrar a imagem original.</translation>
+        <translation>Mantenha premido para mostrar a imagem original.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -460,11 +464,11 @@
     </message>
     <message>
         <source>IDS_EXPORT_CURRENT_FRAME</source>
-        <translation>Exportar a imagem atual</translation>
+        <translation>Exportar o fotograma atual</translation>
     </message>
     <message>
         <source>IDS_EXPORT_ALL_FRAME</source>
-        <translation>Exportar todas as imagens</translation>
+        <translation>Exportar todos os fotogramas</translation>
     </message>
     <message>
         <source>IDS_EXPORT_AS_ANIMATION</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Falha ao guardar.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas as imagens</translation>
     </message>
 </context>
 <context>

@@ -71,16 +71,20 @@
         <source>Animation</source>
         <translation>Анимация</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
-        <translation>Пакетное преобразование остановлено. Файлов записано до остановки: %1.</translation>
+        <translation>Пакетное преобразование остановлено. Записано файлов до остановки: %1.</translation>
     </message>
     <message>
         <source>Batch conversion finished. Converted: %1 of %2. Files written: %3.</source>
-        <translation>Пакетное преобразование завершено. Преобразовано: %1 из %2. Файлов записано: %3.</translation>
+        <translation>Пакетное преобразование завершено. Преобразовано: %1 из %2. Записано файлов: %3.</translation>
     </message>
     <message>
         <source>%1 holds only the frames written before the stop.</source>
@@ -107,7 +111,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Вывод:</translation>
+        <translation>Сохранить в:</translation>
     </message>
     <message>
         <source>IDS_SELECT</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Нажмите, чтобы показать исходное изображение.</translation>
+        <translation>Удерживайте, чтобы показать исходное изображение.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -496,7 +500,7 @@
     </message>
     <message>
         <source>IDS_OUTPUT</source>
-        <translation>Вывод:</translation>
+        <translation>Сохранить в:</translation>
     </message>
     <message>
         <source>IDS_APPLY_SETTINGS</source>
@@ -519,7 +523,7 @@
     <name>IQExportJob</name>
     <message>
         <source>Files written: %1.</source>
-        <translation>Файлов записано: %1.</translation>
+        <translation>Записано файлов: %1.</translation>
     </message>
     <message>
         <source>Export finished.</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>пикс.</translation>
     </message>
 </context>
 <context>
@@ -688,7 +696,7 @@
     </message>
     <message>
         <source>IDS_CUSTOM</source>
-        <translation>Другое</translation>
+        <translation>Произвольное</translation>
     </message>
     <message>
         <source>IDS_X</source>
@@ -941,7 +949,7 @@
     </message>
     <message>
         <source>IDS_CUSTOM</source>
-        <translation>Другое</translation>
+        <translation>Произвольное</translation>
     </message>
     <message>
         <source>IDS_X</source>
@@ -1100,15 +1108,15 @@
     </message>
     <message>
         <source>R:</source>
-        <translation>К:</translation>
+        <translation>R:</translation>
     </message>
     <message>
         <source>G:</source>
-        <translation>З:</translation>
+        <translation>G:</translation>
     </message>
     <message>
         <source>B:</source>
-        <translation>С:</translation>
+        <translation>B:</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1141,10 @@
         <source>Cannot write %1</source>
         <translation>Не удаётся записать %1</translation>
     </message>
+    <message>
+        <source>All Images</source>
+        <translation>Все изображения</translation>
+    </message>
 </context>
 <context>
     <name>QSettingsFrame</name>
@@ -1146,7 +1158,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Другое</translation>
+        <translation>Пользовательская</translation>
     </message>
     <message>
         <source>Default</source>

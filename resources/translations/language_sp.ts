@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animación</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -512,7 +516,7 @@
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+        <translation>%1 ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>No se pudo guardar.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -729,7 +737,7 @@
     </message>
     <message>
         <source>... and %1 more (see the details).</source>
-        <translation>... y %1 más (consulte los detalles).</translation>
+        <translation>... y %1 más (consulta los detalles).</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1140,10 @@
         <source>Cannot write %1</source>
         <translation>No se puede escribir %1</translation>
     </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas las imágenes</translation>
+    </message>
 </context>
 <context>
     <name>QSettingsFrame</name>
@@ -1145,7 +1157,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizada</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Default</source>

@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Press to show original image.</source>
-        <translation>Tryck för att visa originalbilden.</translation>
+        <translation>Håll ned för att visa originalbilden.</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -559,6 +563,10 @@
     <message>
         <source>Save failed.</source>
         <translation>Det gick inte att spara.</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>px</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1139,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>Det går inte att skriva %1</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alla bilder</translation>
     </message>
 </context>
 <context>

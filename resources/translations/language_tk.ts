@@ -71,6 +71,10 @@
         <source>Animation</source>
         <translation>Animasyon</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchConversion</name>
@@ -291,11 +295,11 @@
     </message>
     <message>
         <source>The image needs more than %1 MB of memory to be read.</source>
-        <translation>Görüntünün okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
+        <translation>Resmin okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
     </message>
     <message>
         <source>The file cannot be read as an image.</source>
-        <translation>Dosya görüntü olarak okunamıyor.</translation>
+        <translation>Dosya resim olarak okunamıyor.</translation>
     </message>
     <message>
         <source>This format is not written in a batch.</source>
@@ -560,6 +564,10 @@
         <source>Save failed.</source>
         <translation>Kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
 </context>
 <context>
     <name>IQImageBrowserFrame</name>
@@ -724,7 +732,7 @@
     </message>
     <message>
         <source>The converted image could not be written.</source>
-        <translation>Dönüştürülen görüntü yazılamadı.</translation>
+        <translation>Dönüştürülen resim yazılamadı.</translation>
     </message>
     <message>
         <source>... and %1 more (see the details).</source>
@@ -1130,6 +1138,10 @@
     <message>
         <source>Cannot write %1</source>
         <translation>%1 yazılamıyor</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Tüm resimler</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,26 @@
         <translation>جارٍ تنزيل التحديثات</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>جارٍ تنزيل التحديثات (%1 من %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>جارٍ تنزيل التحديثات…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>الوقت المتبقي: غير معروف</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>الوقت المتبقي: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>سيُفتح برنامج التثبيت بشكل منفصل…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>الوقت المتبقي: 0 دقيقة</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>الوقت المتبقي</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>جارٍ تنزيل التحديثات</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>الوقت المتبقي</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>من</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -64,7 +60,7 @@
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 ميجابايت</translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message numerus="yes">
         <source>about %n hour(s)</source>
@@ -116,10 +112,6 @@
         <translation>اكتمل التنزيل!</translation>
     </message>
     <message>
-        <source>The installer will open separately</source>
-        <translation>سيُفتح برنامج التثبيت بشكل منفصل</translation>
-    </message>
-    <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>انقر &quot;حسنًا&quot; لبدء تثبيت التحديث</translation>
     </message>
@@ -152,7 +144,7 @@
     <name>Updater</name>
     <message>
         <source>Version %1 of %2 has been released!</source>
-        <translation>تم إصدار الإصدار %1 من %2!</translation>
+        <translation>صدر الإصدار %1 من %2!</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>

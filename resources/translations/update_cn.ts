@@ -12,6 +12,26 @@
         <translation>正在下載更新</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>正在下載更新（%1 / %2）</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>正在下載更新…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>剩餘時間：未知</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>剩餘時間：%1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>安裝程式將另外開啟…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>剩餘時間：0 分鐘</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>停止</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>剩餘時間</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>正在下載更新</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>剩餘時間</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -96,10 +92,6 @@
         <translation>下載完成！</translation>
     </message>
     <message>
-        <source>The installer will open separately</source>
-        <translation>安裝程式將另外開啟</translation>
-    </message>
-    <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>
         <translation>按一下「確定」開始安裝更新</translation>
     </message>
@@ -109,7 +101,7 @@
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application. This is a mandatory update, exiting now will close the application</source>
-        <translation>若要安裝更新，您可能需要結束應用程式。這是必要的更新，現在離開將關閉應用程式</translation>
+        <translation>若要安裝更新，您可能需要結束應用程式。這是強制更新，現在離開將關閉應用程式</translation>
     </message>
     <message>
         <source>Click the &quot;Open&quot; button to apply the update</source>
@@ -125,7 +117,7 @@
     </message>
     <message>
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
-        <translation>確定要取消下載嗎？這是必要的更新，現在離開將關閉應用程式</translation>
+        <translation>確定要取消下載嗎？這是強制更新，現在離開將關閉應用程式</translation>
     </message>
 </context>
 <context>
@@ -140,7 +132,7 @@
     </message>
     <message>
         <source>Would you like to download the update now? This is a mandatory update, exiting now will close the application.</source>
-        <translation>要立即下載更新嗎？這是必要的更新，現在離開將關閉應用程式。</translation>
+        <translation>要立即下載更新嗎？這是強制更新，現在離開將關閉應用程式。</translation>
     </message>
     <message>
         <source>Congratulations! You are running the latest version of %1</source>

@@ -12,6 +12,26 @@
         <translation>Henter opdateringer</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Henter opdateringer (%1 af %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Henter opdateringer…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Resterende tid: ukendt</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Resterende tid: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Installationsprogrammet åbnes separat…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Resterende tid: 0 minutter</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Resterende tid</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>ukendt</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Henter opdateringer</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Resterende tid</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Ukendt</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>af</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Overførslen er fuldført!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Installationsprogrammet åbnes separat</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -5,11 +5,31 @@
     <name>Downloader</name>
     <message>
         <source>Updater</source>
-        <translation>Updater</translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Downloading updates</source>
         <translation>Updates werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Updates werden heruntergeladen (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Updates werden heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Verbleibende Zeit: unbekannt</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Verbleibende Zeit: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Das Installationsprogramm wird separat geöffnet…</translation>
     </message>
     <message>
         <source>Time remaining: 0 minutes</source>
@@ -21,31 +41,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Verbleibende Zeit</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Updates werden heruntergeladen</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Verbleibende Zeit</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>von</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Download abgeschlossen!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Das Installationsprogramm wird separat geöffnet</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -5,11 +5,31 @@
     <name>Downloader</name>
     <message>
         <source>Updater</source>
-        <translation>Updater</translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Downloading updates</source>
         <translation>Updates downloaden</translation>
+    </message>
+    <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Updates downloaden (%1 van %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Updates downloaden…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Resterende tijd: onbekend</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Het installatieprogramma wordt apart geopend…</translation>
     </message>
     <message>
         <source>Time remaining: 0 minutes</source>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Resterende tijd</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>onbekend</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Updates downloaden</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Resterende tijd</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Onbekend</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>van</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Download voltooid!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Het installatieprogramma wordt apart geopend</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>Downloading updates</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Downloading updates (%1 of %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Downloading updates…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Time remaining: unknown</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Time remaining: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>The installer will open separately…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Time remaining: 0 minutes</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Time remaining</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unknown</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Downloading Updates</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Time Remaining</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>of</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Download complete!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>The installer will open separately</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>Téléchargement des mises à jour</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Téléchargement des mises à jour (%1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Téléchargement des mises à jour…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Temps restant&#xa0;: inconnu</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Le programme d&apos;installation s&apos;ouvrira séparément…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Temps restant&#xa0;: 0 minute</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Temps restant</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnu</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Téléchargement des mises à jour</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Temps restant</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>sur</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Téléchargement terminé&#x202f;!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Le programme d&apos;installation s&apos;ouvrira séparément</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

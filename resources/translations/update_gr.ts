@@ -12,6 +12,26 @@
         <translation>Λήψη ενημερώσεων</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Λήψη ενημερώσεων (%1 από %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Λήψη ενημερώσεων…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Υπολειπόμενος χρόνος: άγνωστος</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Υπολειπόμενος χρόνος: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Το πρόγραμμα εγκατάστασης θα ανοίξει ξεχωριστά…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Υπολειπόμενος χρόνος: 0 λεπτά</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Υπολειπόμενος χρόνος</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>άγνωστος</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Λήψη ενημερώσεων</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Υπολειπόμενος χρόνος</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Άγνωστος</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>από</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -100,12 +96,8 @@
         <translation>Η λήψη ολοκληρώθηκε!</translation>
     </message>
     <message>
-        <source>The installer will open separately</source>
-        <translation>Το πρόγραμμα εγκατάστασης θα ανοίξει ξεχωριστά</translation>
-    </message>
-    <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>
-        <translation>Κάντε κλικ στο &quot;OK&quot; για να ξεκινήσει η εγκατάσταση της ενημέρωσης</translation>
+        <translation>Κάντε κλικ στο &quot;Εντάξει&quot; για να ξεκινήσει η εγκατάσταση της ενημέρωσης</translation>
     </message>
     <message>
         <source>In order to install the update, you may need to quit the application.</source>

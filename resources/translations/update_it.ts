@@ -12,6 +12,26 @@
         <translation>Download degli aggiornamenti in corso</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Download degli aggiornamenti in corso (%1 di %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Download degli aggiornamenti in corso…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Tempo rimanente: sconosciuto</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Tempo rimanente: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Il programma di installazione verrà aperto separatamente…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Tempo rimanente: 0 minuti</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Tempo rimanente</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>sconosciuto</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Download degli aggiornamenti in corso</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Tempo rimanente</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>di</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Download completato!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Il programma di installazione verrà aperto separatamente</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

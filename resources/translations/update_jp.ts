@@ -12,6 +12,26 @@
         <translation>更新プログラムをダウンロードしています</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>更新プログラムをダウンロードしています（%1 / %2）</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>更新プログラムをダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>残り時間：不明</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>残り時間：%1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>インストーラーは別に開きます…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>残り時間：0 分</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>中止</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>残り時間</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>更新プログラムをダウンロードしています</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>残り時間</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -94,10 +90,6 @@
     <message>
         <source>Download complete!</source>
         <translation>ダウンロードが完了しました。</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>インストーラーは別に開きます</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

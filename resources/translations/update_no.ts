@@ -12,6 +12,26 @@
         <translation>Laster ned oppdateringer</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Laster ned oppdateringer (%1 av %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Laster ned oppdateringer…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Gjenstående tid: ukjent</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Gjenstående tid: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Installasjonsprogrammet åpnes separat…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Gjenstående tid: 0 minutter</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Gjenstående tid</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>ukjent</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Laster ned oppdateringer</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Gjenstående tid</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Ukjent</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>av</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Nedlastingen er fullført!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Installasjonsprogrammet åpnes separat</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>A transferir atualizações</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>A transferir atualizações (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>A transferir atualizações…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Tempo restante: desconhecido</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>O instalador será aberto separadamente…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Tempo restante: 0 minutos</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Tempo restante</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecido</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>A transferir atualizações</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Tempo restante</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Desconhecido</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Transferência concluída!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>O instalador será aberto separadamente</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>Загрузка обновлений</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Загрузка обновлений (%1 из %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Загрузка обновлений…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Осталось времени: неизвестно</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Осталось времени: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Установщик откроется отдельно…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Осталось времени: 0 мин.</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Осталось времени</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>неизвестно</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Загрузка обновлений</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Осталось времени</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Неизвестно</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>из</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -102,10 +98,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Загрузка завершена!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Установщик откроется отдельно</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>Descargando actualizaciones</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Descargando actualizaciones (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Descargando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Tiempo restante: desconocido</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>El instalador se abrirá por separado…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Tiempo restante: 0 minutos</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Tiempo restante</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocido</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Descargando actualizaciones</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Tiempo restante</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>de</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>¡Descarga completada!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>El instalador se abrirá por separado</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

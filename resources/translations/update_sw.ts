@@ -12,6 +12,26 @@
         <translation>Hämtar uppdateringar</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Hämtar uppdateringar (%1 av %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Hämtar uppdateringar…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Återstående tid: okänd</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Återstående tid: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Installationsprogrammet öppnas separat…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Återstående tid: 0 minuter</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Stoppa</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Återstående tid</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>okänd</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Hämtar uppdateringar</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Återstående tid</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Okänd</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>av</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -98,10 +94,6 @@
     <message>
         <source>Download complete!</source>
         <translation>Hämtningen är klar!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Installationsprogrammet öppnas separat</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

@@ -12,6 +12,26 @@
         <translation>Güncellemeler indiriliyor</translation>
     </message>
     <message>
+        <source>Downloading updates (%1 of %2)</source>
+        <translation>Güncellemeler indiriliyor (%1 / %2)</translation>
+    </message>
+    <message>
+        <source>Downloading updates...</source>
+        <translation>Güncellemeler indiriliyor…</translation>
+    </message>
+    <message>
+        <source>Time remaining: unknown</source>
+        <translation>Kalan süre: bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Time remaining: %1</source>
+        <translation>Kalan süre: %1</translation>
+    </message>
+    <message>
+        <source>The installer will open separately...</source>
+        <translation>Yükleyici ayrı olarak açılacak…</translation>
+    </message>
+    <message>
         <source>Time remaining: 0 minutes</source>
         <translation>Kalan süre: 0 dakika</translation>
     </message>
@@ -22,30 +42,6 @@
     <message>
         <source>Stop</source>
         <translation>Durdur</translation>
-    </message>
-    <message>
-        <source>Time remaining</source>
-        <translation>Kalan süre</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>bilinmiyor</translation>
-    </message>
-    <message>
-        <source>Downloading Updates</source>
-        <translation>Güncellemeler İndiriliyor</translation>
-    </message>
-    <message>
-        <source>Time Remaining</source>
-        <translation>Kalan Süre</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Bilinmiyor</translation>
-    </message>
-    <message>
-        <source>of</source>
-        <translation>/</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -94,10 +90,6 @@
     <message>
         <source>Download complete!</source>
         <translation>İndirme tamamlandı!</translation>
-    </message>
-    <message>
-        <source>The installer will open separately</source>
-        <translation>Yükleyici ayrı olarak açılacak</translation>
     </message>
     <message>
         <source>Click &quot;OK&quot; to begin installing the update</source>

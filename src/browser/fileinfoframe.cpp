@@ -294,7 +294,7 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
     label(ModificationRow)->setText(
         locale.toString(document->fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
     const QSize size = document->imageSize();
-    label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
 
     if (withCamera) {
         updateCameraRows(document);

@@ -282,10 +282,11 @@ void IQEditingFrame::onImageIconLoad(QIcon icon, QSize imageOriginalSize, QStrin
             continue;
         item->setIcon(icon);
         item->setText(QString());
-        item->setToolTip(plainToolTip(QStringLiteral("%1\n%2 x %3 Pix")
+        item->setToolTip(plainToolTip(QStringLiteral("%1\n%2 x %3 %4")
                                           .arg(QFileInfo(file).fileName())
                                           .arg(imageOriginalSize.width())
-                                          .arg(imageOriginalSize.height())));
+                                          .arg(imageOriginalSize.height())
+                                          .arg(tr("IDS_PIX"))));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "iqbatchmoduleframe.h"
 
+#include <QLayout>
+
 #include <QEvent>
 #include <QLabel>
 
@@ -74,4 +76,14 @@ void IQBatchModuleFrame::showEvent(QShowEvent* event)
 {
     alignDescriptionLabels();
     QFrame::showEvent(event);
+}
+
+// A wrapped text (a long check box, a long unit) needs more lines as the
+// panel narrows; the box and the scroll area around the panel do not ask for
+// the height that takes, so the panel claims it itself.
+void IQBatchModuleFrame::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (layout() && layout()->hasHeightForWidth())
+        setMinimumHeight(layout()->totalHeightForWidth(width()));
 }

@@ -42,6 +42,7 @@ protected:
     void setDescriptionLabels(const QList<QLabel*>& labels, const QStringList& otherTexts = {});
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     IQConvertSettings* settings = nullptr;
     // Set through setDefaultSettings; no panel reads it.

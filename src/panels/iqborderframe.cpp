@@ -25,7 +25,7 @@ void IQBorderFrame::initWidgets()
     ui->colorLabel->setText(tr("IDS_BORDER_COLOR"));
     ui->colorWidget->setTitle(QString());
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQBorderFrame::onColorChanged);
-    ui->colorWidget->setMaximumWidth(200);
+    ui->colorWidget->setMaximumWidth(240);
     ui->opacityLabel->setText(tr("IDS_OPACITY"));
     setDescriptionLabels({ui->widthDescLabel, ui->colorLabel, ui->opacityLabel});
     blockChildSignals(false);

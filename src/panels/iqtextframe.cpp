@@ -35,7 +35,7 @@ void IQTextFrame::initWidgets()
     connect(ui->colorWidget, &QColorWidget::colorChanged, this, &IQTextFrame::onColorChanged);
     ui->colorWidget->setTitle(QString());
     ui->colorWidget->setMinimumWidth(176);
-    ui->colorWidget->setMaximumWidth(210);
+    ui->colorWidget->setMaximumWidth(240);
 
     ui->opacityLabel->setText(tr("IDS_OPACITY"));
     ui->opacityValueLabel->setText(QString::number(opacity));

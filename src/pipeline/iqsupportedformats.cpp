@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QObject>
 
 namespace {
 
@@ -64,7 +65,7 @@ QList<QByteArray> readableMimeTypes()
 
 QString allImagesFilter(const QList<QByteArray>& formats)
 {
-    QString filter = QStringLiteral("All Images (");
+    QString filter = QObject::tr("All Images") + QStringLiteral(" (");
     for (const QByteArray& format : formats) {
         const QString key = QString::fromLatin1(format).toLower();
         bool skip = false;

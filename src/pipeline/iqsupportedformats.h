@@ -17,7 +17,7 @@ QList<QByteArray> readableImageFormats();
 QList<QByteArray> readableMimeTypes();
 
 // "All Images (*.bmp *.gif … )" for the given reader keys, leaving out the
-// X11 and portable-map formats.
+// X11 and portable-map formats; the name is translated, the patterns are not.
 QString allImagesFilter(const QList<QByteArray>& formats);
 QString rawFileNameFilter();
 

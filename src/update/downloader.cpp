@@ -202,7 +202,7 @@ void Downloader::request(const QUrl& url)
     m_ui->progressBar->setValue(0);
     m_ui->stopButton->setText(tr("Stop"));
     m_ui->downloadLabel->setText(tr("Downloading updates"));
-    m_ui->timeLabel->setText(QStringLiteral("%1: %2").arg(tr("Time remaining"), tr("unknown")));
+    m_ui->timeLabel->setText(tr("Time remaining: unknown"));
     m_ui->openButton->setEnabled(false);
     m_ui->openButton->setVisible(false);
 
@@ -301,7 +301,7 @@ void Downloader::installUpdate()
 
     m_ui->stopButton->setText(tr("Close"));
     m_ui->downloadLabel->setText(tr("Download complete!"));
-    m_ui->timeLabel->setText(tr("The installer will open separately") + QStringLiteral("..."));
+    m_ui->timeLabel->setText(tr("The installer will open separately..."));
 
     QMessageBox box;
     box.setIcon(QMessageBox::Question);
@@ -378,8 +378,7 @@ void Downloader::writeFile(qlonglong received, qlonglong total)
 
 void Downloader::calculateSizes(qlonglong received, qlonglong total)
 {
-    m_ui->downloadLabel->setText(QStringLiteral("%1 (%2 %3 %4)")
-                                     .arg(tr("Downloading updates"), sizeText(received), tr("of"), sizeText(total)));
+    m_ui->downloadLabel->setText(tr("Downloading updates (%1 of %2)").arg(sizeText(received), sizeText(total)));
 }
 
 void Downloader::updateProgress(qlonglong received, qlonglong total)
@@ -390,8 +389,8 @@ void Downloader::updateProgress(qlonglong received, qlonglong total)
     if (total < 1) {
         m_ui->progressBar->setMaximum(0);
         m_ui->progressBar->setValue(-1);
-        m_ui->downloadLabel->setText(tr("Downloading Updates") + QStringLiteral("..."));
-        m_ui->timeLabel->setText(QStringLiteral("%1: %2").arg(tr("Time Remaining"), tr("Unknown")));
+        m_ui->downloadLabel->setText(tr("Downloading updates..."));
+        m_ui->timeLabel->setText(tr("Time remaining: unknown"));
         // Without a size every chunk is still kept.
         writeFile(received, total);
         return;
@@ -410,12 +409,12 @@ void Downloader::calculateTimeRemaining(qlonglong received, qlonglong total)
         return;
     // Nothing received yet: no rate, so no estimate.
     if (received <= 0) {
-        m_ui->timeLabel->setText(QStringLiteral("%1: %2").arg(tr("Time remaining"), tr("unknown")));
+        m_ui->timeLabel->setText(tr("Time remaining: unknown"));
         return;
     }
     const double rate = double(received) / double(elapsed);
     const double remaining = double(total - received) / rate;
-    m_ui->timeLabel->setText(QStringLiteral("%1: %2").arg(tr("Time remaining"), timeRemainingText(remaining)));
+    m_ui->timeLabel->setText(tr("Time remaining: %1").arg(timeRemainingText(remaining)));
 }
 
 void Downloader::onReadyRead() {}

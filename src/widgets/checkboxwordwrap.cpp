@@ -61,10 +61,20 @@ void CheckBoxWordWrap::labelIsClicked()
 
 QSize CheckBoxWordWrap::sizeHint() const
 {
-    const QRect area(QPoint(label->indent() + spacing, 0), QPoint(label->geometry().right(), label->geometry().bottom()));
-    const QRect br = label->fontMetrics().boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
-                                                       label->text());
-    return QSize(QWidget::sizeHint().width(), br.height());
+    // As tall as the wrapped text at the width the box has now.
+    const int width = label->width() > 0 ? label->width() : QWidget::sizeHint().width();
+    return QSize(QWidget::sizeHint().width(), label->heightForWidth(width));
+}
+
+// A layout gives the box the height its text needs at the width it gets.
+bool CheckBoxWordWrap::hasHeightForWidth() const
+{
+    return label->wordWrap();
+}
+
+int CheckBoxWordWrap::heightForWidth(int width) const
+{
+    return label->heightForWidth(width);
 }
 
 void CheckBoxWordWrap::resizeEvent(QResizeEvent* event)

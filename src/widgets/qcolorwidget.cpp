@@ -18,6 +18,10 @@ void QColorWidget::initConnections()
     for (QSpinBox* box : {ui->rSpinBox, ui->gSpinBox, ui->bSpinBox}) {
         connect(box, &QSpinBox::valueChanged, this, &QColorWidget::onRGBChanged);
         box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        // Room for "255" and no more, so that the three boxes, their labels
+        // and the hue bar fit a narrow panel in every language.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 12);
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     }
     connect(ui->hueSlider, &QAbstractSlider::valueChanged, this, &QColorWidget::onHSVChanged);
 

@@ -179,7 +179,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The update dialogs' texts: 29 in the download window (its counts and
+    // The update dialogs' texts: 27 in the download window (its counts and
     // durations as plural messages), 5 in the notifications.
     void updateContexts()
     {
@@ -188,7 +188,7 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 29);
+        QCOMPARE(perContext.value("Downloader"), 27);
         QCOMPARE(perContext.value("Updater"), 5);
         QCOMPARE(perContext.size(), 2);
     }
@@ -260,6 +260,12 @@ private slots:
         QTest::newRow("Japanese plain text") << ":/qm/language_jp" << "MainWindow" << "Language" << "言語";
         QTest::newRow("update, Swedish") << ":/update/update_sw" << "Downloader" << "Stop" << "Stoppa";
         QTest::newRow("update, Arabic") << ":/update/update_ae" << "Downloader" << "Error" << "خطأ";
+        QTest::newRow("open filter name") << ":/qm/language_de" << "QObject" << "All Images" << "Alle Bilder";
+        QTest::newRow("download label, French spacing") << ":/update/update_fr" << "Downloader"
+                                                        << "Time remaining: %1" << QString::fromUtf8("Temps restant\u00a0: %1");
+        QTest::newRow("Qt texts of our own, Swedish") << ":/qt/qtbase_sv" << "QPlatformTheme" << "Cancel" << "Avbryt";
+        QTest::newRow("Qt texts of our own, Greek") << ":/qt/qtbase_el" << "QFileDialog" << "Look in:"
+                                                    << QString::fromUtf8("Αναζήτηση σε:");
     }
 
     // lrelease's output reaches the program's resources.

@@ -1,3 +1,8 @@
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -5,6 +10,7 @@
 #include "helplinks.h"
 #include "iqsettings.h"
 #include "iqtranslators.h"
+#include "languages.h"
 
 
 class TestTranslations : public QObject
@@ -19,6 +25,8 @@ private slots:
     void localeFollowsLanguage();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
 };
 
 void TestTranslations::fileNames_data()
@@ -30,8 +38,8 @@ void TestTranslations::fileNames_data()
     QTest::newRow("Polish has no row") << int(QLocale::Polish) << "en" << "en";
     QTest::newRow("English") << int(QLocale::English) << "en" << "en";
     QTest::newRow("Swedish") << int(QLocale::Swedish) << "sw" << "sv";
-    QTest::newRow("Greek") << int(QLocale::Greek) << "gr" << "en";
-    QTest::newRow("Norwegian") << int(QLocale::NorwegianBokmal) << "no" << "en";
+    QTest::newRow("Greek") << int(QLocale::Greek) << "gr" << "el";
+    QTest::newRow("Norwegian") << int(QLocale::NorwegianBokmal) << "no" << "nb";
     QTest::newRow("Chinese") << int(QLocale::Chinese) << "cn" << "zh_TW";
     QTest::newRow("Portuguese") << int(QLocale::Portuguese) << "pr" << "pt_PT";
     QTest::newRow("Arabic") << int(QLocale::Arabic) << "ae" << "ar";
@@ -117,6 +125,63 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
     const QString translated = QCoreApplication::translate("IQImageBrowserFrame", "%n Photo(s)", nullptr, count);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated, text);
+}
+
+void TestTranslations::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    const QList<QLocale::Language> languages = uiLanguageCodes().keys();
+    for (QLocale::Language language : languages) {
+        if (language != QLocale::English)
+            QTest::newRow(qPrintable(QLocale::languageToString(language))) << int(language);
+    }
+}
+
+// Qt's own dialogs (message boxes, the file dialog, the progress dialog) show
+// their texts in every interface language: from the system's Qt where it has
+// a file, from ours where it has none.
+void TestTranslations::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(int, language);
+    const auto chosen = static_cast<QLocale::Language>(language);
+    QTranslator qt;
+    QVERIFY2(qt.load(translationFiles(chosen).qt), qPrintable(translationFiles(chosen).qt));
+    QCoreApplication::installTranslator(&qt);
+    QStringList faults;
+    const auto expect = [&](const char* context, const char* source, const QString& shown) {
+        const QString translated = qt.translate(context, source);
+        if (translated.isEmpty())
+            faults << QStringLiteral("no translation of %1 \"%2\"").arg(QLatin1String(context), QLatin1String(source));
+        else if (shown != translated)
+            faults << QStringLiteral("\"%1\" shown for \"%2\"").arg(shown, translated);
+    };
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    expect("QPlatformTheme", "&Yes", box.button(QMessageBox::Yes)->text());
+    expect("QPlatformTheme", "&No", box.button(QMessageBox::No)->text());
+    expect("QPlatformTheme", "OK", box.button(QMessageBox::Ok)->text());
+    expect("QPlatformTheme", "Cancel", box.button(QMessageBox::Cancel)->text());
+    box.hide();
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    const auto label = [&](const char* name) {
+        const QLabel* found = files.findChild<QLabel*>(QLatin1String(name));
+        return found ? found->text() : QString();
+    };
+    expect("QFileDialog", "Look in:", label("lookInLabel"));
+    expect("QFileDialog", "File &name:", label("fileNameLabel"));
+    expect("QFileDialog", "Files of type:", label("fileTypeLabel"));
+
+    QProgressDialog progress;
+    const QPushButton* cancel = progress.findChild<QPushButton*>();
+    QVERIFY(cancel);
+    expect("QProgressDialog", "Cancel", cancel->text());
+    QCoreApplication::removeTranslator(&qt);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestTranslations)

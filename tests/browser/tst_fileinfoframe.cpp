@@ -19,6 +19,15 @@
 
 namespace {
 
+// The size row's text; its unit comes from the translation files.
+QString sizeText(int width, int height)
+{
+    return QStringLiteral("%1 x %2 %3")
+        .arg(width)
+        .arg(height)
+        .arg(QCoreApplication::translate("FileInfoFrame", "IDS_PIX"));
+}
+
 enum Row { FileName, DocumentType, FileSize, Creation, Modification, ImageSize,
            Maker, Model, Exposure, FNumber, Iso, Flash, FocalLength, RowCount };
 
@@ -181,7 +190,7 @@ void TestFileInfoFrame::stillPreview()
     QCOMPARE(preview(panel)->sourceSize(), shown);
     // Small pictures are never blown up to fill the preview.
     QVERIFY(preview(panel)->currentScale() <= 1.0);
-    QCOMPARE(value(panel, ImageSize), QStringLiteral("%1 x %2 Pix").arg(size.width()).arg(size.height()));
+    QCOMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
     // Red lands in one luminance bin (JPEG may smear it by one or two).
     const QList<int> bins = filledBins(panel);
@@ -207,7 +216,7 @@ void TestFileInfoFrame::fileFacts()
     QCOMPARE(value(panel, Modification),
              english.toString(info.fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
     QVERIFY(!value(panel, Modification).isEmpty());
-    QCOMPARE(value(panel, ImageSize), QStringLiteral("30 x 20 Pix"));
+    QCOMPARE(value(panel, ImageSize), sizeText(30, 20));
     QCOMPARE(english.formattedDataSize(6633625, 2), QStringLiteral("6.33 MiB"));
 }
 
@@ -285,7 +294,7 @@ void TestFileInfoFrame::animationDrivesHistogram()
     panel.show();
     panel.setFile(gif);
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
-    QCOMPARE(value(panel, ImageSize), QStringLiteral("4 x 3 Pix"));
+    QCOMPARE(value(panel, ImageSize), sizeText(4, 3));
     QVERIFY(preview(panel)->hasImage());
 
     // The histogram follows the frames as they play.
@@ -356,7 +365,7 @@ void TestFileInfoFrame::unreadableFile()
         QVERIFY2(!preview(panel)->hasImage(), qPrintable(path));
         QVERIFY(filledBins(panel).isEmpty());
         QCOMPARE(value(panel, FileName), QFileInfo(path).fileName());
-        QCOMPARE(value(panel, ImageSize), QStringLiteral("0 x 0 Pix"));
+        QCOMPARE(value(panel, ImageSize), sizeText(0, 0));
         QCOMPARE(value(panel, Maker), QStringLiteral("---"));
     }
 }
@@ -386,7 +395,7 @@ void TestFileInfoFrame::laterSelectionWins()
     const QString small = writeImage(QStringLiteral("small.png"), QSize(20, 10), Qt::blue, "PNG");
     panel.setFile(big);
     panel.setFile(small);
-    QCOMPARE(value(panel, ImageSize), QStringLiteral("20 x 10 Pix"));
+    QCOMPARE(value(panel, ImageSize), sizeText(20, 10));
     QVERIFY(!preview(panel)->hasImage());
     QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(preview(panel)->sourceSize(), QSize(20, 10));

@@ -24,6 +24,15 @@
 
 namespace {
 
+// The size row's text; its unit comes from the translation files.
+QString sizeText(int width, int height)
+{
+    return QStringLiteral("%1 x %2 %3")
+        .arg(width)
+        .arg(height)
+        .arg(QCoreApplication::translate("FileInfoFrame", "IDS_PIX"));
+}
+
 // The three modal steps of a batch rename stand in for a user: the dialog
 // answers as told, the progress "dialog" waits for the worker to end.
 class Browser : public IQImageBrowserFrame
@@ -307,7 +316,7 @@ private slots:
         QVERIFY(shows(QStringLiteral("first.png")));
         select(browser.thumbs(), {1, 0});
         QVERIFY(shows(QStringLiteral("second.png")));
-        QVERIFY(shows(QStringLiteral("64 x 48 Pix")));
+        QVERIFY(shows(sizeText(64, 48)));
         browser.thumbs()->clearSelection();
         QVERIFY(!shows(QStringLiteral("second.png")));
     }

@@ -176,7 +176,8 @@ void TestIconComposerDialog::sizesOfEachKind()
     QCOMPARE(checkedLabels(dialog), checked);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Icon Composer"));
     QCOMPARE(dialog.size(), QSize(500, 360));
-    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("sizeLabel"))->text(), QStringLiteral("300 x 300 Pix"));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("sizeLabel"))->text(),
+             QStringLiteral("300 x 300 ") + QCoreApplication::translate("IQIconComposerDialog", "IDS_PIX"));
 }
 
 void TestIconComposerDialog::qualityWarning_data()

@@ -126,6 +126,11 @@ void TestIQCropDialog::opensOnWholeImage()
     QCOMPARE(combo->currentText(), QStringLiteral("Free"));
     dialog.show();
     QTRY_COMPARE(fields(&dialog), (QStringList{"1000", "500", "0", "0"}));
+    // Close and Save keep the usual gap between buttons (6 pixels in Qt's
+    // own styles) rather than touching.
+    const auto* close = dialog.findChild<QPushButton*>("cancelButton");
+    const auto* save = dialog.findChild<QPushButton*>("saveButton");
+    QVERIFY2(save->x() - close->geometry().right() - 1 >= 6, qPrintable(QString::number(save->x())));
 }
 
 void TestIQCropDialog::ratioLocksAndFreeReleases()

@@ -95,7 +95,7 @@ void TestIQEditingFrame::openAndView()
                                  && strip->item(2)->text().isEmpty(),
                              10000);
     QVERIFY(!strip->item(0)->icon().isNull());
-    QCOMPARE(strip->item(1)->toolTip(), QString("b.jpg\n320 x 200 Pix"));
+    QCOMPARE(strip->item(1)->toolTip(), QStringLiteral("b.jpg\n") + sizeText(320, 200));
 
     frame->loadFiles({a, b, anim}, 0);
     QCOMPARE(strip->count(), 3);

@@ -4,14 +4,21 @@
 #include "qcolorwidget.h"
 #include "qtoolboxwidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -35,13 +42,65 @@ QCheckBox* onOff(QToolBoxWidget* b)
     return b->findChild<QCheckBox*>(QStringLiteral("onoffChckButn"));
 }
 
-bool insideColorWidget(QWidget* widget)
+// What keeps a shown widget from being read whole: a text wider than the
+// widget (a wrapping label may take more lines, as long as they all show), or
+// a part of it outside the panel or outside a widget around it.
+QString cutOff(QWidget* widget, QWidget* panel)
 {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<QColorWidget*>(w))
-            return true;
+    QString text;
+    bool whole = true;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        if (label->wordWrap())
+            whole = label->height() >= label->heightForWidth(label->width());
+        else
+            whole = label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(text);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        text = check->text();
+        whole = check->width() >= check->sizeHint().width();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // Every choice fits the field when chosen; of the font list, the
+        // font shown.
+        text = combo->currentText();
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const int field
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        QStringList choices{text};
+        if (!qobject_cast<QFontComboBox*>(combo)) {
+            for (int i = 0; i < combo->count(); ++i)
+                choices << combo->itemText(i);
+        }
+        for (const QString& choice : std::as_const(choices)) {
+            if (combo->fontMetrics().horizontalAdvance(choice) > field) {
+                whole = false;
+                text = choice;
+            }
+        }
+    } else if (qobject_cast<QSpinBox*>(widget) || qobject_cast<QSlider*>(widget)) {
+        text = widget->objectName();
+    } else {
+        return {};
     }
-    return false;
+    if (text.isEmpty())
+        return {};
+    if (!whole)
+        return QStringLiteral("\"%1\" (%2) cut: %3 wide").arg(text, widget->objectName()).arg(widget->width());
+    // Sideways only: the panel is as narrow as the screen gives it, and
+    // scrolls.
+    for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget()) {
+        const int left = widget->mapTo(outer, QPoint(0, 0)).x();
+        if (left < 0 || left + widget->width() > outer->width())
+            return QStringLiteral("\"%1\" (%2) sticks out of %3: %4..%5 in %6")
+                .arg(text, widget->objectName(), outer->objectName())
+                .arg(left)
+                .arg(left + widget->width())
+                .arg(outer->width());
+        if (outer == panel)
+            break;
+    }
+    return {};
 }
 
 } // namespace
@@ -95,6 +154,9 @@ private slots:
             QTest::newRow(code) << QString::fromLatin1(code);
     }
 
+    // Labels, check boxes, drop-downs and the colour widget's fields show
+    // their whole text in every language, with the program's own font and
+    // style, and nothing is cut off by the panel or a box around it.
     void noLabelIsCut()
     {
         QFETCH(QString, language);
@@ -103,6 +165,12 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QFile sheet(QStringLiteral(":/qss/psblack.css"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QFont oldFont = QApplication::font();
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        QApplication::setFont(font);
+        const QString oldStyle = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
         IQBatchOptionFrame frame(nullptr, store.get());
@@ -110,27 +178,44 @@ private slots:
         settings.textPosition = 7;
         settings.stampPosition = 7;
         frame.setSettings(&settings);
-        frame.resize(300, 2400);
+        // The border box, hidden on the editing screen, holds the other
+        // colour widget.
+        box(&frame, QStringLiteral("border"))->show();
+        // As tall as on the editing screen, so that the scroll bar takes its
+        // share of the width.
+        frame.resize(300, 800);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        const auto labels = frame.findChildren<QLabel*>();
+        QStringList faults;
         int checked = 0;
-        for (QLabel* label : labels) {
-            // The colour widget lays out its own labels.
-            if (!label->isVisible() || label->text().isEmpty() || insideColorWidget(label))
+        const auto widgets = frame.findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible())
                 continue;
-            // A wrapping label may take more lines, as long as they all show.
-            if (label->wordWrap()) {
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                         qPrintable(label->text()));
-            } else {
-                const int needed = label->fontMetrics().horizontalAdvance(label->text());
-                QVERIFY2(label->contentsRect().width() >= needed, qPrintable(label->text()));
-            }
-            ++checked;
+            const QString fault = cutOff(widget, &frame);
+            if (!fault.isEmpty())
+                faults << fault;
+            else if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget)
+                     || qobject_cast<QComboBox*>(widget))
+                ++checked;
         }
-        QVERIFY(checked > 20);
+        // The colour widget's channel boxes each show "255".
+        const auto colorWidgets = frame.findChildren<QColorWidget*>();
+        QCOMPARE(colorWidgets.size(), 2);
+        for (QColorWidget* colors : colorWidgets) {
+            const auto boxes = colors->findChildren<QSpinBox*>();
+            QCOMPARE(boxes.size(), 3);
+            for (QSpinBox* spin : boxes) {
+                const QLineEdit* edit = spin->findChild<QLineEdit*>();
+                if (edit->width() < edit->fontMetrics().horizontalAdvance(QStringLiteral("255")))
+                    faults << spin->objectName() + QStringLiteral(" too narrow for 255");
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(checked > 30);
         qApp->setStyleSheet(QString());
+        QApplication::setStyle(oldStyle);
+        QApplication::setFont(oldFont);
         QCoreApplication::removeTranslator(&translator);
     }
 

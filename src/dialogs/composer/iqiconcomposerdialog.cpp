@@ -118,7 +118,7 @@ void IQIconComposerDialog::initWidgets()
     ui->iconWidget->layout()->addWidget(preview);
     preview->showImage(image);
 
-    ui->sizeLabel->setText(QStringLiteral("%1 x %2 Pix").arg(image.width()).arg(image.height()));
+    ui->sizeLabel->setText(QStringLiteral("%1 x %2 %3").arg(image.width()).arg(image.height()).arg(tr("IDS_PIX")));
     updateQualityWarning();
 }
 
