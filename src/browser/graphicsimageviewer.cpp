@@ -26,6 +26,8 @@ namespace {
 constexpr double kSceneSize = 200000.0;
 const QColor kBackground(34, 34, 34);
 constexpr int kWheelStep = 120;
+// How soon playback looks again for a frame still being decoded elsewhere.
+constexpr int kFramePollMs = 10;
 // Pictures smaller than this are never shrunk enough to need halved copies.
 constexpr int kLevelsFromSide = 1024;
 constexpr int kSmallestLevelSide = 32;
@@ -1140,6 +1142,10 @@ void GraphicsImageViewer::onAnimationTimer()
 {
     if (!movie)
         return;
+    if (!movie->nextFrameReady()) {
+        frameTimer->start(kFramePollMs);
+        return;
+    }
     if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
         if (!loopPlayback) {
             emit animationPaused(true);

@@ -1,6 +1,7 @@
 #include "iqimagefileitem.h"
 
 #include "iqimagereaderlimit.h"
+#include "iqshrunkread.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,6 +13,10 @@ IQImageFileItem::IQImageFileItem(const QString& path)
 
 QImage IQImageFileItem::scaledImage(QSize box) const
 {
+    // Read small where Qt's reader would decode gigabytes first.
+    const QImage shrunk = readShrunkPicture(storedPath(), box);
+    if (!shrunk.isNull())
+        return shrunk;
     QImageReader reader(storedPath());
     reader.setAutoTransform(true);
     // A finite limit: a file declaring a gigantic size reads as null (error

@@ -21,7 +21,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
         return outcome;
     const IQOutputReport report(options.outputFolder, formatSuffix(options.format));
     // A still file has no frame count: the dialog then shows that it is busy.
-    IQWorkerProgress progress(label, QString(), file ? file->frameCount : 0, parent);
+    IQWorkerProgress progress(label, tr("Cancel"), file ? file->frameCount : 0, parent);
     IQConvertSettings copy = settings;
     auto* worker = new IQExportThread(file, &copy, image, options);
     QObject::connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
@@ -30,13 +30,14 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
                          outcome.path = path;
                          outcome.success = successed;
                      });
-    outcome.started = progress.run(worker);
+    outcome.started = progress.run(worker, [worker] { worker->stop(); });
     if (!outcome.started) {
         delete worker;
         return outcome;
     }
     outcome.written = report.writtenFiles();
-    if (!outcome.success) {
+    outcome.stopped = progress.wasStopped() && !outcome.success;
+    if (!outcome.success && !outcome.stopped) {
         QString source;
         QSize size;
         if (options.exportMode == 0) {
@@ -54,7 +55,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
 
 void IQExportJob::show(QWidget* parent, const Outcome& outcome, const QString& failureText)
 {
-    if (!outcome.started)
+    if (!outcome.started || outcome.stopped)
         return;
     const QString written = tr("Files written: %1.").arg(outcome.written.size());
     if (outcome.success) {

@@ -1,5 +1,6 @@
 #include "iqoutputreport.h"
 
+#include "iqanimationbound.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 
@@ -62,6 +63,9 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
             const QString error = reader.errorString();
             return error.isEmpty() ? tr("The file cannot be read.") : error;
         }
+        const QString tooLarge = IQAnimationBound::check(reader);
+        if (!tooLarge.isEmpty())
+            return tooLarge;
     }
     if (format == 8 || ((format == 6 || format == 7) && !QImageWriter::supportedImageFormats().contains("avif")))
         return tr("This format cannot be written here.");

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "iqanimationbound.h"
 #include "iqbatchoptions.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
@@ -180,6 +181,12 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     const bool gif = batchOptions.format == 4;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
+    // A frame of a huge canvas encodes for seconds: the encoders look at the
+    // stop request while they work, not only between frames, and leave out
+    // the frame they were at.
+    const auto stopped = [this, index] { return stoppedAt(index); };
+    gifWriter.setStopCheck(stopped);
+    webpWriter.setStopCheck(stopped);
     // Let go of the converted frame as soon as the encoder has it: a huge
     // canvas must not be held once more for the whole animation.
     QImage converted = engine.convert(first, sourceSize);
@@ -235,6 +242,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
+    // Refused before any frame is decoded.
+    const bool tooLarge = IQAnimationBound::exceeds(sourceSize, frameCount);
+    if (tooLarge)
+        cost = 1;
     cost = qBound(qint64(1), cost, kBatchMemoryBudget);
 
     {
@@ -250,7 +261,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     batch->changed.notify_all();
 
     const QImage::Format decodeFormat = reader.imageFormat();
-    if (!reader.read(&lane.buffer))
+    if (tooLarge || !reader.read(&lane.buffer))
         lane.buffer = QImage();
     const QImage first = lane.buffer;
     // The engine sizes the output by the source, not by the smaller decode.
@@ -267,6 +278,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             // Unreadable sources keep their number for the next one.
             if (batchOptions.outputFolder.isEmpty())
                 batch->failed[index] = tr("No output folder is chosen.");
+            else if (tooLarge)
+                batch->failed[index] = IQAnimationBound::tooLargeText(sourceSize, frameCount);
             else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
@@ -321,7 +334,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
 
     std::lock_guard<std::mutex> lock(batch->mutex);
-    if (write && !written) {
+    // A source stopped half-way is not a failure: the user asked for it.
+    if (write && !written && !stoppedAt(index)) {
         batch->failed[index] = format == 6 || format == 8 ? tr("This format is not written in a batch.")
                                                           : tr("The converted file cannot be written.");
     }

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "iqanimationbound.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
@@ -100,6 +101,8 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
+    if (IQAnimationBound::exceeds(reader.size(), count))
+        return false;
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
     if (count == 1 && options.applySettings)
@@ -109,6 +112,8 @@ bool IQExportThread::exportFrames(QString& path)
     const QString extension = formatSuffix(options.format);
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
+        if (stopRequested)
+            return false;
         // The export dialog asked before any of these names was replaced.
         path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('_') + QString::number(k)
             + QLatin1Char('.') + extension;
@@ -131,6 +136,9 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader))
         return false;
     const int count = reader.imageCount(); // before the first read, as in exportFrames
+    if (IQAnimationBound::exceeds(reader.size(), count))
+        return false;
+    const auto stopped = [this] { return stopRequested.load(); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     QImage first = converted(reader.read());
@@ -141,12 +149,15 @@ bool IQExportThread::exportAnimation(QString& path)
     if (gif) {
         emit saving(1);
         IQGifSkiSavingHelper writer;
+        writer.setStopCheck(stopped);
         if (!writer.begin(first.width(), first.height(), path, options.gifQuality))
             return false;
         bool ok = writer.addFrame(first, duration);
         first = QImage();
         bool complete = true;
         for (int i = 1; ok && i < count; ++i) {
+            if (stopped())
+                return false; // the unfinished file is dropped
             const QImage frame = readFrame(reader, i);
             if (frame.isNull()) {
                 complete = false; // left out; the others still go in
@@ -157,23 +168,31 @@ bool IQExportThread::exportAnimation(QString& path)
                 emit saving(i + 1);
         }
         // The file keeps what was added, but a missing frame is a failure.
-        return writer.finish() && ok && complete;
+        return !stopped() && writer.finish() && ok && complete;
     }
 
     IQWebpSavingHelper writer;
+    writer.setStopCheck(stopped);
     if (!writer.begin(first.width(), first.height(), path))
         return false;
     bool ok = writer.addFrame(first, duration, false, options.webpQuality);
     first = QImage();
     emit saving(1);
     for (int i = 1; ok && i < count; ++i) {
+        if (stopped())
+            return false;
         const QImage frame = readFrame(reader, i);
         // The animation ends at the first unreadable frame, reported as a failure.
         ok = !frame.isNull() && writer.addFrame(converted(frame), duration, false, options.webpQuality);
         if (ok)
             emit saving(i + 1);
     }
-    return writer.finish() && ok;
+    return !stopped() && writer.finish() && ok;
+}
+
+void IQExportThread::stop()
+{
+    stopRequested = true;
 }
 
 void IQExportThread::run()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 #include "iqconvertsettings.h"
 #include "iqexportoptions.h"
 
@@ -13,7 +15,7 @@ class QImageReader;
 
 // Writes one exported document: the current image (mode 0), every frame as
 // a file of its own (mode 1) or one GIF or VovU animation (mode 2), with or
-// without the conversion settings applied. Runs to its end; reports once.
+// without the conversion settings applied. Reports once, also when stopped.
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ signals:
     // The 1-based number of the image or frame just handled.
     void saving(int index);
 
+public slots:
+    // May be called from any thread. Frames are left at the next check, and
+    // an animation still being encoded is dropped: its target stays as it was.
+    void stop();
+
 private:
     // sourceSize: the size the image stands for when it was decoded smaller.
     QImage converted(const QImage& image, const QSize& sourceSize = QSize());
@@ -43,4 +50,5 @@ private:
     IQConvertSettings settings;
     IQExportOptions options;
     QImage currentImage;
+    std::atomic<bool> stopRequested{false};
 };

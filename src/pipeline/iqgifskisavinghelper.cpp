@@ -7,7 +7,13 @@
 
 namespace {
 constexpr int kMinimumSide = 16;
+
+int stopAsked(void* user)
+{
+    const auto* check = static_cast<const std::function<bool()>*>(user);
+    return (*check)() ? 1 : 0;
 }
+} // namespace
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
 {
@@ -29,7 +35,14 @@ bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int
     settings.fast = false;
     settings.repeat = 0; // loop forever, like the VovU animations
     handle = gifski_new(&settings);
+    if (stopCheck)
+        gifski_set_abort_check(handle, stopAsked, &stopCheck);
     return gifski_set_file_output(handle, QFile::encodeName(path).constData()) == GIFSKI_OK;
+}
+
+void IQGifSkiSavingHelper::setStopCheck(std::function<bool()> check)
+{
+    stopCheck = std::move(check);
 }
 
 bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)

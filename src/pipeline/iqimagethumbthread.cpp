@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "iqimagereaderlimit.h"
+#include "iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
     : IQFileThumbThread(file, row, boxSize)
@@ -20,6 +21,15 @@ QSize IQImageThumbThread::scaledReadSize(const QSize& size, const QSize& boxSize
 
 QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
 {
+    // Never a whole decode of what is shown this small where it can be
+    // avoided: a tiny file can stand for gigabytes of pixels.
+    QSize stored;
+    const QImage shrunk = readShrunkPicture(file, boxSize, &stored);
+    if (!shrunk.isNull()) {
+        if (imageOriginalSize)
+            *imageOriginalSize = stored;
+        return shrunk;
+    }
     applyImageReaderLimit();
     QImageReader reader(file);
     reader.setAutoTransform(true);
