@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>Die Animation ist zu groß für die Konvertierung: %1 Einzelbilder mit %2 x %3 Pixeln. Für alle Einzelbilder zusammen können höchstens %4 Megapixel konvertiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -520,6 +527,10 @@
     <message>
         <source>Export finished.</source>
         <translation>Export abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

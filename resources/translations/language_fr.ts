@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>L&apos;animation est trop grande pour être convertie&#xa0;: %1 images de %2 x %3 pixels. Au plus %4 mégapixels peuvent être convertis pour l&apos;ensemble des images.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -520,6 +527,10 @@
     <message>
         <source>Export finished.</source>
         <translation>Exportation terminée.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

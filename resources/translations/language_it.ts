@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>L&apos;animazione è troppo grande per essere convertita: %1 fotogrammi di %2 x %3 pixel. Per tutti i fotogrammi insieme si possono convertire al massimo %4 megapixel.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -520,6 +527,10 @@
     <message>
         <source>Export finished.</source>
         <translation>Esportazione completata.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

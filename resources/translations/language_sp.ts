@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>La animación es demasiado grande para convertirla: %1 fotogramas de %2 x %3 píxeles. Como máximo se pueden convertir %4 megapíxeles para todos los fotogramas juntos.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -520,6 +527,10 @@
     <message>
         <source>Export finished.</source>
         <translation>Exportación terminada.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "iqanimationbound.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QLocale>
 
@@ -20,9 +21,24 @@ QString IQAnimationBound::tooLargeText(const QSize& canvas, int frameCount)
              locale.toString(maxPixels / (1024 * 1024)));
 }
 
+QSize IQAnimationBound::canvasSize(QImageReader& reader)
+{
+    if (reader.format() != "gif")
+        return reader.size();
+    // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
+    QFile file(reader.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return reader.size();
+    const QByteArray header = file.read(10);
+    if (header.size() < 10 || !header.startsWith("GIF"))
+        return reader.size();
+    const auto byte = [&header](int i) { return int(uchar(header.at(i))); };
+    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
 QString IQAnimationBound::check(QImageReader& reader)
 {
     const int frames = reader.imageCount();
-    const QSize canvas = reader.size();
+    const QSize canvas = canvasSize(reader);
     return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
 }

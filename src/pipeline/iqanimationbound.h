@@ -27,6 +27,10 @@ public:
     // The user's words for a refused animation.
     static QString tooLargeText(const QSize& canvas, int frameCount);
 
+    // The size every frame is decoded at: the canvas. Qt's GIF reader reports
+    // the first frame's own size instead, so a GIF's is read from its header.
+    static QSize canvasSize(QImageReader& reader);
+
     // For a reader that has not read yet (some count wrongly after a read):
     // the refusal text, or an empty string when all its frames may be read.
     static QString check(QImageReader& reader);

@@ -243,7 +243,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
     // Refused before any frame is decoded.
-    const bool tooLarge = IQAnimationBound::exceeds(sourceSize, frameCount);
+    const QSize canvas = frameCount > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    const bool tooLarge = IQAnimationBound::exceeds(canvas, frameCount);
     if (tooLarge)
         cost = 1;
     cost = qBound(qint64(1), cost, kBatchMemoryBudget);
@@ -279,7 +280,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             if (batchOptions.outputFolder.isEmpty())
                 batch->failed[index] = tr("No output folder is chosen.");
             else if (tooLarge)
-                batch->failed[index] = IQAnimationBound::tooLargeText(sourceSize, frameCount);
+                batch->failed[index] = IQAnimationBound::tooLargeText(canvas, frameCount);
             else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")

@@ -101,7 +101,7 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
-    if (IQAnimationBound::exceeds(reader.size(), count))
+    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
         return false;
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
@@ -136,7 +136,7 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader))
         return false;
     const int count = reader.imageCount(); // before the first read, as in exportFrames
-    if (IQAnimationBound::exceeds(reader.size(), count))
+    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
         return false;
     const auto stopped = [this] { return stopRequested.load(); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
