@@ -64,7 +64,8 @@ void chunk(QFile& file, const char* type, const std::vector<unsigned char>& data
     b.insert(b.end(), type, type + 4);
     b.insert(b.end(), data.begin(), data.end());
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32(crc, data.data(), uInt(data.size()));
+    if (!data.empty()) // a null buffer would restart the checksum
+        crc = crc32(crc, data.data(), uInt(data.size()));
     put32be(b, quint32(crc));
     file.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
 }
@@ -219,7 +220,8 @@ int edit(const QString& file)
     clock.start();
     frame.loadFiles({file}, 0);
     changed.wait(120000);
-    out << "shown after " << clock.elapsed() << " ms\n";
+    const QImage shown = changed.isEmpty() ? QImage() : changed.first().first().value<QImage>();
+    out << "shown " << shown.width() << "x" << shown.height() << " after " << clock.elapsed() << " ms\n";
     // Let the thumbnail and any preview finish before the peak is read.
     QTest::qWait(3000);
     return changed.isEmpty() ? 1 : 0;

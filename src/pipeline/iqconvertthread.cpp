@@ -202,7 +202,13 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     for (int frame = 1; frame < frameCount; ++frame) {
         if (stoppedAt(index))
             break; // the file still gets the frames added so far
-        const QImage image = engine.convert(readFrame(reader, frame));
+        // Each step of a frame on a huge canvas takes a while: looked at after each.
+        const QImage read = readFrame(reader, frame);
+        if (stoppedAt(index))
+            break;
+        const QImage image = engine.convert(read);
+        if (stoppedAt(index))
+            break;
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
         // out, so that file lacks a frame.
         const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)

@@ -163,7 +163,10 @@ bool IQExportThread::exportAnimation(QString& path)
                 complete = false; // left out; the others still go in
                 continue;
             }
-            ok = writer.addFrame(converted(frame), duration);
+            const QImage image = stopped() ? QImage() : converted(frame);
+            if (stopped())
+                return false;
+            ok = writer.addFrame(image, duration);
             if (ok)
                 emit saving(i + 1);
         }
@@ -182,8 +185,11 @@ bool IQExportThread::exportAnimation(QString& path)
         if (stopped())
             return false;
         const QImage frame = readFrame(reader, i);
+        const QImage image = stopped() ? QImage() : converted(frame);
+        if (stopped())
+            return false;
         // The animation ends at the first unreadable frame, reported as a failure.
-        ok = !frame.isNull() && writer.addFrame(converted(frame), duration, false, options.webpQuality);
+        ok = !frame.isNull() && writer.addFrame(image, duration, false, options.webpQuality);
         if (ok)
             emit saving(i + 1);
     }

@@ -25,7 +25,8 @@ public:
     // The frame's time is delay x its index.
     bool addFrame(const QImage& image, int delay);
     bool finish();
-    // Asked every so often while a frame is quantised; true gives up the
+    // Asked before each frame and every so often while a large frame is
+    // quantised; true gives up the
     // frame in hand and refuses later ones, and finish completes the file
     // with the frames before it. Set before begin.
     void setStopCheck(std::function<bool()> check);

@@ -43,7 +43,6 @@ private slots:
     void exportRefusesTooLarge();
     void exportStopDropsAnimation_data();
     void exportStopDropsAnimation();
-    void gifEncoderAsksWithinFrame();
     void gifEncoderStopsWithinFrame();
     void webpEncoderStopsWithinFrame();
 
@@ -194,26 +193,9 @@ void TestIQAnimationBound::exportStopDropsAnimation()
     QVERIFY(QDir(output).entryList(QDir::Files).isEmpty());
 }
 
-// A frame above the encoder's whole-image size is quantised and written in
-// strips; the stop is asked between them, so more than once for one frame.
-void TestIQAnimationBound::gifEncoderAsksWithinFrame()
-{
-    const QString path = output + "/one.gif";
-    std::atomic<int> asked{0};
-    IQGifSkiSavingHelper writer;
-    writer.setStopCheck([&asked] {
-        ++asked;
-        return false;
-    });
-    QVERIFY(writer.begin(2100, 2100, path, 60));
-    QVERIFY(writer.addFrame(noiseImage(QSize(2100, 2100), 5), 100));
-    QVERIFY(writer.finish());
-    QVERIFY(asked.load() > 2);
-    QCOMPARE(QImageReader(path).size(), QSize(2100, 2100));
-}
-
-// Stopped within the first frame: there is nothing to finish, and nothing
-// is left behind.
+// A frame above what the encoder quantises in the background is quantised
+// in strips in the caller's thread; the stop is asked between them, and a
+// stop within the first frame leaves nothing to finish and nothing behind.
 void TestIQAnimationBound::gifEncoderStopsWithinFrame()
 {
     const QString path = output + "/stopped.gif";
@@ -221,8 +203,8 @@ void TestIQAnimationBound::gifEncoderStopsWithinFrame()
     {
         IQGifSkiSavingHelper writer;
         writer.setStopCheck([&asked] { return ++asked > 2; });
-        QVERIFY(writer.begin(2100, 2100, path, 60));
-        writer.addFrame(noiseImage(QSize(2100, 2100), 5), 100);
+        QVERIFY(writer.begin(5800, 5800, path, 60));
+        writer.addFrame(fixtures::solid(QSize(5800, 5800), Qt::red), 100);
         QVERIFY(!writer.finish());
     }
     QVERIFY(asked.load() > 2);

@@ -689,10 +689,11 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
             std::lock_guard<std::mutex> lock(handle->link->mutex);
             ++handle->link->running;
         }
-        QuantizePool::instance().run([link = handle->link, job, settings = handle->settings,
-                                      aborted = handle->aborted] {
+        // Small frames are quantised to the end: they take little time, and
+        // a stop keeps every frame handed in before it.
+        QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
             const SourcePixels source{job->pixels.data(), size_t(settings.width) * 4, 0};
-            const int quantized = quantize(settings, source, job->frame, aborted);
+            const int quantized = quantize(settings, source, job->frame, AbortCheck{});
             std::vector<unsigned char>().swap(job->pixels);
             std::lock_guard<std::mutex> lock(link->mutex);
             job->result = quantized;

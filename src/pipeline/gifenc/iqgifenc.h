@@ -51,8 +51,9 @@ gifski* gifski_new(const GifskiSettings* settings);
 int gifski_set_file_output(gifski* handle, const char* path);
 
 /*
- * Sets a check that quantising a frame calls every so often, from the
- * caller's thread or the pool's. A nonzero result gives up the frame in hand
+ * Sets a check that is called before each frame and every so often while a
+ * large frame (one quantised alone, in the caller's thread) is quantised.
+ * A nonzero result gives up the frame in hand
  * and refuses later ones (GIFSKI_ABORTED); gifski_finish then completes the
  * file with the frames before it, and fails when there are none.
  * user must stay valid until the handle is freed.
