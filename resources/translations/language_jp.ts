@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>アニメーションが大きすぎるため変換できません：%2 x %3 ピクセルのフレームが %1 枚あります。全フレーム合計で変換できるのは最大 %4 メガピクセルです。</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -532,6 +539,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>ファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "iqimagereadthread.h"
 #include "plaintooltip.h"
 #include "qhistogramwidget.h"
+#include "qprefetchingmovie.h"
+#include "qscaledwebpmovie.h"
 #include "qstdmovie.h"
 #include "qtoolboxwidget.h"
 
@@ -167,8 +169,7 @@ void FileInfoFrame::setFile(const QString& path)
     auto document = std::make_shared<IQImageFile>(path);
 
     if (document->kind() == IQDocumentInfo::Animation) {
-        auto movie = std::make_unique<QStdMovie>();
-        movie->open(document->absoluteFilePath(), document->formatName().toUtf8());
+        std::unique_ptr<QMovieProxy> movie = previewMovie(document.get());
         followFrames(true);
         if (!preview->showAnimation(std::move(movie))) {
             // The viewer keeps its old picture for a refused source: that
@@ -196,6 +197,22 @@ void FileInfoFrame::setFile(const QString& path)
     // From here on only the worker touches the document.
     waitingPreview = std::move(document);
     startPreviewRead();
+}
+
+std::unique_ptr<QMovieProxy> FileInfoFrame::previewMovie(IQImageFile* document) const
+{
+    // Frames are decoded ahead on a worker and shrunk there: a small file may
+    // declare a canvas of a gigabyte per frame. A VovU animation is decoded
+    // at the preview's size to begin with.
+    const qreal dpr = devicePixelRatioF();
+    const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
+    auto scaled = std::make_unique<QScaledWebpMovie>();
+    if (scaled->open(document->absoluteFilePath(), box))
+        return std::make_unique<QPrefetchingMovie>(std::move(scaled), box);
+    auto movie = std::make_unique<QStdMovie>();
+    if (!movie->open(document->absoluteFilePath(), document->formatName().toUtf8()))
+        return movie; // invalid: the viewer refuses it
+    return std::make_unique<QPrefetchingMovie>(std::move(movie), box);
 }
 
 void FileInfoFrame::startPreviewRead()

@@ -11,6 +11,7 @@
 
 class IQDocumentInfo;
 class IQImageFile;
+class QMovieProxy;
 class ImageViewerWidget;
 class QHistogramWidget;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
     void startPreviewRead();
+    std::unique_ptr<QMovieProxy> previewMovie(IQImageFile* document) const;
     void previewRead(quint64 generation, IQImageFile* file, const QImage& image);
 
     QString filePath;

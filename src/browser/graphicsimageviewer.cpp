@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kSceneSize = 200000.0;
 const QColor kBackground(34, 34, 34);
+// How soon playback looks again for a frame still being decoded elsewhere.
+constexpr int kFramePollMs = 10;
 
 QPoint roundedPoint(QPointF p)
 {
@@ -940,6 +942,10 @@ void GraphicsImageViewer::onAnimationTimer()
 {
     if (!movie)
         return;
+    if (!movie->nextFrameReady()) {
+        frameTimer->start(kFramePollMs);
+        return;
+    }
     if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
         if (!loopPlayback) {
             emit animationPaused(true);

@@ -2,6 +2,7 @@
 
 #include "iqimagereaderlimit.h"
 #include "iqreadablefile.h"
+#include "iqshrunkread.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,6 +17,10 @@ QImage IQImageFileItem::scaledImage(QSize box) const
     // This runs on the GUI thread: a pipe given as an image must not block it.
     if (!IQReadableFile::check(storedPath()))
         return QImage();
+    // Read small where Qt's reader would decode gigabytes first.
+    const QImage shrunk = readShrunkPicture(storedPath(), box);
+    if (!shrunk.isNull())
+        return shrunk;
     QImageReader reader(storedPath());
     reader.setAutoTransform(true);
     // A finite limit: a file declaring a gigantic size reads as null (error

@@ -21,7 +21,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
         return outcome;
     const IQOutputReport report(options.outputFolder, formatSuffix(options.format));
     // A still file has no frame count: the dialog then shows that it is busy.
-    IQWorkerProgress progress(label, QString(), file ? file->frameCount : 0, parent);
+    IQWorkerProgress progress(label, tr("Cancel"), file ? file->frameCount : 0, parent);
     IQConvertSettings copy = settings;
     auto* worker = new IQExportThread(file, &copy, image, options);
     QObject::connect(worker, &IQExportThread::saving, &progress, &QProgressDialog::setValue);
@@ -33,15 +33,16 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
                          outcome.path = path;
                          outcome.success = successed;
                      });
-    outcome.started = progress.run(worker);
+    outcome.started = progress.run(worker, [worker] { worker->stop(); });
     if (!outcome.started) {
         delete worker;
         return outcome;
     }
     outcome.written = report.writtenFiles();
-    if (!outcome.success && !writeFailure.isEmpty()) {
+    outcome.stopped = progress.wasStopped() && !outcome.success;
+    if (!outcome.success && !outcome.stopped && !writeFailure.isEmpty()) {
         outcome.reason = tr("The file could not be written: %1").arg(writeFailure);
-    } else if (!outcome.success) {
+    } else if (!outcome.success && !outcome.stopped) {
         QString source;
         QSize size;
         if (options.mode() == IQExportMode::CurrentImage) {
@@ -59,7 +60,7 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
 
 void IQExportJob::show(QWidget* parent, const Outcome& outcome, const QString& failureText)
 {
-    if (!outcome.started)
+    if (!outcome.started || outcome.stopped)
         return;
     const QString written = tr("Files written: %1.").arg(outcome.written.size());
     if (outcome.success) {

@@ -11,7 +11,7 @@ struct IQConvertSettings;
 class IQImageFile;
 class QWidget;
 
-// Runs the export worker behind a progress dialog without Cancel, and
+// Runs the export worker behind a progress dialog with Cancel, and
 // tells the user what came of it: how many files were written, or that the
 // export failed and why.
 class IQExportJob
@@ -23,6 +23,7 @@ public:
     {
         bool started = false;
         bool success = false;
+        bool stopped = false; // the user cancelled: nothing to warn about
         QString path;        // the file the worker reported
         QStringList written; // files written, oldest first
         QString reason;      // why it failed

@@ -1,5 +1,6 @@
 #include "iqoutputreport.h"
 
+#include "iqanimationbound.h"
 #include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqoutputformat.h"
@@ -67,6 +68,9 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
             const QString error = reader.errorString();
             return error.isEmpty() ? tr("The file cannot be read.") : error;
         }
+        const QString tooLarge = IQAnimationBound::check(reader);
+        if (!tooLarge.isEmpty())
+            return tooLarge;
     }
     const bool avif = format == IQOutputFormat::Avif || format == IQOutputFormat::Avifs;
     if (format == IQOutputFormat::Pdf || (avif && !QImageWriter::supportedImageFormats().contains("avif")))

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "iqanimationbound.h"
 #include "iqbatchoptions.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
@@ -126,6 +127,12 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     const bool gif = batchOptions.format == IQOutputFormat::Gif;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
+    // A frame of a huge canvas encodes for seconds: the encoders look at the
+    // stop request while they work, not only between frames, and leave out
+    // the frame they were at.
+    const auto stopped = [this, index] { return stoppedAt(index); };
+    gifWriter.setStopCheck(stopped);
+    webpWriter.setStopCheck(stopped);
     // Let go of the converted frame as soon as the encoder has it: a huge
     // canvas must not be held once more for the whole animation.
     QImage converted = engine.convert(first, sourceSize);
@@ -143,7 +150,13 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     for (int frame = 1; frame < frameCount; ++frame) {
         if (stoppedAt(index))
             break; // the file still gets the frames added so far
-        const QImage image = engine.convert(readFrame(reader, frame));
+        // Each step of a frame on a huge canvas takes a while: looked at after each.
+        const QImage read = readFrame(reader, frame);
+        if (stoppedAt(index))
+            break;
+        const QImage image = engine.convert(read);
+        if (stoppedAt(index))
+            break;
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
         // out, so that file lacks a frame.
         const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
@@ -186,6 +199,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
+    // Refused before any frame is decoded.
+    const QSize canvas = frameCount > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    const bool tooLarge = IQAnimationBound::exceeds(canvas, frameCount);
+    if (tooLarge)
+        cost = 1;
     cost = qBound(qint64(1), cost, kBatchMemoryBudget);
 
     {
@@ -201,7 +219,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     batch->changed.notify_all();
 
     const QImage::Format decodeFormat = reader.imageFormat();
-    if (!reader.read(&lane.buffer))
+    if (tooLarge || !reader.read(&lane.buffer))
         lane.buffer = QImage();
     const QImage first = lane.buffer;
     // The engine sizes the output by the source, not by the smaller decode.
@@ -222,6 +240,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
                 batch->failed[index] = refusal;
             else if (!IQOutputNaming::validNameParts(settings))
                 batch->failed[index] = tr("The new name, prefix or suffix holds a folder separator.");
+            else if (tooLarge)
+                batch->failed[index] = IQAnimationBound::tooLargeText(canvas, frameCount);
             else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
@@ -270,7 +290,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
 
     std::lock_guard<std::mutex> lock(batch->mutex);
-    if (write && !written) {
+    // A source stopped half-way is not a failure: the user asked for it.
+    if (write && !written && !stoppedAt(index)) {
         if (format == IQOutputFormat::Avif || format == IQOutputFormat::Pdf)
             batch->failed[index] = tr("This format is not written in a batch.");
         else if (reason.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "iqanimationbound.h"
 #include "iqconvertengine.h"
 #include "iqgifskisavinghelper.h"
 #include "iqimagefile.h"
@@ -106,6 +107,8 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
+    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+        return false;
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
     if (count == 1 && options.applySettings)
@@ -115,6 +118,8 @@ bool IQExportThread::exportFrames(QString& path)
     const QString extension = formatSuffix(options.format);
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
+        if (stopRequested)
+            return false;
         // The export dialog asked before any of these names was replaced.
         path = options.outputFolder + QLatin1Char('/')
             + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), extension);
@@ -137,6 +142,9 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader))
         return false;
     const int count = reader.imageCount(); // before the first read, as in exportFrames
+    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+        return false;
+    const auto stopped = [this] { return stopRequested.load(); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     QImage first = converted(reader.read());
@@ -147,6 +155,7 @@ bool IQExportThread::exportAnimation(QString& path)
     if (gif) {
         emit saving(1);
         IQGifSkiSavingHelper writer;
+        writer.setStopCheck(stopped);
         if (!writer.begin(first.width(), first.height(), path, options.gifQuality)) {
             writeFailure = writer.errorString();
             return false;
@@ -155,22 +164,30 @@ bool IQExportThread::exportAnimation(QString& path)
         first = QImage();
         bool complete = true;
         for (int i = 1; ok && i < count; ++i) {
+            if (stopped())
+                return false; // the unfinished file is dropped
             const QImage frame = readFrame(reader, i);
             if (frame.isNull()) {
                 complete = false; // left out; the others still go in
                 continue;
             }
-            ok = writer.addFrame(converted(frame), duration);
+            const QImage image = stopped() ? QImage() : converted(frame);
+            if (stopped())
+                return false;
+            ok = writer.addFrame(image, duration);
             if (ok)
                 emit saving(i + 1);
         }
         // The file keeps what was added, but a missing frame is a failure.
+        if (stopped())
+            return false;
         const bool finished = writer.finish();
         writeFailure = writer.errorString();
         return finished && ok && complete;
     }
 
     IQWebpSavingHelper writer;
+    writer.setStopCheck(stopped);
     if (!writer.begin(first.width(), first.height(), path)) {
         writeFailure = writer.errorString();
         return false;
@@ -179,15 +196,27 @@ bool IQExportThread::exportAnimation(QString& path)
     first = QImage();
     emit saving(1);
     for (int i = 1; ok && i < count; ++i) {
+        if (stopped())
+            return false;
         const QImage frame = readFrame(reader, i);
+        const QImage image = stopped() ? QImage() : converted(frame);
+        if (stopped())
+            return false;
         // The animation ends at the first unreadable frame, reported as a failure.
-        ok = !frame.isNull() && writer.addFrame(converted(frame), duration, false, options.webpQuality);
+        ok = !frame.isNull() && writer.addFrame(image, duration, false, options.webpQuality);
         if (ok)
             emit saving(i + 1);
     }
+    if (stopped())
+        return false;
     const bool finished = writer.finish();
     writeFailure = writer.errorString();
     return finished && ok;
+}
+
+void IQExportThread::stop()
+{
+    stopRequested = true;
 }
 
 void IQExportThread::run()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 #include "iqconvertsettings.h"
 #include "iqexportoptions.h"
 
@@ -13,7 +15,7 @@ class QImageReader;
 
 // Writes one exported document: the current image (mode 0), every frame as
 // a file of its own (mode 1) or one GIF or VovU animation (mode 2), with or
-// without the conversion settings applied. Runs to its end; reports once.
+// without the conversion settings applied. Reports once, also when stopped.
 class IQExportThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -33,6 +35,11 @@ signals:
     // before a failed saveFinished when a writer could tell.
     void saveFailed(QString reason);
 
+public slots:
+    // May be called from any thread. Frames are left at the next check, and
+    // an animation still being encoded is dropped: its target stays as it was.
+    void stop();
+
 private:
     // sourceSize: the size the image stands for when it was decoded smaller.
     QImage converted(const QImage& image, const QSize& sourceSize = QSize());
@@ -48,4 +55,5 @@ private:
     QImage currentImage;
     // The last writer's reason for failing.
     mutable QString writeFailure;
+    std::atomic<bool> stopRequested{false};
 };

@@ -18,6 +18,12 @@ QString encoderFailure(int result, int error)
         return QString::fromLocal8Bit(std::strerror(error));
     return QString();
 }
+
+int stopAsked(void* user)
+{
+    const auto* check = static_cast<const std::function<bool()>*>(user);
+    return (*check)() ? 1 : 0;
+}
 } // namespace
 
 IQGifSkiSavingHelper::~IQGifSkiSavingHelper()
@@ -41,11 +47,18 @@ bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int
     settings.repeat = 0; // loop forever, like the VovU animations
     handle = gifski_new(&settings);
     failure.clear();
+    if (stopCheck)
+        gifski_set_abort_check(handle, stopAsked, &stopCheck);
     // The temporary name is ours, so that a leftover of a killed writer is known.
     const int result = gifski_set_file_output_via(handle, QFile::encodeName(path).constData(),
                                                   QFile::encodeName(IQOutputFile::temporaryPath(path)).constData());
     failure = encoderFailure(result, errno);
     return result == GIFSKI_OK;
+}
+
+void IQGifSkiSavingHelper::setStopCheck(std::function<bool()> check)
+{
+    stopCheck = std::move(check);
 }
 
 bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct gifski;
 
 // Writes still and animated GIF files through the GIF encoder: begin once,
@@ -23,6 +25,11 @@ public:
     // The frame's time is delay x its index.
     bool addFrame(const QImage& image, int delay);
     bool finish();
+    // Asked before each frame and every so often while a large frame is
+    // quantised; true gives up the
+    // frame in hand and refuses later ones, and finish completes the file
+    // with the frames before it. Set before begin.
+    void setStopCheck(std::function<bool()> check);
 
     // reason (optional) gets why a write failed.
     static bool saveGif(const QImage& image, const QString& path, int quality, QString* reason = nullptr);
@@ -35,4 +42,5 @@ private:
     int width = 0;
     int height = 0;
     int frameIndex = 0;
+    std::function<bool()> stopCheck;
 };

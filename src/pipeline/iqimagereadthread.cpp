@@ -7,6 +7,7 @@
 #include "iqimagereaderlimit.h"
 #include "iqpipelinetypes.h"
 #include "iqreadablefile.h"
+#include "iqshrunkread.h"
 #include "qicnsmovie.h"
 #include "qicomovie.h"
 #include "qstdmovie.h"
@@ -48,6 +49,12 @@ void IQImageReadThread::run()
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
     if (previewBox.isValid()) {
+        const QImage shrunk = readShrunkPicture(path, previewBox);
+        if (!shrunk.isNull()) {
+            imageFile->exifInfo();
+            emit readStaticFinished(imageFile, shrunk, QImage(), update);
+            return;
+        }
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize size = reader.size();

@@ -4,6 +4,7 @@
 
 #include "iqimagereaderlimit.h"
 #include "iqreadablefile.h"
+#include "iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
     : IQFileThumbThread(file, row, boxSize)
@@ -23,6 +24,15 @@ QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, 
 {
     if (!IQReadableFile::check(file))
         return QImage(); // the error icon, at once
+    // Never a whole decode of what is shown this small where it can be
+    // avoided: a tiny file can stand for gigabytes of pixels.
+    QSize stored;
+    const QImage shrunk = readShrunkPicture(file, boxSize, &stored);
+    if (!shrunk.isNull()) {
+        if (imageOriginalSize)
+            *imageOriginalSize = stored;
+        return shrunk;
+    }
     applyImageReaderLimit();
     QImageReader reader(file);
     reader.setAutoTransform(true);

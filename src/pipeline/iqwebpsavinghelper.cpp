@@ -8,6 +8,18 @@
 
 #include <memory>
 
+namespace {
+
+// libwebp's progress hook; the animation encoder copies it into the
+// pictures it encodes, so a long frame can be left half-way.
+int continueUnlessStopped(int, const WebPPicture* picture)
+{
+    const auto* check = static_cast<const std::function<bool()>*>(picture->user_data);
+    return (*check)() ? 0 : 1;
+}
+
+} // namespace
+
 IQWebpSavingHelper::~IQWebpSavingHelper()
 {
     // An output file destroyed before commit removes its temporary file.
@@ -70,10 +82,19 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
     // the frame instead of importing a second full copy of a huge canvas.
     picture.argb = reinterpret_cast<uint32_t*>(const_cast<uchar*>(frame.constBits()));
     picture.argb_stride = int(frame.bytesPerLine() / 4);
+    if (stopCheck) {
+        picture.progress_hook = continueUnlessStopped;
+        picture.user_data = &stopCheck;
+    }
     const bool added = WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
     WebPPictureFree(&picture); // frees nothing of the frame: the picture owns no pixels
     timestamp += duration;
     return added;
+}
+
+void IQWebpSavingHelper::setStopCheck(std::function<bool()> check)
+{
+    stopCheck = std::move(check);
 }
 
 bool IQWebpSavingHelper::finish()

@@ -6,6 +6,8 @@
 
 #include <webp/mux.h>
 
+#include <functional>
+
 class IQOutputFile;
 
 // Writes animated VovU files on libwebp's animation encoder: begin once,
@@ -24,6 +26,9 @@ public:
     bool addFrame(const QImage& image, int duration, bool lossless, int quality);
     // Assembles the animation and puts the file in place; false if anything failed.
     bool finish();
+    // Asked while a frame is encoded; true ends that frame's encoding at
+    // once and the frame is not added.
+    void setStopCheck(std::function<bool()> check);
 
     // A still image; lossless at quality 100.
     static bool saveWebp(const QImage& image, const QString& path, int quality);
@@ -40,4 +45,5 @@ private:
     // animation written onto its own source never destroys it while it is read.
     IQOutputFile* file = nullptr;
     int timestamp = 0;
+    std::function<bool()> stopCheck;
 };

@@ -25,6 +25,10 @@ public:
     virtual bool isValid() const = 0;
     virtual bool jumpToNextFrame() = 0;
     virtual QString lastErrorString() const = 0;
+    // Whether jumpToNextFrame would return at once; a source that decodes
+    // ahead on another thread says false while it is still at work, and a
+    // player then looks again shortly instead of waiting.
+    virtual bool nextFrameReady() const { return true; }
 };
 
 Q_DECLARE_METATYPE(QMovieProxy*)

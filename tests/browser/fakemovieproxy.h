@@ -69,11 +69,13 @@ public:
         return true;
     }
     QString lastErrorString() const override { return QString(); }
+    bool nextFrameReady() const override { return ready; }
 
     QList<Frame> frames;
     bool valid = true;
     int current = 0;
     bool failNextFrame = false;
+    bool ready = true;
     int jumpToFrameCalls = 0;
     int nextFrameCalls = 0;
     bool *destroyed = nullptr;

@@ -19,6 +19,7 @@ private slots:
     void oneFrameSourceNeverPlays();
     void seekingAndStepping();
     void failedStepStopsPlayback();
+    void frameStillDecodingIsWaitedFor();
     void framesOfDifferentSizesRefit();
     void frameFilterChangesShownFrame();
     void invalidSourceIsRefused();
@@ -217,6 +218,29 @@ void TestViewerPlayback::failedStepStopsPlayback()
     QCOMPARE(paused.at(0).at(0).toBool(), true);
     QCOMPARE(frames.count(), 0);
     QVERIFY(!frameTimer(v)->isActive());
+}
+
+// A source decoding ahead elsewhere is not asked to jump before its frame
+// is ready; playback looks again soon and goes on once it is.
+void TestViewerPlayback::frameStillDecodingIsWaitedFor()
+{
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    auto *fake = new FakeMovieProxy(FakeMovieProxy::uniform(4, QSize(40, 30), 500));
+    QVERIFY(v->showAnimation(takeOwnership(fake)));
+    fake->ready = false;
+    QSignalSpy frames(v, &GraphicsImageViewer::frameChanged);
+    tick(v);
+    QCOMPARE(fake->nextFrameCalls, 0);
+    QCOMPARE(frames.count(), 0);
+    QVERIFY(frameTimer(v)->isActive());
+    QVERIFY(frameTimer(v)->interval() < 500);
+    fake->ready = true;
+    tick(v);
+    QCOMPARE(fake->nextFrameCalls, 1);
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(frames.at(0).at(0).toInt(), 1);
+    QCOMPARE(frameTimer(v)->interval(), 500);
 }
 
 void TestViewerPlayback::framesOfDifferentSizesRefit()

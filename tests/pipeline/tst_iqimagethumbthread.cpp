@@ -39,6 +39,7 @@ private slots:
     void abortedJobEmitsNothing();
     void specialFileGivesErrorIconAtOnce_data();
     void specialFileGivesErrorIconAtOnce();
+    void animationOnHugeCanvas();
     void runsOnPool();
     void readerLimitIsFinite();
 };
@@ -178,6 +179,25 @@ void TestIQImageThumbThread::specialFileGivesErrorIconAtOnce()
     job.run();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy[0][1].toSize(), QSize(0, 0));
+}
+
+// The first frame, decoded at the box's size: the canvas is never decoded
+// whole, yet the size reported is the canvas's.
+void TestIQImageThumbThread::animationOnHugeCanvas()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("canvas.webp");
+    QVERIFY(fixtures::writeTiledWebp(path, QSize(16000, 8000),
+                                     {{Qt::red, QRect(0, 0, 8000, 8000)}, {Qt::blue, QRect(8000, 0, 8000, 8000)}}));
+    IQImageThumbThread job(path, 0, Box);
+    QSignalSpy spy(&job, &IQFileThumbThread::readFinished);
+    job.run();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][1].toSize(), QSize(16000, 8000));
+    const QImage icon = iconImage(spy[0][0]);
+    QVERIFY(fixtures::near(icon.pixel(60, 110), Qt::red));
+    QCOMPARE(qAlpha(icon.pixel(180, 110)), 0);
+    QCOMPARE(qAlpha(icon.pixel(120, 40)), 0);
 }
 
 void TestIQImageThumbThread::abortedJobEmitsNothing()

@@ -16,9 +16,12 @@
 #include "qheicmovie.h"
 #include "qicnsmovie.h"
 #include "qicomovie.h"
+#include "qprefetchingmovie.h"
+#include "qscaledwebpmovie.h"
 #include "qstdmovie.h"
 #include "readingfixtures.h"
 #include "testfiles.h"
+#include "workerfixtures.h"
 
 using namespace ReadingFixtures;
 
@@ -121,6 +124,11 @@ private slots:
     void closesFile();
     void reopenKeepsOneFile();
     void registeredByName();
+    void scaledWebpFrames();
+    void scaledWebpRefuses_data();
+    void scaledWebpRefuses();
+    void prefetchingFrames();
+    void prefetchingRefusesInvalid();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -484,6 +492,116 @@ void TestQMovieProxy::registeredByName()
     verifyRegisteredByName<QStdMovie>("QStdMovie");
     verifyRegisteredByName<QIcnsMovie>("QIcnsMovie");
     verifyRegisteredByName<QIcoMovie>("QIcoMovie");
+}
+
+// Tiles on a canvas of 16 000 pixels square, shown in a 160 x 160 box: each
+// frame is decoded at that size and put in place, scaled, on the canvas.
+void TestQMovieProxy::scaledWebpFrames()
+{
+    const QString path = m_dir.filePath("canvas.webp");
+    QVERIFY(fixtures::writeTiledWebp(path, QSize(16000, 16000),
+                                     {{Qt::red, QRect(0, 0, 8000, 8000)},
+                                      {Qt::blue, QRect(8000, 8000, 8000, 8000)},
+                                      {Qt::green, QRect(0, 0, 16000, 8000)}}));
+    QScaledWebpMovie movie;
+    QVERIFY(movie.open(path, QSize(160, 160)));
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.frameRect(), QRect(0, 0, 16000, 16000));
+    QCOMPARE(movie.nextFrameDelay(), 50);
+    QCOMPARE(movie.currentFrameNumber(), 0);
+    QImage frame = movie.currentImage();
+    QCOMPARE(frame.size(), QSize(160, 160));
+    QVERIFY(fixtures::near(frame.pixel(40, 40), Qt::red));
+    QCOMPARE(qAlpha(frame.pixel(120, 120)), 0);
+
+    // Frames build on the ones before.
+    QVERIFY(movie.jumpToNextFrame());
+    frame = movie.currentImage();
+    QVERIFY(fixtures::near(frame.pixel(40, 40), Qt::red));
+    QVERIFY(fixtures::near(frame.pixel(120, 120), Qt::blue));
+    QVERIFY(movie.jumpToNextFrame());
+    QVERIFY(fixtures::near(movie.currentImage().pixel(120, 40), Qt::green));
+    // The last frame leads back to the first, on an empty canvas again.
+    QVERIFY(movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 0);
+    QCOMPARE(qAlpha(movie.currentImage().pixel(120, 120)), 0);
+    QVERIFY(movie.jumpToFrame(2));
+    QVERIFY(fixtures::near(movie.currentImage().pixel(120, 120), Qt::blue));
+    QVERIFY(!movie.jumpToFrame(3));
+    QVERIFY(!movie.jumpToFrame(-1));
+    QCOMPARE(movie.currentFrameNumber(), 2);
+
+    QSize canvas;
+    const QImage first = QScaledWebpMovie::firstFrame(path, QSize(240, 120), &canvas);
+    QCOMPARE(first.size(), QSize(120, 120));
+    QCOMPARE(canvas, QSize(16000, 16000));
+}
+
+void TestQMovieProxy::scaledWebpRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("gif") << "anim.gif" << ReadingFixtures::gifBytes({Qt::red, Qt::blue}, {10, 10});
+    QTest::newRow("still vovu") << "still.webp" << ReadingFixtures::imageBytes("WEBP");
+    QTest::newRow("cut short") << "short.webp" << QByteArray("RIFF\0\0\0\0" "WEBPVP8X" "\0\0\0\0" "\x02", 21);
+    QTest::newRow("empty") << "empty.webp" << QByteArray();
+}
+
+void TestQMovieProxy::scaledWebpRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = write(name, bytes);
+    QScaledWebpMovie movie;
+    QVERIFY(!movie.open(path, QSize(160, 160)));
+    QVERIFY(!movie.isValid());
+    QCOMPARE(movie.frameCount(), 0);
+    QVERIFY(movie.currentImage().isNull());
+    QVERIFY(QScaledWebpMovie::firstFrame(path, QSize(160, 160)).isNull());
+}
+
+// Frames come from a worker, one ahead, shrunk into the box there.
+void TestQMovieProxy::prefetchingFrames()
+{
+    const QString path = m_dir.filePath("prefetch.gif");
+    QVERIFY(fixtures::writeGif(path, {Qt::red, Qt::green, Qt::blue}, QSize(400, 300), 7));
+    auto source = std::make_unique<QStdMovie>();
+    QVERIFY(source->open(path, "gif"));
+    QPrefetchingMovie movie(std::move(source), QSize(100, 100));
+    QVERIFY(movie.isValid());
+    QCOMPARE(movie.frameCount(), 3);
+    QCOMPARE(movie.frameRect(), QRect(0, 0, 400, 300));
+    QCOMPARE(movie.currentFrameNumber(), 0);
+    QCOMPARE(movie.nextFrameDelay(), 70);
+    QCOMPARE(movie.currentImage().size(), QSize(100, 75));
+    QVERIFY(fixtures::near(movie.currentImage().pixel(50, 37), Qt::red));
+
+    const QList<QColor> order{Qt::green, Qt::blue, Qt::red};
+    for (int i = 0; i < order.size(); ++i) {
+        QTRY_VERIFY(movie.nextFrameReady());
+        QVERIFY(movie.jumpToNextFrame());
+        QCOMPARE(movie.currentFrameNumber(), (i + 1) % 3);
+        QVERIFY(fixtures::near(movie.currentImage().pixel(50, 37), order.at(i)));
+    }
+    // A seek waits for its frame instead of the one decoded ahead.
+    QVERIFY(movie.jumpToFrame(2));
+    QVERIFY(fixtures::near(movie.currentPixmap().toImage().pixel(50, 37), Qt::blue));
+    QVERIFY(movie.jumpToFrame(0));
+    QVERIFY(fixtures::near(movie.currentImage().pixel(50, 37), Qt::red));
+    QVERIFY(!movie.jumpToFrame(3));
+    QCOMPARE(movie.currentFrameNumber(), 0);
+}
+
+void TestQMovieProxy::prefetchingRefusesInvalid()
+{
+    QPrefetchingMovie none(nullptr, QSize(100, 100));
+    QVERIFY(!none.isValid());
+    QCOMPARE(none.frameCount(), 0);
+    QVERIFY(!none.jumpToNextFrame());
+    QPrefetchingMovie unopened(std::make_unique<QStdMovie>(), QSize(100, 100));
+    QVERIFY(!unopened.isValid());
+    QVERIFY(unopened.currentImage().isNull());
 }
 
 QTEST_MAIN(TestQMovieProxy)

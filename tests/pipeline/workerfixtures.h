@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <gif_lib.h>
@@ -95,6 +96,80 @@ inline bool writeAnimatedWebp(const QString& path, const QList<QColor>& frames, 
     }
     WebPDataClear(&data);
     WebPAnimEncoderDelete(encoder);
+    return ok;
+}
+
+// One-pixel frames wandering over a large canvas: a few bytes per frame,
+// however large the canvas, as in a file made to cost much to decode.
+inline bool writeSparseGif(const QString& path, const QSize& canvas, int frames)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return false;
+    EGifSetGifVersion(gif, true);
+    GifColorType colors[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colors);
+    bool ok = EGifPutScreenDesc(gif, canvas.width(), canvas.height(), 2, 0, map) == GIF_OK;
+    for (int i = 0; ok && i < frames; ++i) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSE_DO_NOT;
+        gcb.DelayTime = 2;
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType ext[4];
+        const size_t len = EGifGCBToExtension(&gcb, ext);
+        GifPixelType pixel = GifPixelType(1 + i % 3);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(len), ext) == GIF_OK
+            && EGifPutImageDesc(gif, i % canvas.width(), (i * 7) % canvas.height(), 1, 1, false, nullptr) == GIF_OK
+            && EGifPutLine(gif, &pixel, 1) == GIF_OK;
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return ok;
+}
+
+// An animated VovU of small solid tiles placed on a canvas of its own size,
+// one tile per frame at the given offset (even numbers: VovU stores halves).
+struct WebpTile
+{
+    QColor color;
+    QRect rect;
+};
+
+inline bool writeTiledWebp(const QString& path, const QSize& canvas, const QList<WebpTile>& tiles,
+                           int durationMs = 50)
+{
+    WebPMux* mux = WebPMuxNew();
+    bool ok = WebPMuxSetCanvasSize(mux, canvas.width(), canvas.height()) == WEBP_MUX_OK;
+    WebPMuxAnimParams params{0x00000000u, 0};
+    ok = ok && WebPMuxSetAnimationParams(mux, &params) == WEBP_MUX_OK;
+    for (const WebpTile& tile : tiles) {
+        if (!ok)
+            break;
+        const QImage image = solid(tile.rect.size(), tile.color).convertToFormat(QImage::Format_ARGB32);
+        uint8_t* data = nullptr;
+        const size_t size = WebPEncodeLosslessBGRA(image.constBits(), image.width(), image.height(),
+                                                   int(image.bytesPerLine()), &data);
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = {data, size};
+        frame.x_offset = tile.rect.x();
+        frame.y_offset = tile.rect.y();
+        frame.duration = durationMs;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        ok = size > 0 && WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
+        WebPFree(data);
+    }
+    WebPData assembled;
+    WebPDataInit(&assembled);
+    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
+    QFile file(path);
+    ok = ok && file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(assembled.bytes), qint64(assembled.size))
+            == qint64(assembled.size);
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
     return ok;
 }
 

@@ -32,6 +32,28 @@ namespace {
 constexpr uint32_t kMaxSide = 65535;
 constexpr size_t kOutputBufferSize = 64 * 1024;
 
+// The caller's wish to stop; checked between strips of long work.
+struct AbortCheck
+{
+    int (*check)(void*) = nullptr;
+    void* user = nullptr;
+
+    bool operator()() const { return check && check(user) != 0; }
+};
+
+// libimagequant's progress hook: 0 ends the work in hand.
+int continueUnlessAborted(float, void* user)
+{
+    return (*static_cast<const AbortCheck*>(user))() ? 0 : 1;
+}
+
+// The remapping of a result calls the result's own hook, not the attributes'.
+void followAbortCheck(const AbortCheck& aborted, liq_result* result)
+{
+    if (aborted.check)
+        liq_result_set_progress_callback(result, continueUnlessAborted, const_cast<AbortCheck*>(&aborted));
+}
+
 // One frame reduced to palette indices, waiting for the next frame's time
 // (which gives its delay) before it is written.
 struct IndexedFrame
@@ -98,7 +120,7 @@ struct FrameJob
 // of all its strips, then each strip remapped to that one palette. Each strip
 // is a fresh image over the same pixels, read through its own SourcePixels.
 bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width, uint32_t height,
-                      liq_result** quantized, IndexedFrame& frame)
+                      liq_result** quantized, IndexedFrame& frame, const AbortCheck& aborted)
 {
     const uint32_t stripRows = uint32_t(std::max<size_t>(1, kWholeImagePixels / width));
     liq_histogram* histogram = liq_histogram_create(attr);
@@ -106,6 +128,9 @@ bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width
         return false;
     bool ok = true;
     for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        ok = !aborted();
+        if (!ok)
+            break;
         SourcePixels source = pixels;
         liq_image* image = stripImage(attr, source, width, y, std::min(stripRows, height - y));
         ok = image && liq_histogram_add_image(histogram, attr, image) == LIQ_OK;
@@ -116,8 +141,12 @@ bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width
     liq_histogram_destroy(histogram);
     if (!ok)
         return false;
+    followAbortCheck(aborted, *quantized);
     liq_set_dithering_level(*quantized, 1.0f);
     for (uint32_t y = 0; ok && y < height; y += stripRows) {
+        ok = !aborted();
+        if (!ok)
+            break;
         const uint32_t rows = std::min(stripRows, height - y);
         SourcePixels source = pixels;
         liq_image* image = stripImage(attr, source, width, y, rows);
@@ -130,8 +159,11 @@ bool quantizeInStrips(liq_attr* attr, const SourcePixels& pixels, uint32_t width
     return ok;
 }
 
-int quantize(const GifskiSettings& settings, const SourcePixels& pixels, IndexedFrame& frame)
+int quantize(const GifskiSettings& settings, const SourcePixels& pixels, IndexedFrame& frame,
+             const AbortCheck& aborted)
 {
+    if (aborted())
+        return GIFSKI_ABORTED;
     const uint32_t width = settings.width;
     const uint32_t height = settings.height;
     const size_t count = size_t(width) * height;
@@ -156,16 +188,20 @@ int quantize(const GifskiSettings& settings, const SourcePixels& pixels, Indexed
     // One entry stays free for a transparent index that the disposal may need later.
     liq_set_max_colors(attr, 255);
     liq_set_speed(attr, settings.fast ? 10 : 4);
+    // A frame of a huge canvas takes many seconds: a stop must not wait for it.
+    if (aborted.check)
+        liq_attr_set_progress_callback(attr, continueUnlessAborted, const_cast<AbortCheck*>(&aborted));
 
     frame.indices.resize(count);
     liq_result* quantized = nullptr;
     bool remapped = false;
     if (count > kWholeImagePixels) {
-        remapped = quantizeInStrips(attr, pixels, width, height, &quantized, frame);
+        remapped = quantizeInStrips(attr, pixels, width, height, &quantized, frame, aborted);
     } else {
         SourcePixels source = pixels;
         liq_image* image = stripImage(attr, source, width, 0, height);
         if (image && liq_image_quantize(image, attr, &quantized) == LIQ_OK) {
+            followAbortCheck(aborted, quantized);
             liq_set_dithering_level(quantized, 1.0f);
             remapped = liq_write_remapped_image(quantized, image, frame.indices.data(), count)
                        == LIQ_OK;
@@ -216,6 +252,8 @@ int quantize(const GifskiSettings& settings, const SourcePixels& pixels, Indexed
     if (quantized)
         liq_result_destroy(quantized);
     liq_attr_destroy(attr);
+    if (aborted())
+        return GIFSKI_ABORTED;
     return remapped ? GIFSKI_OK : GIFSKI_QUANT;
 }
 
@@ -332,6 +370,8 @@ struct gifski
     // errno of the first failed file operation, handed back with GIFSKI_IO.
     int ioErrno = 0;
     int fatalError = GIFSKI_OK;
+    AbortCheck aborted;
+    bool cutShort = false;
 
     bool havePending = false;
     IndexedFrame pending;
@@ -518,6 +558,12 @@ int gifski::writeFront()
     std::shared_ptr<FrameJob> job = std::move(queue.front());
     queue.pop_front();
     bytesQueued -= job->bytes;
+    // A frame given up at a stop ends the animation there: the frames
+    // before it still make a complete file.
+    if (cutShort || job->result == GIFSKI_ABORTED) {
+        cutShort = true;
+        return GIFSKI_OK;
+    }
     if (job->result != GIFSKI_OK)
         return job->result;
     IndexedFrame& frame = job->frame;
@@ -609,6 +655,12 @@ int gifski_set_file_output_via(gifski* handle, const char* path, const char* tem
     return result;
 }
 
+void gifski_set_abort_check(gifski* handle, int (*check)(void* user), void* user)
+{
+    if (handle)
+        handle->aborted = AbortCheck{check, user};
+}
+
 int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t width,
                                  uint32_t height, uint32_t bytes_per_row,
                                  const unsigned char* pixels, double pts)
@@ -619,6 +671,8 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
         return handle->fatalError;
     if (!handle->gif)
         return GIFSKI_INVALID_STATE;
+    if (handle->cutShort || handle->aborted())
+        return GIFSKI_ABORTED;
     if (width != handle->settings.width || height != handle->settings.height
         || bytes_per_row < width * 4u)
         return GIFSKI_INVALID_INPUT;
@@ -652,7 +706,8 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
     handle->bytesQueued += bytes;
 
     if (alone) {
-        job->result = quantize(handle->settings, SourcePixels{pixels, bytes_per_row, 0}, job->frame);
+        job->result = quantize(handle->settings, SourcePixels{pixels, bytes_per_row, 0}, job->frame,
+                               handle->aborted);
         job->done = true;
     } else {
         const size_t rowBytes = size_t(width) * 4;
@@ -663,9 +718,11 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
             std::lock_guard<std::mutex> lock(handle->link->mutex);
             ++handle->link->running;
         }
+        // Small frames are quantised to the end: they take little time, and
+        // a stop keeps every frame handed in before it.
         QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
             const SourcePixels source{job->pixels.data(), size_t(settings.width) * 4, 0};
-            const int quantized = quantize(settings, source, job->frame);
+            const int quantized = quantize(settings, source, job->frame, AbortCheck{});
             std::vector<unsigned char>().swap(job->pixels);
             std::lock_guard<std::mutex> lock(link->mutex);
             job->result = quantized;

@@ -40,7 +40,8 @@ enum GifskiError
     GIFSKI_INVALID_INPUT, /* frame size, frame number or time out of order */
     GIFSKI_QUANT,         /* the palette could not be made */
     GIFSKI_GIF,           /* the GIF stream could not be written */
-    GIFSKI_IO             /* the file could not be created, written or renamed */
+    GIFSKI_IO,            /* the file could not be created, written or renamed */
+    GIFSKI_ABORTED        /* the abort check asked to stop */
 };
 
 /* A new encoder for a canvas of the given size; null when the settings are unusable. */
@@ -55,6 +56,14 @@ int gifski_set_file_output(gifski* handle, const char* path);
  * or from gifski_finish, errno tells why.
  */
 int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path);
+ * Sets a check that is called before each frame and every so often while a
+ * large frame (one quantised alone, in the caller's thread) is quantised.
+ * A nonzero result gives up the frame in hand
+ * and refuses later ones (GIFSKI_ABORTED); gifski_finish then completes the
+ * file with the frames before it, and fails when there are none.
+ * user must stay valid until the handle is freed.
+ */
+void gifski_set_abort_check(gifski* handle, int (*check)(void* user), void* user);
 
 /*
  * Adds one frame of non-premultiplied RGBA8888 pixels (bytes R, G, B, A) of

@@ -1,0 +1,352 @@
+// Small files with huge costs, and the measurements made on them: a
+// 23 100 x 23 100 PNG of under 2 MB, an animated VovU of tiny frames on a
+// 16 383 x 16 383 canvas, and a GIF of 2 000 one-pixel frames on a
+// 4 000 x 4 000 canvas. A measuring tool for developers, not part of the
+// program; run each step under /usr/bin/time -v for the peak memory.
+//
+//   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas8.webp, frames.gif
+//   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
+//   hostilefiles edit FILE                opens the file in the editing screen
+//   hostilefiles thumb-reader FILE        the thumbnail as Qt's reader makes it (the old way)
+//   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
+//   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
+//   hostilefiles batch FILE FORMAT [MS]   batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG); stops after MS
+//   hostilefiles export FILE FORMAT [MS]  exports one animation; stops after MS
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <gif_lib.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "iqeditingframe.h"
+#include "fileinfoframe.h"
+#include "iqimagefileitem.h"
+#include "iqbatchoptions.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqexportoptions.h"
+#include "iqexportthread.h"
+#include "iqimagefile.h"
+#include "iqimagethumbthread.h"
+#include "imageviewerwidget.h"
+#include "qstdmovie.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+void put32be(std::vector<unsigned char>& b, quint32 v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        b.push_back(static_cast<unsigned char>(v >> s));
+}
+
+void chunk(QFile& file, const char* type, const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> b;
+    put32be(b, quint32(data.size()));
+    b.insert(b.end(), type, type + 4);
+    b.insert(b.end(), data.begin(), data.end());
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    if (!data.empty()) // a null buffer would restart the checksum
+        crc = crc32(crc, data.data(), uInt(data.size()));
+    put32be(b, quint32(crc));
+    file.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+}
+
+// RGB, grey with a darker band every 1 000 rows: deflate folds it to under 2 MB.
+bool writeHugePng(const QString& path, int side)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    std::vector<unsigned char> header;
+    put32be(header, quint32(side));
+    put32be(header, quint32(side));
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    chunk(file, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> row(size_t(side) * 3 + 1), band(row.size()), buffer(1 << 20);
+    std::fill(row.begin() + 1, row.end(), 0xA0);
+    std::fill(band.begin() + 1, band.end(), 0x40);
+    row[0] = band[0] = 0;
+    for (int y = 0; y <= side; ++y) {
+        const bool last = y == side;
+        std::vector<unsigned char>& line = y % 1000 < 20 ? band : row;
+        z.next_in = last ? nullptr : line.data();
+        z.avail_in = last ? 0 : uInt(line.size());
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            const size_t have = buffer.size() - z.avail_out;
+            if (have)
+                chunk(file, "IDAT", std::vector<unsigned char>(buffer.begin(), buffer.begin() + long(have)));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk(file, "IEND", {});
+    return true;
+}
+
+// Frames of 32 x 32 noise wandering over a huge, otherwise empty canvas.
+bool writeHugeCanvasWebp(const QString& path, int side, int frames)
+{
+    WebPMux* mux = WebPMuxNew();
+    std::mt19937 random(7);
+    bool ok = WebPMuxSetCanvasSize(mux, side, side) == WEBP_MUX_OK;
+    WebPMuxAnimParams params{0xFF000000u, 0};
+    ok = ok && WebPMuxSetAnimationParams(mux, &params) == WEBP_MUX_OK;
+    for (int i = 0; ok && i < frames; ++i) {
+        QImage tile(32, 32, QImage::Format_ARGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                tile.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+        uint8_t* data = nullptr;
+        const size_t size = WebPEncodeBGRA(tile.constBits(), 32, 32, int(tile.bytesPerLine()), 50, &data);
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = {data, size};
+        frame.x_offset = (i * 64) % (side - 64);
+        frame.y_offset = (i * 4096 / 7 * 2) % (side - 64);
+        frame.duration = 50;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        ok = size > 0 && WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
+        WebPFree(data);
+    }
+    WebPData assembled;
+    WebPDataInit(&assembled);
+    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
+    QFile file(path);
+    ok = ok && file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(assembled.bytes), qint64(assembled.size)) == qint64(assembled.size);
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    return ok;
+}
+
+// One-pixel frames on a big canvas: a few bytes per frame.
+bool writeManyFramesGif(const QString& path, int side, int frames)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return false;
+    EGifSetGifVersion(gif, true);
+    GifColorType colours[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    bool ok = EGifPutScreenDesc(gif, side, side, 2, 0, map) == GIF_OK;
+    for (int i = 0; ok && i < frames; ++i) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSE_DO_NOT;
+        gcb.DelayTime = 2;
+        gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        GifPixelType pixel = GifPixelType(1 + i % 3);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext) == GIF_OK
+            && EGifPutImageDesc(gif, i % side, (i * 7) % side, 1, 1, false, nullptr) == GIF_OK
+            && EGifPutLine(gif, &pixel, 1) == GIF_OK;
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return ok;
+}
+
+int make(const QString& dir)
+{
+    // canvas8.webp stays just within the animation bound, so it is converted:
+    // for the stop within long frames.
+    const bool ok = writeHugePng(dir + "/huge.png", 23100) && writeHugeCanvasWebp(dir + "/canvas.webp", 16383, 300)
+        && writeHugeCanvasWebp(dir + "/canvas8.webp", 16383, 8) && writeManyFramesGif(dir + "/frames.gif", 4000, 2000);
+    for (const char* name : {"huge.png", "canvas.webp", "canvas8.webp", "frames.gif"})
+        out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
+int thumb(const QString& file)
+{
+    QElapsedTimer clock;
+    clock.start();
+    IQImageThumbThread job(file, 0, QSize(240, 240));
+    QSize original;
+    const QImage editing = job.readImage(file, QSize(240, 240), &original);
+    out << "editing-screen thumbnail " << editing.width() << "x" << editing.height() << " in " << clock.restart()
+        << " ms\n";
+    const QImage browser = IQImageFileItem(file).scaledImage(QSize(160, 160));
+    out << "browser thumbnail " << browser.width() << "x" << browser.height() << " in " << clock.elapsed() << " ms\n";
+    return editing.isNull() || browser.isNull() ? 1 : 0;
+}
+
+// What the thumbnail jobs did before: Qt's reader with a scaled size, which
+// the VovU reader meets by decoding the whole canvas and shrinking it.
+int thumbThroughReader(const QString& file)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImageReader reader(file);
+    reader.setScaledSize(reader.size().scaled(QSize(240, 240), Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    out << "reader thumbnail " << image.width() << "x" << image.height() << " in " << clock.elapsed() << " ms\n";
+    return image.isNull() ? 1 : 0;
+}
+
+int edit(const QString& file)
+{
+    IQEditingFrame frame;
+    frame.resize(1200, 800);
+    frame.show();
+    QSignalSpy changed(&frame, &IQEditingFrame::imageChanged);
+    QElapsedTimer clock;
+    clock.start();
+    frame.loadFiles({file}, 0);
+    changed.wait(120000);
+    const QImage shown = changed.isEmpty() ? QImage() : changed.first().first().value<QImage>();
+    out << "shown " << shown.width() << "x" << shown.height() << " after " << clock.elapsed() << " ms\n";
+    // Let the thumbnail and any preview finish before the peak is read.
+    QTest::qWait(3000);
+    return changed.isEmpty() ? 1 : 0;
+}
+
+// The worst delay of a 10 ms timer while the preview plays: what a key press
+// or a click would wait for.
+int preview(const QString& file, int seconds, bool plain)
+{
+    // plain: the movie reader played straight in a viewer, as the preview did before.
+    FileInfoFrame info;
+    ImageViewerWidget viewer;
+    QWidget& shown = plain ? static_cast<QWidget&>(viewer) : info;
+    shown.resize(320, 700);
+    shown.show();
+    QElapsedTimer clock;
+    clock.start();
+    if (plain) {
+        IQImageFile document(file);
+        auto movie = std::make_unique<QStdMovie>();
+        movie->open(file, document.formatName().toUtf8());
+        viewer.showAnimation(std::move(movie));
+    } else {
+        info.setFile(file);
+    }
+    out << "setFile returned after " << clock.elapsed() << " ms\n";
+    qint64 last = clock.elapsed(), worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worst = qMax(worst, now - last - 10);
+        last = now;
+    });
+    tick.start(10);
+    QTest::qWait(seconds * 1000);
+    out << "worst input lag " << worst << " ms\n";
+    return 0;
+}
+
+int batch(const QString& file, int format, int stopAfter)
+{
+    QTemporaryDir output;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = format;
+    options->outputFolder = output.path();
+    IQConvertSettings settings;
+    auto* worker = new IQConvertThread({file}, &settings, options);
+    QSignalSpy failed(worker, &IQConvertThread::convertFailed);
+    QSignalSpy finished(worker, &QThread::finished);
+    QElapsedTimer clock;
+    clock.start();
+    worker->start();
+    qint64 stoppedAt = -1;
+    if (stopAfter >= 0) {
+        QTest::qWait(stopAfter);
+        stoppedAt = clock.elapsed();
+        worker->stop();
+    }
+    finished.wait(3600000);
+    out << "batch finished after " << clock.elapsed() << " ms";
+    if (stoppedAt >= 0)
+        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+    out << "\n";
+    for (const QList<QVariant>& f : failed)
+        out << "failed: " << f.at(2).toString() << "\n";
+    delete worker;
+    return 0;
+}
+
+int exportAnimation(const QString& file, int format, int stopAfter)
+{
+    QTemporaryDir output;
+    IQImageFile document(file);
+    IQExportOptions options;
+    options.format = format;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.exportMode = 2;
+    IQConvertSettings settings;
+    auto* worker = new IQExportThread(&document, &settings, QImage(), options);
+    QSignalSpy saved(worker, &IQExportThread::saveFinished);
+    QSignalSpy finished(worker, &QThread::finished);
+    QElapsedTimer clock;
+    clock.start();
+    worker->start();
+    qint64 stoppedAt = -1;
+    if (stopAfter >= 0) {
+        QTest::qWait(stopAfter);
+        stoppedAt = clock.elapsed();
+        worker->stop();
+    }
+    finished.wait(3600000);
+    out << "export finished after " << clock.elapsed() << " ms";
+    if (stoppedAt >= 0)
+        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+    out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
+    delete worker;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString command = args.value(1);
+    const QString target = args.value(2);
+    int result = 2;
+    if (command == "make")
+        result = make(target);
+    else if (command == "thumb")
+        result = thumb(target);
+    else if (command == "edit")
+        result = edit(target);
+    else if (command == "preview" || command == "preview-plain")
+        result = preview(target, args.value(3, "5").toInt(), command == "preview-plain");
+    else if (command == "thumb-reader")
+        result = thumbThroughReader(target);
+    else if (command == "batch")
+        result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
+    else if (command == "export")
+        result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
+    else
+        fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export ...\n");
+    out.flush();
+    return result;
+}

@@ -1,0 +1,42 @@
+#!/bin/bash
+# Peak memory, time, input lag and stop latency on small files with huge
+# costs (see hostilefiles.cpp). A measuring tool for developers, not part of
+# the program; prints one line per step.
+#
+#   bench/measure_hostile.sh [build dir] [work dir]
+set -uo pipefail
+
+build=${1:-build}
+work=${2:-$(mktemp -d)}
+tool="$build/bench/hostilefiles"
+export QT_QPA_PLATFORM=offscreen
+
+[ -f "$work/huge.png" ] || "$tool" make "$work" || exit 1
+
+run() {
+    local label=$1
+    shift
+    local log
+    log=$(mktemp)
+    /usr/bin/time -v "$tool" "$@" >"$log.out" 2>"$log"
+    local rss wall
+    rss=$(awk -F': ' '/Maximum resident/ {printf "%.2f GB", $2 / 1048576}' "$log")
+    wall=$(awk -F': ' '/Elapsed \(wall/ {print $2}' "$log")
+    echo "$label | $rss | $wall | $(tr '\n' ';' <"$log.out")"
+    rm -f "$log" "$log.out"
+}
+
+echo "step | peak RSS | wall | what the tool saw"
+run "editing screen, 23100² PNG" edit "$work/huge.png"
+run "batch to JPEG, 23100² PNG" batch "$work/huge.png" 0
+run "thumbnail the old way, 16383² VovU" thumb-reader "$work/canvas.webp"
+run "thumbnails, 16383² VovU" thumb "$work/canvas.webp"
+run "preview the old way 10 s, 16383² VovU" preview-plain "$work/canvas.webp" 10
+run "browser preview 10 s, 16383² VovU" preview "$work/canvas.webp" 10
+run "preview the old way 10 s, 4000² GIF" preview-plain "$work/frames.gif" 10
+run "browser preview 10 s, 4000² GIF" preview "$work/frames.gif" 10
+run "batch to GIF, 16383² VovU" batch "$work/canvas.webp" 4
+run "batch to VovU, 4000² GIF" batch "$work/frames.gif" 5
+run "batch to GIF, stop after 5 s, 8 frames of 16383²" batch "$work/canvas8.webp" 4 5000
+run "batch to VovU, stop after 5 s, 8 frames of 16383²" batch "$work/canvas8.webp" 5 5000
+run "export GIF, stop after 5 s, 8 frames of 16383²" export "$work/canvas8.webp" 4 5000

@@ -1,0 +1,44 @@
+#include "iqanimationbound.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLocale>
+
+bool IQAnimationBound::exceeds(const QSize& canvas, int frameCount)
+{
+    if (!canvas.isValid() || frameCount <= 1)
+        return false;
+    // Divided, not multiplied: the largest counts would overflow.
+    return frameCount > maxPixels / (qint64(canvas.width()) * canvas.height());
+}
+
+QString IQAnimationBound::tooLargeText(const QSize& canvas, int frameCount)
+{
+    const QLocale locale;
+    return tr("The animation is too large to convert: %1 frames of %2 x %3 pixels. "
+              "At most %4 megapixels can be converted for all frames together.")
+        .arg(locale.toString(frameCount), locale.toString(canvas.width()), locale.toString(canvas.height()),
+             locale.toString(maxPixels / (1024 * 1024)));
+}
+
+QSize IQAnimationBound::canvasSize(QImageReader& reader)
+{
+    if (reader.format() != "gif")
+        return reader.size();
+    // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
+    QFile file(reader.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return reader.size();
+    const QByteArray header = file.read(10);
+    if (header.size() < 10 || !header.startsWith("GIF"))
+        return reader.size();
+    const auto byte = [&header](int i) { return int(uchar(header.at(i))); };
+    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
+QString IQAnimationBound::check(QImageReader& reader)
+{
+    const int frames = reader.imageCount();
+    const QSize canvas = canvasSize(reader);
+    return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
+}

@@ -1,0 +1,127 @@
+#include "iqscaledpngreader.h"
+
+#include <QFile>
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void failed(png_structp png, png_const_charp)
+{
+    longjmp(png_jmpbuf(png), 1);
+}
+
+void warned(png_structp, png_const_charp) {}
+
+struct FileCloser
+{
+    void operator()(FILE* file) const { fclose(file); }
+};
+
+// Sums of premultiplied channels of the source pixels that fall on one row
+// of the result.
+struct RowSums
+{
+    std::vector<quint64> channels; // r, g, b, a per output column
+    std::vector<quint32> counts;   // source pixels per output column
+};
+
+// The rows of an opened, non-interlaced PNG averaged into a picture of the
+// box's size. libpng's errors jump out of here to the caller's setjmp.
+void decodeShrunk(png_structp png, png_infop info, const QSize& box, QImage* result, QSize* stored)
+{
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (qint64(width) * height <= IQScaledPngReader::minPixels
+        || png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return;
+    // Every kind of PNG as 8-bit RGBA rows.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+        return;
+
+    *stored = QSize(int(width), int(height));
+    const QSize target = stored->scaled(box, Qt::KeepAspectRatio).boundedTo(*stored).expandedTo(QSize(1, 1));
+    const int tw = target.width();
+    const int th = target.height();
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return;
+    std::vector<png_byte> row(size_t(width) * 4);
+    RowSums sums;
+    sums.channels.assign(size_t(tw) * 4, 0);
+    sums.counts.assign(size_t(tw), 0);
+    std::vector<int> column(width);
+    for (png_uint_32 x = 0; x < width; ++x)
+        column[x] = int(quint64(x) * quint64(tw) / width);
+
+    int outRow = 0;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        const png_byte* p = row.data();
+        for (png_uint_32 x = 0; x < width; ++x, p += 4) {
+            quint64* s = &sums.channels[size_t(column[x]) * 4];
+            const quint32 a = p[3];
+            s[0] += quint32(p[0]) * a;
+            s[1] += quint32(p[1]) * a;
+            s[2] += quint32(p[2]) * a;
+            s[3] += a;
+            ++sums.counts[size_t(column[x])];
+        }
+        // The source rows of one result row end where the next one's begin.
+        if (y + 1 < height && int(quint64(y + 1) * quint64(th) / height) == outRow)
+            continue;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(outRow));
+        for (int x = 0; x < tw; ++x) {
+            const quint64* s = &sums.channels[size_t(x) * 4];
+            const quint64 n = qMax<quint64>(1, sums.counts[size_t(x)]);
+            // Colours were weighted by alpha (0-255): premultiplied, as stored.
+            out[x] = qRgba(int(s[0] / (n * 255)), int(s[1] / (n * 255)), int(s[2] / (n * 255)), int(s[3] / n));
+        }
+        std::fill(sums.channels.begin(), sums.channels.end(), 0);
+        std::fill(sums.counts.begin(), sums.counts.end(), 0);
+        ++outRow;
+    }
+    *result = image;
+}
+
+} // namespace
+
+QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* storedSize)
+{
+    if (box.isEmpty())
+        return QImage();
+    std::unique_ptr<FILE, FileCloser> file(fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        return QImage();
+    png_byte signature[8];
+    if (fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+        return QImage();
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
+    if (!png)
+        return QImage();
+    png_infop info = png_create_info_struct(png);
+    QImage result;
+    QSize stored;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return QImage();
+    }
+    png_init_io(png, file.get());
+    png_set_sig_bytes(png, 8);
+    decodeShrunk(png, info, box, &result, &stored);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!result.isNull() && storedSize)
+        *storedSize = stored;
+    return result;
+}

@@ -1,0 +1,12 @@
+#include "iqshrunkread.h"
+
+#include "iqscaledpngreader.h"
+#include "qscaledwebpmovie.h"
+
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)
+{
+    const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
+    if (!frame.isNull())
+        return frame;
+    return IQScaledPngReader::read(path, box, storedSize);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// A picture read straight at a small size where Qt's readers would decode it
+// whole first: the first frame of a VovU animation, decoded at the box's
+// size, and a large PNG, averaged down a few rows at a time. A null image for
+// every other file, which the caller then reads as usual. storedSize: the
+// canvas or picture size in the file.
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr);

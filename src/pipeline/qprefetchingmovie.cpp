@@ -1,0 +1,141 @@
+#include "qprefetchingmovie.h"
+
+#include <QPixmap>
+#include <QtConcurrent>
+
+#include <mutex>
+
+// The wrapped source and what a decode needs; shared with a running job, so
+// that the job may outlive the player.
+struct QPrefetchingMovie::Source
+{
+    std::mutex mutex; // one decode at a time
+    std::unique_ptr<QMovieProxy> movie;
+    QSize box;
+
+    // Brings the source to frameNumber the way a player would (from the start
+    // for an earlier frame, then forwards) and gives that frame, fitted.
+    Frame decode(int frameNumber)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        Frame frame;
+        if (frameNumber < movie->currentFrameNumber() && !movie->jumpToFrame(0))
+            return frame;
+        while (movie->currentFrameNumber() != frameNumber) {
+            if (!movie->jumpToNextFrame())
+                return frame;
+        }
+        frame.image = movie->currentImage();
+        if (box.isValid() && (frame.image.width() > box.width() || frame.image.height() > box.height()))
+            frame.image = frame.image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        frame.number = frameNumber;
+        frame.delay = movie->nextFrameDelay();
+        frame.ok = !frame.image.isNull();
+        return frame;
+    }
+};
+
+QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const QSize& box)
+    : source(std::make_shared<Source>())
+{
+    if (!movie || !movie->isValid())
+        return;
+    frames = movie->frameCount();
+    rect = movie->frameRect();
+    error = movie->lastErrorString();
+    source->movie = std::move(movie);
+    source->box = box;
+    shown = source->decode(source->movie->currentFrameNumber());
+    valid = shown.ok && frames > 0;
+    if (valid)
+        prefetchAfter(shown.number);
+}
+
+QPrefetchingMovie::~QPrefetchingMovie() = default;
+
+void QPrefetchingMovie::prefetchAfter(int frameNumber)
+{
+    if (frames <= 1)
+        return;
+    nextNumber = frameNumber + 1 < frames ? frameNumber + 1 : 0;
+    next = QtConcurrent::run([source = source, number = nextNumber] { return source->decode(number); });
+}
+
+QRect QPrefetchingMovie::frameRect() const
+{
+    return valid ? rect : QRect();
+}
+
+QImage QPrefetchingMovie::currentImage() const
+{
+    return valid ? shown.image : QImage();
+}
+
+QPixmap QPrefetchingMovie::currentPixmap() const
+{
+    return valid ? QPixmap::fromImage(shown.image) : QPixmap();
+}
+
+bool QPrefetchingMovie::jumpToFrame(int frameNumber)
+{
+    if (!valid || frameNumber < 0 || frameNumber >= frames)
+        return false;
+    if (frameNumber == shown.number)
+        return true;
+    Frame frame;
+    if (next.isValid() && nextNumber == frameNumber) {
+        frame = next.result(); // waits only when the player did not look first
+    } else {
+        // A seek: the decode ahead is of no use; the source is taken in turn.
+        frame = source->decode(frameNumber);
+    }
+    next = QFuture<Frame>();
+    nextNumber = -1;
+    if (!frame.ok)
+        return false;
+    shown = frame;
+    prefetchAfter(shown.number);
+    return true;
+}
+
+int QPrefetchingMovie::currentFrameNumber() const
+{
+    return valid ? shown.number : 0;
+}
+
+int QPrefetchingMovie::nextFrameDelay() const
+{
+    return valid ? shown.delay : 100;
+}
+
+int QPrefetchingMovie::loopCount() const
+{
+    return valid ? -1 : 0;
+}
+
+int QPrefetchingMovie::frameCount() const
+{
+    return valid ? frames : 0;
+}
+
+bool QPrefetchingMovie::isValid() const
+{
+    return valid;
+}
+
+bool QPrefetchingMovie::jumpToNextFrame()
+{
+    if (!valid)
+        return false;
+    return jumpToFrame(shown.number + 1 < frames ? shown.number + 1 : 0);
+}
+
+QString QPrefetchingMovie::lastErrorString() const
+{
+    return valid ? error : QString();
+}
+
+bool QPrefetchingMovie::nextFrameReady() const
+{
+    return !next.isValid() || next.isFinished();
+}

@@ -1,0 +1,231 @@
+#include <QDir>
+#include <QImageReader>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+
+#include "iqanimationbound.h"
+#include "iqbatchoptions.h"
+#include "iqconvertsettings.h"
+#include "iqconvertthread.h"
+#include "iqexportthread.h"
+#include "iqgifskisavinghelper.h"
+#include "iqimagefile.h"
+#include "iqpipelinetypes.h"
+#include "iqwebpsavinghelper.h"
+#include "noiseimage.h"
+#include "workerfixtures.h"
+
+// What an animation costs the workers: those whose frames x canvas pass the
+// bound are refused before any frame is decoded, and a stop reaches the
+// encoders inside a frame, dropping the unfinished file.
+class TestIQAnimationBound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerPipelineTypes();
+    }
+    void init();
+
+    void bound_data();
+    void bound();
+    void readerCountsBeforeReading();
+    void batchRefusesTooLarge_data();
+    void batchRefusesTooLarge();
+    void exportRefusesTooLarge_data();
+    void exportRefusesTooLarge();
+    void exportStopDropsAnimation_data();
+    void exportStopDropsAnimation();
+    void gifEncoderStopsWithinFrame();
+    void webpEncoderStopsWithinFrame();
+
+private:
+    QString sparseGif(int frames);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString output;
+};
+
+void TestIQAnimationBound::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    output = dir->filePath("out");
+    QVERIFY(QDir().mkpath(output));
+}
+
+// 4 000 x 4 000: 200 frames pass the bound, 100 do not.
+QString TestIQAnimationBound::sparseGif(int frames)
+{
+    const QString path = dir->filePath(QString("sparse%1.gif").arg(frames));
+    return fixtures::writeSparseGif(path, QSize(4000, 4000), frames) ? path : QString();
+}
+
+void TestIQAnimationBound::bound_data()
+{
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("exceeds");
+    QTest::newRow("thousand full-HD frames") << QSize(1920, 1080) << 1000 << false;
+    QTest::newRow("two thousand 4000 squares") << QSize(4000, 4000) << 2000 << true;
+    QTest::newRow("eight frames of 16383 square") << QSize(16383, 16383) << 8 << false;
+    QTest::newRow("nine frames of 16383 square") << QSize(16383, 16383) << 9 << true;
+    // One picture is bounded by the read limit alone.
+    QTest::newRow("one huge frame") << QSize(60000, 60000) << 1 << false;
+    QTest::newRow("unknown canvas") << QSize() << 1000000 << false;
+    // The product must not wrap around.
+    QTest::newRow("largest counts") << QSize(65535, 65535) << INT_MAX << true;
+}
+
+void TestIQAnimationBound::bound()
+{
+    QFETCH(QSize, canvas);
+    QFETCH(int, frames);
+    QFETCH(bool, exceeds);
+    QCOMPARE(IQAnimationBound::exceeds(canvas, frames), exceeds);
+}
+
+void TestIQAnimationBound::readerCountsBeforeReading()
+{
+    const QString small = sparseGif(100);
+    const QString large = sparseGif(200);
+    QImageReader within(small);
+    QVERIFY(IQAnimationBound::check(within).isEmpty());
+    QImageReader beyond(large);
+    QCOMPARE(IQAnimationBound::check(beyond), IQAnimationBound::tooLargeText(QSize(4000, 4000), 200));
+    QVERIFY(IQAnimationBound::check(beyond).contains(QLocale().toString(200)));
+}
+
+void TestIQAnimationBound::batchRefusesTooLarge_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("gif") << 4;
+    QTest::newRow("vovu") << 5;
+    QTest::newRow("png frames") << 1;
+}
+
+void TestIQAnimationBound::batchRefusesTooLarge()
+{
+    QFETCH(int, format);
+    const QString source = sparseGif(200);
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = format;
+    options->outputFolder = output;
+    options->overwrite = false;
+    IQConvertSettings settings;
+    IQConvertThread worker({source}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][2].toString(), IQAnimationBound::tooLargeText(QSize(4000, 4000), 200));
+    QCOMPARE(finished[0][1].toStringList(), QStringList{source});
+    QVERIFY(QDir(output).entryList(QDir::Files).isEmpty());
+}
+
+void TestIQAnimationBound::exportRefusesTooLarge_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::newRow("every frame") << 1 << 1;
+    QTest::newRow("gif animation") << 2 << 4;
+    QTest::newRow("vovu animation") << 2 << 5;
+}
+
+void TestIQAnimationBound::exportRefusesTooLarge()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    IQImageFile file(sparseGif(200));
+    IQExportOptions options;
+    options.format = format;
+    options.exportMode = mode;
+    options.outputFolder = output;
+    options.fileName = "out";
+    IQConvertSettings settings;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    QSignalSpy saving(&worker, &IQExportThread::saving);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished[0][2].toBool());
+    QVERIFY(saving.isEmpty());
+    QVERIFY(QDir(output).entryList(QDir::Files).isEmpty());
+}
+
+void TestIQAnimationBound::exportStopDropsAnimation_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("gif") << 4;
+    QTest::newRow("vovu") << 5;
+}
+
+void TestIQAnimationBound::exportStopDropsAnimation()
+{
+    QFETCH(int, format);
+    const QString source = dir->filePath("anim.gif");
+    QVERIFY(fixtures::writeGif(source, {Qt::red, Qt::green, Qt::blue}, QSize(32, 32)));
+    IQImageFile file(source);
+    IQExportOptions options;
+    options.format = format;
+    options.exportMode = 2;
+    options.outputFolder = output;
+    options.fileName = "out";
+    IQConvertSettings settings;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    // Asked as soon as the first frame is in.
+    connect(&worker, &IQExportThread::saving, &worker, [&worker] { worker.stop(); }, Qt::DirectConnection);
+    QSignalSpy saving(&worker, &IQExportThread::saving);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished[0][2].toBool());
+    QCOMPARE(saving.size(), 1);
+    QVERIFY(QDir(output).entryList(QDir::Files).isEmpty());
+}
+
+// A frame above what the encoder quantises in the background is quantised
+// in strips in the caller's thread; the stop is asked between them, and a
+// stop within the first frame leaves nothing to finish and nothing behind.
+void TestIQAnimationBound::gifEncoderStopsWithinFrame()
+{
+    const QString path = output + "/stopped.gif";
+    std::atomic<int> asked{0};
+    {
+        IQGifSkiSavingHelper writer;
+        writer.setStopCheck([&asked] { return ++asked > 2; });
+        QVERIFY(writer.begin(5800, 5800, path, 60));
+        writer.addFrame(fixtures::solid(QSize(5800, 5800), Qt::red), 100);
+        QVERIFY(!writer.finish());
+    }
+    QVERIFY(asked.load() > 2);
+    QVERIFY(QDir(output).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestIQAnimationBound::webpEncoderStopsWithinFrame()
+{
+    const QString path = output + "/stopped.webp";
+    std::atomic<int> asked{0};
+    {
+        IQWebpSavingHelper writer;
+        writer.setStopCheck([&asked] { return ++asked > 1; });
+        QVERIFY(writer.begin(600, 600, path));
+        // The encoder reports progress many times within one frame; the
+        // second report ends it.
+        QVERIFY(!writer.addFrame(noiseImage(QSize(600, 600), 9), 100, false, 80));
+    }
+    QVERIFY(asked.load() >= 2);
+    QVERIFY(QDir(output).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestIQAnimationBound)
+#include "tst_iqanimationbound.moc"
