@@ -56,6 +56,8 @@ int gifski_set_file_output(gifski* handle, const char* path);
  * or from gifski_finish, errno tells why.
  */
 int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path);
+
+/*
  * Sets a check that is called before each frame and every so often while a
  * large frame (one quantised alone, in the caller's thread) is quantised.
  * A nonzero result gives up the frame in hand
