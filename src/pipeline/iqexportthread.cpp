@@ -10,6 +10,7 @@
 #include "iqoutputformat.h"
 #include "iqpipelinetypes.h"
 #include "iqscaledread.h"
+#include "iqshrinkingreader.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
 
@@ -102,9 +103,12 @@ bool IQExportThread::exportFrames(QString& path)
     count = qMax(count, 1);
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
-    if (count == 1 && options.applySettings)
+    QSize streamSize;
+    if (count == 1 && options.applySettings) {
+        streamSize = streamedDecodeSize(reader, &settings);
         sourceSize = prepareScaledRead(reader, &settings);
-    if (!reader.scaledSize().isValid())
+    }
+    if (!reader.scaledSize().isValid() && !streamSize.isValid())
         sourceSize = QSize();
     const QString extension = formatSuffix(options.format);
     bool ok = true;
@@ -112,7 +116,12 @@ bool IQExportThread::exportFrames(QString& path)
         // The export dialog asked before any of these names was replaced.
         path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('_') + QString::number(k)
             + QLatin1Char('.') + extension;
-        const QImage frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
+        QImage frame;
+        // Streamed in strips and shrunk on the way; Qt reads what libvips cannot.
+        if (k == 1 && streamSize.isValid())
+            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation());
+        if (frame.isNull())
+            frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
         // Every frame must be written for the export to count as done.
         ok = writeImage(converted(frame, sourceSize), path) && ok;
         emit saving(k);
