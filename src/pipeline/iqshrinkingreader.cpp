@@ -8,6 +8,7 @@
 
 #include <QColorSpace>
 #include <QFile>
+#include <QImageReader>
 #include <QTransform>
 #include <QtEndian>
 
@@ -248,6 +249,11 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         image.setColorSpace(QColorSpace::fromIccProfile(
             QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
     }
+    // The texts the file carries, as Qt's reader finds them: the writers pass them on.
+    QImageReader texts(path);
+    const QStringList keys = texts.textKeys();
+    for (const QString& key : keys)
+        image.setText(key, texts.text(key));
     // Turned as Qt's reader turns: mirrors first, then the quarter turn.
     const bool mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
     const bool mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);

@@ -69,7 +69,8 @@ private slots:
         QFETCH(QImage::Format, format);
         QTemporaryDir dir;
         // An odd width: rows that are not whole 32-bit words in the file.
-        const QImage source = noiseImage(QSize(37, 23), 7).convertToFormat(format);
+        QImage source = noiseImage(QSize(37, 23), 7).convertToFormat(format);
+        source.setText("Title", "noise");
         const QString path = dir.filePath("noise." + suffix);
         QVERIFY(source.save(path));
         QVERIFY(IQShrinkingReader::canRead(path));
@@ -77,6 +78,7 @@ private slots:
         const QImage image = IQShrinkingReader::read(path, expected.size());
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
+        QCOMPARE(image.text("Title"), expected.text("Title"));
     }
 
     // A JPEG comes upright as Qt's reader turns it, for every orientation,
