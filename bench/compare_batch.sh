@@ -9,7 +9,8 @@
 #
 # Environment: WORKLOADS (default "w a b c"), ROUNDS (default 2; the tools take
 # turns in every round), COUNT_A (200), COUNT_B (50), COUNT_C (20),
-# SCALING (e.g. "25 100 400": workload a for this program at those counts).
+# SCALING (e.g. "25 100 400": workload a for this program at those counts),
+# PARTS_FILES (8: files the plain one-by-one path converts, for PSNR and sizes).
 #
 # Workloads:
 #   w  24 synthetic 4000x3000 JPEGs -> 1600 px wide JPEG q90
@@ -26,6 +27,7 @@ set -euo pipefail
 build=${1:-build}
 work=${2:-/tmp/compare_batch}
 rounds=${ROUNDS:-2}
+partcount=${PARTS_FILES:-8}
 workloads=${WORKLOADS:-"w a b c"}
 bench="$(realpath "$build")/bench/bench_convertthread"
 parallel=8
@@ -212,16 +214,23 @@ for w in $workloads; do
             peaks[$tool]=$(( ${peaks[$tool]:-0} > peak ? ${peaks[$tool]:-0} : peak ))
         done
     done
-    read -r wall cpu peak < <(run_tool parts "$src" "$work/out_${w}_parts")
+    # The plain path, one file after another, on the first few files only.
+    partsrc="$work/parts_$w"
+    rm -rf "$partsrc"
+    mkdir -p "$partsrc"
+    for f in $(ls "$src" | head -"$partcount"); do ln -s "$src/$f" "$partsrc/$f"; done
+    read -r wall cpu peak < <(run_tool parts "$partsrc" "$work/out_${w}_parts")
     walls[parts]=$wall; cpus[parts]=$cpu; peaks[parts]=$peak
     for tool in iq parts vips magick; do
         case $tool in
         iq) name="this program" ;;
-        parts) name="full decode + engine scale, one thread" ;;
+        parts) name="full decode + engine scale, one thread, first $partcount files" ;;
         vips) name="vipsthumbnail, 8 x 1 thread" ;;
         magick) name="ImageMagick, 8 processes" ;;
         esac
-        read -r n bad mb < <(check "$work/out_${w}_$tool" "$count")
+        want=$count
+        [ "$tool" = parts ] && want=$(( count < partcount ? count : partcount ))
+        read -r n bad mb < <(check "$work/out_${w}_$tool" "$want")
         last=${walls[$tool]##*, }
         ratio=$(awk -v c="${cpus[$tool]}" -v w="$last" 'BEGIN { printf "%.1f", c / w }')
         printf "| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n" "$(describe "$w" "$count")" "$name" \
