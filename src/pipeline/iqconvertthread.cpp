@@ -28,7 +28,7 @@ namespace {
 // work may take together, so a batch stays within 400 MB with the program
 // itself, with any number of cores and files. A larger image waits until it
 // can have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(288) * 1024 * 1024;
+constexpr qint64 kBatchMemoryBudget = qint64(240) * 1024 * 1024;
 // What libwebp's animation encoder holds besides the frame: its canvases
 // and the encoded candidates, about four frames' worth.
 constexpr int kWebpEncoderFrames = 4;

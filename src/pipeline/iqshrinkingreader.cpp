@@ -61,6 +61,13 @@ VipsImage* open(const QByteArray& name, int shrink = 1)
                                     VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
 
+// libvips keeps row buffers per thread until told the thread is done with
+// it; kept, they would add up over the batch's threads outside the budget.
+struct ThreadBuffersFreed
+{
+    ~ThreadBuffersFreed() { vips_thread_shutdown(); }
+};
+
 bool knownLoader(const char* loader)
 {
     if (!loader)
@@ -142,6 +149,8 @@ bool canRead(const QString& path)
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
     startVips();
+    // Declared first, so it runs after every image here is released.
+    const ThreadBuffersFreed freed;
     if (size.isEmpty())
         return QImage();
     const QByteArray name = QFile::encodeName(path);
