@@ -4,15 +4,21 @@
 //
 //   bench_convertthread --generate 24 DIR        make 24 photo-like 4000x3000 JPEGs
 //   bench_convertthread --input DIR --output DIR [--format jpg|png|bmp|tif|gif|webp]
-//                       [--quality 90] [--width 1600]
+//                       [--quality 90] [--width 1600 | --percent 50] [--parts-path]
+//
+// --parts-path converts one file after another the plain way (full-size
+// decode, the engine's smooth scale, the writer) instead of running the
+// worker: the yardstick for the worker's sharpness and file sizes.
 //
 // Run with QT_QPA_PLATFORM=offscreen.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -23,9 +29,13 @@
 #include <sys/resource.h>
 
 #include "iqbatchoptions.h"
+#include "iqconvertengine.h"
 #include "iqconvertsettings.h"
 #include "iqconvertthread.h"
+#include "iqimagesavinghelper.h"
 #include "iqoutputformat.h"
+#include "iqtiffsavinghelper.h"
+#include "iqwebpsavinghelper.h"
 
 namespace {
 
@@ -97,6 +107,37 @@ int generate(int count, const QString& folder)
     return 0;
 }
 
+// Full-size decode, the engine, the writer: one file after another.
+QStringList convertPlainly(const QStringList& files, IQConvertSettings& settings, const IQBatchOptions& options)
+{
+    QImageReader::setAllocationLimit(0);
+    IQConvertEngine engine(&settings);
+    QStringList failed;
+    for (const QString& file : files) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QImage converted = engine.convert(reader.read());
+        const QString path = options.outputFolder + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+            + QLatin1Char('.') + formatSuffix(options.format);
+        bool ok = !converted.isNull();
+        if (ok && options.format == 5) {
+            IQWebpSavingHelper writer;
+            ok = writer.begin(converted.width(), converted.height(), path)
+                && writer.addFrame(converted, options.frameDuration, false, options.webpQuality);
+            ok = writer.finish() && ok;
+        } else if (ok && options.format == 3) {
+            ok = IQTiffSavingHelper::saveTiff(converted, path, options.tiffCompression != 0);
+        } else if (ok) {
+            IQImageSavingHelper writer;
+            writer.quality = options.quality;
+            ok = writer.save(converted, path);
+        }
+        if (!ok)
+            failed << file;
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -113,6 +154,8 @@ int main(int argc, char* argv[])
     parser.addOption({"format", "Output suffix: jpg, png, bmp, tif, gif, webp.", "suffix", "jpg"});
     parser.addOption({"quality", "Output quality.", "q", "90"});
     parser.addOption({"width", "Resize to this width (0: no resize).", "px", "0"});
+    parser.addOption({"percent", "Resize to this percentage instead.", "percent"});
+    parser.addOption({"parts-path", "Convert one file after another with a full-size decode."});
     parser.process(app);
 
     if (parser.isSet("generate")) {
@@ -138,6 +181,11 @@ int main(int argc, char* argv[])
 
     IQConvertSettings settings;
     settings.resizeWidth = parser.value("width").toInt();
+    settings.resizeEnabled = settings.resizeWidth > 0 || parser.isSet("percent");
+    if (parser.isSet("percent")) {
+        settings.resizeMode = 2;
+        settings.resizePercent = parser.value("percent").toInt();
+    }
     settings.renameEnabled = false;
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = format;
@@ -149,17 +197,22 @@ int main(int argc, char* argv[])
 
     const double baseline = peakMemoryMb();
     QStringList failed;
-    auto* worker = new IQConvertThread(files, &settings, options);
-    QObject::connect(worker, &IQConvertThread::convertFinished, worker,
-                     [&failed](const QStringList&, const QStringList& f) { failed = f; }, Qt::DirectConnection);
     const double cpuBefore = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
-    worker->start();
-    worker->wait();
+    if (parser.isSet("parts-path")) {
+        failed = convertPlainly(files, settings, *options);
+    } else {
+        auto* worker = new IQConvertThread(files, &settings, options);
+        QObject::connect(worker, &IQConvertThread::convertFinished, worker,
+                         [&failed](const QStringList&, const QStringList& f) { failed = f; },
+                         Qt::DirectConnection);
+        worker->start();
+        worker->wait();
+        delete worker;
+    }
     const double seconds = timer.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds() - cpuBefore;
-    delete worker;
 
     qint64 bytes = 0;
     for (const QFileInfo& info : output.entryInfoList(QDir::Files))

@@ -449,7 +449,7 @@ QImage IQConvertEngine::convert(const QImage& image)
     return convert(image, image.size());
 }
 
-QImage IQConvertEngine::convert(const QImage& image, const QSize& sourceSize)
+QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
 {
     if (image.isNull())
         return QImage();
@@ -462,6 +462,8 @@ QImage IQConvertEngine::convert(const QImage& image, const QSize& sourceSize)
     const bool turn = s->rotateEnabled;
     QImage result = transformImage(image, turn ? s->rotationAngle() : 0.0,
                                    turn && s->flipHorizontal, turn && s->flipVertical, size);
+    // Unshared, the result takes the resolution and overlays in place.
+    image = QImage();
     if (result.isNull())
         return result;
 

@@ -37,8 +37,9 @@ public:
     // a resize that leaves a side of 0.
     QImage convert(const QImage& image);
     // The same for an image decoded smaller than its source: the output gets
-    // the size a source of sourceSize would give.
-    QImage convert(const QImage& image, const QSize& sourceSize);
+    // the size a source of sourceSize would give. A source handed over by
+    // std::move that needs no turn or scale becomes the result without a copy.
+    QImage convert(QImage image, const QSize& sourceSize);
 
     // The size the resize module asks for, before the enlarge rule.
     static QSize resizedSize(int width, int height, const IQConvertSettings* settings);

@@ -19,15 +19,20 @@
 #include "iqoutputnaming.h"
 #include "iqreadablefile.h"
 #include "iqscaledread.h"
+#include "iqshrinkingreader.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
 
 namespace {
 
-// Memory the images in flight may take together, so a batch stays about
-// as small with many cores as with a few. A larger image waits until it can
-// have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(192) * 1024 * 1024;
+// Memory the images in flight, the buffers lanes keep and the encoders'
+// work may take together, so a batch stays within 400 MB with the program
+// itself, with any number of cores and files. A larger image waits until it
+// can have all of it, so it is converted alone.
+constexpr qint64 kBatchMemoryBudget = qint64(240) * 1024 * 1024;
+// What libwebp's animation encoder holds besides the frame: its canvases
+// and the encoded candidates, about four frames' worth.
+constexpr int kWebpEncoderFrames = 4;
 
 // The image after the first: Qt's GIF and VovU readers refuse to jump and
 // step on every read, others (TIFF) only move when told to.
@@ -77,6 +82,8 @@ struct IQConvertThread::Lane
     IQConvertEngine* engine = nullptr;
     std::unique_ptr<IQConvertEngine> ownEngine;
     QImage buffer;
+    // Budget bytes the kept buffer holds.
+    qint64 kept = 0;
 };
 
 IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettings* settings,
@@ -187,9 +194,15 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     reader.setAutoTransform(true);
     // Counted before the first read: Qt's TIFF reader miscounts after one.
     const int frameCount = qMax(1, reader.imageCount());
+    // Still pictures stream through libvips in strips, shrunk on the way
+    // where the engine would shrink them: a large picture never sits in
+    // memory whole, so many convert at once, and the shrink is sharper.
+    const QSize streamSize = frameCount == 1 ? streamedDecodeSize(reader, &settings) : QSize();
     // A still source is decoded no larger than it is written.
     const QSize sourceSize = frameCount == 1 ? prepareScaledRead(reader, &settings) : reader.size();
-    const QSize decodeSize = reader.scaledSize().isValid() ? reader.scaledSize() : sourceSize;
+    const QSize decodeSize = streamSize.isValid() ? streamSize
+        : reader.scaledSize().isValid()           ? reader.scaledSize()
+                                                  : sourceSize;
     const QSize outputSize = sourceSize.isValid()
         ? IQConvertEngine::outputSize(sourceSize.width(), sourceSize.height(), &settings)
         : QSize();
@@ -197,6 +210,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
+    if (format == 5)
+        cost += kWebpEncoderFrames * imageBytes(outputSize);
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    if (streamSize.isValid())
+        cost += IQShrinkingReader::workingBytes(reader.size(), streamSize, transformation);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
     // Refused before any frame is decoded.
@@ -205,25 +223,39 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (tooLarge)
         cost = 1;
     cost = qBound(qint64(1), cost, kBatchMemoryBudget);
+    // A buffer this lane kept from its last source is counted as taken; it
+    // is read into again when the size matches, else given back.
+    const bool reuse = !streamSize.isValid() && lane.buffer.size() == decodeSize;
 
     {
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->memoryTurn == index; });
-        // A lane that has to wait for memory does not sit on its old buffer.
-        if (batch->memoryFree < cost)
+        if (!reuse || batch->memoryFree < cost - lane.kept) {
+            // A lane that has to wait for memory does not sit on its old buffer.
             lane.buffer = QImage();
-        batch->changed.wait(lock, [&] { return batch->memoryFree >= cost; });
-        batch->memoryFree -= cost;
+            batch->memoryFree += lane.kept;
+            lane.kept = 0;
+        }
+        const qint64 need = cost - lane.kept;
+        batch->changed.wait(lock, [&] { return batch->memoryFree >= need; });
+        batch->memoryFree -= need;
+        lane.kept = 0;
         ++batch->memoryTurn;
     }
     batch->changed.notify_all();
 
     const QImage::Format decodeFormat = reader.imageFormat();
-    if (tooLarge || !reader.read(&lane.buffer))
-        lane.buffer = QImage();
-    const QImage first = lane.buffer;
+    QImage first;
+    if (!tooLarge && streamSize.isValid())
+        first = IQShrinkingReader::read(source, streamSize, transformation);
+    // What libvips could not read after all, Qt tries, if need be over budget.
+    if (first.isNull() && !tooLarge) {
+        if (!reader.read(&lane.buffer))
+            lane.buffer = QImage();
+        first = lane.buffer;
+    }
     // The engine sizes the output by the source, not by the smaller decode.
-    const QSize convertSize = reader.scaledSize().isValid() ? sourceSize : first.size();
+    const QSize convertSize = decodeSize != sourceSize && sourceSize.isValid() ? sourceSize : first.size();
 
     // Names are formed in list order, once the sources before have theirs.
     bool write = false;
@@ -274,7 +306,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             break; // no writer in a batch: nothing is written
         default:
             if (frameCount == 1) {
-                written = writeStill(engine.convert(first, convertSize), path, &reason);
+                // Handed over, so an unchanged picture is not copied.
+                written = writeStill(engine.convert(std::move(first), convertSize), path, &reason);
             } else {
                 bool ok = true;
                 for (int k = 1; k <= frameCount; ++k) {
@@ -289,6 +322,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         }
     }
 
+    first = QImage();
     std::lock_guard<std::mutex> lock(batch->mutex);
     // A source stopped half-way is not a failure: the user asked for it.
     if (write && !written && !stoppedAt(index)) {
@@ -299,7 +333,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         else
             batch->failed[index] = tr("The converted file cannot be written: %1").arg(reason);
     }
-    batch->memoryFree += cost;
+    // The decode buffer stays with the lane, and counted, for the next source.
+    lane.kept = lane.buffer.isNull() ? 0 : qMin(cost, qint64(lane.buffer.sizeInBytes()));
+    if (lane.kept == 0)
+        lane.buffer = QImage();
+    batch->memoryFree += cost - lane.kept;
     batch->idleLanes.push_back(&lane);
     batch->changed.notify_all();
 }

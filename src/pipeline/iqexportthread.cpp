@@ -14,6 +14,7 @@
 #include "iqpipelinetypes.h"
 #include "iqreadablefile.h"
 #include "iqscaledread.h"
+#include "iqshrinkingreader.h"
 #include "iqtiffsavinghelper.h"
 #include "iqwebpsavinghelper.h"
 
@@ -111,9 +112,12 @@ bool IQExportThread::exportFrames(QString& path)
         return false;
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
-    if (count == 1 && options.applySettings)
+    QSize streamSize;
+    if (count == 1 && options.applySettings) {
+        streamSize = streamedDecodeSize(reader, &settings);
         sourceSize = prepareScaledRead(reader, &settings);
-    if (!reader.scaledSize().isValid())
+    }
+    if (!reader.scaledSize().isValid() && !streamSize.isValid())
         sourceSize = QSize();
     const QString extension = formatSuffix(options.format);
     bool ok = true;
@@ -123,7 +127,12 @@ bool IQExportThread::exportFrames(QString& path)
         // The export dialog asked before any of these names was replaced.
         path = options.outputFolder + QLatin1Char('/')
             + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), extension);
-        const QImage frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
+        QImage frame;
+        // Streamed in strips and shrunk on the way; Qt reads what libvips cannot.
+        if (k == 1 && streamSize.isValid())
+            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation());
+        if (frame.isNull())
+            frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
         // Every frame must be written for the export to count as done.
         ok = writeImage(converted(frame, sourceSize), path) && ok;
         emit saving(k);

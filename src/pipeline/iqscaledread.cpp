@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "iqconvertengine.h"
+#include "iqshrinkingreader.h"
 
 namespace {
 
@@ -28,6 +29,31 @@ QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted)
     return QSize();
 }
 
+QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
+{
+    if (upright.isEmpty() || !settings || !settings->resizeEnabled)
+        return upright;
+    const QSize output = IQConvertEngine::outputSize(upright.width(), upright.height(), settings);
+    // The engine turns by the settings before it scales.
+    const QSize turned = IQConvertEngine::stagedSize(upright.width(), upright.height(), settings, true, false);
+    return turned == upright ? output : output.transposed();
+}
+
+QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings)
+{
+    if (reader.fileName().isEmpty() || reader.imageCount() > 1 || !IQShrinkingReader::canRead(reader.fileName()))
+        return QSize();
+    const QSize stored = reader.size();
+    const bool turned = reader.autoTransform()
+        && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = turned ? stored.transposed() : stored;
+    const QSize prescaled = prescaledSize(upright, settings);
+    // Enlarging stays with the engine's own scale.
+    if (!prescaled.isValid() || prescaled.width() > upright.width() || prescaled.height() > upright.height())
+        return QSize();
+    return prescaled;
+}
+
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
 {
     const QSize stored = reader.size();
@@ -41,11 +67,8 @@ QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
     if (!settings || !settings->resizeEnabled || (format != "jpeg" && format != "jpg"))
         return upright;
 
-    const QSize output = IQConvertEngine::outputSize(upright.width(), upright.height(), settings);
-    // The engine turns by the settings before it scales: the size wanted
-    // before that turn, then before the file's own turn.
-    const QSize turned = IQConvertEngine::stagedSize(upright.width(), upright.height(), settings, true, false);
-    QSize wanted = turned == upright ? output : output.transposed();
+    // The size wanted before the engine's turn, then before the file's own.
+    QSize wanted = prescaledSize(upright, settings);
     if (exifTurn)
         wanted.transpose();
     const QSize decode = jpegScaledDecodeSize(stored, wanted);

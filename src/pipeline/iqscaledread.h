@@ -11,6 +11,17 @@ class QImageReader;
 // invalid size when only the full decode is large enough.
 QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted);
 
+// The size the engine shrinks an upright source to before its own turn: a
+// picture decoded at this size needs no scale in the engine. The source's own
+// size when the settings do not resize.
+QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings);
+
+// The size to stream a still source at through libvips (IQShrinkingReader)
+// for these settings, upright: where the engine would shrink it, its
+// prescaled size; its own size otherwise. Invalid when Qt reads the source:
+// animations, other formats and pixel formats, pictures the settings enlarge.
+QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings);
+
 // Prepares a reader with automatic orientation for an image the engine will
 // shrink with these settings: where the format decodes smaller by itself, the
 // reader is asked for a size no smaller than the output, so the engine's one

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+
+// Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
+// pass through libvips: only strips of the source are ever in memory, the
+// shrink is a Lanczos filter (no softer than a full decode and Qt's smooth
+// scale), and the result comes upright by the file's orientation, in the
+// pixel layout Qt's own reader gives (RGB32, ARGB32 or Grayscale8), with the
+// resolution and colour profile of the file.
+namespace IQShrinkingReader {
+
+// Whether this file can be read this way: a single 8-bit grey, RGB or RGBA
+// picture in one of those formats. Reads the header only.
+bool canRead(const QString& path);
+
+// The picture at exactly size once turned by transformation (the one Qt's
+// reader reports for the file), or a null image when libvips cannot read the
+// file; the caller then reads it with Qt. At the file's own size the picture
+// is only decoded. Uses one thread.
+QImage read(const QString& path, const QSize& size,
+            QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone);
+
+// Memory a read takes besides the picture it returns: rows of a source this
+// wide, and a copy of the picture when it is turned.
+qint64 workingBytes(const QSize& source, const QSize& size, QImageIOHandler::Transformations transformation);
+
+} // namespace IQShrinkingReader

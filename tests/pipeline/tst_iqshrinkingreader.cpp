@@ -1,0 +1,172 @@
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+#include "../testsupport/noiseimage.h"
+#include "workerfixtures.h"
+#include "iqshrinkingreader.h"
+
+namespace {
+
+// Mean squared difference of the colour channels, in decibels.
+double psnr(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int dr = qRed(p[col]) - qRed(q[col]);
+            const int dg = qGreen(p[col]) - qGreen(q[col]);
+            const int db = qBlue(p[col]) - qBlue(q[col]);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * x.width() * x.height());
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Soft light with fine stripes: what a shrink smears shows.
+QImage stripes(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int v = 128 + int(90 * std::sin(x * 0.21) * std::cos(y * 0.13));
+            line[x] = qRgb(v, (x * 255) / size.width(), 255 - v);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+class TestIQShrinkingReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // At its own size a picture is decoded exactly as Qt decodes it, in the
+    // same pixel format.
+    void decodesLikeQt_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("png rgb") << "png" << QImage::Format_RGB32;
+        QTest::newRow("png alpha") << "png" << QImage::Format_ARGB32;
+        QTest::newRow("png grey") << "png" << QImage::Format_Grayscale8;
+        QTest::newRow("tiff rgb") << "tif" << QImage::Format_RGB32;
+    }
+
+    void decodesLikeQt()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QImage::Format, format);
+        QTemporaryDir dir;
+        // An odd width: rows that are not whole 32-bit words in the file.
+        QImage source = noiseImage(QSize(37, 23), 7).convertToFormat(format);
+        source.setText("Title", "noise");
+        const QString path = dir.filePath("noise." + suffix);
+        QVERIFY(source.save(path));
+        QVERIFY(IQShrinkingReader::canRead(path));
+        const QImage expected = QImage(path);
+        const QImage image = IQShrinkingReader::read(path, expected.size());
+        QCOMPARE(image.format(), expected.format());
+        QCOMPARE(image, expected);
+        QCOMPARE(image.text("Title"), expected.text("Title"));
+    }
+
+    // A JPEG comes upright as Qt's reader turns it, for every orientation,
+    // whole and shrunk on decoding.
+    void turnsJpegsAsQtDoes_data()
+    {
+        QTest::addColumn<int>("orientation");
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("orientation %d", orientation) << orientation;
+    }
+
+    void turnsJpegsAsQtDoes()
+    {
+        QFETCH(int, orientation);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("turned.jpg");
+        QVERIFY(fixtures::writeJpegWithOrientation(path, stripes(QSize(64, 40)), orientation));
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImageIOHandler::Transformations transformation = reader.transformation();
+        const QImage expected = reader.read();
+        QVERIFY(IQShrinkingReader::canRead(path));
+        QCOMPARE(IQShrinkingReader::read(path, expected.size(), transformation), expected);
+        // Shrunk by a quarter: the same picture, a little softer.
+        const QSize quarter = expected.size() / 4;
+        const QImage small = IQShrinkingReader::read(path, quarter, transformation);
+        QCOMPARE(small.size(), quarter);
+        const QImage reference = expected.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(psnr(small, reference) > 25);
+    }
+
+    // Shrunk to exactly the size asked for, at least as sharp as Qt's smooth
+    // scale of the whole picture, with the file's resolution kept.
+    void shrinksToTheSizeAsked()
+    {
+        QTemporaryDir dir;
+        QImage source = stripes(QSize(1201, 803));
+        source.setDotsPerMeterX(11811);
+        source.setDotsPerMeterY(11811);
+        const QString path = dir.filePath("stripes.tif");
+        QVERIFY(source.save(path));
+        const QSize size(397, 266);
+        const QImage image = IQShrinkingReader::read(path, size);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+        // Blown up again, a sharper shrink comes closer to the source.
+        const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage twice = image.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage qtTwice = qtScaled.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(psnr(twice, source) >= psnr(qtTwice, source) - 0.5,
+                 qPrintable(QString("%1 dB against Qt's %2 dB").arg(psnr(twice, source)).arg(psnr(qtTwice, source))));
+    }
+
+    // What libvips would read differently from Qt, and what is no picture,
+    // stays with Qt's reader.
+    void leavesOtherFilesToQt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QImage deep(8, 8, QImage::Format_RGBA64);
+        deep.fill(Qt::red);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(deep.save(&buffer, "png"));
+        }
+        QTest::newRow("16-bit png") << "deep.png" << png;
+        QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
+        QTest::newRow("empty") << "empty.tif" << QByteArray();
+    }
+
+    void leavesOtherFilesToQt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY(!IQShrinkingReader::canRead(path));
+        if (bytes.size() < 100)
+            QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIQShrinkingReader)
+#include "tst_iqshrinkingreader.moc"
