@@ -210,7 +210,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
-    if (format == 5)
+    if (format == IQOutputFormat::Webp)
         cost += kWebpEncoderFrames * imageBytes(outputSize);
     const QImageIOHandler::Transformations transformation = reader.transformation();
     if (streamSize.isValid())
