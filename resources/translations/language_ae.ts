@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>الرسوم المتحركة أكبر من أن تُحوَّل: %1 إطارًا بحجم %2 x %3 بكسل. يمكن تحويل %4 ميغابكسل على الأكثر لجميع الإطارات معًا.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -160,6 +167,10 @@
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 ملفات)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>تعذّرت كتابة الملف المحوَّل: %1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>يحتوي الاسم الجديد أو البادئة أو اللاحقة على فاصل مجلدات.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +547,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>تعذّرت كتابة الملف: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

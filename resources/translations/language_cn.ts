@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>動畫太大，無法轉換：%1 個 %2 x %3 像素的影格。所有影格合計最多只能轉換 %4 百萬像素。</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -160,6 +167,10 @@
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>您選取的資料夾沒有寫入權限。</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2（%3 個檔案）</translation>
     </message>
 </context>
 <context>
@@ -312,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>無法寫入轉換後的檔案：%1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>新名稱、前置詞或後置詞含有資料夾分隔符號。</translation>
     </message>
 </context>
 <context>
@@ -532,6 +547,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>無法寫入檔案：%1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

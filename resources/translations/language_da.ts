@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>Animationen er for stor til at blive konverteret: %1 billeder på %2 x %3 pixel. Højst %4 megapixel kan konverteres for alle billeder tilsammen.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -160,6 +167,10 @@
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 filer)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterede fil kan ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Det nye navn, præfikset eller suffikset indeholder et mappeskilletegn.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +547,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>Filen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>

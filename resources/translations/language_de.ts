@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>Die Animation ist zu groß für die Konvertierung: %1 Einzelbilder mit %2 x %3 Pixeln. Für alle Einzelbilder zusammen können höchstens %4 Megapixel konvertiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -160,6 +167,10 @@
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 Dateien)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Der neue Name, das Präfix oder das Suffix enthält ein Ordnertrennzeichen.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +547,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>IQAnimationBound</name>
+    <message>
+        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
+        <translation>L&apos;animation est trop grande pour être convertie&#xa0;: %1 images de %2 x %3 pixels. Au plus %4 mégapixels peuvent être convertis pour l&apos;ensemble des images.</translation>
+    </message>
+</context>
+<context>
     <name>IQBatchConversion</name>
     <message>
         <source>Batch conversion stopped. Files written before the stop: %1.</source>
@@ -160,6 +167,10 @@
     <message>
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
+    </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2 (%3 fichiers)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Le fichier converti ne peut pas être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Le nouveau nom, le préfixe ou le suffixe contient un séparateur de dossiers.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +547,10 @@
     <message>
         <source>The file could not be written: %1</source>
         <translation>Le fichier n&apos;a pas pu être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,10 @@
         <source>IDS_DIRECTORY_NOT_WRITEABLE</source>
         <translation>選択したフォルダーには書き込み権限がありません。</translation>
     </message>
+    <message>
+        <source>%1 … %2 (%3 files)</source>
+        <translation>%1 … %2（%3 個のファイル）</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchOptionFrame</name>
@@ -319,6 +323,10 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>変換したファイルを書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>新しい名前、接頭辞または接尾辞にフォルダーの区切り文字が含まれています。</translation>
     </message>
 </context>
 <context>
