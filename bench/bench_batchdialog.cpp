@@ -20,12 +20,12 @@
 
 #include <sys/resource.h>
 
-#include "iqbatchconversion.h"
-#include "iqbatchdialog.h"
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqsettings.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqbatchconversion.h"
+#include "dialogs/iqbatchdialog.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 
 #include <QLabel>
 
-#include "fileinfoframe.h"
-#include "imageviewerwidget.h"
-#include "iqimagebrowserframe.h"
-#include "iqimagefileitem.h"
-#include "iqthumbsviewer.h"
+#include "browser/fileinfoframe.h"
+#include "browser/imageviewerwidget.h"
+#include "browser/iqimagebrowserframe.h"
+#include "browser/iqimagefileitem.h"
+#include "browser/iqthumbsviewer.h"
 
 namespace {
 

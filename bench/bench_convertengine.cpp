@@ -9,8 +9,8 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
-#include "iqconvertengine.h"
-#include "iqrtconvertengine.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqrtconvertengine.h"
 
 namespace {
 

@@ -28,14 +28,14 @@
 
 #include <sys/resource.h>
 
-#include "iqbatchoptions.h"
-#include "iqconvertengine.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqimagesavinghelper.h"
-#include "iqoutputformat.h"
-#include "iqtiffsavinghelper.h"
-#include "iqwebpsavinghelper.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 //
 // Run it under the platform to measure: offscreen (QT_QPA_PLATFORM=offscreen)
 // or a real X server (xvfb-run -a -s "-screen 0 1366x768x24").
-#include "benchphoto.h"
-#include "convertmodule.h"
-#include "imageviewerwidget.h"
-#include "iqbatchoptionframe.h"
-#include "iqeditingframe.h"
-#include "iqrtconvertengine.h"
-#include "qcontinuesslider.h"
+#include "bench/benchphoto.h"
+#include "browser/imageviewerwidget.h"
+#include "editing/iqeditingframe.h"
+#include "panels/convertmodule.h"
+#include "panels/iqbatchoptionframe.h"
+#include "pipeline/iqrtconvertengine.h"
+#include "widgets/qcontinuesslider.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

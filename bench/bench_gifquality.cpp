@@ -16,8 +16,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "iqgifskisavinghelper.h"
-#include "writerframes.h"
+#include "bench/writerframes.h"
+#include "pipeline/iqgifskisavinghelper.h"
 
 namespace {
 

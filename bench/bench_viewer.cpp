@@ -7,11 +7,11 @@
 //
 // Run it under the platform to measure: offscreen (QT_QPA_PLATFORM=offscreen) or a real
 // X server (xvfb-run -a -s "-screen 0 1366x768x24").
-#include "benchphoto.h"
-#include "graphicsimageviewer.h"
-#include "imageviewerwidget.h"
-#include "qmovieproxy.h"
-#include "qstdmovie.h"
+#include "bench/benchphoto.h"
+#include "browser/graphicsimageviewer.h"
+#include "browser/imageviewerwidget.h"
+#include "pipeline/qmovieproxy.h"
+#include "pipeline/qstdmovie.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -8,11 +8,11 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "iqgifskisavinghelper.h"
-#include "iqimagesavinghelper.h"
-#include "iqtiffsavinghelper.h"
-#include "iqwebpsavinghelper.h"
-#include "writerframes.h"
+#include "bench/writerframes.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
 

@@ -34,18 +34,18 @@
 #include <random>
 #include <vector>
 
-#include "iqeditingframe.h"
-#include "fileinfoframe.h"
-#include "iqimagefileitem.h"
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqexportoptions.h"
-#include "iqexportthread.h"
-#include "iqimagefile.h"
-#include "iqimagethumbthread.h"
-#include "imageviewerwidget.h"
-#include "qstdmovie.h"
+#include "browser/fileinfoframe.h"
+#include "browser/imageviewerwidget.h"
+#include "browser/iqimagefileitem.h"
+#include "editing/iqeditingframe.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqexportoptions.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagethumbthread.h"
+#include "pipeline/qstdmovie.h"
 
 namespace {
 

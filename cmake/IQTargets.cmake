@@ -10,7 +10,7 @@ function(iq_add_library target)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
     # Installed side by side: each finds the others next to itself.
     set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")

@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 dir=resources/translations
 sources=()
-for path in src/*/ forms/*.ui; do
-  case "$path" in src/update/|forms/Downloader.ui) ;; *) sources+=("$path") ;; esac
+for path in src/*/; do
+  case "$path" in src/update/) ;; *) sources+=("$path") ;; esac
 done
 declare -A target=(
   [ae]=ar [cn]=zh_TW [da]=da [de]=de [du]=nl [en]=en [fr]=fr [gr]=el

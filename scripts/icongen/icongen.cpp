@@ -1,4 +1,4 @@
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QDir>
 #include <QFileInfo>

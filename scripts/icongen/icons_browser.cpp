@@ -1,6 +1,6 @@
 // Icons of the browser screen: its tool strip and the placeholder a cell
 // shows until its thumbnail is read.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

@@ -1,5 +1,5 @@
 // Icons of the output dialogs: the icon composer's low-quality warning.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Icons of the editing screen: its tool bar, the zoom and original-view
 // buttons, the animation bar and the batch-convert button.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 // Icons of the settings panels: add and remove for the preset bar and the
 // image stamp, drawn as a circled plus and a circled minus.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 using namespace icongen;
 

@@ -1,6 +1,6 @@
 // Icons of the image pipeline: the picture a thumbnail job shows for a file it
 // cannot decode.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 using namespace icongen;
 

@@ -1,5 +1,5 @@
 // Icons of the main window and the images of the dark style sheet.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

@@ -1,5 +1,5 @@
 // The picture of the update download window: a box with an arrow into it.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

@@ -1,5 +1,5 @@
 // Icons of the widget kit: the tool box's fold arrows and its on/off switch.
-#include "icongen.h"
+#include "scripts/icongen/icongen.h"
 
 #include <QPainterPath>
 

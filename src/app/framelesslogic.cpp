@@ -1,4 +1,4 @@
-#include "framelesslogic.h"
+#include "app/framelesslogic.h"
 
 #include <QWidget>
 

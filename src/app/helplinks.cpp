@@ -1,7 +1,7 @@
-#include "helplinks.h"
+#include "app/helplinks.h"
 
-#include "iqidentity.h"
-#include "languages.h"
+#include "app/languages.h"
+#include "core/iqidentity.h"
 
 #include <QMap>
 

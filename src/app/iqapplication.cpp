@@ -1,5 +1,5 @@
-#include "iqapplication.h"
-#include "iqapplicationprivate.h"
+#include "app/iqapplication.h"
+#include "app/iqapplicationprivate.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>

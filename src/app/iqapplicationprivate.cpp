@@ -1,5 +1,5 @@
-#include "iqapplicationprivate.h"
-#include "iqapplication.h"
+#include "app/iqapplicationprivate.h"
+#include "app/iqapplication.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,6 +1,6 @@
-#include "iqframelesswindow.h"
+#include "app/iqframelesswindow.h"
 
-#include "framelesslogic.h"
+#include "app/framelesslogic.h"
 
 #include <QApplication>
 #include <QGuiApplication>

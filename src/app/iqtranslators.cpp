@@ -1,12 +1,12 @@
-#include "iqtranslators.h"
+#include "app/iqtranslators.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
 #include <QTranslator>
 
-#include "helplinks.h"
-#include "iqsettings.h"
-#include "languages.h"
+#include "app/helplinks.h"
+#include "app/languages.h"
+#include "core/iqsettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "iqwizardframe.h"
+#include "app/iqwizardframe.h"
 
 #include "ui_IQWizardFrame.h"
 

@@ -4,15 +4,15 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "iqapplication.h"
-#include "iqidentity.h"
-#include "iqstartup.h"
-#include "iqtranslators.h"
-#include "mainwindow.h"
-#include "qheicmovie.h"
-#include "qicnsmovie.h"
-#include "qicomovie.h"
-#include "qstdmovie.h"
+#include "app/iqapplication.h"
+#include "app/iqstartup.h"
+#include "app/iqtranslators.h"
+#include "app/mainwindow.h"
+#include "core/iqidentity.h"
+#include "pipeline/qheicmovie.h"
+#include "pipeline/qicnsmovie.h"
+#include "pipeline/qicomovie.h"
+#include "pipeline/qstdmovie.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqframelesswindow.h"
+#include "app/iqframelesswindow.h"
 
 #include <QFileDialog>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "baimageviewerwidget.h"
+#include "browser/baimageviewerwidget.h"
 
-#include "graphicsimageviewer.h"
+#include "browser/graphicsimageviewer.h"
 
 #include <QScrollBar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewerrelaywidget.h"
+#include "browser/viewerrelaywidget.h"
 
 #include <QBoxLayout>
 #include <QImage>

@@ -1,16 +1,16 @@
-#include "fileinfoframe.h"
+#include "browser/fileinfoframe.h"
 
 #include "ui_FileInfoFrame.h"
 
-#include "imageviewerwidget.h"
-#include "iqimagefile.h"
-#include "iqimagereadthread.h"
-#include "plaintooltip.h"
-#include "qhistogramwidget.h"
-#include "qprefetchingmovie.h"
-#include "qscaledwebpmovie.h"
-#include "qstdmovie.h"
-#include "qtoolboxwidget.h"
+#include "browser/imageviewerwidget.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/qprefetchingmovie.h"
+#include "pipeline/qscaledwebpmovie.h"
+#include "pipeline/qstdmovie.h"
+#include "widgets/plaintooltip.h"
+#include "widgets/qhistogramwidget.h"
+#include "widgets/qtoolboxwidget.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

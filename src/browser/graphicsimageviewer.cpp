@@ -1,11 +1,11 @@
-#include "graphicsimageviewer.h"
+#include "browser/graphicsimageviewer.h"
 
-#include "qmovieproxy.h"
-#include "viewerfitmodel.h"
-#include "viewerinputmodel.h"
-#include "viewerlevelscache.h"
-#include "viewerpixmapitem.h"
-#include "viewerscroller.h"
+#include "browser/viewerfitmodel.h"
+#include "browser/viewerinputmodel.h"
+#include "browser/viewerlevelscache.h"
+#include "browser/viewerpixmapitem.h"
+#include "browser/viewerscroller.h"
+#include "pipeline/qmovieproxy.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framefilter.h"
-#include "imagefitmode.h"
-#include "scalingfilter.h"
+#include "browser/framefilter.h"
+#include "browser/imagefitmode.h"
+#include "browser/scalingfilter.h"
 
 #include <QGraphicsView>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "imageviewerwidget.h"
+#include "browser/imageviewerwidget.h"
 
-#include "graphicsimageviewer.h"
-#include "qmovieproxy.h"
+#include "browser/graphicsimageviewer.h"
+#include "pipeline/qmovieproxy.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framefilter.h"
-#include "viewerrelaywidget.h"
+#include "browser/framefilter.h"
+#include "browser/viewerrelaywidget.h"
 
 #include <QImage>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
-#include "iqfilebrowserframe.h"
+#include "browser/iqfilebrowserframe.h"
 
-#include "iqimagefileitem.h"
-#include "iqthumbsviewer.h"
-#include "plaintooltip.h"
+#include "browser/iqimagefileitem.h"
+#include "browser/iqthumbsviewer.h"
+#include "widgets/plaintooltip.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

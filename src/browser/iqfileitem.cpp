@@ -1,4 +1,4 @@
-#include "iqfileitem.h"
+#include "browser/iqfileitem.h"
 
 #include <QFileInfo>
 #include <QUuid>

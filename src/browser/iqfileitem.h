@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqthumbnailitem.h"
+#include "browser/iqthumbnailitem.h"
 
 #include <QReadWriteLock>
 

@@ -1,16 +1,16 @@
-#include "iqimagebrowserframe.h"
+#include "browser/iqimagebrowserframe.h"
 
 #include "ui_IQImageBrowserFrame.h"
 
-#include "iqconvertsettings.h"
-#include "iqimagefileitem.h"
-#include "iqrenamethread.h"
-#include "iqsupportedformats.h"
-#include "iqthumbsviewer.h"
-#include "iqworkerprogress.h"
+#include "browser/iqimagefileitem.h"
+#include "browser/iqthumbsviewer.h"
+#include "dialogs/iqworkerprogress.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamethread.h"
+#include "pipeline/iqsupportedformats.h"
 
-#include "fileinfoframe.h"
-#include "iqbatchrenamedialog.h"
+#include "browser/fileinfoframe.h"
+#include "dialogs/iqbatchrenamedialog.h"
 
 #include <QAction>
 #include <QGuiApplication>

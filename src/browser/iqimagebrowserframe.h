@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "iqfilebrowserframe.h"
-#include "renameresult.h"
+#include "browser/iqfilebrowserframe.h"
+#include "pipeline/renameresult.h"
 
 class FileInfoFrame;
 class IQBatchRenameDialog;

@@ -1,8 +1,8 @@
-#include "iqimagefileitem.h"
+#include "browser/iqimagefileitem.h"
 
-#include "iqimagereaderlimit.h"
-#include "iqreadablefile.h"
-#include "iqshrunkread.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqreadablefile.h"
+#include "pipeline/iqshrunkread.h"
 
 #include <QFileInfo>
 #include <QImageReader>

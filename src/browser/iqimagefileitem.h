@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqfileitem.h"
+#include "browser/iqfileitem.h"
 
 // The item of an image file: its picture comes from Qt's image readers,
 // including the RAW and VovU plug-ins.

@@ -1,4 +1,4 @@
-#include "iqitemthumbthread.h"
+#include "browser/iqitemthumbthread.h"
 
 IQItemThumbThread::IQItemThumbThread(std::shared_ptr<IQThumbnailItem> item, const QString& path, const QSize& boxSize)
     : IQFileThumbThread(path, -1, boxSize)

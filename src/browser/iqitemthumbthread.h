@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "iqfilethumbthread.h"
-#include "iqthumbnailitem.h"
+#include "browser/iqthumbnailitem.h"
+#include "pipeline/iqfilethumbthread.h"
 
 // The grid's thumbnail job: the pipeline's thumbnail worker, fed by the
 // listed item's own scaled read. The job holds the item, so a row removed

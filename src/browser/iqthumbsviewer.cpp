@@ -1,9 +1,9 @@
-#include "iqthumbsviewer.h"
+#include "browser/iqthumbsviewer.h"
 
-#include "iqfileitem.h"
-#include "iqitemthumbthread.h"
-#include "plaintooltip.h"
-#include "sortfiltermodel.h"
+#include "browser/iqfileitem.h"
+#include "browser/iqitemthumbthread.h"
+#include "browser/sortfiltermodel.h"
+#include "widgets/plaintooltip.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

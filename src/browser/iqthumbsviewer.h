@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "iqthumbnailitem.h"
+#include "browser/iqthumbnailitem.h"
 
 class QStandardItem;
 class QStandardItemModel;

@@ -1,4 +1,4 @@
-#include "sortfiltermodel.h"
+#include "browser/sortfiltermodel.h"
 
 #include <QDateTime>
 

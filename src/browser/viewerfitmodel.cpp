@@ -1,4 +1,4 @@
-#include "viewerfitmodel.h"
+#include "browser/viewerfitmodel.h"
 
 #include <algorithm>
 #include <cmath>

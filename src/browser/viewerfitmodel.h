@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imagefitmode.h"
+#include "browser/imagefitmode.h"
 
 #include <QPointF>
 #include <QRectF>

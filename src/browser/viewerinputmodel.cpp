@@ -1,4 +1,4 @@
-#include "viewerinputmodel.h"
+#include "browser/viewerinputmodel.h"
 
 #include <cmath>
 #include <cstdlib>

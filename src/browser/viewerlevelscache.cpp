@@ -1,6 +1,6 @@
-#include "viewerlevelscache.h"
+#include "browser/viewerlevelscache.h"
 
-#include "viewerpixmapitem.h"
+#include "browser/viewerpixmapitem.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "viewerpixmapitem.h"
+#include "browser/viewerpixmapitem.h"
 
 #include <QPainter>
 

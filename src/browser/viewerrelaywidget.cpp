@@ -1,6 +1,6 @@
-#include "viewerrelaywidget.h"
+#include "browser/viewerrelaywidget.h"
 
-#include "graphicsimageviewer.h"
+#include "browser/graphicsimageviewer.h"
 
 #include <QCursor>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imagefitmode.h"
-#include "scalingfilter.h"
+#include "browser/imagefitmode.h"
+#include "browser/scalingfilter.h"
 
 #include <QList>
 #include <QMetaObject>

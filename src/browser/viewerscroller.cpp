@@ -1,6 +1,6 @@
-#include "viewerscroller.h"
+#include "browser/viewerscroller.h"
 
-#include "viewerinputmodel.h"
+#include "browser/viewerinputmodel.h"
 
 #include <QTimeLine>
 

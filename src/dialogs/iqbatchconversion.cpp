@@ -1,12 +1,12 @@
-#include "iqbatchconversion.h"
+#include "dialogs/iqbatchconversion.h"
 
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqoutputreport.h"
-#include "iqworkerprogress.h"
+#include "dialogs/iqoutputreport.h"
+#include "dialogs/iqworkerprogress.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
 
 #include <QFileInfo>
 #include <QHash>

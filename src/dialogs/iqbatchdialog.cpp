@@ -1,17 +1,17 @@
-#include "iqbatchdialog.h"
+#include "dialogs/iqbatchdialog.h"
 
 #include "ui_IQBatchDialog.h"
 
-#include "iqbatchoptions.h"
-#include "iqconvertengine.h"
-#include "iqconvertsettings.h"
-#include "iqdocumentinfo.h"
-#include "iqfiledialogs.h"
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqscaledread.h"
-#include "iqsettings.h"
-#include "plaintooltip.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqfiledialogs.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqdocumentinfo.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqscaledread.h"
+#include "widgets/plaintooltip.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
-#include "iqbatchrenamedialog.h"
+#include "dialogs/iqbatchrenamedialog.h"
 
 #include "ui_IQBatchRenameDialog.h"
 
-#include "iqconvertsettings.h"
-#include "iqfiledialogs.h"
-#include "iqrenamethread.h"
-#include "iqsettings.h"
-#include "plaintooltip.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqfiledialogs.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamethread.h"
+#include "widgets/plaintooltip.h"
 
 #include <QBrush>
 #include <QButtonGroup>

@@ -1,13 +1,13 @@
-#include "iqexportdialog.h"
+#include "dialogs/iqexportdialog.h"
 
 #include "ui_IQExportDialog.h"
 
-#include "iqfiledialogs.h"
-#include "iqimagefile.h"
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqsettings.h"
-#include "plaintooltip.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqfiledialogs.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
+#include "widgets/plaintooltip.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "iqexportoptions.h"
+#include "pipeline/iqexportoptions.h"
 
 class IQImageFile;
 

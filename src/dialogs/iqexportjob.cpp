@@ -1,13 +1,13 @@
-#include "iqexportjob.h"
+#include "dialogs/iqexportjob.h"
 
-#include "iqconvertengine.h"
-#include "iqconvertsettings.h"
-#include "iqexportthread.h"
-#include "iqimagefile.h"
-#include "iqoutputformat.h"
-#include "iqoutputreport.h"
-#include "iqworkerprogress.h"
-#include "qtoast.h"
+#include "dialogs/iqoutputreport.h"
+#include "dialogs/iqworkerprogress.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqoutputformat.h"
+#include "widgets/qtoast.h"
 
 #include <QPointer>
 #include <QTimer>

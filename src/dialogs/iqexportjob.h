@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "iqexportoptions.h"
+#include "pipeline/iqexportoptions.h"
 
 struct IQConvertSettings;
 class IQImageFile;

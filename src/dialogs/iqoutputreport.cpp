@@ -1,10 +1,10 @@
-#include "iqoutputreport.h"
+#include "dialogs/iqoutputreport.h"
 
-#include "iqanimationbound.h"
-#include "iqconvertengine.h"
-#include "iqconvertsettings.h"
-#include "iqoutputformat.h"
-#include "iqreadablefile.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqreadablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

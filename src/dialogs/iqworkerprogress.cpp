@@ -1,4 +1,4 @@
-#include "iqworkerprogress.h"
+#include "dialogs/iqworkerprogress.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "printdialog.h"
+#include "dialogs/printdialog.h"
 
 #include "ui_PrintDialog.h"
 
-#include "iqsettings.h"
+#include "core/iqsettings.h"
 
 #include <QApplication>
 #include <QFileDialog>

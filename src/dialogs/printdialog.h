@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printsettings.h"
+#include "dialogs/printsettings.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "editinggraphicsimageviewer.h"
+#include "editing/editinggraphicsimageviewer.h"
 
-#include "iqcropitem.h"
-#include "iqgraphicsrectitem.h"
+#include "editing/iqcropitem.h"
+#include "editing/iqgraphicsrectitem.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphicsimageviewer.h"
+#include "browser/graphicsimageviewer.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "iqcenterrectitem.h"
+#include "editing/iqcenterrectitem.h"
 
-#include "iqcrophandle.h"
-#include "iqcropitem.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcropitem.h"
 
 #include <QCursor>
 

@@ -1,7 +1,7 @@
-#include "iqcornerrectitem.h"
+#include "editing/iqcornerrectitem.h"
 
-#include "iqcrophandle.h"
-#include "iqcropitem.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcropitem.h"
 
 #include <QCursor>
 #include <QPaintDevice>

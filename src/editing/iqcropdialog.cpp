@@ -1,14 +1,14 @@
-#include "iqcropdialog.h"
+#include "editing/iqcropdialog.h"
 
 #include "ui_IQCropDialog.h"
 
-#include "editinggraphicsimageviewer.h"
-#include "imageviewerwidget.h"
-#include "iqfiledialogs.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagesavinghelper.h"
-#include "iqtiffsavinghelper.h"
-#include "iqsettings.h"
+#include "browser/imageviewerwidget.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqfiledialogs.h"
+#include "editing/editinggraphicsimageviewer.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqtiffsavinghelper.h"
 
 #include <QDir>
 #include <QFileInfo>

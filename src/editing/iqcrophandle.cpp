@@ -1,4 +1,4 @@
-#include "iqcrophandle.h"
+#include "editing/iqcrophandle.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>

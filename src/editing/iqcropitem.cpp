@@ -1,9 +1,9 @@
-#include "iqcropitem.h"
+#include "editing/iqcropitem.h"
 
-#include "iqcenterrectitem.h"
-#include "iqcornerrectitem.h"
-#include "iqcrophandle.h"
-#include "iqcroplineitem.h"
+#include "editing/iqcenterrectitem.h"
+#include "editing/iqcornerrectitem.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcroplineitem.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
-#include "iqcroplineitem.h"
+#include "editing/iqcroplineitem.h"
 
-#include "iqcrophandle.h"
-#include "iqcropitem.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcropitem.h"
 
 #include <QCursor>
 

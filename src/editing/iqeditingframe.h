@@ -1,11 +1,11 @@
 #pragma once
 
-#include "iqimageframe.h"
+#include "editing/iqimageframe.h"
 
-#include "convertmodule.h"
-#include "iqconvertsettings.h"
-#include "iqexportoptions.h"
-#include "iqrtconvertengine.h"
+#include "panels/convertmodule.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqexportoptions.h"
+#include "pipeline/iqrtconvertengine.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "iqgraphicsrectitem.h"
+#include "editing/iqgraphicsrectitem.h"
 
 #include <QCursor>
 #include <QPainter>

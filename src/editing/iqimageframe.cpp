@@ -1,8 +1,8 @@
-#include "iqimageframe.h"
+#include "editing/iqimageframe.h"
 
-#include "imageviewerwidget.h"
-#include "qdoubleslider.h"
-#include "qmovieproxy.h"
+#include "browser/imageviewerwidget.h"
+#include "pipeline/qmovieproxy.h"
+#include "widgets/qdoubleslider.h"
 
 #include <QAction>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "iqbatchmoduleframe.h"
+#include "panels/iqbatchmoduleframe.h"
 
 #include <QLayout>
 

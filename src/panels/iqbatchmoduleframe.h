@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convertmodule.h"
+#include "panels/convertmodule.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,14 +1,14 @@
-#include "iqbatchoptionframe.h"
+#include "panels/iqbatchoptionframe.h"
 
-#include "iqborderframe.h"
-#include "iqimagestampframe.h"
-#include "iqrenameframe.h"
-#include "iqresizeframe.h"
-#include "iqrotateframe.h"
-#include "iqtextframe.h"
-#include "qsettingsframe.h"
-#include "qtoolboxwidget.h"
+#include "panels/iqborderframe.h"
+#include "panels/iqimagestampframe.h"
+#include "panels/iqrenameframe.h"
+#include "panels/iqresizeframe.h"
+#include "panels/iqrotateframe.h"
+#include "panels/iqtextframe.h"
+#include "panels/qsettingsframe.h"
 #include "ui_IQBatchOptionFrame.h"
+#include "widgets/qtoolboxwidget.h"
 
 IQBatchOptionFrame::IQBatchOptionFrame(QWidget* parent, IQPresetMgr* store)
     : QFrame(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convertmodule.h"
-#include "iqconvertsettings.h"
+#include "panels/convertmodule.h"
+#include "pipeline/iqconvertsettings.h"
 
 #include <QFrame>
 #include <QList>

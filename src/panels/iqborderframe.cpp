@@ -1,6 +1,6 @@
-#include "iqborderframe.h"
+#include "panels/iqborderframe.h"
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQBorderFrame.h"
 
 IQBorderFrame::IQBorderFrame(QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqbatchmoduleframe.h"
+#include "panels/iqbatchmoduleframe.h"
 
 #include <QColor>
 

@@ -1,9 +1,9 @@
-#include "iqimagestampframe.h"
+#include "panels/iqimagestampframe.h"
 
-#include "iqconvertsettings.h"
-#include "iqsettings.h"
-#include "panelbuttons.h"
-#include "stamppositions.h"
+#include "core/iqsettings.h"
+#include "panels/panelbuttons.h"
+#include "panels/stamppositions.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQImageStampFrame.h"
 
 #include <QApplication>

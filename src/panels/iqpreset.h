@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "iqpresetmgr.h"
+#include "panels/iqpresetmgr.h"
 
 #include <QBuffer>
 #include <QDataStream>

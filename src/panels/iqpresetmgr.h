@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqpreset.h"
+#include "panels/iqpreset.h"
 
 #include <QList>
 #include <QObject>

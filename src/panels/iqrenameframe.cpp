@@ -1,6 +1,6 @@
-#include "iqrenameframe.h"
+#include "panels/iqrenameframe.h"
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQRenameFrame.h"
 
 #include <QRegularExpressionValidator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqbatchmoduleframe.h"
+#include "panels/iqbatchmoduleframe.h"
 
 QT_BEGIN_NAMESPACE
 namespace Ui {

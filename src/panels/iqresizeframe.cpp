@@ -1,7 +1,7 @@
-#include "iqresizeframe.h"
+#include "panels/iqresizeframe.h"
 
-#include "iqconvertsettings.h"
-#include "plainnumbers.h"
+#include "panels/plainnumbers.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQResizeFrame.h"
 
 #include <QIntValidator>

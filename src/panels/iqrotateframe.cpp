@@ -1,6 +1,6 @@
-#include "iqrotateframe.h"
+#include "panels/iqrotateframe.h"
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQRotateFrame.h"
 
 #include <QButtonGroup>

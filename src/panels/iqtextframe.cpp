@@ -1,8 +1,8 @@
-#include "iqtextframe.h"
+#include "panels/iqtextframe.h"
 
-#include "iqconvertsettings.h"
-#include "plainnumbers.h"
-#include "stamppositions.h"
+#include "panels/plainnumbers.h"
+#include "panels/stamppositions.h"
+#include "pipeline/iqconvertsettings.h"
 #include "ui_IQTextFrame.h"
 
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "panelbuttons.h"
+#include "panels/panelbuttons.h"
 
 #include <QIcon>
 #include <QToolButton>

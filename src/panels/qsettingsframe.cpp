@@ -1,7 +1,7 @@
-#include "qsettingsframe.h"
+#include "panels/qsettingsframe.h"
 
-#include "iqpresetmgr.h"
-#include "panelbuttons.h"
+#include "panels/iqpresetmgr.h"
+#include "panels/panelbuttons.h"
 #include "ui_QSettingsFrame.h"
 
 #include <QApplication>

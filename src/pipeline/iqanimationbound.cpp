@@ -1,4 +1,4 @@
-#include "iqanimationbound.h"
+#include "pipeline/iqanimationbound.h"
 
 #include <QFile>
 #include <QImageReader>

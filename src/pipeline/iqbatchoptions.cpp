@@ -1,6 +1,6 @@
-#include "iqbatchoptions.h"
+#include "pipeline/iqbatchoptions.h"
 
-#include "iqsettings.h"
+#include "core/iqsettings.h"
 
 IQBatchOptions* IQBatchOptions::instance()
 {

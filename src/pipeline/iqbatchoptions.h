@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "iqoutputformat.h"
+#include "pipeline/iqoutputformat.h"
 
 // The output choices of a batch conversion: one process-wide record, created
 // on first use and preloaded from the settings store, filled by the batch

@@ -1,4 +1,4 @@
-#include "iqbgradata.h"
+#include "pipeline/iqbgradata.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqbgrdata.h"
+#include "pipeline/iqbgrdata.h"
 
 // Blue, green, red, alpha bytes per pixel, rows not padded.
 class IQBGRAData : public IQBGRData

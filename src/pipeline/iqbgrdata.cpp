@@ -1,4 +1,4 @@
-#include "iqbgrdata.h"
+#include "pipeline/iqbgrdata.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "iqconvertengine.h"
+#include "pipeline/iqconvertengine.h"
 
-#include "iqimagebuffers.h"
+#include "pipeline/iqimagebuffers.h"
 
 #include <QColorSpace>
 #include <QFont>

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 class QFont;
 class QPainter;

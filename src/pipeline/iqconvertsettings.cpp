@@ -1,4 +1,4 @@
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "iqconvertthread.h"
+#include "pipeline/iqconvertthread.h"
 
 #include <QImageReader>
 #include <QThreadPool>
@@ -8,20 +8,20 @@
 #include <mutex>
 #include <vector>
 
-#include "iqanimationbound.h"
-#include "iqbatchoptions.h"
-#include "iqconvertengine.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagereaderlimit.h"
-#include "iqimagesavinghelper.h"
-#include "iqoutputfile.h"
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqreadablefile.h"
-#include "iqscaledread.h"
-#include "iqshrinkingreader.h"
-#include "iqtiffsavinghelper.h"
-#include "iqwebpsavinghelper.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqoutputfile.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqreadablefile.h"
+#include "pipeline/iqscaledread.h"
+#include "pipeline/iqshrinkingreader.h"
+#include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
 

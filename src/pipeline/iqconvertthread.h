@@ -9,8 +9,8 @@
 #include <atomic>
 #include <memory>
 
-#include "iqconvertsettings.h"
-#include "iqoutputformat.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqoutputformat.h"
 
 class IQBatchOptions;
 class IQConvertEngine;

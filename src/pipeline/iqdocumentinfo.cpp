@@ -1,4 +1,4 @@
-#include "iqdocumentinfo.h"
+#include "pipeline/iqdocumentinfo.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -9,7 +9,7 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "iqreadablefile.h"
+#include "pipeline/iqreadablefile.h"
 
 #include <cmath>
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "iqoutputformat.h"
+#include "pipeline/iqoutputformat.h"
 
 // What one export writes; the value is the export dialog's mode index.
 enum class IQExportMode : int {

@@ -1,22 +1,22 @@
-#include "iqexportthread.h"
+#include "pipeline/iqexportthread.h"
 
 #include <QImageReader>
 
-#include "iqanimationbound.h"
-#include "iqconvertengine.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagefile.h"
-#include "iqimagereaderlimit.h"
-#include "iqimagesavinghelper.h"
-#include "iqoutputfile.h"
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqpipelinetypes.h"
-#include "iqreadablefile.h"
-#include "iqscaledread.h"
-#include "iqshrinkingreader.h"
-#include "iqtiffsavinghelper.h"
-#include "iqwebpsavinghelper.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqoutputfile.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqreadablefile.h"
+#include "pipeline/iqscaledread.h"
+#include "pipeline/iqshrinkingreader.h"
+#include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <atomic>
 
-#include "iqconvertsettings.h"
-#include "iqexportoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqexportoptions.h"
 
 class IQImageFile;
 class QImageReader;

@@ -1,4 +1,4 @@
-#include "iqfilethumbthread.h"
+#include "pipeline/iqfilethumbthread.h"
 
 #include <QPainter>
 #include <QPixmap>

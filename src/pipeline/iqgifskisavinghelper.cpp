@@ -1,7 +1,7 @@
-#include "iqgifskisavinghelper.h"
+#include "pipeline/iqgifskisavinghelper.h"
 
-#include "iqgifenc.h"
-#include "iqoutputfile.h"
+#include "pipeline/gifenc/iqgifenc.h"
+#include "pipeline/iqoutputfile.h"
 
 #include <QFile>
 #include <QtGlobal>

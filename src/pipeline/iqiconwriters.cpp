@@ -1,4 +1,4 @@
-#include "iqiconwriters.h"
+#include "pipeline/iqiconwriters.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "iqimagebuffers.h"
+#include "pipeline/iqimagebuffers.h"
 
 #include <QColorSpace>
 

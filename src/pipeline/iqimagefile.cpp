@@ -1,4 +1,4 @@
-#include "iqimagefile.h"
+#include "pipeline/iqimagefile.h"
 
 IQImageFile::IQImageFile(const QString& filePath)
     : IQDocumentInfo(filePath)

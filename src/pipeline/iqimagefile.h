@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "iqdocumentinfo.h"
+#include "pipeline/iqdocumentinfo.h"
 
 // A file of the editing screen's list: the document facts plus what the
 // viewer reported while it played the file.

@@ -1,4 +1,4 @@
-#include "iqimagereaderlimit.h"
+#include "pipeline/iqimagereaderlimit.h"
 
 #include <QImageReader>
 

@@ -1,16 +1,16 @@
-#include "iqimagereadthread.h"
+#include "pipeline/iqimagereadthread.h"
 
 #include <QImageReader>
 
-#include "iqconvertengine.h"
-#include "iqimagefile.h"
-#include "iqimagereaderlimit.h"
-#include "iqpipelinetypes.h"
-#include "iqreadablefile.h"
-#include "iqshrunkread.h"
-#include "qicnsmovie.h"
-#include "qicomovie.h"
-#include "qstdmovie.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqreadablefile.h"
+#include "pipeline/iqshrunkread.h"
+#include "pipeline/qicnsmovie.h"
+#include "pipeline/qicomovie.h"
+#include "pipeline/qstdmovie.h"
 
 namespace {
 

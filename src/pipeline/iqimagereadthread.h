@@ -4,7 +4,7 @@
 #include <QRunnable>
 #include <QThread>
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 class IQImageFile;
 class QMovieProxy;

@@ -1,9 +1,9 @@
-#include "iqimagesavinghelper.h"
+#include "pipeline/iqimagesavinghelper.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
 
-#include "iqoutputfile.h"
+#include "pipeline/iqoutputfile.h"
 
 bool IQImageSavingHelper::save(const QImage& image, const QString& path)
 {

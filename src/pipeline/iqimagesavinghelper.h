@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqsavingheler.h"
+#include "pipeline/iqsavingheler.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "iqimagethumbthread.h"
+#include "pipeline/iqimagethumbthread.h"
 
 #include <QImageReader>
 
-#include "iqimagereaderlimit.h"
-#include "iqreadablefile.h"
-#include "iqshrunkread.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqreadablefile.h"
+#include "pipeline/iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
     : IQFileThumbThread(file, row, boxSize)

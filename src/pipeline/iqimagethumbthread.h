@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqfilethumbthread.h"
+#include "pipeline/iqfilethumbthread.h"
 
 // The thumbnail job for an image file: decodes it at the size that fits the
 // box, so formats that can decode smaller (JPEG, camera RAW) do so.

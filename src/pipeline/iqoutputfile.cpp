@@ -1,6 +1,6 @@
-#include "iqoutputfile.h"
+#include "pipeline/iqoutputfile.h"
 
-#include "iqprocessrunning.h"
+#include "pipeline/iqprocessrunning.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "iqoutputformat.h"
+#include "pipeline/iqoutputformat.h"
 
-#include "iqoutputnaming.h"
+#include "pipeline/iqoutputnaming.h"
 
 #include <QStringList>
 

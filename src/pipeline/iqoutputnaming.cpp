@@ -1,11 +1,11 @@
-#include "iqoutputnaming.h"
+#include "pipeline/iqoutputnaming.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <climits>
 
-#include "iqoutputformat.h"
+#include "pipeline/iqoutputformat.h"
 
 namespace {
 

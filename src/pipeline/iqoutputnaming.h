@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "iqconvertsettings.h"
-#include "iqoutputformat.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqoutputformat.h"
 
 // The one rule for the names of written files, shared by the batch converter,
 // its dialog's forecast and outcome, the export of frames and the batch rename:

@@ -1,8 +1,8 @@
-#include "iqpipelinetypes.h"
+#include "pipeline/iqpipelinetypes.h"
 
-#include "iqimagefile.h"
-#include "iqimagereaderlimit.h"
-#include "qmovieproxy.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/qmovieproxy.h"
 
 #include <QtPlugin>
 

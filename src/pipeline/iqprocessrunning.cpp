@@ -1,4 +1,4 @@
-#include "iqprocessrunning.h"
+#include "pipeline/iqprocessrunning.h"
 
 #include <cerrno>
 #include <csignal>

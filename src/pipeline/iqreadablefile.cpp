@@ -1,4 +1,4 @@
-#include "iqreadablefile.h"
+#include "pipeline/iqreadablefile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "iqrenamejournal.h"
+#include "pipeline/iqrenamejournal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "iqoutputfile.h"
-#include "iqprocessrunning.h"
+#include "pipeline/iqoutputfile.h"
+#include "pipeline/iqprocessrunning.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "iqrenamethread.h"
+#include "pipeline/iqrenamethread.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "iqoutputformat.h"
-#include "iqoutputnaming.h"
-#include "iqrenamejournal.h"
+#include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqrenamejournal.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <atomic>
 
-#include "iqconvertsettings.h"
-#include "renameresult.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/renameresult.h"
 
 // Gives a list of files new names by the rename fields of a settings record:
 // renames each in its own folder (mode 0) or copies it under its new name into

@@ -1,4 +1,4 @@
-#include "iqrtconvertengine.h"
+#include "pipeline/iqrtconvertengine.h"
 
 #include <QPainter>
 #include <QThreadPool>

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "iqconvertengine.h"
-#include "iqimagebuffers.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqimagebuffers.h"
 
 // The live preview: keeps the source and the last transformed image, so that
 // a change of border or stamps repaints only the overlays.

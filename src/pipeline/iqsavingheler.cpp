@@ -1,4 +1,4 @@
-#include "iqsavingheler.h"
+#include "pipeline/iqsavingheler.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "iqscaledpngreader.h"
+#include "pipeline/iqscaledpngreader.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
-#include "iqscaledread.h"
+#include "pipeline/iqscaledread.h"
 
 #include <QImageReader>
 
-#include "iqconvertengine.h"
-#include "iqshrinkingreader.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqshrinkingreader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 class QImageReader;
 

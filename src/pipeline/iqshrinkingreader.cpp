@@ -2,9 +2,9 @@
 // must come before any Qt header defines that word.
 #include <vips/vips.h>
 
-#include "iqshrinkingreader.h"
+#include "pipeline/iqshrinkingreader.h"
 
-#include "iqscaledread.h"
+#include "pipeline/iqscaledread.h"
 
 #include <QColorSpace>
 #include <QFile>

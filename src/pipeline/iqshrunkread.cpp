@@ -1,7 +1,7 @@
-#include "iqshrunkread.h"
+#include "pipeline/iqshrunkread.h"
 
-#include "iqscaledpngreader.h"
-#include "qscaledwebpmovie.h"
+#include "pipeline/iqscaledpngreader.h"
+#include "pipeline/qscaledwebpmovie.h"
 
 QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)
 {

@@ -1,4 +1,4 @@
-#include "iqsupportedformats.h"
+#include "pipeline/iqsupportedformats.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,8 +1,8 @@
-#include "iqtiffsavinghelper.h"
+#include "pipeline/iqtiffsavinghelper.h"
 
 #include <QImageWriter>
 
-#include "iqoutputfile.h"
+#include "pipeline/iqoutputfile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "iqwebpsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 #include <QtGlobal>
 
 #include <webp/encode.h>
 
-#include "iqoutputfile.h"
+#include "pipeline/iqoutputfile.h"
 
 #include <memory>
 

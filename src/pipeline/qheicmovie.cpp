@@ -1,4 +1,4 @@
-#include "qheicmovie.h"
+#include "pipeline/qheicmovie.h"
 
 #include <QImageReader>
 

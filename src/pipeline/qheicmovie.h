@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 class QImageReader;
 

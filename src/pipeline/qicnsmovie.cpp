@@ -1,4 +1,4 @@
-#include "qicnsmovie.h"
+#include "pipeline/qicnsmovie.h"
 
 QIcnsMovie::QIcnsMovie() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qreadermovie.h"
+#include "pipeline/qreadermovie.h"
 
 // The images of a multi-image macOS icon, one frame each. Stops at the last
 // image instead of wrapping.

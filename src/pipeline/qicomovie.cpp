@@ -1,4 +1,4 @@
-#include "qicomovie.h"
+#include "pipeline/qicomovie.h"
 
 QIcoMovie::QIcoMovie() = default;
 

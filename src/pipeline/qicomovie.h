@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qreadermovie.h"
+#include "pipeline/qreadermovie.h"
 
 // The images of a multi-image Windows icon, one frame each, wrapping to the
 // first after the last.

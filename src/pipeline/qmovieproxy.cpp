@@ -1,3 +1,3 @@
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 QMovieProxy::~QMovieProxy() = default;

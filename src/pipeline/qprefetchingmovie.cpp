@@ -1,4 +1,4 @@
-#include "qprefetchingmovie.h"
+#include "pipeline/qprefetchingmovie.h"
 
 #include <QPixmap>
 #include <QtConcurrent>

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 // Plays another source with its frames decoded on a worker thread, one frame
 // ahead, and scaled there to fit a box: the thread that shows the frames

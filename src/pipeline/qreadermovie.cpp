@@ -1,4 +1,4 @@
-#include "qreadermovie.h"
+#include "pipeline/qreadermovie.h"
 
 #include <QFile>
 #include <QImageReader>

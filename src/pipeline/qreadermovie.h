@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 class QFile;
 class QImageReader;

@@ -1,4 +1,4 @@
-#include "qscaledwebpmovie.h"
+#include "pipeline/qscaledwebpmovie.h"
 
 #include <QFile>
 #include <QPainter>

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 struct WebPDemuxer;
 

@@ -1,4 +1,4 @@
-#include "qstdmovie.h"
+#include "pipeline/qstdmovie.h"
 
 #include <QCoreApplication>
 #include <QMovie>

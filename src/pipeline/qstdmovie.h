@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "qmovieproxy.h"
+#include "pipeline/qmovieproxy.h"
 
 class QMovie;
 

@@ -1,6 +1,6 @@
-#include "downloader.h"
+#include "update/downloader.h"
 #include "ui_Downloader.h"
-#include "updatepolicy.h"
+#include "update/updatepolicy.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "iqupdateregistry.h"
+#include "update/iqupdateregistry.h"
 
-#include "updater.h"
+#include "update/updater.h"
 
 #include <QList>
 #include <QStringList>

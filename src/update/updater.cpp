@@ -1,7 +1,7 @@
-#include "updater.h"
+#include "update/updater.h"
 
-#include "downloader.h"
-#include "updatepolicy.h"
+#include "update/downloader.h"
+#include "update/updatepolicy.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "qbusyindicator.h"
+#include "widgets/qbusyindicator.h"
 
 #include <QPainter>
 #include <QTimerEvent>

@@ -1,4 +1,4 @@
-#include "qcolorpreview.h"
+#include "widgets/qcolorpreview.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "qcolorsquare.h"
+#include "widgets/qcolorsquare.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "qcolorwidget.h"
+#include "widgets/qcolorwidget.h"
 
 #include "ui_QColorWidget.h"
 

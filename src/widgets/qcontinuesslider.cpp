@@ -1,4 +1,4 @@
-#include "qcontinuesslider.h"
+#include "widgets/qcontinuesslider.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "qdoubleslider.h"
+#include "widgets/qdoubleslider.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "qgradientslider.h"
+#include "widgets/qgradientslider.h"
 
 #include <QPainter>
 #include <QPolygon>

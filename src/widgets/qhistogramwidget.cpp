@@ -1,4 +1,4 @@
-#include "qhistogramwidget.h"
+#include "widgets/qhistogramwidget.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "qnomousewheelcombo.h"
+#include "widgets/qnomousewheelcombo.h"
 
 QNoMouseWheelCombo::QNoMouseWheelCombo(QWidget* parent) : QComboBox(parent) {}
 

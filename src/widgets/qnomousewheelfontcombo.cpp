@@ -1,4 +1,4 @@
-#include "qnomousewheelfontcombo.h"
+#include "widgets/qnomousewheelfontcombo.h"
 
 QNoMouseWheelFontCombo::QNoMouseWheelFontCombo(QWidget* parent) : QFontComboBox(parent) {}
 

@@ -1,4 +1,4 @@
-#include "qnomousewheellistwidget.h"
+#include "widgets/qnomousewheellistwidget.h"
 
 QNoMouseWheelListWidget::QNoMouseWheelListWidget(QWidget* parent) : QListWidget(parent) {}
 

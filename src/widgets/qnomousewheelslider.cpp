@@ -1,4 +1,4 @@
-#include "qnomousewheelslider.h"
+#include "widgets/qnomousewheelslider.h"
 
 QNoMouseWheelSlider::QNoMouseWheelSlider(QWidget* parent) : QSlider(parent) {}
 

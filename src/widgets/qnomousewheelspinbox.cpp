@@ -1,4 +1,4 @@
-#include "qnomousewheelspinbox.h"
+#include "widgets/qnomousewheelspinbox.h"
 
 QNoMouseWheelSpinbox::QNoMouseWheelSpinbox(QWidget* parent) : QSpinBox(parent) {}
 

@@ -1,4 +1,4 @@
-#include "qpopupcolorwidget.h"
+#include "widgets/qpopupcolorwidget.h"
 
 #include "ui_QPopupColorWidget.h"
 

@@ -1,4 +1,4 @@
-#include "qtoolboxwidget.h"
+#include "widgets/qtoolboxwidget.h"
 
 #include "ui_QToolBoxWidget.h"
 

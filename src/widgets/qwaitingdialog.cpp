@@ -1,4 +1,4 @@
-#include "qwaitingdialog.h"
+#include "widgets/qwaitingdialog.h"
 
 #include "ui_QWaitingDialog.h"
 

@@ -1,4 +1,4 @@
-#include "rsdoublevalidator.h"
+#include "widgets/rsdoublevalidator.h"
 
 #include <cmath>
 

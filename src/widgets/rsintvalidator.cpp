@@ -1,4 +1,4 @@
-#include "rsintvalidator.h"
+#include "widgets/rsintvalidator.h"
 
 #include <QRegularExpression>
 

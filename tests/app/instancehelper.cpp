@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "iqapplication.h"
-#include "iqapplicationprivate.h"
+#include "app/iqapplication.h"
+#include "app/iqapplicationprivate.h"
 
 int main(int argc, char* argv[])
 {

@@ -13,10 +13,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "iqapplication.h"
-#include "iqidentity.h"
-#include "iqsettings.h"
-#include "mainwindow.h"
+#include "app/iqapplication.h"
+#include "app/mainwindow.h"
+#include "core/iqidentity.h"
+#include "core/iqsettings.h"
 
 int main(int argc, char* argv[])
 {

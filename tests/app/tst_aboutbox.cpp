@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "aboutbox.h"
+#include "app/aboutbox.h"
 
 using Facts = QMap<int, QString>;
 Q_DECLARE_METATYPE(Facts)

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "framelesslogic.h"
+#include "app/framelesslogic.h"
 
 using namespace FramelessLogic;
 

@@ -8,8 +8,8 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
-#include "languages.h"
-#include "programfont.h"
+#include "app/languages.h"
+#include "tests/testsupport/programfont.h"
 
 // Every language name of the Language menu and every translated text must
 // render with the program's font or one of its fallbacks: a missing font

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "helplinks.h"
-#include "languages.h"
+#include "app/helplinks.h"
+#include "app/languages.h"
 
 class TestHelpLinks : public QObject
 {

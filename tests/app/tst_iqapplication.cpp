@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "iqapplicationprivate.h"
+#include "app/iqapplicationprivate.h"
 
 namespace {
 struct Helper

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "framelesslogic.h"
-#include "iqframelesswindow.h"
+#include "app/framelesslogic.h"
+#include "app/iqframelesswindow.h"
 
 namespace {
 

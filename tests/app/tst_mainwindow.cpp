@@ -13,13 +13,13 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "iqeditingframe.h"
-#include "iqidentity.h"
-#include "iqimagebrowserframe.h"
-#include "iqsettings.h"
-#include "iqupdateregistry.h"
-#include "iqwizardframe.h"
-#include "mainwindow.h"
+#include "app/iqwizardframe.h"
+#include "app/mainwindow.h"
+#include "browser/iqimagebrowserframe.h"
+#include "core/iqidentity.h"
+#include "core/iqsettings.h"
+#include "editing/iqeditingframe.h"
+#include "update/iqupdateregistry.h"
 
 namespace {
 

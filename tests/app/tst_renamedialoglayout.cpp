@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "iqbatchrenamedialog.h"
-#include "iqconvertsettings.h"
-#include "programfont.h"
+#include "dialogs/iqbatchrenamedialog.h"
+#include "pipeline/iqconvertsettings.h"
+#include "tests/testsupport/programfont.h"
 
 // The batch rename dialog is fixed in size and was laid out for English: every
 // program language must still show its texts whole, with the program's own

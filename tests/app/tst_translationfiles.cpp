@@ -212,14 +212,12 @@ private slots:
         QVERIFY(dir.isValid());
         const QString out = dir.filePath("current.ts");
         const QString root = QStringLiteral(PROJECT_SOURCE_DIR);
-        const QStringList update = {root + "/src/update", root + "/forms/Downloader.ui"};
+        const QStringList update = {root + "/src/update"};
         QStringList sources;
         if (family == "update") {
             sources = update;
         } else {
             for (const QFileInfo &info : QDir(root + "/src").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-                sources << info.absoluteFilePath();
-            for (const QFileInfo &info : QDir(root + "/forms").entryInfoList({"*.ui"}, QDir::Files))
                 sources << info.absoluteFilePath();
             for (const QString &path : update)
                 sources.removeAll(path);

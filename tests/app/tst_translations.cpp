@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "helplinks.h"
-#include "iqsettings.h"
-#include "iqtranslators.h"
-#include "languages.h"
+#include "app/helplinks.h"
+#include "app/iqtranslators.h"
+#include "app/languages.h"
+#include "core/iqsettings.h"
 
 
 class TestTranslations : public QObject

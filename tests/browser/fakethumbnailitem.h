@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iqthumbsviewer.h"
+#include "browser/iqthumbsviewer.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 // The before-and-after viewer: two views, mirrored while their pictures have the same size.
-#include "baimageviewerwidget.h"
-#include "graphicsimageviewer.h"
-#include "viewertesthelpers.h"
+#include "browser/baimageviewerwidget.h"
+#include "browser/graphicsimageviewer.h"
+#include "tests/browser/viewertesthelpers.h"
 
 #include <QScrollBar>
 #include <QtTest>

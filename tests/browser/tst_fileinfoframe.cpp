@@ -9,13 +9,13 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
-#include "../pipeline/readingfixtures.h"
-#include "exiffixtures.h"
-#include "fileinfoframe.h"
-#include "imageviewerwidget.h"
-#include "qhistogramwidget.h"
-#include "testfiles.h"
-#include "programfont.h"
+#include "browser/fileinfoframe.h"
+#include "browser/imageviewerwidget.h"
+#include "tests/pipeline/readingfixtures.h"
+#include "tests/testsupport/exiffixtures.h"
+#include "tests/testsupport/programfont.h"
+#include "tests/testsupport/testfiles.h"
+#include "widgets/qhistogramwidget.h"
 
 namespace {
 

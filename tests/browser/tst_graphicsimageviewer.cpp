@@ -1,8 +1,8 @@
 // Showing, fitting, zooming and locking in the graphics viewer. Run by ctest at
 // device-pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2).
-#include "graphicsimageviewer.h"
-#include "viewerpixmapitem.h"
-#include "viewertesthelpers.h"
+#include "browser/graphicsimageviewer.h"
+#include "browser/viewerpixmapitem.h"
+#include "tests/browser/viewertesthelpers.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // The viewer widget: commands, relays, the preamble before each picture, playback
 // commands, passive previews and the cursor timer.
-#include "fakemovieproxy.h"
-#include "graphicsimageviewer.h"
-#include "imageviewerwidget.h"
-#include "viewertesthelpers.h"
+#include "browser/graphicsimageviewer.h"
+#include "browser/imageviewerwidget.h"
+#include "tests/browser/fakemovieproxy.h"
+#include "tests/browser/viewertesthelpers.h"
 
 #include <QTimer>
 #include <QtTest>

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "iqfilebrowserframe.h"
-#include "iqthumbsviewer.h"
+#include "browser/iqfilebrowserframe.h"
+#include "browser/iqthumbsviewer.h"
 
 namespace {
 

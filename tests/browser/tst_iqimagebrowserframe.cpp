@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
-#include "iqrenamethread.h"
-#include "iqworkerprogress.h"
+#include "dialogs/iqworkerprogress.h"
+#include "pipeline/iqrenamethread.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -16,11 +16,11 @@
 
 #include <functional>
 
-#include "iqbatchrenamedialog.h"
-#include "fileinfoframe.h"
-#include "iqconvertsettings.h"
-#include "iqimagebrowserframe.h"
-#include "iqthumbsviewer.h"
+#include "browser/fileinfoframe.h"
+#include "browser/iqimagebrowserframe.h"
+#include "browser/iqthumbsviewer.h"
+#include "dialogs/iqbatchrenamedialog.h"
+#include "pipeline/iqconvertsettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "iqimagefileitem.h"
+#include "browser/iqimagefileitem.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "fakethumbnailitem.h"
-#include "iqfileitem.h"
-#include "iqthumbsviewer.h"
+#include "browser/iqfileitem.h"
+#include "browser/iqthumbsviewer.h"
+#include "tests/browser/fakethumbnailitem.h"
 
 #include <QSemaphore>
 

@@ -1,7 +1,7 @@
 // Table tests of the viewer's fit, zoom, scroll and drag arithmetic at ratios 1 and 2.
-#include "viewerfitmodel.h"
-#include "viewerinputmodel.h"
-#include "viewerpixmapitem.h"
+#include "browser/viewerfitmodel.h"
+#include "browser/viewerinputmodel.h"
+#include "browser/viewerpixmapitem.h"
 
 #include <QtTest>
 

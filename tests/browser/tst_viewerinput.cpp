@@ -1,6 +1,6 @@
 // Mouse, wheel, pinch and native gestures on the graphics viewer, with synthesized events.
-#include "graphicsimageviewer.h"
-#include "viewertesthelpers.h"
+#include "browser/graphicsimageviewer.h"
+#include "tests/browser/viewertesthelpers.h"
 
 #include <QGestureEvent>
 #include <QGraphicsPixmapItem>

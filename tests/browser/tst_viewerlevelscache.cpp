@@ -1,8 +1,8 @@
 // The viewer's halved copies on their own: made for large stills, not for small
 // pictures or animation frames, deferred while pictures follow each other quickly,
 // and dropped when the picture they belong to goes.
-#include "viewerlevelscache.h"
-#include "viewerpixmapitem.h"
+#include "browser/viewerlevelscache.h"
+#include "browser/viewerpixmapitem.h"
 
 #include <QPixmap>
 #include <QThreadPool>

@@ -1,7 +1,7 @@
 // Animation playback and smooth scrolling of the graphics viewer, on a fake source.
-#include "fakemovieproxy.h"
-#include "graphicsimageviewer.h"
-#include "viewertesthelpers.h"
+#include "browser/graphicsimageviewer.h"
+#include "tests/browser/fakemovieproxy.h"
+#include "tests/browser/viewertesthelpers.h"
 
 #include <QScrollBar>
 #include <QTimeLine>

@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqbatchconversion.h"
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqgifskisavinghelper.h"
-#include "iqworkerprogress.h"
-#include "modaldialogs.h"
-#include "outputchecks.h"
-#include "testfiles.h"
+#include "dialogs/iqbatchconversion.h"
+#include "dialogs/iqworkerprogress.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "tests/testsupport/modaldialogs.h"
+#include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

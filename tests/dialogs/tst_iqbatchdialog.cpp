@@ -15,16 +15,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqbatchdialog.h"
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqsettings.h"
-#include "childwidgets.h"
-#include "outputchecks.h"
-#include "plainuser.h"
-#include "testfiles.h"
-#include "workerfixtures.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqbatchdialog.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/plainuser.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

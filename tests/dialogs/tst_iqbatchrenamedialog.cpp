@@ -18,14 +18,14 @@
 
 #include <functional>
 
-#include "iqbatchrenamedialog.h"
-#include "iqconvertsettings.h"
-#include "iqrenamethread.h"
-#include "iqsettings.h"
-#include "childwidgets.h"
-#include "plainuser.h"
-#include "renamefixtures.h"
-#include "testfiles.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqbatchrenamedialog.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamethread.h"
+#include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/plainuser.h"
+#include "tests/testsupport/renamefixtures.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqexportdialog.h"
-#include "iqexportoptions.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagefile.h"
-#include "childwidgets.h"
-#include "plainuser.h"
-#include "testfiles.h"
+#include "dialogs/iqexportdialog.h"
+#include "pipeline/iqexportoptions.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagefile.h"
+#include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/plainuser.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

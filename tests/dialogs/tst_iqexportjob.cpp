@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqconvertengine.h"
-#include "iqconvertsettings.h"
-#include "iqexportjob.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagefile.h"
-#include "modaldialogs.h"
-#include "outputchecks.h"
+#include "dialogs/iqexportjob.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagefile.h"
+#include "tests/testsupport/modaldialogs.h"
+#include "tests/testsupport/outputchecks.h"
 
 namespace {
 

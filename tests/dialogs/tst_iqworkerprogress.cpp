@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "iqworkerprogress.h"
+#include "dialogs/iqworkerprogress.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "childwidgets.h"
-#include "printdialog.h"
-#include "savedialogs.h"
+#include "dialogs/printdialog.h"
+#include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/savedialogs.h"
 
 namespace {
 

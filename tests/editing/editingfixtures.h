@@ -2,9 +2,9 @@
 
 // Files and a shown editing screen for the editing tests.
 
-#include "iqeditingframe.h"
-#include "readingfixtures.h"
-#include "workerfixtures.h"
+#include "editing/iqeditingframe.h"
+#include "tests/pipeline/readingfixtures.h"
+#include "tests/pipeline/workerfixtures.h"
 
 #include <QColor>
 #include <QFile>

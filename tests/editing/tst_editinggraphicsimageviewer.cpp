@@ -1,8 +1,8 @@
-#include "editinggraphicsimageviewer.h"
+#include "editing/editinggraphicsimageviewer.h"
 
-#include "imageviewerwidget.h"
-#include "iqcropitem.h"
-#include "iqgraphicsrectitem.h"
+#include "browser/imageviewerwidget.h"
+#include "editing/iqcropitem.h"
+#include "editing/iqgraphicsrectitem.h"
 
 #include <QGraphicsPixmapItem>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "iqeditingframe.h"
+#include "editing/iqeditingframe.h"
 
-#include "editingfixtures.h"
-#include "imageviewerwidget.h"
-#include "iqbatchoptionframe.h"
-#include "iqconvertengine.h"
-#include "iqrtconvertengine.h"
+#include "browser/imageviewerwidget.h"
+#include "panels/iqbatchoptionframe.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqrtconvertengine.h"
+#include "tests/editing/editingfixtures.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,13 +1,13 @@
-#include "iqcropdialog.h"
+#include "editing/iqcropdialog.h"
 
-#include "editinggraphicsimageviewer.h"
-#include "editingfixtures.h"
-#include "imageviewerwidget.h"
-#include "iqcrophandle.h"
-#include "iqcropitem.h"
-#include "iqsettings.h"
-#include "tiffalpha.h"
-#include "modaldialogs.h"
+#include "browser/imageviewerwidget.h"
+#include "core/iqsettings.h"
+#include "editing/editinggraphicsimageviewer.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcropitem.h"
+#include "tests/editing/editingfixtures.h"
+#include "tests/testsupport/modaldialogs.h"
+#include "tests/testsupport/tiffalpha.h"
 
 #include <QComboBox>
 #include <QImageReader>

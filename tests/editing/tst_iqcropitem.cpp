@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "iqcrophandle.h"
-#include "iqcropitem.h"
+#include "editing/iqcrophandle.h"
+#include "editing/iqcropitem.h"
 
 namespace {
 

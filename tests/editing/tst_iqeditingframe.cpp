@@ -1,11 +1,11 @@
-#include "iqeditingframe.h"
+#include "editing/iqeditingframe.h"
 
-#include "editingfixtures.h"
-#include "imageviewerwidget.h"
-#include "modaldialogs.h"
-#include "qtoast.h"
-#include "qwaitingdialog.h"
-#include "testfiles.h"
+#include "browser/imageviewerwidget.h"
+#include "tests/editing/editingfixtures.h"
+#include "tests/testsupport/modaldialogs.h"
+#include "tests/testsupport/testfiles.h"
+#include "widgets/qtoast.h"
+#include "widgets/qwaitingdialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

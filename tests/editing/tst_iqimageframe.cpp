@@ -1,8 +1,8 @@
-#include "iqimageframe.h"
+#include "editing/iqimageframe.h"
 
-#include "fakemovieproxy.h"
-#include "imageviewerwidget.h"
-#include "qdoubleslider.h"
+#include "browser/imageviewerwidget.h"
+#include "tests/browser/fakemovieproxy.h"
+#include "widgets/qdoubleslider.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
-#include "iqeditingframe.h"
+#include "editing/iqeditingframe.h"
 
-#include "editingfixtures.h"
-#include "iqbatchdialog.h"
-#include "iqconvertengine.h"
-#include "iqcropdialog.h"
-#include "iqexportdialog.h"
-#include "iqiconcomposerdialog.h"
-#include "iqsettings.h"
-#include "iqworkerprogress.h"
-#include "modaldialogs.h"
-#include "outputchecks.h"
-#include "printdialog.h"
+#include "composer/iqiconcomposerdialog.h"
+#include "core/iqsettings.h"
+#include "dialogs/iqbatchdialog.h"
+#include "dialogs/iqexportdialog.h"
+#include "dialogs/iqworkerprogress.h"
+#include "dialogs/printdialog.h"
+#include "editing/iqcropdialog.h"
+#include "pipeline/iqconvertengine.h"
+#include "tests/editing/editingfixtures.h"
+#include "tests/testsupport/modaldialogs.h"
+#include "tests/testsupport/outputchecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>

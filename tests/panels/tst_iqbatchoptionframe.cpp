@@ -1,8 +1,8 @@
 // The option panel: boxes, switches and the relay of the panels' changes.
-#include "iqbatchoptionframe.h"
-#include "iqpresetmgr.h"
-#include "qcolorwidget.h"
-#include "qtoolboxwidget.h"
+#include "panels/iqbatchoptionframe.h"
+#include "panels/iqpresetmgr.h"
+#include "widgets/qcolorwidget.h"
+#include "widgets/qtoolboxwidget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The preset store on a real SQLite file in a temporary folder.
-#include "iqpresetmgr.h"
+#include "panels/iqpresetmgr.h"
 
 #include <QDir>
 #include <QFile>

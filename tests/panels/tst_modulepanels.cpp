@@ -1,17 +1,17 @@
 // The six module panels: the shared calling convention over all of them,
 // then what each panel does with its own fields.
-#include "iqborderframe.h"
-#include "iqconvertsettings.h"
-#include "iqimagestampframe.h"
-#include "iqrenameframe.h"
-#include "iqresizeframe.h"
-#include "iqrotateframe.h"
-#include "iqsettings.h"
-#include "iqtextframe.h"
-#include "childwidgets.h"
-#include "testfiles.h"
-#include "qcolorwidget.h"
-#include "qcontinuesslider.h"
+#include "core/iqsettings.h"
+#include "panels/iqborderframe.h"
+#include "panels/iqimagestampframe.h"
+#include "panels/iqrenameframe.h"
+#include "panels/iqresizeframe.h"
+#include "panels/iqrotateframe.h"
+#include "panels/iqtextframe.h"
+#include "pipeline/iqconvertsettings.h"
+#include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/testfiles.h"
+#include "widgets/qcolorwidget.h"
+#include "widgets/qcontinuesslider.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The preset bar over a real store in a temporary folder.
-#include "iqpresetmgr.h"
-#include "modaldialogs.h"
-#include "qsettingsframe.h"
+#include "panels/iqpresetmgr.h"
+#include "panels/qsettingsframe.h"
+#include "tests/testsupport/modaldialogs.h"
 
 #include <QComboBox>
 #include <QInputDialog>

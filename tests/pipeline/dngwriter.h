@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QList>
 
-#include "testfiles.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace DngWriter {
 

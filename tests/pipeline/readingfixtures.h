@@ -9,7 +9,7 @@
 #include <QList>
 #include <QSize>
 
-#include "testfiles.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace ReadingFixtures {
 

@@ -10,8 +10,8 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "iqconvertsettings.h"
-#include "iqrenamethread.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamethread.h"
 
 int main(int argc, char* argv[])
 {

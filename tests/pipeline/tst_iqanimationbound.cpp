@@ -7,17 +7,17 @@
 
 #include <atomic>
 
-#include "iqanimationbound.h"
-#include "iqbatchoptions.h"
-#include "iqconvertsettings.h"
-#include "iqconvertthread.h"
-#include "iqexportthread.h"
-#include "iqgifskisavinghelper.h"
-#include "iqimagefile.h"
-#include "iqpipelinetypes.h"
-#include "iqwebpsavinghelper.h"
-#include "noiseimage.h"
-#include "workerfixtures.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqwebpsavinghelper.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/noiseimage.h"
 
 // What an animation costs the workers: those whose frames x canvas pass the
 // bound are refused before any frame is decoded, and a stop reaches the

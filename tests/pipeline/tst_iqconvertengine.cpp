@@ -3,12 +3,12 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "iqbgradata.h"
-#include "iqbgrdata.h"
-#include "iqconvertengine.h"
-#include "iqimagebuffers.h"
-#include "noiseimage.h"
-#include "programfont.h"
+#include "pipeline/iqbgradata.h"
+#include "pipeline/iqbgrdata.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqimagebuffers.h"
+#include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/programfont.h"
 
 #include <QColorSpace>
 

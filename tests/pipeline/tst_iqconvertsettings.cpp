@@ -3,7 +3,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include "iqconvertsettings.h"
+#include "pipeline/iqconvertsettings.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqbatchoptions.h"
-#include "iqconvertengine.h"
-#include "iqconvertthread.h"
-#include "iqscaledread.h"
-#include "filesizelimit.h"
-#include "noiseimage.h"
-#include "outputchecks.h"
-#include "specialfiles.h"
-#include "testfiles.h"
-#include "tiffalpha.h"
-#include "workerfixtures.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqscaledread.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/filesizelimit.h"
+#include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/specialfiles.h"
+#include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/tiffalpha.h"
 
 #include <cerrno>
 #include <cstring>

@@ -21,11 +21,11 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "exiffixtures.h"
-#include "iqimagefile.h"
-#include "iqpipelinetypes.h"
-#include "readingfixtures.h"
-#include "testfiles.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "tests/pipeline/readingfixtures.h"
+#include "tests/testsupport/exiffixtures.h"
+#include "tests/testsupport/testfiles.h"
 
 using namespace ReadingFixtures;
 

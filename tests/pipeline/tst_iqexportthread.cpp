@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqconvertengine.h"
-#include "iqexportthread.h"
-#include "iqimagefile.h"
-#include "iqpipelinetypes.h"
-#include "filesizelimit.h"
-#include "outputchecks.h"
-#include "testfiles.h"
-#include "tiffalpha.h"
-#include "workerfixtures.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/filesizelimit.h"
+#include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/tiffalpha.h"
 
 #include <cerrno>
 #include <cstring>

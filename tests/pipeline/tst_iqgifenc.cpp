@@ -11,8 +11,8 @@
 #include <cmath>
 #include <sys/stat.h>
 
-#include "iqgifenc.h"
-#include "testfiles.h"
+#include "pipeline/gifenc/iqgifenc.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

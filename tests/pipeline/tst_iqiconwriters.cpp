@@ -3,7 +3,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "iqiconwriters.h"
+#include "pipeline/iqiconwriters.h"
 
 namespace {
 

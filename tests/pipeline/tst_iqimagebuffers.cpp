@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "iqimagebuffers.h"
+#include "pipeline/iqimagebuffers.h"
 
 namespace {
 

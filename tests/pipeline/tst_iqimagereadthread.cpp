@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "iqimagefile.h"
-#include "iqimagereadthread.h"
-#include "iqpipelinetypes.h"
-#include "qicomovie.h"
-#include "qmovieproxy.h"
-#include "qstdmovie.h"
-#include "specialfiles.h"
-#include "workerfixtures.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/iqpipelinetypes.h"
+#include "pipeline/qicomovie.h"
+#include "pipeline/qmovieproxy.h"
+#include "pipeline/qstdmovie.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/specialfiles.h"
 
 class TestIQImageReadThread : public QObject
 {

@@ -7,9 +7,9 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include "iqimagethumbthread.h"
-#include "specialfiles.h"
-#include "workerfixtures.h"
+#include "pipeline/iqimagethumbthread.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/specialfiles.h"
 
 namespace {
 

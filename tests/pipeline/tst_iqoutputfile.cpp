@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqoutputfile.h"
-#include "filesizelimit.h"
-#include "testfiles.h"
+#include "pipeline/iqoutputfile.h"
+#include "tests/testsupport/filesizelimit.h"
+#include "tests/testsupport/testfiles.h"
 
 class TestIQOutputFile : public QObject
 {

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqbatchoptions.h"
-#include "iqoutputformat.h"
-#include "iqsettings.h"
+#include "core/iqsettings.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqoutputformat.h"
 
 class TestIQOutputFormat : public QObject
 {

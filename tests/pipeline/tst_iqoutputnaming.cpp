@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "iqoutputnaming.h"
+#include "pipeline/iqoutputnaming.h"
 
 class TestIQOutputNaming : public QObject
 {

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqrenamethread.h"
-#include "renamefixtures.h"
-#include "testfiles.h"
+#include "pipeline/iqrenamethread.h"
+#include "tests/testsupport/renamefixtures.h"
+#include "tests/testsupport/testfiles.h"
 
 class TestIQRenameThread : public QObject
 {

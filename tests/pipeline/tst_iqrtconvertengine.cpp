@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "iqrtconvertengine.h"
-#include "noiseimage.h"
-#include "programfont.h"
+#include "pipeline/iqrtconvertengine.h"
+#include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/programfont.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
-#include "iqgifskisavinghelper.h"
-#include "iqimagesavinghelper.h"
-#include "iqsavingheler.h"
-#include "iqtiffsavinghelper.h"
-#include "iqwebpsavinghelper.h"
-#include "filesizelimit.h"
-#include "noiseimage.h"
-#include "testfiles.h"
+#include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqsavingheler.h"
+#include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
+#include "tests/testsupport/filesizelimit.h"
+#include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqscaledpngreader.h"
-#include "iqshrunkread.h"
+#include "pipeline/iqscaledpngreader.h"
+#include "pipeline/iqshrunkread.h"
 
 // Large PNG files read shrunk, row by row, instead of whole.
 class TestIQScaledPngReader : public QObject

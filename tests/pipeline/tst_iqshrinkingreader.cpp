@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "../testsupport/noiseimage.h"
-#include "workerfixtures.h"
-#include "iqshrinkingreader.h"
+#include "pipeline/iqshrinkingreader.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/noiseimage.h"
 
 namespace {
 

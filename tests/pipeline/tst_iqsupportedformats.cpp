@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqsupportedformats.h"
-#include "readingfixtures.h"
+#include "pipeline/iqsupportedformats.h"
+#include "tests/pipeline/readingfixtures.h"
 
 class TestIQSupportedFormats : public QObject
 {

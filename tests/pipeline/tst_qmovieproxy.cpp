@@ -13,15 +13,15 @@
 
 #include <memory>
 
-#include "qheicmovie.h"
-#include "qicnsmovie.h"
-#include "qicomovie.h"
-#include "qprefetchingmovie.h"
-#include "qscaledwebpmovie.h"
-#include "qstdmovie.h"
-#include "readingfixtures.h"
-#include "testfiles.h"
-#include "workerfixtures.h"
+#include "pipeline/qheicmovie.h"
+#include "pipeline/qicnsmovie.h"
+#include "pipeline/qicomovie.h"
+#include "pipeline/qprefetchingmovie.h"
+#include "pipeline/qscaledwebpmovie.h"
+#include "pipeline/qstdmovie.h"
+#include "tests/pipeline/readingfixtures.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/testfiles.h"
 
 using namespace ReadingFixtures;
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <unistd.h>
 
-#include "dngwriter.h"
-#include "iqdocumentinfo.h"
-#include "readingfixtures.h"
-#include "testfiles.h"
+#include "pipeline/iqdocumentinfo.h"
+#include "tests/pipeline/dngwriter.h"
+#include "tests/pipeline/readingfixtures.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "modaldialogs.h"
+#include "tests/testsupport/modaldialogs.h"
 
 // The named child; a missing one ends the test run, naming it.
 template <typename T>

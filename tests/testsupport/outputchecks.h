@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "iqsettings.h"
+#include "core/iqsettings.h"
 
 // Every frame of a file, read the way a viewer would.
 inline QList<QImage> framesOf(const QString& path)

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QtTest>
 
-#include "iqrenamethread.h"
+#include "pipeline/iqrenamethread.h"
 
 // Runs the rename worker on its own thread and returns what renameFinished
 // carried, queued to this thread as the browser screen receives it; nothing

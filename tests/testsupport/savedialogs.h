@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "modaldialogs.h"
+#include "tests/testsupport/modaldialogs.h"
 
 // Clicks a button that asks for a file to save, answers Qt's own file dialog
 // with path (cancels it when path is empty) and returns the text of a message

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "boxanswerer.h"
-#include "downloader.h"
-#include "loopbackserver.h"
-#include "testfiles.h"
+#include "tests/testsupport/testfiles.h"
+#include "tests/update/boxanswerer.h"
+#include "tests/update/loopbackserver.h"
+#include "update/downloader.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "boxanswerer.h"
-#include "downloader.h"
-#include "iqupdateregistry.h"
-#include "loopbackserver.h"
-#include "testfiles.h"
-#include "updater.h"
+#include "tests/testsupport/testfiles.h"
+#include "tests/update/boxanswerer.h"
+#include "tests/update/loopbackserver.h"
+#include "update/downloader.h"
+#include "update/iqupdateregistry.h"
+#include "update/updater.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "qcolorpreview.h"
-#include "qcolorsquare.h"
-#include "qcolorwidget.h"
-#include "qgradientslider.h"
-#include "qpopupcolorwidget.h"
+#include "widgets/qcolorpreview.h"
+#include "widgets/qcolorsquare.h"
+#include "widgets/qcolorwidget.h"
+#include "widgets/qgradientslider.h"
+#include "widgets/qpopupcolorwidget.h"
 
 namespace {
 

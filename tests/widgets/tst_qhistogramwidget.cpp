@@ -1,7 +1,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "qhistogramwidget.h"
+#include "widgets/qhistogramwidget.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "qtoast.h"
+#include "widgets/qtoast.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "qtoolboxwidget.h"
+#include "widgets/qtoolboxwidget.h"
 
 namespace {
 

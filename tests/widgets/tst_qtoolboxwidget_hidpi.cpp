@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "qtoolboxwidget.h"
+#include "widgets/qtoolboxwidget.h"
 
 // The tool box's arrows on a screen with device pixel ratio 2: the images are
 // drawn for that ratio and shown unscaled.

@@ -2,8 +2,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "qbusyindicator.h"
-#include "qwaitingdialog.h"
+#include "widgets/qbusyindicator.h"
+#include "widgets/qwaitingdialog.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "qcontinuesslider.h"
-#include "qdoubleslider.h"
-#include "videoslider.h"
+#include "widgets/qcontinuesslider.h"
+#include "widgets/qdoubleslider.h"
+#include "widgets/videoslider.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "checkboxwordwrap.h"
-#include "clickablelabel.h"
-#include "rsdoublevalidator.h"
-#include "rsintvalidator.h"
-#include "trianglepopupwidget.h"
+#include "widgets/checkboxwordwrap.h"
+#include "widgets/clickablelabel.h"
+#include "widgets/rsdoublevalidator.h"
+#include "widgets/rsintvalidator.h"
+#include "widgets/trianglepopupwidget.h"
 
 Q_DECLARE_METATYPE(QValidator::State)
 

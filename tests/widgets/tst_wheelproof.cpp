@@ -8,13 +8,13 @@
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "qcontinuesslider.h"
-#include "qdoubleslider.h"
-#include "qnomousewheelcombo.h"
-#include "qnomousewheelfontcombo.h"
-#include "qnomousewheellistwidget.h"
-#include "qnomousewheelslider.h"
-#include "qnomousewheelspinbox.h"
+#include "widgets/qcontinuesslider.h"
+#include "widgets/qdoubleslider.h"
+#include "widgets/qnomousewheelcombo.h"
+#include "widgets/qnomousewheelfontcombo.h"
+#include "widgets/qnomousewheellistwidget.h"
+#include "widgets/qnomousewheelslider.h"
+#include "widgets/qnomousewheelspinbox.h"
 
 namespace {
 

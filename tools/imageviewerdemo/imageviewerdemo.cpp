@@ -6,9 +6,9 @@
 //
 // Keys: F fit window, W fit width, 1 original size, +/- zoom, arrows smooth scroll,
 // Space play/pause, , and . step frames, L lock zoom, Q quit.
-#include "graphicsimageviewer.h"
-#include "imageviewerwidget.h"
-#include "qstdmovie.h"
+#include "browser/graphicsimageviewer.h"
+#include "browser/imageviewerwidget.h"
+#include "pipeline/qstdmovie.h"
 
 #include <QAction>
 #include <QApplication>

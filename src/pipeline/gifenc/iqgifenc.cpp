@@ -1,4 +1,4 @@
-#include "iqgifenc.h"
+#include "pipeline/gifenc/iqgifenc.h"
 
 #include <gif_lib.h>
 #include <libimagequant.h>

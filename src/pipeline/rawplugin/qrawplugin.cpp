@@ -1,6 +1,6 @@
-#include "qrawplugin.h"
+#include "pipeline/rawplugin/qrawplugin.h"
 
-#include "rawiohandler.h"
+#include "pipeline/rawplugin/rawiohandler.h"
 
 namespace {
 const char* const rawKeys[] = {

@@ -1,4 +1,4 @@
-#include "rawiohandler.h"
+#include "pipeline/rawplugin/rawiohandler.h"
 
 #include <QImage>
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
-#include "iqiconcomposerdialog.h"
+#include "composer/iqiconcomposerdialog.h"
 
 #include "ui_IQIconComposerDialog.h"
 
-#include "imageviewerwidget.h"
-#include "iqiconwriters.h"
-#include "iqoutputfile.h"
+#include "browser/imageviewerwidget.h"
+#include "pipeline/iqiconwriters.h"
+#include "pipeline/iqoutputfile.h"
 
 #include <QCheckBox>
 #include <QColorSpace>

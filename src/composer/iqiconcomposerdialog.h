@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iconsizeentry.h"
+#include "composer/iconsizeentry.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "iqsettings.h"
+#include "core/iqsettings.h"
 
 #include <QDir>
 #include <QSettings>

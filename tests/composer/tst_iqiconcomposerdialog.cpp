@@ -11,9 +11,9 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include "iqiconcomposerdialog.h"
-#include "savedialogs.h"
-#include "testfiles.h"
+#include "composer/iqiconcomposerdialog.h"
+#include "tests/testsupport/savedialogs.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <functional>
 
-#include "iqfiledialogs.h"
-#include "modaldialogs.h"
+#include "dialogs/iqfiledialogs.h"
+#include "tests/testsupport/modaldialogs.h"
 
 namespace {
 

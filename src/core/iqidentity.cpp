@@ -1,4 +1,4 @@
-#include "iqidentity.h"
+#include "core/iqidentity.h"
 
 #include <QDate>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "iqidentity.h"
-#include "iqsettings.h"
+#include "core/iqidentity.h"
+#include "core/iqsettings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "iqfiledialogs.h"
+#include "dialogs/iqfiledialogs.h"
 
 #include <QObject>
 
-#include "iqsupportedformats.h"
+#include "pipeline/iqsupportedformats.h"
 
 namespace {
 
