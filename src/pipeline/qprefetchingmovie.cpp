@@ -51,7 +51,13 @@ QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const Q
         prefetchAfter(shown.number);
 }
 
-QPrefetchingMovie::~QPrefetchingMovie() = default;
+// The decode in hand is waited for: a job left running could still make a
+// pixmap while the application is torn down, which aborts the program.
+QPrefetchingMovie::~QPrefetchingMovie()
+{
+    if (next.isValid())
+        next.waitForFinished();
+}
 
 void QPrefetchingMovie::prefetchAfter(int frameNumber)
 {

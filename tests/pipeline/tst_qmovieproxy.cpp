@@ -573,7 +573,8 @@ void TestQMovieProxy::prefetchingFrames()
     QCOMPARE(movie.frameCount(), 3);
     QCOMPARE(movie.frameRect(), QRect(0, 0, 400, 300));
     QCOMPARE(movie.currentFrameNumber(), 0);
-    QCOMPARE(movie.nextFrameDelay(), 70);
+    // QMovie gives what is left of the frame's delay, less the time since it was shown.
+    QVERIFY2(movie.nextFrameDelay() > 0 && movie.nextFrameDelay() <= 70, qPrintable(QString::number(movie.nextFrameDelay())));
     QCOMPARE(movie.currentImage().size(), QSize(100, 75));
     QVERIFY(fixtures::near(movie.currentImage().pixel(50, 37), Qt::red));
 
