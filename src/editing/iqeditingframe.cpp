@@ -7,15 +7,12 @@
 #include "editing/iqpreviewgate.h"
 #include "panels/iqbatchoptionframe.h"
 #include "pipeline/iqimagefile.h"
-#include "pipeline/iqimagethumbthread.h"
 #include "pipeline/iqrtconvertengine.h"
 #include "pipeline/qmovieproxy.h"
-#include "widgets/plaintooltip.h"
 #include "widgets/qtoast.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -23,10 +20,6 @@
 bool IQEditingFrame::askBeforeRemove = true;
 
 namespace {
-
-const int pathRole = Qt::UserRole + 1;
-const QSize thumbnailBox(240, 240);
-const int maxThumbnailJobs = 5;
 
 const char toolButtonSheet[] =
     "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
@@ -52,7 +45,7 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
     , reader(std::make_unique<IQEditingReader>(this))
 {
     ui->setupUi(this);
-    thumbPool.setMaxThreadCount(maxThumbnailJobs);
+    strip = std::make_unique<IQFileStrip>(ui->fileListWidget);
     previewEngine = std::make_unique<IQRTConvertEngine>(&settings);
     gate = new IQPreviewGate(this);
     connect(gate, &IQPreviewGate::due, this, &IQEditingFrame::renderPending);
@@ -62,8 +55,7 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
 IQEditingFrame::~IQEditingFrame()
 {
     // Nothing may deliver into the screen while it goes away.
-    thumbPool.clear();
-    thumbPool.waitForDone();
+    strip->stopThumbnails();
     waitForReader();
     // The viewer outlives this part of the screen (child widgets go last) and
     // reports while it closes its animation.
@@ -71,8 +63,7 @@ IQEditingFrame::~IQEditingFrame()
         viewer->setFrameFilter(nullptr, nullptr);
         viewer->disconnect(this);
     }
-    qDeleteAll(imageFiles);
-    imageFiles.clear();
+    strip.reset();
     delete ui;
 }
 
@@ -165,73 +156,34 @@ void IQEditingFrame::setClock(Clock newClock)
 
 QStringList IQEditingFrame::files() const
 {
-    QStringList paths;
-    for (const IQImageFile* file : imageFiles)
-        paths.append(file->absoluteFilePath());
-    return paths;
+    return strip->paths();
 }
 
 void IQEditingFrame::loadFiles(QStringList files, int currentIndex)
 {
     const bool wasEmpty = ui->fileListWidget->count() == 0;
-    QList<QFileInfo> listed;
-    for (const IQImageFile* file : imageFiles)
-        listed.append(QFileInfo(*file));
-
-    for (const QString& path : files) {
-        // The file system decides what is the same file (case, "./", links).
-        const QFileInfo info(path);
-        if (listed.contains(info))
-            continue;
-        listed.append(info);
-
-        auto* file = new IQImageFile(path);
-        imageFiles.append(file);
-        const QString absolutePath = file->absoluteFilePath();
-        auto* item = new QListWidgetItem;
-        item->setSizeHint(QSize(80, 80));
-        item->setToolTip(plainToolTip(QFileInfo(absolutePath).fileName()));
-        item->setText(QFileInfo(absolutePath).fileName());
-        ui->fileListWidget->addItem(item);
-
-        auto* job = new IQImageThumbThread(absolutePath, int(imageFiles.size()) - 1, thumbnailBox);
-        job->setAutoDelete(true);
-        connect(job, &IQImageThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad);
-        thumbPool.start(job, 0);
-        item->setData(pathRole, absolutePath);
-    }
-
+    strip->add(files, this);
     if (wasEmpty && ui->fileListWidget->count() > 0)
         ui->fileListWidget->setCurrentRow(currentIndex);
 }
 
 void IQEditingFrame::onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file)
 {
-    for (int row = 0; row < ui->fileListWidget->count(); ++row) {
-        QListWidgetItem* item = ui->fileListWidget->item(row);
-        if (item->data(pathRole).toString() != file)
-            continue;
-        item->setIcon(icon);
-        item->setText(QString());
-        item->setToolTip(plainToolTip(QStringLiteral("%1\n%2 x %3 %4")
-                                          .arg(QFileInfo(file).fileName())
-                                          .arg(imageOriginalSize.width())
-                                          .arg(imageOriginalSize.height())
-                                          .arg(tr("IDS_PIX"))));
-    }
+    strip->showThumbnail(icon, imageOriginalSize, file);
 }
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
 {
-    if (row < 0 || row >= imageFiles.size())
+    IQImageFile* file = strip->at(row);
+    if (!file)
         return;
     currentRow = row;
-    readImage(imageFiles.at(row));
+    readImage(file);
 }
 
 IQImageFile* IQEditingFrame::currentFile() const
 {
-    return currentRow >= 0 && currentRow < imageFiles.size() ? imageFiles.at(currentRow) : nullptr;
+    return strip->at(currentRow);
 }
 
 bool IQEditingFrame::showsAnimation() const
@@ -379,47 +331,29 @@ void IQEditingFrame::remove()
             return;
     }
 
-    const QString path = item->data(pathRole).toString();
-    {
-        const QSignalBlocker blocker(ui->fileListWidget);
-        delete ui->fileListWidget->takeItem(row);
-    }
-    for (int i = 0; i < imageFiles.size(); ++i) {
-        if (imageFiles.at(i)->absoluteFilePath() == path) {
-            delete imageFiles.takeAt(i);
-            break;
-        }
-    }
-
-    if (imageFiles.isEmpty()) {
+    strip->removeRow(row);
+    if (strip->isEmpty()) {
         finish();
         emit editFinished();
         return;
     }
     const QSignalBlocker blocker(ui->fileListWidget);
-    const int newRow = qBound(0, row, int(imageFiles.size()) - 1);
+    const int newRow = qBound(0, row, strip->count() - 1);
     ui->fileListWidget->setCurrentRow(newRow);
     currentRow = newRow;
-    readImage(imageFiles.at(newRow));
+    readImage(strip->at(newRow));
 }
 
 void IQEditingFrame::finish()
 {
     closeImage();
     updateAnimationControls(nullptr);
-    // Jobs not started yet are dropped; running ones finish into a strip
-    // that no longer lists their files.
-    thumbPool.clear();
-    thumbPool.waitForDone(-1);
+    // Thumbnails not started yet are dropped.
+    strip->stopThumbnails();
     waitForReader();
     reader->drop();
     gate->clear();
-    {
-        const QSignalBlocker blocker(ui->fileListWidget);
-        ui->fileListWidget->clear();
-    }
-    qDeleteAll(imageFiles);
-    imageFiles.clear();
+    strip->clear();
     isPlaying = false;
     // The screen stays for the next visit; the pictures of this one need not.
     originalImage = QImage();
@@ -448,7 +382,7 @@ bool IQEditingFrame::isGated(ConvertModule::ModuleType module)
 void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 {
     const IQRTConvertEngine::Stage stage = renderStageFor(module);
-    if (stage == IQRTConvertEngine::NoStage || imageFiles.isEmpty())
+    if (stage == IQRTConvertEngine::NoStage || strip->isEmpty())
         return;
     if (gate->admit(module, stage))
         renderChange(stage);
@@ -457,7 +391,7 @@ void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 void IQEditingFrame::renderPending()
 {
     const IQRTConvertEngine::Stage stage = gate->pending();
-    if (stage != IQRTConvertEngine::NoStage && !imageFiles.isEmpty())
+    if (stage != IQRTConvertEngine::NoStage && !strip->isEmpty())
         renderChange(stage);
 }
 
@@ -486,7 +420,7 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings newSettings)
 {
     settings = newSettings;
     optionFrame->setSettings(&settings);
-    if (imageFiles.isEmpty())
+    if (strip->isEmpty())
         return;
     const QImage result = previewEngine->render(IQRTConvertEngine::AllStages);
     if (showsAnimation()) {

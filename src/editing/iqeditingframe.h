@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/iqeditingreader.h"
+#include "editing/iqfilestrip.h"
 #include "editing/iqimageframe.h"
 #include "editing/iqpreviewgate.h"
 
@@ -10,7 +11,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QThreadPool>
@@ -50,7 +50,7 @@ public:
     QStringList files() const;
     IQBatchOptionFrame* optionPanel() const { return optionFrame; }
     IQConvertSettings* convertSettings() { return &settings; }
-    QThreadPool* thumbnailPool() { return &thumbPool; }
+    QThreadPool* thumbnailPool() { return strip->pool(); }
     void setClock(Clock clock);
 
     // The preview work a change code asks for: resize or turn renders
@@ -131,8 +131,7 @@ private:
     // The animation frame on screen before the preview converted it.
     QImage rawFrame;
     bool showConverted = true;
-    QList<IQImageFile*> imageFiles;
-    QThreadPool thumbPool;
+    std::unique_ptr<IQFileStrip> strip;
     std::unique_ptr<IQRTConvertEngine> previewEngine;
     IQConvertSettings settings;
     IQBatchOptionFrame* optionFrame = nullptr;

@@ -34,8 +34,7 @@ protected:
 IQEditingReader::IQEditingReader(QWidget* screen)
     : QObject(nullptr)
     , screen(screen)
-{
-}
+{ }
 
 IQEditingReader::~IQEditingReader()
 {

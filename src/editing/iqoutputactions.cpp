@@ -14,6 +14,7 @@
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqimagefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -21,8 +22,7 @@
 
 IQOutputActions::IQOutputActions(QWidget* screen)
     : screen(screen)
-{
-}
+{ }
 
 IQOutputActions::~IQOutputActions() = default;
 
@@ -41,8 +41,8 @@ int IQOutputActions::exportFile(IQImageFile* file, const IQConvertSettings& sett
     if (options.outputFolder.isEmpty())
         options.outputFolder = file->absolutePath();
     // Legal on Linux, but the name field would refuse every keystroke.
-    options.fileName = file->baseName().replace(QRegularExpression(QStringLiteral("[\\/:*?\"<>|]")),
-                                                QStringLiteral("_"));
+    options.fileName
+        = file->baseName().replace(QRegularExpression(QStringLiteral("[\\/:*?\"<>|]")), QStringLiteral("_"));
     // After a failed try the dialog opens on the choices made then.
     const bool retry = lastFailedExport && lastFailedExport->file == file->absoluteFilePath();
     if (retry)
@@ -60,12 +60,13 @@ int IQOutputActions::exportFile(IQImageFile* file, const IQConvertSettings& sett
     store->setAvifQuality(options.avifQuality);
     store->setTiffCompression(options.tiffCompression);
 
-    const IQExportJob::Outcome outcome = IQExportJob::run(screen, tr("Export"), file, settings, source(), options);
+    const IQExportJob::Outcome outcome = IQExportJob::run(
+        screen, QCoreApplication::translate("IQEditingFrame", "Export"), file, settings, source(), options);
     if (outcome.success)
         lastFailedExport.reset();
     else
         lastFailedExport = std::make_unique<FailedExport>(FailedExport{file->absoluteFilePath(), options});
-    IQExportJob::show(screen, outcome, tr("Failed to export file."));
+    IQExportJob::show(screen, outcome, QCoreApplication::translate("IQEditingFrame", "Failed to export file."));
     return QDialog::Accepted;
 }
 
@@ -80,8 +81,9 @@ void IQOutputActions::batchConvert(IQConvertSettings* settings, const QStringLis
         return;
     // The worker converts copies: the screen's record and the batch options
     // may change again as soon as it has finished.
-    const IQBatchConversion::Outcome outcome =
-        IQBatchConversion::run(screen, tr("Convert"), tr("Cancel"), files, *settings, *options);
+    const IQBatchConversion::Outcome outcome
+        = IQBatchConversion::run(screen, QCoreApplication::translate("IQEditingFrame", "Convert"),
+                                 QCoreApplication::translate("IQEditingFrame", "Cancel"), files, *settings, *options);
     IQBatchConversion::show(screen, outcome);
 }
 
@@ -97,7 +99,9 @@ void IQOutputActions::exportPdf(IQImageFile* file, const IQConvertSettings& sett
 {
     IQSettings* store = IQSettings::instance();
     QString path;
-    if (getSavePdfFileName(screen, tr("Export PDF"), path, store->lastPdfDir()) != QDialog::Accepted)
+    if (getSavePdfFileName(screen, QCoreApplication::translate("IQEditingFrame", "Export PDF"), path,
+                           store->lastPdfDir())
+        != QDialog::Accepted)
         return;
     const QFileInfo info(path);
     store->setLastPdfDir(info.path());
@@ -108,8 +112,9 @@ void IQOutputActions::exportPdf(IQImageFile* file, const IQConvertSettings& sett
     options.exportMode = int(IQExportMode::Animation);
     options.fileName = info.completeBaseName();
     // The export worker writes no PDF: this ends with the failure warning.
-    const IQExportJob::Outcome outcome = IQExportJob::run(screen, tr("Export"), file, settings, source, options);
-    IQExportJob::show(screen, outcome, tr("Failed to export file."));
+    const IQExportJob::Outcome outcome = IQExportJob::run(
+        screen, QCoreApplication::translate("IQEditingFrame", "Export"), file, settings, source, options);
+    IQExportJob::show(screen, outcome, QCoreApplication::translate("IQEditingFrame", "Failed to export file."));
 }
 
 void IQOutputActions::composeIcon(const QImage& picture, int type)
@@ -119,7 +124,8 @@ void IQOutputActions::composeIcon(const QImage& picture, int type)
     if (picture.width() != picture.height()) {
         QMessageBox::warning(
             screen, QGuiApplication::applicationDisplayName(),
-            tr("The width and height of the image are not equal, please resize it and try again."),
+            QCoreApplication::translate(
+                "IQEditingFrame", "The width and height of the image are not equal, please resize it and try again."),
             QMessageBox::Ok);
         return;
     }

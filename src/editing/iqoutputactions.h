@@ -2,7 +2,6 @@
 
 #include "pipeline/iqexportoptions.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -19,9 +18,6 @@ class QWidget;
 // screen hands it, with the screen as the dialogs' parent.
 class IQOutputActions
 {
-    // The texts are the editing screen's own.
-    Q_DECLARE_TR_FUNCTIONS(IQEditingFrame)
-
 public:
     explicit IQOutputActions(QWidget* screen);
     ~IQOutputActions();
