@@ -3,56 +3,23 @@
 #include "ui_IQEditingFrame.h"
 
 #include "browser/imageviewerwidget.h"
-#include "composer/iqiconcomposerdialog.h"
-#include "core/iqsettings.h"
-#include "dialogs/iqbatchconversion.h"
-#include "dialogs/iqbatchdialog.h"
-#include "dialogs/iqexportdialog.h"
-#include "dialogs/iqexportjob.h"
-#include "dialogs/iqfiledialogs.h"
-#include "dialogs/iqworkerprogress.h"
-#include "dialogs/printdialog.h"
-#include "editing/iqcropdialog.h"
+#include "editing/iqoutputactions.h"
+#include "editing/iqpreviewgate.h"
 #include "panels/iqbatchoptionframe.h"
-#include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqimagefile.h"
-#include "pipeline/iqimagereadthread.h"
-#include "pipeline/iqimagethumbthread.h"
 #include "pipeline/iqrtconvertengine.h"
 #include "pipeline/qmovieproxy.h"
-#include "widgets/plaintooltip.h"
 #include "widgets/qtoast.h"
-#include "widgets/qwaitingdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QRegularExpression>
-#include <QTimer>
 
 bool IQEditingFrame::askBeforeRemove = true;
 
-// What a read worker found, filled on its thread and handed over when it
-// has finished. A result nobody takes frees its multi-frame source.
-struct IQEditingFrame::ReadResult
-{
-    QImage image;
-    QImage convertedImage;
-    std::unique_ptr<QMovieProxy> movie;
-    int kind = IQDocumentInfo::Unknown;
-};
-
 namespace {
-
-const int pathRole = Qt::UserRole + 1;
-const QSize thumbnailBox(240, 240);
-const int maxThumbnailJobs = 5;
 
 const char toolButtonSheet[] =
     "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
@@ -69,70 +36,26 @@ const char stripSheet[] =
     "QListWidget::Item:selected{background:rgb(79,79,79); }"
     "QListWidget::item:selected:!active{border-width:2px; background:rgb(49,49,49); }";
 
-qint64 monotonicMs()
-{
-    QElapsedTimer timer;
-    timer.start();
-    return timer.msecsSinceReference();
-}
-
-// Keeps the waiting dialog up until the read it covers has finished: Escape
-// and closing the window would otherwise end it with the worker running.
-class BusyDialogGuard : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close) {
-            event->ignore();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The option panel's rotate switch turns rotation and mirrors on or off together.
-constexpr quint32 rotateAndFlip = ConvertModule::Rotate | ConvertModule::Flip;
-
-// The stage that redoes the work of both: overlays alone only when both
-// asked for no more.
-IQRTConvertEngine::Stage widerStage(IQRTConvertEngine::Stage a, IQRTConvertEngine::Stage b)
-{
-    if (a == IQRTConvertEngine::NoStage)
-        return b;
-    if (b == IQRTConvertEngine::NoStage)
-        return a;
-    return (a == IQRTConvertEngine::OverlayStageB && b == IQRTConvertEngine::OverlayStageB)
-        ? IQRTConvertEngine::OverlayStageB
-        : IQRTConvertEngine::RotateStage;
-}
-
 } // namespace
 
 IQEditingFrame::IQEditingFrame(QWidget* parent)
     : IQImageFrame(parent)
     , ui(new Ui::IQEditingFrame)
-    , clock(monotonicMs)
+    , outputActions(std::make_unique<IQOutputActions>(this))
+    , reader(std::make_unique<IQEditingReader>(this))
 {
     ui->setupUi(this);
-    thumbPool.setMaxThreadCount(maxThumbnailJobs);
+    strip = std::make_unique<IQFileStrip>(ui->fileListWidget);
     previewEngine = std::make_unique<IQRTConvertEngine>(&settings);
-    gateTimer = new QTimer(this);
-    gateTimer->setSingleShot(true);
-    connect(gateTimer, &QTimer::timeout, this, &IQEditingFrame::renderPending);
+    gate = new IQPreviewGate(this);
+    connect(gate, &IQPreviewGate::due, this, &IQEditingFrame::renderPending);
     initUi();
 }
 
 IQEditingFrame::~IQEditingFrame()
 {
     // Nothing may deliver into the screen while it goes away.
-    thumbPool.clear();
-    thumbPool.waitForDone();
+    strip->stopThumbnails();
     waitForReader();
     // The viewer outlives this part of the screen (child widgets go last) and
     // reports while it closes its animation.
@@ -140,8 +63,7 @@ IQEditingFrame::~IQEditingFrame()
         viewer->setFrameFilter(nullptr, nullptr);
         viewer->disconnect(this);
     }
-    qDeleteAll(imageFiles);
-    imageFiles.clear();
+    strip.reset();
     delete ui;
 }
 
@@ -199,10 +121,10 @@ void IQEditingFrame::initUi()
     iconMenu = new QMenu(this);
     QAction* icns = iconMenu->addAction(QStringLiteral("macOS icon (icns)"));
     icns->setShortcut(QKeySequence());
-    connect(icns, &QAction::triggered, this, [this] { composeIcon(1); });
+    connect(icns, &QAction::triggered, this, [this] { outputActions->composeIcon(image(), 1); });
     QAction* ico = iconMenu->addAction(QStringLiteral("Windows icon (ico)"));
     ico->setShortcut(QKeySequence());
-    connect(ico, &QAction::triggered, this, [this] { composeIcon(0); });
+    connect(ico, &QAction::triggered, this, [this] { outputActions->composeIcon(image(), 0); });
     ui->iconButton->setMenu(iconMenu);
     ui->iconButton->setPopupMode(QToolButton::InstantPopup);
     ui->iconButton->hide();
@@ -229,78 +151,39 @@ void IQEditingFrame::initUi()
 
 void IQEditingFrame::setClock(Clock newClock)
 {
-    clock = newClock ? std::move(newClock) : Clock(monotonicMs);
+    gate->setClock(std::move(newClock));
 }
 
 QStringList IQEditingFrame::files() const
 {
-    QStringList paths;
-    for (const IQImageFile* file : imageFiles)
-        paths.append(file->absoluteFilePath());
-    return paths;
+    return strip->paths();
 }
 
 void IQEditingFrame::loadFiles(QStringList files, int currentIndex)
 {
     const bool wasEmpty = ui->fileListWidget->count() == 0;
-    QList<QFileInfo> listed;
-    for (const IQImageFile* file : imageFiles)
-        listed.append(QFileInfo(*file));
-
-    for (const QString& path : files) {
-        // The file system decides what is the same file (case, "./", links).
-        const QFileInfo info(path);
-        if (listed.contains(info))
-            continue;
-        listed.append(info);
-
-        auto* file = new IQImageFile(path);
-        imageFiles.append(file);
-        const QString absolutePath = file->absoluteFilePath();
-        auto* item = new QListWidgetItem;
-        item->setSizeHint(QSize(80, 80));
-        item->setToolTip(plainToolTip(QFileInfo(absolutePath).fileName()));
-        item->setText(QFileInfo(absolutePath).fileName());
-        ui->fileListWidget->addItem(item);
-
-        auto* job = new IQImageThumbThread(absolutePath, int(imageFiles.size()) - 1, thumbnailBox);
-        job->setAutoDelete(true);
-        connect(job, &IQImageThumbThread::readFinished, this, &IQEditingFrame::onImageIconLoad);
-        thumbPool.start(job, 0);
-        item->setData(pathRole, absolutePath);
-    }
-
+    strip->add(files, this);
     if (wasEmpty && ui->fileListWidget->count() > 0)
         ui->fileListWidget->setCurrentRow(currentIndex);
 }
 
 void IQEditingFrame::onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file)
 {
-    for (int row = 0; row < ui->fileListWidget->count(); ++row) {
-        QListWidgetItem* item = ui->fileListWidget->item(row);
-        if (item->data(pathRole).toString() != file)
-            continue;
-        item->setIcon(icon);
-        item->setText(QString());
-        item->setToolTip(plainToolTip(QStringLiteral("%1\n%2 x %3 %4")
-                                          .arg(QFileInfo(file).fileName())
-                                          .arg(imageOriginalSize.width())
-                                          .arg(imageOriginalSize.height())
-                                          .arg(tr("IDS_PIX"))));
-    }
+    strip->showThumbnail(icon, imageOriginalSize, file);
 }
 
 void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
 {
-    if (row < 0 || row >= imageFiles.size())
+    IQImageFile* file = strip->at(row);
+    if (!file)
         return;
     currentRow = row;
-    readImage(imageFiles.at(row));
+    readImage(file);
 }
 
 IQImageFile* IQEditingFrame::currentFile() const
 {
-    return currentRow >= 0 && currentRow < imageFiles.size() ? imageFiles.at(currentRow) : nullptr;
+    return strip->at(currentRow);
 }
 
 bool IQEditingFrame::showsAnimation() const
@@ -313,56 +196,18 @@ void IQEditingFrame::readImage(IQImageFile* file)
 {
     const QString path = file->absoluteFilePath();
     emit imageFileChanged(path);
-    const int request = ++readRequest;
-
-    // The worker gets its own copy of the file's facts and of the settings:
-    // nothing the screen owns is touched off the GUI thread.
-    auto facts = std::make_shared<IQImageFile>(*file);
-    auto result = std::make_shared<ReadResult>();
-    QWaitingDialog dialog(this);
-    BusyDialogGuard guard;
-    dialog.installEventFilter(&guard);
-
-    auto* worker = new IQImageReadThread(facts.get(), &settings, 0, showConverted);
-    readWorker = worker;
-    connect(
-        worker, &IQImageReadThread::readStaticFinished, worker,
-        [facts, result](IQImageFile*, QImage image, QImage convertedImage, bool) {
-            result->image = image;
-            result->convertedImage = convertedImage;
-            result->kind = IQDocumentInfo::Static;
-        },
-        Qt::DirectConnection);
-    connect(
-        worker, &IQImageReadThread::readAnimationFinished, worker,
-        [facts, result](IQImageFile*, QMovieProxy* movie) {
-            result->movie.reset(movie);
-            result->kind = IQDocumentInfo::Animation;
-        },
-        Qt::DirectConnection);
-    connect(worker, &QThread::finished, this,
-            [this, request, path, result] { onReadFinished(request, path, result); });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, &dialog, &QDialog::accept);
-    worker->start();
-
-    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    dialog.exec();
+    reader->read(*file, &settings, showConverted,
+                 [this, path](const std::shared_ptr<IQEditingReader::Result>& result) { onReadFinished(path, result); });
 }
 
 void IQEditingFrame::waitForReader()
 {
-    if (readWorker) {
-        readWorker->wait();
-        delete readWorker.data();
-    }
+    reader->wait();
 }
 
-void IQEditingFrame::onReadFinished(int request, const QString& path, const std::shared_ptr<ReadResult>& result)
+void IQEditingFrame::onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result)
 {
-    // A newer read, or a file no longer listed: the result is stale.
-    if (request != readRequest)
-        return;
+    // A file no longer listed: the result is stale.
     IQImageFile* file = currentFile();
     if (!file || file->absoluteFilePath() != path)
         return;
@@ -382,10 +227,8 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     viewer->setFrameFilter(nullptr, nullptr);
 
     originalImage = image;
-    lastChangeTime = clock();
+    gate->restart();
     previewEngine->setSourceImage(image);
-    gateTimer->stop();
-    pendingStage = IQRTConvertEngine::NoStage;
 
     if (image.isNull()) {
         showUnreadable();
@@ -409,8 +252,7 @@ void IQEditingFrame::prepareFirstChange()
 
 void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie)
 {
-    gateTimer->stop();
-    pendingStage = IQRTConvertEngine::NoStage;
+    gate->clear();
     // The frame count decides: a damaged animation gives a source without frames.
     if (!movie || !movie->isValid() || movie->frameCount() <= 0) {
         isPlaying = false;
@@ -489,48 +331,29 @@ void IQEditingFrame::remove()
             return;
     }
 
-    const QString path = item->data(pathRole).toString();
-    {
-        const QSignalBlocker blocker(ui->fileListWidget);
-        delete ui->fileListWidget->takeItem(row);
-    }
-    for (int i = 0; i < imageFiles.size(); ++i) {
-        if (imageFiles.at(i)->absoluteFilePath() == path) {
-            delete imageFiles.takeAt(i);
-            break;
-        }
-    }
-
-    if (imageFiles.isEmpty()) {
+    strip->removeRow(row);
+    if (strip->isEmpty()) {
         finish();
         emit editFinished();
         return;
     }
     const QSignalBlocker blocker(ui->fileListWidget);
-    const int newRow = qBound(0, row, int(imageFiles.size()) - 1);
+    const int newRow = qBound(0, row, strip->count() - 1);
     ui->fileListWidget->setCurrentRow(newRow);
     currentRow = newRow;
-    readImage(imageFiles.at(newRow));
+    readImage(strip->at(newRow));
 }
 
 void IQEditingFrame::finish()
 {
     closeImage();
     updateAnimationControls(nullptr);
-    // Jobs not started yet are dropped; running ones finish into a strip
-    // that no longer lists their files.
-    thumbPool.clear();
-    thumbPool.waitForDone(-1);
+    // Thumbnails not started yet are dropped.
+    strip->stopThumbnails();
     waitForReader();
-    ++readRequest;
-    gateTimer->stop();
-    pendingStage = IQRTConvertEngine::NoStage;
-    {
-        const QSignalBlocker blocker(ui->fileListWidget);
-        ui->fileListWidget->clear();
-    }
-    qDeleteAll(imageFiles);
-    imageFiles.clear();
+    reader->drop();
+    gate->clear();
+    strip->clear();
     isPlaying = false;
     // The screen stays for the next visit; the pictures of this one need not.
     originalImage = QImage();
@@ -548,49 +371,27 @@ void IQEditingFrame::on_backButton_clicked()
 
 IQRTConvertEngine::Stage IQEditingFrame::renderStageFor(ConvertModule::ModuleType module)
 {
-    switch (quint32(module)) {
-    case ConvertModule::Resize:
-        return IQRTConvertEngine::ResizeStage;
-    case ConvertModule::Rotate:
-    case ConvertModule::Flip:
-    case rotateAndFlip:
-        return IQRTConvertEngine::RotateStage;
-    case ConvertModule::Border:
-    case ConvertModule::Text:
-    case ConvertModule::Image:
-        return IQRTConvertEngine::OverlayStageB;
-    default:
-        return IQRTConvertEngine::NoStage;
-    }
+    return IQPreviewGate::stageFor(module);
 }
 
 bool IQEditingFrame::isGated(ConvertModule::ModuleType module)
 {
-    const quint32 code = module;
-    return code == ConvertModule::Rotate || code == ConvertModule::Flip || code == rotateAndFlip
-        || code == ConvertModule::Border;
+    return IQPreviewGate::isGated(module);
 }
 
 void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 {
     const IQRTConvertEngine::Stage stage = renderStageFor(module);
-    if (stage == IQRTConvertEngine::NoStage || imageFiles.isEmpty())
+    if (stage == IQRTConvertEngine::NoStage || strip->isEmpty())
         return;
-    const qint64 sinceLast = clock() - lastChangeTime;
-    if (isGated(module) && sinceLast <= changeGateMs) {
-        // Rendered when the gate ends, so the preview never keeps a state
-        // the settings no longer hold.
-        pendingStage = widerStage(pendingStage, stage);
-        gateTimer->start(int(qBound(qint64(1), changeGateMs + 1 - sinceLast, qint64(changeGateMs + 1))));
-        return;
-    }
-    renderChange(stage);
+    if (gate->admit(module, stage))
+        renderChange(stage);
 }
 
 void IQEditingFrame::renderPending()
 {
-    const IQRTConvertEngine::Stage stage = pendingStage;
-    if (stage != IQRTConvertEngine::NoStage && !imageFiles.isEmpty())
+    const IQRTConvertEngine::Stage stage = gate->pending();
+    if (stage != IQRTConvertEngine::NoStage && !strip->isEmpty())
         renderChange(stage);
 }
 
@@ -603,10 +404,7 @@ void IQEditingFrame::renderChange(IQRTConvertEngine::Stage stage)
         return;
     if (showsAnimation() && !viewer->hasImage())
         return;
-    stage = widerStage(stage, pendingStage);
-    pendingStage = IQRTConvertEngine::NoStage;
-    gateTimer->stop();
-    lastChangeTime = clock();
+    stage = gate->take(stage);
     const QImage result = previewEngine->render(stage);
     if (!showsAnimation()) {
         showConvertedImage(result);
@@ -622,7 +420,7 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings newSettings)
 {
     settings = newSettings;
     optionFrame->setSettings(&settings);
-    if (imageFiles.isEmpty())
+    if (strip->isEmpty())
         return;
     const QImage result = previewEngine->render(IQRTConvertEngine::AllStages);
     if (showsAnimation()) {
@@ -765,47 +563,9 @@ int IQEditingFrame::save()
     if (!file || image().isNull())
         return 0;
     pausePlayback();
-
-    IQSettings* store = IQSettings::instance();
-    IQExportOptions options;
-    options.quality = store->jpegQuality();
-    options.gifQuality = store->gifQuality();
-    options.webpQuality = store->webpQuality();
-    options.avifQuality = store->avifQuality();
-    options.frameDuration = file->frameDuration;
-    options.tiffCompression = store->tiffCompression();
-    options.outputFolder = store->lastSaveDir();
-    if (options.outputFolder.isEmpty())
-        options.outputFolder = file->absolutePath();
-    // Legal on Linux, but the name field would refuse every keystroke.
-    options.fileName = file->baseName().replace(QRegularExpression(QStringLiteral("[\\/:*?\"<>|]")),
-                                                QStringLiteral("_"));
-    // After a failed try the dialog opens on the choices made then.
-    const bool retry = lastFailedExport && lastFailedExport->file == file->absoluteFilePath();
-    if (retry)
-        options = lastFailedExport->options;
-
-    IQExportDialog dialog(file, &options, this);
-    if (retry)
-        dialog.restoreModeAndFormat();
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    dialog.getOptions(&options);
-    store->setJpegQuality(options.quality);
-    store->setWebpQuality(options.webpQuality);
-    store->setGifQuality(options.gifQuality);
-    store->setAvifQuality(options.avifQuality);
-    store->setTiffCompression(options.tiffCompression);
-
     // An animation's current frame goes out raw, so the settings apply once.
-    const QImage source = showsAnimation() ? rawFrame : originalImage;
-    const IQExportJob::Outcome outcome = IQExportJob::run(this, tr("Export"), file, settings, source, options);
-    if (outcome.success)
-        lastFailedExport.reset();
-    else
-        lastFailedExport = std::make_unique<FailedExport>(FailedExport{file->absoluteFilePath(), options});
-    IQExportJob::show(this, outcome, tr("Failed to export file."));
-    return QDialog::Accepted;
+    return outputActions->exportFile(file, settings,
+                                     [this] { return showsAnimation() ? rawFrame : originalImage; });
 }
 
 void IQEditingFrame::on_exportButton_clicked()
@@ -821,91 +581,36 @@ void IQEditingFrame::on_batchButn_clicked()
 
 void IQEditingFrame::batchConvert(const QStringList& files)
 {
-    if (IQWorkerProgress::isBusy())
-        return;
-    IQBatchOptions* options = IQBatchOptions::instance();
-    IQBatchDialog dialog(&settings, options, nullptr);
-    dialog.setFiles(files);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The worker converts copies: the screen's record and the batch options
-    // may change again as soon as it has finished.
-    const IQBatchConversion::Outcome outcome =
-        IQBatchConversion::run(this, tr("Convert"), tr("Cancel"), files, settings, *options);
-    IQBatchConversion::show(this, outcome);
+    outputActions->batchConvert(&settings, files);
 }
 
 void IQEditingFrame::on_cropButton_clicked()
 {
     pausePlayback();
-    if (image().isNull())
-        return;
-    IQCropDialog dialog(image(), this);
-    dialog.exec();
+    outputActions->crop(image());
 }
 
 // ---- Actions the interface does not reach: PDF export, icon composer, print ----
 
 void IQEditingFrame::on_pdfButton_clicked()
 {
-    IQSettings* store = IQSettings::instance();
-    QString path;
-    if (getSavePdfFileName(this, tr("Export PDF"), path, store->lastPdfDir()) != QDialog::Accepted)
-        return;
-    const QFileInfo info(path);
-    store->setLastPdfDir(info.path());
-    IQExportOptions options;
-    options.format = int(IQOutputFormat::Pdf);
-    options.avifQuality = 90;
-    options.outputFolder = info.path();
-    options.exportMode = int(IQExportMode::Animation);
-    options.fileName = info.completeBaseName();
-    // The export worker writes no PDF: this ends with the failure warning.
-    const IQExportJob::Outcome outcome =
-        IQExportJob::run(this, tr("Export"), currentFile(), settings, originalImage, options);
-    IQExportJob::show(this, outcome, tr("Failed to export file."));
+    outputActions->exportPdf(currentFile(), settings, originalImage);
 }
 
 void IQEditingFrame::saveAsPdf() {}
 
-void IQEditingFrame::composeIcon(int type)
-{
-    const QImage picture = image();
-    if (picture.isNull())
-        return;
-    if (picture.width() != picture.height()) {
-        QMessageBox::warning(
-            this, QGuiApplication::applicationDisplayName(),
-            tr("The width and height of the image are not equal, please resize it and try again."),
-            QMessageBox::Ok);
-        return;
-    }
-    openIconComposer(type);
-}
-
-void IQEditingFrame::openIconComposer(int type)
-{
-    IQIconComposerDialog dialog(image(), type, this);
-    dialog.exec();
-}
-
 void IQEditingFrame::composeIcoIcon()
 {
-    openIconComposer(0);
+    outputActions->openIconComposer(image(), 0);
 }
 
 void IQEditingFrame::composeIcnsIcon()
 {
-    openIconComposer(1);
+    outputActions->openIconComposer(image(), 1);
 }
 
 void IQEditingFrame::print()
 {
     pausePlayback();
-    // Kept for the whole run, so the next dialog starts from these choices.
-    static PrintSettings printSettings;
-    PrintDialog dialog(&printSettings, this);
-    dialog.setImage(image());
-    dialog.exec();
-    printSettings = dialog.settings;
+    outputActions->print(image());
 }

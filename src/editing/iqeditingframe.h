@@ -1,16 +1,16 @@
 #pragma once
 
+#include "editing/iqeditingreader.h"
+#include "editing/iqfilestrip.h"
 #include "editing/iqimageframe.h"
+#include "editing/iqpreviewgate.h"
 
 #include "panels/convertmodule.h"
 #include "pipeline/iqconvertsettings.h"
-#include "pipeline/iqexportoptions.h"
 #include "pipeline/iqrtconvertengine.h"
 
 #include <QIcon>
 #include <QImage>
-#include <QList>
-#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QThreadPool>
@@ -20,9 +20,8 @@
 
 class IQBatchOptionFrame;
 class IQImageFile;
-class IQImageReadThread;
+class IQOutputActions;
 class QMenu;
-class QTimer;
 
 namespace Ui {
 class IQEditingFrame;
@@ -38,7 +37,7 @@ class IQEditingFrame : public IQImageFrame
 
 public:
     // Milliseconds on a clock that never goes back.
-    using Clock = std::function<qint64()>;
+    using Clock = IQPreviewGate::Clock;
 
     explicit IQEditingFrame(QWidget* parent = nullptr);
     ~IQEditingFrame() override;
@@ -51,7 +50,7 @@ public:
     QStringList files() const;
     IQBatchOptionFrame* optionPanel() const { return optionFrame; }
     IQConvertSettings* convertSettings() { return &settings; }
-    QThreadPool* thumbnailPool() { return &thumbPool; }
+    QThreadPool* thumbnailPool() { return strip->pool(); }
     void setClock(Clock clock);
 
     // The preview work a change code asks for: resize or turn renders
@@ -60,7 +59,7 @@ public:
     // Whether a change of this code inside the gate after the last rendered
     // one waits for the gate to end.
     static bool isGated(ConvertModule::ModuleType module);
-    static const int changeGateMs = 299;
+    static const int changeGateMs = IQPreviewGate::gateMs;
 
     // Ask before removing a file; "Do not show again" clears it for the session.
     static bool askBeforeRemove;
@@ -99,11 +98,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ReadResult;
-
     void initUi();
     void readImage(IQImageFile* file);
-    void onReadFinished(int request, const QString& path, const std::shared_ptr<ReadResult>& result);
+    void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
     void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
     // Readies what the first settings change on the shown still needs.
     void prepareFirstChange();
@@ -122,9 +119,6 @@ private:
     void setSizeLabel(QSize size);
     void pausePlayback();
     void batchConvert(const QStringList& files);
-    // The icon composer for a square picture (type 0 ICO, 1 ICNS); a warning otherwise.
-    void composeIcon(int type);
-    void openIconComposer(int type);
     // The composer without the square test; nothing calls these.
     void composeIcoIcon();
     void composeIcnsIcon();
@@ -137,27 +131,16 @@ private:
     // The animation frame on screen before the preview converted it.
     QImage rawFrame;
     bool showConverted = true;
-    QList<IQImageFile*> imageFiles;
-    QThreadPool thumbPool;
+    std::unique_ptr<IQFileStrip> strip;
     std::unique_ptr<IQRTConvertEngine> previewEngine;
-    qint64 lastChangeTime = 0;
     IQConvertSettings settings;
     IQBatchOptionFrame* optionFrame = nullptr;
     QMenu* iconMenu = nullptr;
 
-    Clock clock;
-    // A gated change waits here, as the stage that covers every change
+    // A gated change waits there, as the stage that covers every change
     // made meanwhile, so the preview ends as export will write.
-    QTimer* gateTimer = nullptr;
-    IQRTConvertEngine::Stage pendingStage = IQRTConvertEngine::NoStage;
+    IQPreviewGate* gate = nullptr;
+    std::unique_ptr<IQOutputActions> outputActions;
     // Only the newest read may show its result.
-    int readRequest = 0;
-    QPointer<IQImageReadThread> readWorker;
-    // The choices of an export that failed, offered again for the same file.
-    struct FailedExport
-    {
-        QString file;
-        IQExportOptions options;
-    };
-    std::unique_ptr<FailedExport> lastFailedExport;
+    std::unique_ptr<IQEditingReader> reader;
 };

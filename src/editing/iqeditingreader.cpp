@@ -1,0 +1,92 @@
+#include "editing/iqeditingreader.h"
+
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/qmovieproxy.h"
+#include "widgets/qwaitingdialog.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// Keeps the waiting dialog up until the read it covers has finished: Escape
+// and closing the window would otherwise end it with the worker running.
+class BusyDialogGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+IQEditingReader::IQEditingReader(QWidget* screen)
+    : QObject(nullptr)
+    , screen(screen)
+{ }
+
+IQEditingReader::~IQEditingReader()
+{
+    wait();
+}
+
+void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done)
+{
+    const int current = ++request;
+
+    // The worker gets its own copy of the file's facts and of the settings:
+    // nothing the screen owns is touched off the GUI thread.
+    auto facts = std::make_shared<IQImageFile>(file);
+    auto result = std::make_shared<Result>();
+    QWaitingDialog dialog(screen);
+    BusyDialogGuard guard;
+    dialog.installEventFilter(&guard);
+
+    auto* thread = new IQImageReadThread(facts.get(), settings, 0, convert);
+    worker = thread;
+    connect(
+        thread, &IQImageReadThread::readStaticFinished, thread,
+        [facts, result](IQImageFile*, QImage image, QImage convertedImage, bool) {
+            result->image = image;
+            result->convertedImage = convertedImage;
+            result->kind = IQDocumentInfo::Static;
+        },
+        Qt::DirectConnection);
+    connect(
+        thread, &IQImageReadThread::readAnimationFinished, thread,
+        [facts, result](IQImageFile*, QMovieProxy* movie) {
+            result->movie.reset(movie);
+            result->kind = IQDocumentInfo::Animation;
+        },
+        Qt::DirectConnection);
+    connect(thread, &QThread::finished, this, [this, current, result, done = std::move(done)] {
+        // A newer read, or one dropped: the result is stale.
+        if (current == request)
+            done(result);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, &dialog, &QDialog::accept);
+    thread->start();
+
+    dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog.exec();
+}
+
+void IQEditingReader::wait()
+{
+    if (worker) {
+        worker->wait();
+        delete worker.data();
+    }
+}

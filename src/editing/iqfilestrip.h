@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QThreadPool>
+
+class IQImageFile;
+class QListWidget;
+
+// The editing screen's strip of files: the file records in strip order, one
+// item each in the list widget, and the thumbnails read for them on a small
+// pool of their own.
+class IQFileStrip
+{
+public:
+    explicit IQFileStrip(QListWidget* list);
+    ~IQFileStrip();
+
+    // Adds the paths not listed yet and starts their thumbnails, which come
+    // back to `receiver`'s thread.
+    void add(const QStringList& paths, QObject* receiver);
+    // The thumbnail of a listed file; one for a file no longer listed is ignored.
+    void showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file);
+    // Takes the row's item out and frees its file.
+    void removeRow(int row);
+    // Empties the strip; thumbnails not started yet are dropped.
+    void clear();
+    // Waits for the thumbnails that run.
+    void stopThumbnails();
+
+    QStringList paths() const;
+    IQImageFile* at(int row) const;
+    int count() const { return int(files.size()); }
+    bool isEmpty() const { return files.isEmpty(); }
+    QThreadPool* pool() { return &thumbPool; }
+
+private:
+    QListWidget* list;
+    QList<IQImageFile*> files;
+    QThreadPool thumbPool;
+};
