@@ -21,6 +21,7 @@
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path, QStri
     return ok;
 }
 
-bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize,
+bool IQConvertThread::writeAnimation(QImageReader& reader, IQWebpFrameReader* webpFrames, const QImage& first, const QSize& sourceSize,
                                      int frameCount, const QString& path, IQConvertEngine& engine, int index,
                                      QString* reason)
 {
@@ -140,6 +141,8 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
     const auto stopped = [this, index] { return stoppedAt(index); };
     gifWriter.setStopCheck(stopped);
     webpWriter.setStopCheck(stopped);
+    if (webpFrames)
+        webpFrames->setStopCheck(stopped);
     // Let go of the converted frame as soon as the encoder has it: a huge
     // canvas must not be held once more for the whole animation.
     QImage converted = engine.convert(first, sourceSize);
@@ -158,7 +161,7 @@ bool IQConvertThread::writeAnimation(QImageReader& reader, const QImage& first, 
         if (stoppedAt(index))
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
-        const QImage read = readFrame(reader, frame);
+        const QImage read = webpFrames ? webpFrames->readNext() : readFrame(reader, frame);
         if (stoppedAt(index))
             break;
         const QImage image = engine.convert(read);
@@ -246,10 +249,20 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     const QImage::Format decodeFormat = reader.imageFormat();
     QImage first;
+    // A VovU animation's frames are laid on the canvas by our own reader,
+    // where a stop is seen within a frame; Qt's reader copies the whole
+    // canvas for every frame, in one call.
+    IQWebpFrameReader webpFrames;
+    bool ownFrames = !tooLarge && animationFormat && frameCount > 1 && webpFrames.open(source);
+    if (ownFrames) {
+        webpFrames.setStopCheck([this, index] { return stoppedAt(index); });
+        first = webpFrames.readNext();
+        ownFrames = !first.isNull();
+    }
     if (!tooLarge && streamSize.isValid())
         first = IQShrinkingReader::read(source, streamSize, transformation);
     // What libvips could not read after all, Qt tries, if need be over budget.
-    if (first.isNull() && !tooLarge) {
+    if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
             lane.buffer = QImage();
         first = lane.buffer;
@@ -278,7 +291,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
                      > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
                                            .arg(IQImageReaderAllocationLimit);
-            else
+            else if (!stoppedAt(index)) // stopped before the first frame was read: no failure
                 batch->failed[index] = tr("The file cannot be read as an image.");
         } else if (!stoppedAt(index)) {
             write = true;
@@ -299,7 +312,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         switch (format) {
         case IQOutputFormat::Gif:
         case IQOutputFormat::Webp:
-            written = writeAnimation(reader, first, convertSize, frameCount, path, engine, index, &reason);
+            written = writeAnimation(reader, ownFrames ? &webpFrames : nullptr, first, convertSize, frameCount, path, engine, index, &reason);
             break;
         case IQOutputFormat::Avif:
         case IQOutputFormat::Pdf:

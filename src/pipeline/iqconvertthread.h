@@ -14,6 +14,7 @@
 
 class IQBatchOptions;
 class IQConvertEngine;
+class IQWebpFrameReader;
 class QImageReader;
 
 // Converts a list of image files with one settings record and the batch
@@ -73,7 +74,8 @@ private:
     bool stoppedAt(int index) const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
     // reason gets why a write failed, in the system's words.
-    bool writeAnimation(QImageReader& reader, const QImage& first, const QSize& sourceSize, int frameCount,
+    // webpFrames, when set, reads the frames after first instead of reader.
+    bool writeAnimation(QImageReader& reader, IQWebpFrameReader* webpFrames, const QImage& first, const QSize& sourceSize, int frameCount,
                         const QString& path, IQConvertEngine& engine, int index, QString* reason);
     bool writeStill(const QImage& image, const QString& path, QString* reason) const;
 

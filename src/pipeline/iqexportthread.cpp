@@ -16,6 +16,7 @@
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
@@ -154,9 +155,18 @@ bool IQExportThread::exportAnimation(QString& path)
     if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
         return false;
     const auto stopped = [this] { return stopRequested.load(); };
+    // VovU frames are laid on the canvas here, where a stop is seen within a
+    // frame; Qt's reader copies the whole canvas for every frame, in one call.
+    IQWebpFrameReader webpFrames;
+    webpFrames.setStopCheck(stopped);
+    const bool ownFrames = webpFrames.open(reader.fileName());
+    QImage first = ownFrames ? webpFrames.readNext() : reader.read();
+    const auto nextFrame = [&](int index) {
+        return ownFrames ? webpFrames.readNext() : readFrame(reader, index);
+    };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
-    QImage first = converted(reader.read());
+    first = converted(first);
     if (first.isNull())
         return false;
     const int duration = options.frameDuration;
@@ -175,7 +185,7 @@ bool IQExportThread::exportAnimation(QString& path)
         for (int i = 1; ok && i < count; ++i) {
             if (stopped())
                 return false; // the unfinished file is dropped
-            const QImage frame = readFrame(reader, i);
+            const QImage frame = nextFrame(i);
             if (frame.isNull()) {
                 complete = false; // left out; the others still go in
                 continue;
@@ -207,7 +217,7 @@ bool IQExportThread::exportAnimation(QString& path)
     for (int i = 1; ok && i < count; ++i) {
         if (stopped())
             return false;
-        const QImage frame = readFrame(reader, i);
+        const QImage frame = nextFrame(i);
         const QImage image = stopped() ? QImage() : converted(frame);
         if (stopped())
             return false;
