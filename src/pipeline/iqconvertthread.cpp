@@ -8,6 +8,10 @@
 #include <mutex>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
@@ -54,6 +58,18 @@ int bytesPerPixel(QImage::Format format)
     if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
         return 4;
     return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
+}
+
+// glibc gives every thread a heap of its own and keeps what is freed there
+// for that thread: after a few pictures each lane sits on about 60 MB that
+// no budget sees, and fresh memory faults in page by page. Threads sharing
+// one heap reuse each other's freed pictures, so the budget is what is held.
+void shareFreedPictures()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_ARENA_MAX, 1); });
+#endif
 }
 
 } // namespace
@@ -377,6 +393,7 @@ void IQConvertThread::run()
     QThreadPool pool;
     pool.setMaxThreadCount(threads);
     applyImageReaderLimit();
+    shareFreedPictures();
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(batchOptions.outputFolder);
     batch = &state;
