@@ -167,6 +167,45 @@ int main(int argc, char* argv[])
                     quick.max, rested.median, rested.max, stats(engineTimes).median);
     }
 
+    // Drag the opacity slider back and forth for two seconds at 60 moves a
+    // second, as a hand does, while a 1 ms watchdog measures the gaps.
+    s->resizeWidth = 0;
+    s->rotateMode = 0;
+    s->stampImage = stamp;
+    auto* slider = frame.optionPanel()->findChild<QContinuesSlider*>(QStringLiteral("opacitySlider"));
+    if (!slider) {
+        std::printf("opacity slider not found\n");
+        return 1;
+    }
+    qint64 lastTick = -1;
+    double longestStall = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watchdog;
+    watchdog.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0)
+            longestStall = std::max(longestStall, (now - lastTick) / 1e6);
+        lastTick = now;
+    });
+    int moves = 0;
+    QTimer hand;
+    hand.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        const int v = 255 - std::abs((moves * 6) % 510 - 255);
+        slider->setValue(v);
+        ++moves;
+    });
+    watchdog.start(1);
+    hand.start(16);
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    hand.stop();
+    watchdog.stop();
+    std::printf("opacity drag 2 s: %d moves, longest event-loop stall %.1f ms\n", moves, longestStall);
+
     // The first change after the photo is shown: the screen left and the
     // photo read anew (so nothing of earlier renders is kept), the event loop
     // runs for a click's delay, then the photo is turned. The longest stall
@@ -212,44 +251,5 @@ int main(int argc, char* argv[])
                     "resident at rest %ld MB)\n",
                     "first change", first.median, first.max, stall, restKb / 1024);
     }
-
-    // Drag the opacity slider back and forth for two seconds at 60 moves a
-    // second, as a hand does, while a 1 ms watchdog measures the gaps.
-    s->resizeWidth = 0;
-    s->rotateMode = 0;
-    s->stampImage = stamp;
-    auto* slider = frame.optionPanel()->findChild<QContinuesSlider*>(QStringLiteral("opacitySlider"));
-    if (!slider) {
-        std::printf("opacity slider not found\n");
-        return 1;
-    }
-    qint64 lastTick = -1;
-    double longestStall = 0;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer watchdog;
-    watchdog.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (lastTick >= 0)
-            longestStall = std::max(longestStall, (now - lastTick) / 1e6);
-        lastTick = now;
-    });
-    int moves = 0;
-    QTimer hand;
-    hand.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&hand, &QTimer::timeout, [&] {
-        const int v = 255 - std::abs((moves * 6) % 510 - 255);
-        slider->setValue(v);
-        ++moves;
-    });
-    watchdog.start(1);
-    hand.start(16);
-    QEventLoop loop;
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-    hand.stop();
-    watchdog.stop();
-    std::printf("opacity drag 2 s: %d moves, longest event-loop stall %.1f ms\n", moves, longestStall);
     return 0;
 }
