@@ -4,6 +4,7 @@
 #include "browser/viewerinputmodel.h"
 #include "browser/viewerlevelscache.h"
 #include "browser/viewerpixmapitem.h"
+#include "browser/viewerplaybackcontroller.h"
 #include "browser/viewerscroller.h"
 #include "pipeline/qmovieproxy.h"
 
@@ -27,8 +28,6 @@ namespace {
 
 constexpr double kSceneSize = 200000.0;
 const QColor kBackground(34, 34, 34);
-// How soon playback looks again for a frame still being decoded elsewhere.
-constexpr int kFramePollMs = 10;
 
 QPoint roundedPoint(QPointF p)
 {
@@ -58,11 +57,14 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     connect(scroller->horizontal(), &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToX);
     connect(scroller->vertical(), &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToY);
 
-    frameTimer = new QTimer(this);
-    frameTimer->setObjectName(QStringLiteral("frameTimer"));
-    frameTimer->setSingleShot(true);
-    connect(frameTimer, &QTimer::timeout, this, &GraphicsImageViewer::onAnimationTimer,
-            Qt::UniqueConnection);
+    playback = new ViewerPlaybackController(
+        [this](const QPixmap &frame) { presentFrame(frame); }, this);
+    connect(playback, &ViewerPlaybackController::frameChanged, this,
+            &GraphicsImageViewer::frameChanged);
+    connect(playback, &ViewerPlaybackController::animationPaused, this,
+            &GraphicsImageViewer::animationPaused);
+    connect(playback, &ViewerPlaybackController::playbackFinished, this,
+            &GraphicsImageViewer::playbackFinished);
     scaleTimer = new QTimer(this);
     scaleTimer->setObjectName(QStringLiteral("scaleTimer"));
     scaleTimer->setSingleShot(true);
@@ -73,7 +75,7 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     pixmapItem = item;
     // Animation frames change too often for halved copies to be worth making.
     levels = new ViewerLevelsCache(
-        item, [this]() -> const QPixmap * { return movie ? nullptr : pixmap.get(); }, this);
+        item, [this]() -> const QPixmap * { return playback->hasSource() ? nullptr : pixmap.get(); }, this);
     pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     pixmapItem->setScale(1.0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,7 +101,6 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
 GraphicsImageViewer::~GraphicsImageViewer()
 {
     levels->drop();
-    frameTimer->stop();
     scroller->stop();
 }
 
@@ -184,8 +185,7 @@ void GraphicsImageViewer::disableInteraction()
 
 void GraphicsImageViewer::setFrameFilter(FrameFilter fn, void *userData)
 {
-    frameFilter = fn;
-    frameFilterData = userData;
+    playback->setFrameFilter(fn, userData);
 }
 
 void GraphicsImageViewer::show()
@@ -264,6 +264,15 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
     placeItem();
 
     updateScaleRange();
+    fitNewPicture();
+    levels->pictureShown();
+    requestScaling();
+    viewport()->update();
+}
+
+// A new picture takes the default fit, or keeps the lock's scale and place.
+void GraphicsImageViewer::fitNewPicture()
+{
     if (!(keepFitMode && fitModeValue != FreeZoom))
         fitModeValue = defaultFitMode;
     if (lockMode != NoLock) {
@@ -274,9 +283,6 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
     } else {
         applyFitMode();
     }
-    levels->pictureShown();
-    requestScaling();
-    viewport()->update();
 }
 
 void GraphicsImageViewer::closeImage()
@@ -286,8 +292,7 @@ void GraphicsImageViewer::closeImage()
     pixmapItem->setPixmap(QPixmap());
     pixmapItem->setScale(1.0);
     pixmap.reset();
-    stopAnimation();
-    movie.reset();
+    playback->release();
     centerOn(sceneRect().center());
     viewport()->update();
 }
@@ -299,7 +304,7 @@ bool GraphicsImageViewer::hasImage() const
 
 bool GraphicsImageViewer::isAnimation() const
 {
-    return movie != nullptr;
+    return playback->hasSource();
 }
 
 QImage GraphicsImageViewer::currentImage() const
@@ -500,7 +505,7 @@ Qt::TransformationMode GraphicsImageViewer::currentTransformationMode() const
     if (forceFastTransformation)
         return Qt::FastTransformation;
     const bool above = currentScale() > 1.0;
-    if (movie) {
+    if (playback->hasSource()) {
         if (!smoothAnimation)
             return Qt::FastTransformation;
         if (above)
@@ -515,7 +520,7 @@ Qt::TransformationMode GraphicsImageViewer::currentTransformationMode() const
 
 void GraphicsImageViewer::requestScaling()
 {
-    if (!hasPixmap() || movie)
+    if (!hasPixmap() || playback->hasSource())
         return;
     const double scale = currentScale();
     if (scale == 1.0 || scale >= scalingThreshold)
@@ -847,34 +852,20 @@ void GraphicsImageViewer::scrollByPixels(int dx, int dy)
 }
 
 // ---------------------------------------------------------------------------
-// Animation playback
+// Animation playback (the stepping and timing are the controller's)
 
 bool GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &&source)
 {
     if (!source || !source->isValid())
         return false;
     GraphicsImageViewer::closeImage();
-    movie = std::move(source);
-    movie->jumpToFrame(0);
+    playback->take(std::move(source));
     pixmapItem->setTransformationMode(smoothAnimation ? Qt::SmoothTransformation
                                                       : Qt::FastTransformation);
-    QPixmap frame = movie->currentPixmap();
-    if (frameFilter)
-        frameFilter(frame, frameFilterData);
-    emit frameChanged(movie->currentFrameNumber(), frame.toImage());
-    setFramePixmap(std::make_unique<QPixmap>(frame));
-    emit durationChanged(movie->nextFrameDelay(), movie->frameCount());
+    setFramePixmap(std::make_unique<QPixmap>(playback->filteredFrame()));
+    emit durationChanged(playback->frameDelay(), playback->frameCount());
     updateScaleRange();
-    if (!(keepFitMode && fitModeValue != FreeZoom))
-        fitModeValue = defaultFitMode;
-    if (lockMode != NoLock) {
-        fitModeValue = FreeZoom;
-        zoomWithFocus(lockedScale);
-        if (lockMode == LockView)
-            restoreViewPosition();
-    } else {
-        applyFitMode();
-    }
+    fitNewPicture();
     startAnimation();
     return true;
 }
@@ -892,44 +883,26 @@ void GraphicsImageViewer::setFramePixmap(std::unique_ptr<QPixmap> frame)
 
 void GraphicsImageViewer::startAnimation()
 {
-    if (!movie || movie->frameCount() <= 1)
-        return;
-    stopAnimation();
-    emit animationPaused(false);
-    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+    playback->start();
 }
 
 void GraphicsImageViewer::stopAnimation()
 {
-    if (!movie)
-        return;
-    emit animationPaused(true);
-    frameTimer->stop();
+    playback->stop();
 }
 
 void GraphicsImageViewer::togglePlayback()
 {
-    if (!movie)
-        return;
-    if (frameTimer->isActive())
-        stopAnimation();
-    else
-        startAnimation();
+    playback->toggle();
 }
 
 void GraphicsImageViewer::setLoopPlayback(bool mode)
 {
-    if (movie && !loopPlayback && mode)
-        startAnimation();
-    loopPlayback = mode;
+    playback->setLoop(mode);
 }
 
-void GraphicsImageViewer::showCurrentMovieFrame()
+void GraphicsImageViewer::presentFrame(const QPixmap &frame)
 {
-    QPixmap frame = movie->currentPixmap();
-    if (frameFilter)
-        frameFilter(frame, frameFilterData);
-    emit frameChanged(movie->currentFrameNumber(), frame.toImage());
     if (pixmap && frame.size() == pixmap->size())
         setFramePixmap(std::make_unique<QPixmap>(frame));
     else if (!frame.isNull())
@@ -940,56 +913,22 @@ void GraphicsImageViewer::showCurrentMovieFrame()
 
 void GraphicsImageViewer::onAnimationTimer()
 {
-    if (!movie)
-        return;
-    if (!movie->nextFrameReady()) {
-        frameTimer->start(kFramePollMs);
-        return;
-    }
-    if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
-        if (!loopPlayback) {
-            emit animationPaused(true);
-            emit playbackFinished();
-            return;
-        }
-        movie->jumpToFrame(0);
-    } else if (!movie->jumpToNextFrame()) {
-        stopAnimation();
-        return;
-    }
-    showCurrentMovieFrame();
-    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+    playback->advance();
 }
 
 bool GraphicsImageViewer::showAnimationFrame(int frame)
 {
-    if (!movie || frame < 0 || frame >= movie->frameCount())
-        return false;
-    if (frame == movie->currentFrameNumber())
-        return true;
-    // Sources decode forwards only: an earlier frame is reached from the start.
-    if (frame < movie->currentFrameNumber())
-        movie->jumpToFrame(0);
-    while (movie->currentFrameNumber() != frame && movie->jumpToNextFrame()) {
-    }
-    showCurrentMovieFrame();
-    return true;
+    return playback->showFrame(frame);
 }
 
 void GraphicsImageViewer::nextFrame()
 {
-    if (!movie)
-        return;
-    const int next = movie->currentFrameNumber() + 1;
-    showAnimationFrame(next >= movie->frameCount() ? 0 : next);
+    playback->next();
 }
 
 void GraphicsImageViewer::prevFrame()
 {
-    if (!movie)
-        return;
-    const int current = movie->currentFrameNumber();
-    showAnimationFrame(current == 0 ? movie->frameCount() - 1 : current - 1);
+    playback->previous();
 }
 
 // ---------------------------------------------------------------------------

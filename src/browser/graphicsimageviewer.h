@@ -14,6 +14,7 @@ class QGraphicsPixmapItem;
 class QMovieProxy;
 class QTimer;
 class ViewerLevelsCache;
+class ViewerPlaybackController;
 class ViewerScroller;
 
 // The one image view of the program: a single pixmap item in a very large scene,
@@ -165,9 +166,7 @@ protected:
 
     QGraphicsScene *imageScene = nullptr;
     std::unique_ptr<QPixmap> pixmap;
-    std::unique_ptr<QMovieProxy> movie;
     QGraphicsPixmapItem *pixmapItem = nullptr; // owned by the scene
-    QTimer *frameTimer = nullptr;
     QTimer *scaleTimer = nullptr;
     QPoint dragPoint;
     QPoint pressPoint;
@@ -176,7 +175,6 @@ protected:
     bool smoothUpscaling = true;
     bool forceFastTransformation = false;
     bool keepFitMode = false;
-    bool loopPlayback = true;
     bool fullscreenMode = false;
     DragState dragState = DragNone;
     int scrollUpdateInterval = 7;
@@ -195,8 +193,6 @@ protected:
     double viewX = 0;
     double viewY = 0;
     ViewLockMode lockMode = NoLock;
-    FrameFilter frameFilter = nullptr;
-    void *frameFilterData = nullptr;
     QPointF anchorItemPoint;
     QPoint anchorViewPoint;
     ImageFitMode fitModeValue = FitToWindow;
@@ -208,7 +204,9 @@ protected:
 private:
     bool hasPixmap() const;
     void placeItem();
-    void showCurrentMovieFrame();
+    // Puts a played frame on screen: in place, or refitted when its size differs.
+    void presentFrame(const QPixmap &frame);
+    void fitNewPicture();
     void zoomCursorBy(double factor);
     // Switches the given lock off, or on at the current scale in place of any other.
     void toggleLock(ViewLockMode mode);
@@ -221,6 +219,8 @@ private:
     ViewerScroller *scroller = nullptr;
     // The halved copies the item draws from when the picture is shrunk far.
     ViewerLevelsCache *levels = nullptr;
+    // The source being played, its frame timer and the frame filter.
+    ViewerPlaybackController *playback = nullptr;
     // Shared by every viewer: a press on one viewer and a move over another count as one drag.
     static bool mousePressed;
 };

@@ -1,0 +1,158 @@
+#include "browser/viewerplaybackcontroller.h"
+
+#include "pipeline/qmovieproxy.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+// How soon playback looks again for a frame still being decoded elsewhere.
+constexpr int kFramePollMs = 10;
+} // namespace
+
+ViewerPlaybackController::ViewerPlaybackController(Present presentFrame, QObject *parent)
+    : QObject(parent), present(std::move(presentFrame))
+{
+    frameTimer = new QTimer(this);
+    frameTimer->setObjectName(QStringLiteral("frameTimer"));
+    frameTimer->setSingleShot(true);
+    connect(frameTimer, &QTimer::timeout, this, &ViewerPlaybackController::advance,
+            Qt::UniqueConnection);
+}
+
+ViewerPlaybackController::~ViewerPlaybackController()
+{
+    frameTimer->stop();
+}
+
+void ViewerPlaybackController::take(std::unique_ptr<QMovieProxy> source)
+{
+    movie = std::move(source);
+    movie->jumpToFrame(0);
+}
+
+void ViewerPlaybackController::release()
+{
+    stop();
+    movie.reset();
+}
+
+QPixmap ViewerPlaybackController::filteredFrame()
+{
+    QPixmap frame = movie->currentPixmap();
+    if (frameFilter)
+        frameFilter(frame, frameFilterData);
+    emit frameChanged(movie->currentFrameNumber(), frame.toImage());
+    return frame;
+}
+
+int ViewerPlaybackController::frameDelay() const
+{
+    return movie ? movie->nextFrameDelay() : 0;
+}
+
+int ViewerPlaybackController::frameCount() const
+{
+    return movie ? movie->frameCount() : 0;
+}
+
+void ViewerPlaybackController::start()
+{
+    if (!movie || movie->frameCount() <= 1)
+        return;
+    stop();
+    emit animationPaused(false);
+    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+}
+
+void ViewerPlaybackController::stop()
+{
+    if (!movie)
+        return;
+    emit animationPaused(true);
+    frameTimer->stop();
+}
+
+void ViewerPlaybackController::toggle()
+{
+    if (!movie)
+        return;
+    if (frameTimer->isActive())
+        stop();
+    else
+        start();
+}
+
+void ViewerPlaybackController::setLoop(bool mode)
+{
+    if (movie && !loopPlayback && mode)
+        start();
+    loopPlayback = mode;
+}
+
+void ViewerPlaybackController::presentCurrentFrame()
+{
+    present(filteredFrame());
+}
+
+void ViewerPlaybackController::advance()
+{
+    if (!movie)
+        return;
+    if (!movie->nextFrameReady()) {
+        frameTimer->start(kFramePollMs);
+        return;
+    }
+    if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
+        if (!loopPlayback) {
+            emit animationPaused(true);
+            emit playbackFinished();
+            return;
+        }
+        movie->jumpToFrame(0);
+    } else if (!movie->jumpToNextFrame()) {
+        stop();
+        return;
+    }
+    presentCurrentFrame();
+    frameTimer->start(std::max(1, movie->nextFrameDelay()));
+}
+
+bool ViewerPlaybackController::showFrame(int frame)
+{
+    if (!movie || frame < 0 || frame >= movie->frameCount())
+        return false;
+    if (frame == movie->currentFrameNumber())
+        return true;
+    // Sources decode forwards only: an earlier frame is reached from the start.
+    if (frame < movie->currentFrameNumber())
+        movie->jumpToFrame(0);
+    while (movie->currentFrameNumber() != frame && movie->jumpToNextFrame()) {
+    }
+    presentCurrentFrame();
+    return true;
+}
+
+void ViewerPlaybackController::next()
+{
+    if (!movie)
+        return;
+    const int following = movie->currentFrameNumber() + 1;
+    showFrame(following >= movie->frameCount() ? 0 : following);
+}
+
+void ViewerPlaybackController::previous()
+{
+    if (!movie)
+        return;
+    const int current = movie->currentFrameNumber();
+    showFrame(current == 0 ? movie->frameCount() - 1 : current - 1);
+}
+
+void ViewerPlaybackController::setFrameFilter(FrameFilter fn, void *userData)
+{
+    frameFilter = fn;
+    frameFilterData = userData;
+}
