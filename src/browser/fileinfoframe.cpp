@@ -79,6 +79,24 @@ const QSize previewSize(260, 160);
 
 constexpr int previewReadsAtOnce = 2;
 
+// Animations up to this canvas open at once; larger ones open on the pool,
+// since opening decodes the first frame (0.8 s for a 4000 x 4000 GIF).
+constexpr qint64 inlineMovieArea = 1024 * 1024;
+
+// Frames are decoded ahead on a worker and shrunk there: a small file may
+// declare a canvas of a gigabyte per frame. A VovU animation is decoded at
+// the preview's size to begin with. Runs on any thread.
+std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box)
+{
+    auto scaled = std::make_unique<QScaledWebpMovie>();
+    if (scaled->open(path, box))
+        return std::make_unique<QPrefetchingMovie>(std::move(scaled), box);
+    auto movie = std::make_unique<QStdMovie>();
+    if (!movie->open(path, format))
+        return movie; // invalid: the viewer refuses it
+    return std::make_unique<QPrefetchingMovie>(std::move(movie), box);
+}
+
 } // namespace
 
 FileInfoFrame::FileInfoFrame(QWidget* parent)
@@ -165,22 +183,23 @@ void FileInfoFrame::setFile(const QString& path)
 {
     filePath = path;
     ++previewGeneration;
+    latestMovieOpen = previewGeneration;
     waitingPreview.reset();
     auto document = std::make_shared<IQImageFile>(path);
 
     if (document->kind() == IQDocumentInfo::Animation) {
-        std::unique_ptr<QMovieProxy> movie = previewMovie(document.get());
-        followFrames(true);
-        if (!preview->showAnimation(std::move(movie))) {
-            // The viewer keeps its old picture for a refused source: that
-            // would show the previous file beside this one's facts.
-            followFrames(false);
-            preview->closeImage();
-            histogram->setImage(QImage());
-        } else if (!isVisible()) {
-            // Files can be selected while the browser is hidden: play on show.
+        const QSize canvas = document->imageSize();
+        if (qint64(canvas.width()) * canvas.height() <= inlineMovieArea) {
+            showPreviewMovie(openPreviewMovie(document->absoluteFilePath(),
+                                              document->formatName().toUtf8(), previewBox()));
+        } else {
+            // A large canvas: opening it decodes its first frame, so that
+            // happens on the pool; until then the preview stays empty.
             preview->stopPlayback();
-            resumeOnShow = true;
+            preview->closeImage();
+            followFrames(false);
+            histogram->setImage(QImage());
+            startMovieOpen(document->absoluteFilePath(), document->formatName().toUtf8());
         }
         updateProperties(document.get());
         return;
@@ -199,20 +218,49 @@ void FileInfoFrame::setFile(const QString& path)
     startPreviewRead();
 }
 
-std::unique_ptr<QMovieProxy> FileInfoFrame::previewMovie(IQImageFile* document) const
+void FileInfoFrame::showPreviewMovie(std::unique_ptr<QMovieProxy> movie)
 {
-    // Frames are decoded ahead on a worker and shrunk there: a small file may
-    // declare a canvas of a gigabyte per frame. A VovU animation is decoded
-    // at the preview's size to begin with.
+    followFrames(true);
+    if (!preview->showAnimation(std::move(movie))) {
+        // The viewer keeps its old picture for a refused source: that
+        // would show the previous file beside this one's facts.
+        followFrames(false);
+        preview->closeImage();
+        histogram->setImage(QImage());
+    } else if (!isVisible()) {
+        // Files can be selected while the browser is hidden: play on show.
+        preview->stopPlayback();
+        resumeOnShow = true;
+    }
+}
+
+QSize FileInfoFrame::previewBox() const
+{
     const qreal dpr = devicePixelRatioF();
-    const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
-    auto scaled = std::make_unique<QScaledWebpMovie>();
-    if (scaled->open(document->absoluteFilePath(), box))
-        return std::make_unique<QPrefetchingMovie>(std::move(scaled), box);
-    auto movie = std::make_unique<QStdMovie>();
-    if (!movie->open(document->absoluteFilePath(), document->formatName().toUtf8()))
-        return movie; // invalid: the viewer refuses it
-    return std::make_unique<QPrefetchingMovie>(std::move(movie), box);
+    return QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
+}
+
+void FileInfoFrame::startMovieOpen(const QString& path, const QByteArray& format)
+{
+    const quint64 generation = previewGeneration;
+    const QSize box = previewBox();
+    previewPool.start([this, path, format, box, generation] {
+        // A later selection or clear makes this one pointless before it starts.
+        if (latestMovieOpen != generation)
+            return;
+        auto movie = std::make_shared<std::unique_ptr<QMovieProxy>>(openPreviewMovie(path, format, box));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, movie] {
+                if (generation != previewGeneration) {
+                    // Its next frame may still be decoding: let it go off the GUI thread.
+                    previewPool.start([movie] { movie->reset(); });
+                    return;
+                }
+                showPreviewMovie(std::move(*movie));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FileInfoFrame::startPreviewRead()
@@ -246,6 +294,7 @@ void FileInfoFrame::clear()
 {
     filePath.clear();
     ++previewGeneration;
+    latestMovieOpen = previewGeneration;
     waitingPreview.reset();
     followFrames(false);
     setPreviewImage(QImage());

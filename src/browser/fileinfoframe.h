@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <memory>
 
 class IQDocumentInfo;
@@ -53,7 +54,9 @@ private:
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
     void startPreviewRead();
-    std::unique_ptr<QMovieProxy> previewMovie(IQImageFile* document) const;
+    QSize previewBox() const;
+    void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
+    void startMovieOpen(const QString& path, const QByteArray& format);
     void previewRead(quint64 generation, IQImageFile* file, const QImage& image);
 
     QString filePath;
@@ -71,5 +74,8 @@ private:
     quint64 previewGeneration = 0;
     std::shared_ptr<IQImageFile> waitingPreview;
     QMap<IQImageFile*, std::shared_ptr<IQImageFile>> runningPreviews;
+    // The generation of the last animation opened on the pool; an open
+    // that is no longer the last one is not started.
+    std::atomic<quint64> latestMovieOpen{0};
     QThreadPool previewPool; // after the files it reads: waits for them
 };
