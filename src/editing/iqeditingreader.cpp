@@ -3,6 +3,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/qmovieproxy.h"
+#include "pipeline/qprefetchingmovie.h"
 #include "widgets/qwaitingdialog.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,17 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Playback decodes each next frame on the pool, one frame ahead and at full
+// size, so the GUI thread only shows finished frames: one more frame in
+// memory, never more.
+std::unique_ptr<QMovieProxy> playedAhead(QMovieProxy* movie)
+{
+    std::unique_ptr<QMovieProxy> source(movie);
+    if (!source || !source->isValid() || source->frameCount() <= 1)
+        return source;
+    return std::make_unique<QPrefetchingMovie>(std::move(source), QSize());
+}
 
 } // namespace
 
@@ -66,7 +78,7 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
     connect(
         thread, &IQImageReadThread::readAnimationFinished, thread,
         [facts, result](IQImageFile*, QMovieProxy* movie) {
-            result->movie.reset(movie);
+            result->movie = playedAhead(movie);
             result->kind = IQDocumentInfo::Animation;
         },
         Qt::DirectConnection);
