@@ -6,7 +6,8 @@
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas8.webp, frames.gif
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
-//   hostilefiles edit FILE                opens the file in the editing screen
+//   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
+//                                         and reports the worst input lag and the frames shown
 //   hostilefiles thumb-reader FILE        the thumbnail as Qt's reader makes it (the old way)
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "browser/fileinfoframe.h"
+#include "browser/graphicsimageviewer.h"
 #include "browser/imageviewerwidget.h"
 #include "browser/iqimagefileitem.h"
 #include "editing/iqeditingframe.h"
@@ -210,7 +212,25 @@ int thumbThroughReader(const QString& file)
     return image.isNull() ? 1 : 0;
 }
 
-int edit(const QString& file)
+// The worst delay of a 10 ms timer over the given time: what a key press or a
+// click would wait for.
+qint64 worstInputLag(int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worst = qMax(worst, now - last - 10);
+        last = now;
+    });
+    tick.start(10);
+    QTest::qWait(seconds * 1000);
+    return worst;
+}
+
+int edit(const QString& file, int playSeconds)
 {
     IQEditingFrame frame;
     frame.resize(1200, 800);
@@ -219,9 +239,16 @@ int edit(const QString& file)
     QElapsedTimer clock;
     clock.start();
     frame.loadFiles({file}, 0);
-    changed.wait(120000);
+    if (changed.isEmpty()) // the read may finish inside loadFiles
+        changed.wait(120000);
     const QImage shown = changed.isEmpty() ? QImage() : changed.first().first().value<QImage>();
     out << "shown " << shown.width() << "x" << shown.height() << " after " << clock.elapsed() << " ms\n";
+    if (playSeconds > 0) {
+        auto* viewer = frame.findChild<GraphicsImageViewer*>();
+        QSignalSpy frames(viewer, &GraphicsImageViewer::frameChanged);
+        out << "worst input lag " << worstInputLag(playSeconds) << " ms, " << frames.count() << " frames shown\n";
+        return changed.isEmpty() ? 1 : 0;
+    }
     // Let the thumbnail and any preview finish before the peak is read.
     QTest::qWait(3000);
     return changed.isEmpty() ? 1 : 0;
@@ -248,16 +275,8 @@ int preview(const QString& file, int seconds, bool plain)
         info.setFile(file);
     }
     out << "setFile returned after " << clock.elapsed() << " ms\n";
-    qint64 last = clock.elapsed(), worst = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = qMax(worst, now - last - 10);
-        last = now;
-    });
-    tick.start(10);
-    QTest::qWait(seconds * 1000);
-    out << "worst input lag " << worst << " ms\n";
+    QSignalSpy frames(shown.findChild<GraphicsImageViewer*>(), &GraphicsImageViewer::frameChanged);
+    out << "worst input lag " << worstInputLag(seconds) << " ms, " << frames.count() << " frames shown\n";
     return 0;
 }
 
@@ -336,7 +355,7 @@ int main(int argc, char** argv)
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
-        result = edit(target);
+        result = edit(target, args.value(3, "0").toInt());
     else if (command == "preview" || command == "preview-plain")
         result = preview(target, args.value(3, "5").toInt(), command == "preview-plain");
     else if (command == "thumb-reader")
