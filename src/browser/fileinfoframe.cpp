@@ -12,6 +12,7 @@
 #include "widgets/qhistogramwidget.h"
 #include "widgets/qtoolboxwidget.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -82,6 +83,20 @@ constexpr int previewReadsAtOnce = 2;
 // Animations up to this canvas open at once; larger ones open on the pool,
 // since opening decodes the first frame (0.8 s for a 4000 x 4000 GIF).
 constexpr qint64 inlineMovieArea = 1024 * 1024;
+
+// The area a player composes frames on. A GIF's frames may be far smaller
+// than the canvas its header declares, and the canvas is what costs.
+QSize animationCanvas(const QString& path, const QSize& frameSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return frameSize;
+    const QByteArray head = file.read(10);
+    if (head.size() < 10 || !head.startsWith("GIF"))
+        return frameSize;
+    const auto le16 = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
+    return frameSize.expandedTo(QSize(le16(6), le16(8)));
+}
 
 // Frames are decoded ahead on a worker and shrunk there: a small file may
 // declare a canvas of a gigabyte per frame. A VovU animation is decoded at
@@ -188,7 +203,7 @@ void FileInfoFrame::setFile(const QString& path)
     auto document = std::make_shared<IQImageFile>(path);
 
     if (document->kind() == IQDocumentInfo::Animation) {
-        const QSize canvas = document->imageSize();
+        const QSize canvas = animationCanvas(document->absoluteFilePath(), document->imageSize());
         if (qint64(canvas.width()) * canvas.height() <= inlineMovieArea) {
             showPreviewMovie(openPreviewMovie(document->absoluteFilePath(),
                                               document->formatName().toUtf8(), previewBox()));

@@ -106,6 +106,7 @@ private slots:
     void unreadableFile();
     void refusedAnimationLeavesNoStalePicture();
     void laterSelectionWins();
+    void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
 
 private:
@@ -407,6 +408,33 @@ void TestFileInfoFrame::laterSelectionWins()
     panel.clear();
     QTRY_VERIFY(filledBins(panel).isEmpty());
     QVERIFY(!preview(panel)->hasImage());
+}
+
+// Opening an animation decodes its first frame: for a large canvas that
+// happens off the GUI thread, and a selection made meanwhile wins.
+void TestFileInfoFrame::largeCanvasAnimationArrivesLater()
+{
+    // Tiny frames on a 1200 x 1000 canvas: the header's size is what costs.
+    QByteArray bytes = ReadingFixtures::gifBytes({Qt::black, Qt::white}, {2, 2});
+    bytes.replace(6, 4, le16(1200) + le16(1000));
+    const QString gif = write(QStringLiteral("canvas.gif"), bytes);
+    const QString still = writeImage(QStringLiteral("blue.png"), QSize(20, 10), Qt::blue, "PNG");
+    FileInfoFrame panel;
+    panel.show();
+    QSignalSpy frames(preview(panel), &ImageViewerWidget::frameChanged);
+
+    panel.setFile(gif);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QVERIFY(!preview(panel)->hasImage());
+    QVERIFY(frames.wait());
+    QVERIFY(preview(panel)->hasImage());
+    QVERIFY(frames.wait()); // and it plays
+
+    panel.setFile(gif);
+    panel.setFile(still);
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(preview(panel)->sourceSize(), QSize(20, 10));
+    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1); // the spy only
 }
 
 void TestFileInfoFrame::hiddenPanelPausesPlayback()
