@@ -213,21 +213,23 @@ int thumbThroughReader(const QString& file)
 }
 
 // The worst delay of a 10 ms timer over the given time: what a key press or a
-// click would wait for.
-qint64 worstInputLag(int seconds)
+// click would wait for; also how many delays were over 50 ms.
+QString worstInputLag(int seconds)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, worst = 0;
+    int stalls = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         worst = qMax(worst, now - last - 10);
+        stalls += now - last - 10 > 50 ? 1 : 0;
         last = now;
     });
     tick.start(10);
     QTest::qWait(seconds * 1000);
-    return worst;
+    return QStringLiteral("%1 ms (%2 over 50 ms)").arg(worst).arg(stalls);
 }
 
 int edit(const QString& file, int playSeconds)
@@ -246,7 +248,7 @@ int edit(const QString& file, int playSeconds)
     if (playSeconds > 0) {
         auto* viewer = frame.findChild<GraphicsImageViewer*>();
         QSignalSpy frames(viewer, &GraphicsImageViewer::frameChanged);
-        out << "worst input lag " << worstInputLag(playSeconds) << " ms, " << frames.count() << " frames shown\n";
+        out << "worst input lag " << worstInputLag(playSeconds) << ", " << frames.count() << " frames shown\n";
         return changed.isEmpty() ? 1 : 0;
     }
     // Let the thumbnail and any preview finish before the peak is read.
@@ -276,7 +278,7 @@ int preview(const QString& file, int seconds, bool plain)
     }
     out << "setFile returned after " << clock.elapsed() << " ms\n";
     QSignalSpy frames(shown.findChild<GraphicsImageViewer*>(), &GraphicsImageViewer::frameChanged);
-    out << "worst input lag " << worstInputLag(seconds) << " ms, " << frames.count() << " frames shown\n";
+    out << "worst input lag " << worstInputLag(seconds) << ", " << frames.count() << " frames shown\n";
     return 0;
 }
 
