@@ -84,15 +84,15 @@ constexpr int previewReadsAtOnce = 2;
 FileInfoFrame::FileInfoFrame(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::FileInfoFrame)
+    , previewRunner(previewReadsAtOnce)
 {
     ui->setupUi(this);
-    previewPool.setMaxThreadCount(previewReadsAtOnce);
     initUi();
 }
 
 FileInfoFrame::~FileInfoFrame()
 {
-    previewPool.waitForDone();
+    previewRunner.stop();
     delete ui;
 }
 
@@ -164,8 +164,7 @@ void FileInfoFrame::addPropertyRows(QLayout* layout)
 void FileInfoFrame::setFile(const QString& path)
 {
     filePath = path;
-    ++previewGeneration;
-    waitingPreview.reset();
+    previewRunner.drop();
     auto document = std::make_shared<IQImageFile>(path);
 
     if (document->kind() == IQDocumentInfo::Animation) {
@@ -195,8 +194,7 @@ void FileInfoFrame::setFile(const QString& path)
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
     // From here on only the worker touches the document.
-    waitingPreview = std::move(document);
-    startPreviewRead();
+    startPreviewRead(std::move(document));
 }
 
 std::unique_ptr<QMovieProxy> FileInfoFrame::previewMovie(IQImageFile* document) const
@@ -215,38 +213,28 @@ std::unique_ptr<QMovieProxy> FileInfoFrame::previewMovie(IQImageFile* document) 
     return std::make_unique<QPrefetchingMovie>(std::move(movie), box);
 }
 
-void FileInfoFrame::startPreviewRead()
+void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
 {
-    if (!waitingPreview || runningPreviews.size() >= previewReadsAtOnce)
-        return;
-    std::shared_ptr<IQImageFile> file = std::move(waitingPreview);
-    runningPreviews.insert(file.get(), file);
-    auto* job = new IQImageReadThread(file.get(), nullptr, 0, false);
     const qreal dpr = devicePixelRatioF();
-    job->setStillPreview(preview->size(), QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height())));
-    const quint64 generation = previewGeneration;
-    connect(job, &IQImageReadThread::readStaticFinished, this,
-            [this, generation](IQImageFile* read, const QImage& image) { previewRead(generation, read, image); });
-    previewPool.start(job);
+    const QSize shown = preview->size();
+    const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
+    previewRunner.run(
+        this, [file, shown, box] { return IQImageReadThread::readStillPreview(file.get(), shown, box); },
+        [this, file](const QImage& image) { previewRead(file.get(), image); });
 }
 
-void FileInfoFrame::previewRead(quint64 generation, IQImageFile* file, const QImage& image)
+void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
 {
-    const std::shared_ptr<IQImageFile> done = runningPreviews.take(file);
-    if (done && generation == previewGeneration) {
-        if (!image.isNull())
-            setPreviewImage(image);
-        histogram->setImage(image);
-        updateCameraRows(done.get());
-    }
-    startPreviewRead();
+    if (!image.isNull())
+        setPreviewImage(image);
+    histogram->setImage(image);
+    updateCameraRows(file);
 }
 
 void FileInfoFrame::clear()
 {
     filePath.clear();
-    ++previewGeneration;
-    waitingPreview.reset();
+    previewRunner.drop();
     followFrames(false);
     setPreviewImage(QImage());
     histogram->setImage(QImage());

@@ -5,7 +5,8 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QString>
-#include <QThreadPool>
+
+#include "core/iqtaskrunner.h"
 
 #include <memory>
 
@@ -52,9 +53,9 @@ private:
     void setPreviewImage(const QImage& image);
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
-    void startPreviewRead();
+    void startPreviewRead(std::shared_ptr<IQImageFile> file);
     std::unique_ptr<QMovieProxy> previewMovie(IQImageFile* document) const;
-    void previewRead(quint64 generation, IQImageFile* file, const QImage& image);
+    void previewRead(IQImageFile* file, const QImage& image);
 
     QString filePath;
     QMap<QString, QLabel*> valueLabels;
@@ -65,11 +66,8 @@ private:
     bool playing = false;
     bool resumeOnShow = false;
 
-    // The still preview is read on the pool. Each setFile and clear takes a
-    // new generation; a picture read for an older one is dropped. At most
-    // two reads run; of the files asked for meanwhile only the last waits.
-    quint64 previewGeneration = 0;
-    std::shared_ptr<IQImageFile> waitingPreview;
-    QMap<IQImageFile*, std::shared_ptr<IQImageFile>> runningPreviews;
-    QThreadPool previewPool; // after the files it reads: waits for them
+    // The still preview is read on the runner. Each setFile and clear drops
+    // the reads before it: their pictures are not shown, and those not
+    // started do not run. At most two reads run at once.
+    IQTaskRunner previewRunner; // after the files it reads: waits for them
 };
