@@ -124,7 +124,6 @@ IQThumbsViewer::IQThumbsViewer(QWidget* parent)
     connect(&passTimer, &QTimer::timeout, this,
             [this] { loadVisibleThumbs(verticalScrollBar()->value()); });
 
-
     srand(uint(QTime::currentTime().msec()));
     clear();
 }
