@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -101,6 +102,21 @@ QSize animationCanvas(const QString& path, const QSize& frameSize)
 // Frames are decoded ahead on a worker and shrunk there: a small file may
 // declare a canvas of a gigabyte per frame. A VovU animation is decoded at
 // the preview's size to begin with. Runs on any thread.
+// A movie opened on the runner. One that is dropped goes on the pool: its
+// next frame may still be decoding, and its end waits for that.
+struct PooledMovie
+{
+    std::unique_ptr<QMovieProxy> movie;
+
+    explicit PooledMovie(std::unique_ptr<QMovieProxy> opened) : movie(std::move(opened)) {}
+    PooledMovie(PooledMovie&&) = default;
+    ~PooledMovie()
+    {
+        if (movie)
+            QThreadPool::globalInstance()->start([dropped = std::shared_ptr<QMovieProxy>(std::move(movie))] {});
+    }
+};
+
 std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box)
 {
     auto scaled = std::make_unique<QScaledWebpMovie>();
@@ -117,15 +133,15 @@ std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteAr
 FileInfoFrame::FileInfoFrame(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::FileInfoFrame)
+    , previewRunner(previewReadsAtOnce)
 {
     ui->setupUi(this);
-    previewPool.setMaxThreadCount(previewReadsAtOnce);
     initUi();
 }
 
 FileInfoFrame::~FileInfoFrame()
 {
-    previewPool.waitForDone();
+    previewRunner.stop();
     delete ui;
 }
 
@@ -197,9 +213,7 @@ void FileInfoFrame::addPropertyRows(QLayout* layout)
 void FileInfoFrame::setFile(const QString& path)
 {
     filePath = path;
-    ++previewGeneration;
-    latestMovieOpen = previewGeneration;
-    waitingPreview.reset();
+    previewRunner.drop();
     auto document = std::make_shared<IQImageFile>(path);
 
     if (document->kind() == IQDocumentInfo::Animation) {
@@ -229,8 +243,7 @@ void FileInfoFrame::setFile(const QString& path)
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
     // From here on only the worker touches the document.
-    waitingPreview = std::move(document);
-    startPreviewRead();
+    startPreviewRead(std::move(document));
 }
 
 void FileInfoFrame::showPreviewMovie(std::unique_ptr<QMovieProxy> movie)
@@ -257,60 +270,34 @@ QSize FileInfoFrame::previewBox() const
 
 void FileInfoFrame::startMovieOpen(const QString& path, const QByteArray& format)
 {
-    const quint64 generation = previewGeneration;
     const QSize box = previewBox();
-    previewPool.start([this, path, format, box, generation] {
-        // A later selection or clear makes this one pointless before it starts.
-        if (latestMovieOpen != generation)
-            return;
-        auto movie = std::make_shared<std::unique_ptr<QMovieProxy>>(openPreviewMovie(path, format, box));
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, movie] {
-                if (generation != previewGeneration) {
-                    // Its next frame may still be decoding: let it go off the GUI thread.
-                    previewPool.start([movie] { movie->reset(); });
-                    return;
-                }
-                showPreviewMovie(std::move(*movie));
-            },
-            Qt::QueuedConnection);
-    });
+    previewRunner.run(
+        this, [path, format, box] { return PooledMovie{openPreviewMovie(path, format, box)}; },
+        [this](PooledMovie&& opened) { showPreviewMovie(std::move(opened.movie)); });
 }
 
-void FileInfoFrame::startPreviewRead()
+void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
 {
-    if (!waitingPreview || runningPreviews.size() >= previewReadsAtOnce)
-        return;
-    std::shared_ptr<IQImageFile> file = std::move(waitingPreview);
-    runningPreviews.insert(file.get(), file);
-    auto* job = new IQImageReadThread(file.get(), nullptr, 0, false);
     const qreal dpr = devicePixelRatioF();
-    job->setStillPreview(preview->size(), QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height())));
-    const quint64 generation = previewGeneration;
-    connect(job, &IQImageReadThread::readStaticFinished, this,
-            [this, generation](IQImageFile* read, const QImage& image) { previewRead(generation, read, image); });
-    previewPool.start(job);
+    const QSize shown = preview->size();
+    const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
+    previewRunner.run(
+        this, [file, shown, box] { return IQImageReadThread::readStillPreview(file.get(), shown, box); },
+        [this, file](const QImage& image) { previewRead(file.get(), image); });
 }
 
-void FileInfoFrame::previewRead(quint64 generation, IQImageFile* file, const QImage& image)
+void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
 {
-    const std::shared_ptr<IQImageFile> done = runningPreviews.take(file);
-    if (done && generation == previewGeneration) {
-        if (!image.isNull())
-            setPreviewImage(image);
-        histogram->setImage(image);
-        updateCameraRows(done.get());
-    }
-    startPreviewRead();
+    if (!image.isNull())
+        setPreviewImage(image);
+    histogram->setImage(image);
+    updateCameraRows(file);
 }
 
 void FileInfoFrame::clear()
 {
     filePath.clear();
-    ++previewGeneration;
-    latestMovieOpen = previewGeneration;
-    waitingPreview.reset();
+    previewRunner.drop();
     followFrames(false);
     setPreviewImage(QImage());
     histogram->setImage(QImage());

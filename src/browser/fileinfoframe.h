@@ -5,9 +5,9 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QString>
-#include <QThreadPool>
 
-#include <atomic>
+#include "core/iqtaskrunner.h"
+
 #include <memory>
 
 class IQDocumentInfo;
@@ -53,11 +53,11 @@ private:
     void setPreviewImage(const QImage& image);
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
-    void startPreviewRead();
+    void startPreviewRead(std::shared_ptr<IQImageFile> file);
     QSize previewBox() const;
     void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
     void startMovieOpen(const QString& path, const QByteArray& format);
-    void previewRead(quint64 generation, IQImageFile* file, const QImage& image);
+    void previewRead(IQImageFile* file, const QImage& image);
 
     QString filePath;
     QMap<QString, QLabel*> valueLabels;
@@ -68,14 +68,8 @@ private:
     bool playing = false;
     bool resumeOnShow = false;
 
-    // The still preview is read on the pool. Each setFile and clear takes a
-    // new generation; a picture read for an older one is dropped. At most
-    // two reads run; of the files asked for meanwhile only the last waits.
-    quint64 previewGeneration = 0;
-    std::shared_ptr<IQImageFile> waitingPreview;
-    QMap<IQImageFile*, std::shared_ptr<IQImageFile>> runningPreviews;
-    // The generation of the last animation opened on the pool; an open
-    // that is no longer the last one is not started.
-    std::atomic<quint64> latestMovieOpen{0};
-    QThreadPool previewPool; // after the files it reads: waits for them
+    // The still preview, and a large animation's opening, run on the runner.
+    // Each setFile and clear drops the tasks before it: their results are not
+    // shown, and those not started do not run. At most two run at once.
+    IQTaskRunner previewRunner; // after the files it reads: waits for them
 };

@@ -13,3 +13,10 @@ QImage IQItemThumbThread::readImage(const QString&, const QSize& boxSize, QSize*
         *imageOriginalSize = image.size();
     return image;
 }
+
+IQFileThumbThread::Thumbnail IQItemThumbThread::thumbnailOf(const IQThumbnailItem& item, const QSize& boxSize)
+{
+    QImage image = item.scaledImage(boxSize);
+    const QSize size = image.size();
+    return thumbnail(std::move(image), size, boxSize);
+}

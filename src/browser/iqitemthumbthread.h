@@ -17,6 +17,9 @@ public:
 
     QImage readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize) override;
 
+    // The whole job as a plain function, for the grid's runner.
+    static Thumbnail thumbnailOf(const IQThumbnailItem& item, const QSize& boxSize);
+
 private:
     std::shared_ptr<IQThumbnailItem> item;
 };

@@ -124,10 +124,6 @@ IQThumbsViewer::IQThumbsViewer(QWidget* parent)
     connect(&passTimer, &QTimer::timeout, this,
             [this] { loadVisibleThumbs(verticalScrollBar()->value()); });
 
-    // One job per worker: the grid keeps the queue itself, so a scroll can
-    // reorder what is still waiting.
-    thumbPool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
-
     srand(uint(QTime::currentTime().msec()));
     clear();
 }
@@ -135,7 +131,7 @@ IQThumbsViewer::IQThumbsViewer(QWidget* parent)
 IQThumbsViewer::~IQThumbsViewer()
 {
     waitingRows.clear();
-    thumbPool.waitForDone();
+    thumbRunner.stop();
 }
 
 QPixmap IQThumbsViewer::composeThumbnail(const QImage& image) const
@@ -530,7 +526,7 @@ void IQThumbsViewer::startThumbJobs()
 {
     const qreal dpr = devicePixelRatioF();
     const QSize box(int(thumbSize * dpr), int(thumbSize * dpr));
-    while (runningReads.size() < thumbPool.maxThreadCount() && !waitingRows.isEmpty()) {
+    while (runningReads.size() < thumbRunner.maxThreadCount() && !waitingRows.isEmpty()) {
         QStandardItem* rowItem = waitingRows.takeFirst();
         const QString id = rowItem->data(ThumbIdRole).toString();
         if (rowItem->data(ThumbLoadedRole).toBool() || runningReads.contains(id))
@@ -539,23 +535,22 @@ void IQThumbsViewer::startThumbJobs()
         if (!entry)
             continue;
         const QString path = requestPath(entry.get());
-        const quint64 generation = ++thumbGeneration;
-        runningReads.insert(id, ThumbRequest{rowItem, path, generation});
-        auto* job = new IQItemThumbThread(entry, path, box);
-        connect(job, &IQFileThumbThread::readFinished, this,
-                [this, id, generation](const QIcon& icon, const QSize& imageSize, const QString& file) {
-                    thumbArrived(id, generation, file, icon, imageSize);
-                });
-        thumbPool.start(job);
+        // The job holds the item, so a row removed while its picture is read leaves nothing dangling.
+        const IQTaskRunner::Task task = thumbRunner.run(
+            this, [entry, box] { return IQItemThumbThread::thumbnailOf(*entry, box); },
+            [this, id, path](const IQFileThumbThread::Thumbnail& made, IQTaskRunner::Task task) {
+                thumbArrived(id, task, path, made.icon, made.imageOriginalSize);
+            });
+        runningReads.insert(id, ThumbRequest{rowItem, path, task});
     }
 }
 
-void IQThumbsViewer::thumbArrived(const QString& id, quint64 generation, const QString& path, const QIcon& icon,
+void IQThumbsViewer::thumbArrived(const QString& id, IQTaskRunner::Task task, const QString& path, const QIcon& icon,
                                   const QSize& imageSize)
 {
     const auto request = runningReads.constFind(id);
     // The row was removed, or the grid was cleared, after the read began.
-    if (request == runningReads.constEnd() || request->generation != generation)
+    if (request == runningReads.constEnd() || request->task != task)
         return;
     QStandardItem* rowItem = request->row;
     runningReads.erase(request);
@@ -576,7 +571,8 @@ void IQThumbsViewer::thumbArrived(const QString& id, quint64 generation, const Q
 
 void IQThumbsViewer::forgetRequests()
 {
-    // Jobs still running finish on their own; their results match nothing.
+    // Jobs still running finish on their own; their results are dropped.
+    thumbRunner.drop();
     waitingRows.clear();
     runningReads.clear();
 }

@@ -8,13 +8,14 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPixmap>
-#include <QThreadPool>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
 #include "browser/iqthumbnailitem.h"
+#include "core/iqtaskrunner.h"
 
 class QStandardItem;
 class QStandardItemModel;
@@ -123,17 +124,17 @@ private:
     int columnsPerLine(int row) const;
     void removeSourceRows(QList<int> rows);
     void startThumbJobs();
-    void thumbArrived(const QString& id, quint64 generation, const QString& path, const QIcon& icon,
+    void thumbArrived(const QString& id, IQTaskRunner::Task task, const QString& path, const QIcon& icon,
                       const QSize& imageSize);
     void forgetRequests();
 
     // A thumbnail being read: the row it is for, the path it reads and the
-    // number of the request. A result that no longer matches is dropped.
+    // runner's task. A result that no longer matches is dropped.
     struct ThumbRequest
     {
         QStandardItem* row = nullptr;
         QString path;
-        quint64 generation = 0;
+        IQTaskRunner::Task task = 0;
     };
 
     QStandardItemModel* itemModel = nullptr;  // the source model; model() is the proxy
@@ -157,6 +158,7 @@ private:
 
     QList<QStandardItem*> waitingRows; // to be read, in order
     QHash<QString, ThumbRequest> runningReads; // by item id
-    quint64 thumbGeneration = 0;
-    QThreadPool thumbPool; // last member: waits for its jobs before the rest goes
+    // One job per worker: the grid keeps the queue itself, so a scroll can
+    // reorder what is still waiting. Last member: waits for its jobs before the rest goes.
+    IQTaskRunner thumbRunner{qMax(2, QThread::idealThreadCount())};
 };

@@ -2,9 +2,7 @@
 
 #include "browser/viewerpixmapitem.h"
 
-#include <QCoreApplication>
 #include <QPixmap>
-#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -26,6 +24,7 @@ ViewerLevelsCache::ViewerLevelsCache(ViewerPixmapItem *item,
     : QObject(parent)
     , item(item)
     , picture(std::move(picture))
+    , halving(QThreadPool::globalInstance())
 {
     restTimer = new QTimer(this);
     restTimer->setObjectName(QStringLiteral("levelsTimer"));
@@ -34,10 +33,7 @@ ViewerLevelsCache::ViewerLevelsCache(ViewerPixmapItem *item,
     connect(restTimer, &QTimer::timeout, this, &ViewerLevelsCache::build);
 }
 
-ViewerLevelsCache::~ViewerLevelsCache()
-{
-    ++*generation;
-}
+ViewerLevelsCache::~ViewerLevelsCache() = default;
 
 void ViewerLevelsCache::pictureShown()
 {
@@ -60,7 +56,7 @@ void ViewerLevelsCache::pictureReplaced()
 void ViewerLevelsCache::drop()
 {
     restTimer->stop();
-    ++*generation;
+    halving.drop();
     item->clearScaledLevels();
 }
 
@@ -72,24 +68,15 @@ void ViewerLevelsCache::build()
         return;
     // The halving takes a while on a large photo: it runs off the GUI thread, which
     // meanwhile draws the full pixmap.
-    const int current = *generation;
-    const std::shared_ptr<std::atomic<int>> counter = generation;
     QImage image = shown->toImage();
-    const QPointer<ViewerLevelsCache> self(this);
-    QThreadPool::globalInstance()->start([image = std::move(image), counter, current, self]() mutable {
-        const auto stale = [&] { return counter->load() != current; };
-        // Handed over, so the full picture is let go after the first halving.
-        QList<QImage> levels =
-            ViewerPixmapItem::makeLevels(std::move(image), kSmallestLevelSide, stale);
-        if (levels.isEmpty() || stale())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, counter, current, levels = std::move(levels)]() mutable {
-                if (!self || counter->load() != current)
-                    return;
-                self->item->setScaledLevels(std::move(levels));
-            },
-            Qt::QueuedConnection);
-    });
+    halving.run(
+        this,
+        [image = std::move(image)](const IQTaskRunner::StaleCheck& stale) mutable {
+            // Handed over, so the full picture is let go after the first halving.
+            return ViewerPixmapItem::makeLevels(std::move(image), kSmallestLevelSide, stale);
+        },
+        [this](QList<QImage> levels) {
+            if (!levels.isEmpty())
+                item->setScaledLevels(std::move(levels));
+        });
 }

@@ -3,9 +3,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-#include <atomic>
+#include "core/iqtaskrunner.h"
+
 #include <functional>
-#include <memory>
 
 class QPixmap;
 class QTimer;
@@ -41,6 +41,6 @@ private:
     QTimer *restTimer = nullptr;
     // Since the shown picture last changed.
     QElapsedTimer pictureChanges;
-    // Bumped whenever the shown picture changes, so a running halving job knows it is stale.
-    std::shared_ptr<std::atomic<int>> generation = std::make_shared<std::atomic<int>>(0);
+    // Dropped whenever the shown picture changes, so a running halving job knows it is stale.
+    IQTaskRunner halving;
 };

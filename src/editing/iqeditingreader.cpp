@@ -55,41 +55,30 @@ IQEditingReader::~IQEditingReader()
 
 void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done)
 {
-    const int current = ++request;
-
-    // The worker gets its own copy of the file's facts and of the settings:
+    // The work gets its own copy of the file's facts and of the settings:
     // nothing the screen owns is touched off the GUI thread.
     auto facts = std::make_shared<IQImageFile>(file);
-    auto result = std::make_shared<Result>();
+    const IQConvertSettings settingsCopy = convert && settings ? *settings : IQConvertSettings();
     QWaitingDialog dialog(screen);
     BusyDialogGuard guard;
     dialog.installEventFilter(&guard);
+    waiting = &dialog;
 
-    auto* thread = new IQImageReadThread(facts.get(), settings, 0, convert);
-    worker = thread;
-    connect(
-        thread, &IQImageReadThread::readStaticFinished, thread,
-        [facts, result](IQImageFile*, QImage image, QImage convertedImage, bool) {
-            result->image = image;
-            result->convertedImage = convertedImage;
-            result->kind = IQDocumentInfo::Static;
+    runner.run(
+        &dialog,
+        [facts, settingsCopy, convert] {
+            const IQImageReadThread::Read read = IQImageReadThread::readFile(facts.get(), settingsCopy, convert);
+            auto result = std::make_shared<Result>();
+            result->image = read.image;
+            result->convertedImage = read.convertedImage;
+            result->movie = playedAhead(read.movie);
+            result->kind = read.movie ? IQDocumentInfo::Animation : IQDocumentInfo::Static;
+            return result;
         },
-        Qt::DirectConnection);
-    connect(
-        thread, &IQImageReadThread::readAnimationFinished, thread,
-        [facts, result](IQImageFile*, QMovieProxy* movie) {
-            result->movie = playedAhead(movie);
-            result->kind = IQDocumentInfo::Animation;
-        },
-        Qt::DirectConnection);
-    connect(thread, &QThread::finished, this, [this, current, result, done = std::move(done)] {
-        // A newer read, or one dropped: the result is stale.
-        if (current == request)
+        [&dialog, done = std::move(done)](const std::shared_ptr<Result>& result) {
             done(result);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, &dialog, &QDialog::accept);
-    thread->start();
+            dialog.accept();
+        });
 
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
@@ -97,8 +86,12 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
 
 void IQEditingReader::wait()
 {
-    if (worker) {
-        worker->wait();
-        delete worker.data();
-    }
+    runner.pool()->waitForDone();
+}
+
+void IQEditingReader::drop()
+{
+    runner.drop();
+    if (waiting)
+        waiting->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/iqtaskrunner.h"
 #include "pipeline/iqdocumentinfo.h"
 
 #include <QImage>
@@ -11,12 +12,12 @@
 
 class IQConvertSettings;
 class IQImageFile;
-class IQImageReadThread;
+class QDialog;
 class QMovieProxy;
 class QWidget;
 
 // Reads the editing screen's selected file under the waiting dialog: the
-// worker gets its own copies, and only the newest read hands its result on.
+// work gets its own copies, and a dropped read hands nothing on.
 class IQEditingReader : public QObject
 {
     Q_OBJECT
@@ -35,16 +36,16 @@ public:
     explicit IQEditingReader(QWidget* screen);
     ~IQEditingReader() override;
 
-    // Returns when the read has finished; `done` runs then unless a newer
-    // read or `drop` came first.
+    // Returns when the read has finished; `done` runs then unless `drop`
+    // came first.
     void read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done);
-    // Waits for a running worker and frees it.
+    // Waits for a running read.
     void wait();
-    // A result still to come is not handed on.
-    void drop() { ++request; }
+    // A result still to come is not handed on; its waiting dialog closes.
+    void drop();
 
 private:
     QWidget* screen;
-    int request = 0;
-    QPointer<IQImageReadThread> worker;
+    QPointer<QDialog> waiting;
+    IQTaskRunner runner{1};
 };

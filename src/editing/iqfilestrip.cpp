@@ -18,8 +18,8 @@ const int maxThumbnailJobs = 5;
 
 IQFileStrip::IQFileStrip(QListWidget* list)
     : list(list)
+    , thumbRunner(maxThumbnailJobs)
 {
-    thumbPool.setMaxThreadCount(maxThumbnailJobs);
 }
 
 IQFileStrip::~IQFileStrip()
@@ -50,11 +50,11 @@ void IQFileStrip::add(const QStringList& paths, QObject* receiver)
         item->setText(QFileInfo(absolutePath).fileName());
         list->addItem(item);
 
-        auto* job = new IQImageThumbThread(absolutePath, int(files.size()) - 1, thumbnailBox);
-        job->setAutoDelete(true);
-        QObject::connect(job, &IQImageThumbThread::readFinished, receiver,
-                         [this](QIcon icon, QSize size, QString path) { showThumbnail(icon, size, path); });
-        thumbPool.start(job, 0);
+        thumbRunner.run(
+            receiver, [absolutePath] { return IQImageThumbThread::thumbnailOf(absolutePath, thumbnailBox); },
+            [this, absolutePath](const IQFileThumbThread::Thumbnail& made) {
+                showThumbnail(made.icon, made.imageOriginalSize, absolutePath);
+            });
         item->setData(pathRole, absolutePath);
     }
 }
@@ -95,9 +95,7 @@ void IQFileStrip::removeRow(int row)
 
 void IQFileStrip::clear()
 {
-    // Running jobs finish into a strip that no longer lists their files.
-    thumbPool.clear();
-    thumbPool.waitForDone(-1);
+    thumbRunner.stop();
     {
         const QSignalBlocker blocker(list);
         list->clear();
@@ -108,8 +106,7 @@ void IQFileStrip::clear()
 
 void IQFileStrip::stopThumbnails()
 {
-    thumbPool.clear();
-    thumbPool.waitForDone();
+    thumbRunner.stop();
 }
 
 QStringList IQFileStrip::paths() const

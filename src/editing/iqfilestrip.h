@@ -4,7 +4,8 @@
 #include <QList>
 #include <QSize>
 #include <QStringList>
-#include <QThreadPool>
+
+#include "core/iqtaskrunner.h"
 
 class IQImageFile;
 class QListWidget;
@@ -25,19 +26,19 @@ public:
     void showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file);
     // Takes the row's item out and frees its file.
     void removeRow(int row);
-    // Empties the strip; thumbnails not started yet are dropped.
+    // Empties the strip; thumbnails not shown yet are dropped.
     void clear();
-    // Waits for the thumbnails that run.
+    // Drops the thumbnails not shown yet and waits for the ones that run.
     void stopThumbnails();
 
     QStringList paths() const;
     IQImageFile* at(int row) const;
     int count() const { return int(files.size()); }
     bool isEmpty() const { return files.isEmpty(); }
-    QThreadPool* pool() { return &thumbPool; }
+    QThreadPool* pool() { return thumbRunner.pool(); }
 
 private:
     QListWidget* list;
     QList<IQImageFile*> files;
-    QThreadPool thumbPool;
+    IQTaskRunner thumbRunner;
 };

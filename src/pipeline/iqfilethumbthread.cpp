@@ -47,6 +47,17 @@ QImage IQFileThumbThread::composeIcon(const QImage& image, const QSize& boxSize)
     return canvas;
 }
 
+IQFileThumbThread::Thumbnail IQFileThumbThread::thumbnail(QImage image, QSize imageOriginalSize,
+                                                          const QSize& boxSize)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        image = QImage(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+        imageOriginalSize = QSize(0, 0);
+    }
+    const QImage canvas = composeIcon(image, boxSize);
+    return {QIcon(QPixmap::fromImage(canvas)), imageOriginalSize};
+}
+
 void IQFileThumbThread::run()
 {
     if (aborted)
@@ -55,12 +66,8 @@ void IQFileThumbThread::run()
     QImage image = readImage(file, boxSize, &imageOriginalSize);
     if (aborted)
         return;
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        image = QImage(QStringLiteral(":/gx/icon/icon_loading_error.png"));
-        imageOriginalSize = QSize(0, 0);
-    }
-    const QImage canvas = composeIcon(image, boxSize);
-    emit readFinished(QIcon(QPixmap::fromImage(canvas)), imageOriginalSize, file);
+    const Thumbnail made = thumbnail(std::move(image), imageOriginalSize, boxSize);
+    emit readFinished(made.icon, made.imageOriginalSize, file);
 }
 
 void IQFileThumbThread::abort()

@@ -30,6 +30,17 @@ public:
     // The box-sized, transparent picture with the image painted at iconRect.
     static QImage composeIcon(const QImage& image, const QSize& boxSize);
 
+    // What a job hands back.
+    struct Thumbnail
+    {
+        QIcon icon;
+        QSize imageOriginalSize;
+    };
+    // A job's steps after its read, as a plain function that the screens'
+    // runners call: the error icon, with size (0, 0), for a picture that
+    // could not be read, composed into the box.
+    static Thumbnail thumbnail(QImage image, QSize imageOriginalSize, const QSize& boxSize);
+
 signals:
     void readFinished(QIcon icon, QSize imageOriginalSize, QString file);
 

@@ -39,34 +39,51 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
     previewBox = box;
 }
 
-void IQImageReadThread::run()
+QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box)
 {
-    // A pipe or device would keep the reader waiting for ever: refused at once.
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath())) {
-        emit readStaticFinished(imageFile, QImage(), QImage(), update);
-        return;
-    }
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+        return QImage();
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
-    if (previewBox.isValid()) {
-        const QImage shrunk = readShrunkPicture(path, previewBox);
-        if (!shrunk.isNull()) {
-            imageFile->exifInfo();
-            emit readStaticFinished(imageFile, shrunk, QImage(), update);
-            return;
-        }
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QSize size = reader.size();
-        if (previewShownSize.width() < size.width() && previewShownSize.height() < size.height())
-            reader.setScaledSize(size.scaled(previewBox, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        // The camera data is shown beside the preview; reading it can take
-        // as long as the picture for a large file, so it is read here too.
+    const QImage shrunk = readShrunkPicture(path, box);
+    if (!shrunk.isNull()) {
         imageFile->exifInfo();
-        emit readStaticFinished(imageFile, image, QImage(), update);
+        return shrunk;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (shownSize.width() < size.width() && shownSize.height() < size.height())
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    // The camera data is shown beside the preview; reading it can take
+    // as long as the picture for a large file, so it is read here too.
+    imageFile->exifInfo();
+    return image;
+}
+
+void IQImageReadThread::run()
+{
+    if (previewBox.isValid()) {
+        emit readStaticFinished(imageFile, readStillPreview(imageFile, previewShownSize, previewBox), QImage(),
+                                update);
         return;
     }
+    const Read read = readFile(imageFile, settings, convert);
+    if (read.movie)
+        emit readAnimationFinished(imageFile, read.movie);
+    else
+        emit readStaticFinished(imageFile, read.image, read.convertedImage, update);
+}
+
+IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQConvertSettings settings,
+                                                    bool convert)
+{
+    // A pipe or device would keep the reader waiting for ever: refused at once.
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+        return {};
+    applyImageReaderLimit();
+    const QString path = imageFile->absoluteFilePath();
     const QByteArray format = imageFile->formatName().toUtf8();
     const QByteArray mime = imageFile->mimeType().name().toUtf8();
 
@@ -74,32 +91,28 @@ void IQImageReadThread::run()
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcnsMovie;
         movie->open(path, format); // an unopenable file gives an invalid source the viewer refuses
-        emit readAnimationFinished(imageFile, movie);
-        return;
+        return {QImage(), QImage(), movie};
     }
     if (mime == "image/vnd.microsoft.icon" && imageCount(path) > 1) {
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcoMovie;
-        if (movie->open(path)) {
-            emit readAnimationFinished(imageFile, movie);
-            return;
-        }
+        if (movie->open(path))
+            return {QImage(), QImage(), movie};
         delete movie; // not a proper icon header: let the movie reader try
     }
     if (imageFile->kind() == IQDocumentInfo::Animation) {
         auto* movie = new QStdMovie;
         movie->open(path, format);
-        emit readAnimationFinished(imageFile, movie);
-        return;
+        return {QImage(), QImage(), movie};
     }
 
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    QImage convertedImage;
-    if (!image.isNull() && convert) {
+    Read read;
+    read.image = reader.read();
+    if (!read.image.isNull() && convert) {
         IQConvertEngine engine(&settings);
-        convertedImage = engine.convert(image);
+        read.convertedImage = engine.convert(read.image);
     }
-    emit readStaticFinished(imageFile, image, convertedImage, update);
+    return read;
 }

@@ -28,6 +28,20 @@ public:
     // preview uses this; animations and icons are not opened as movies then,
     // and the file's Exif summary is read as well (it is kept in the file).
     void setStillPreview(const QSize& shownSize, const QSize& box);
+    // That still-picture read as a plain function; a null image when the
+    // file cannot be read.
+    static QImage readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box);
+
+    // What one whole read found: a multi-frame source, which the caller then
+    // owns, or else a still image and its converted preview.
+    struct Read
+    {
+        QImage image;
+        QImage convertedImage;
+        QMovieProxy* movie = nullptr;
+    };
+    // The whole read as a plain function; run emits what it returns.
+    static Read readFile(IQImageFile* imageFile, IQConvertSettings settings, bool convert);
 
 signals:
     void readStaticFinished(IQImageFile* imageFile, QImage image, QImage convertedImage, bool update);

@@ -22,6 +22,18 @@ QSize IQImageThumbThread::scaledReadSize(const QSize& size, const QSize& boxSize
 
 QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
 {
+    return read(file, boxSize, imageOriginalSize);
+}
+
+IQFileThumbThread::Thumbnail IQImageThumbThread::thumbnailOf(const QString& file, const QSize& boxSize)
+{
+    QSize imageOriginalSize(-1, -1);
+    QImage image = read(file, boxSize, &imageOriginalSize);
+    return thumbnail(std::move(image), imageOriginalSize, boxSize);
+}
+
+QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
+{
     if (!IQReadableFile::check(file))
         return QImage(); // the error icon, at once
     // Never a whole decode of what is shown this small where it can be

@@ -12,6 +12,10 @@ public:
 
     QImage readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize) override;
 
+    // The job's read and the whole job, as plain functions.
+    static QImage read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize);
+    static Thumbnail thumbnailOf(const QString& file, const QSize& boxSize);
+
     // The size a stored image of this size is read at for the box: scaled
     // down to fit (never up), each side truncated but at least 1.
     static QSize scaledReadSize(const QSize& size, const QSize& boxSize);
