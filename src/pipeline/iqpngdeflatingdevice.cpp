@@ -11,7 +11,7 @@ namespace {
 
 // Uncompressed image data per segment; each holds a pool thread for a few
 // milliseconds, and their borders cost next to nothing with the dictionary.
-constexpr size_t kSegmentBytes = size_t(512) * 1024;
+constexpr size_t kSegmentBytes = size_t(256) * 1024;
 // What deflate may look back over: the tail of the data before a segment.
 constexpr size_t kWindowBytes = size_t(32) * 1024;
 // zlib's default level and libpng's settings for filtered rows, as Qt's
