@@ -1,5 +1,6 @@
 #include "pipeline/iqconvertengine.h"
 
+#include "core/iqcomputepool.h"
 #include "pipeline/iqimagebuffers.h"
 
 #include <QColorSpace>
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -36,8 +35,8 @@ int quarterTurns(double angle)
     return 0;
 }
 
-// Runs fn over [0, rows) split into bands, one per thread; the calling thread
-// takes the first band.
+// Runs fn over [0, rows) split into bands, one per thread, on the shared
+// pool; the calling thread takes bands too, so it never waits for a free one.
 void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn)
 {
     threads = std::clamp(threads, 1, std::max(1, rows / 64));
@@ -45,20 +44,8 @@ void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn)
         fn(0, rows);
         return;
     }
-    std::vector<std::thread> helpers;
-    helpers.reserve(size_t(threads - 1));
     const auto bandStart = [rows, threads](int i) { return int(qint64(rows) * i / threads); };
-    for (int i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back(fn, bandStart(i), bandStart(i + 1));
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does the band.
-            fn(bandStart(i), bandStart(i + 1));
-        }
-    }
-    fn(0, bandStart(1));
-    for (std::thread& helper : helpers)
-        helper.join();
+    IQComputePool::instance().forEach(threads, [&](int i) { fn(bandStart(i), bandStart(i + 1)); }, threads);
 }
 
 // Quarter turns (clockwise) and then mirrors of an image of 32-bit pixels, as

@@ -1,7 +1,6 @@
 #include "pipeline/iqconvertthread.h"
 
 #include <QImageReader>
-#include <QThreadPool>
 
 #include <climits>
 #include <condition_variable>
@@ -12,6 +11,7 @@
 #include <malloc.h>
 #endif
 
+#include "core/iqcomputepool.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
@@ -380,7 +380,9 @@ void IQConvertThread::run()
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
 
-    const int threads = qBound(1, QThread::idealThreadCount(), qMax(1, int(files.size())));
+    // One source per pool thread at most; the memory budget may hold fewer.
+    IQComputePool& computePool = IQComputePool::instance();
+    const int threads = qBound(1, computePool.threadCount(), qMax(1, int(files.size())));
     std::vector<Lane> lanes(static_cast<size_t>(threads));
     lanes[0].engine = engine.get();
     for (size_t i = 1; i < lanes.size(); ++i) {
@@ -390,8 +392,9 @@ void IQConvertThread::run()
     for (Lane& lane : lanes)
         state.idleLanes.push_back(&lane);
 
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
+    // Sources run on the shared pool, beside the GIF frames they hand it; this
+    // thread runs sources too whenever it waits for them.
+    IQComputePool::Group sources(computePool, "iqbatch");
     applyImageReaderLimit();
     shareFreedPictures();
     // What a killed earlier writer left in this folder goes before new files come.
@@ -414,9 +417,9 @@ void IQConvertThread::run()
         }
         started = i;
         emit converting(i, files.at(i));
-        pool.start([this, i, lane] { convertSource(i, *lane); });
+        sources.run([this, i, lane] { convertSource(i, *lane); });
     }
-    pool.waitForDone();
+    sources.wait();
     batch = nullptr;
 
     QStringList failedFiles;

@@ -4,6 +4,9 @@
 #include <QImageWriter>
 
 #include "pipeline/iqoutputfile.h"
+#include "pipeline/iqpngdeflatingdevice.h"
+
+#include <optional>
 
 bool IQImageSavingHelper::save(const QImage& image, const QString& path)
 {
@@ -18,16 +21,23 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         failure = file.reason();
         return false;
     }
-    QImageWriter writer(&file, format);
+    // A large PNG is deflated on all cores: Qt writes it stored, the device
+    // compresses it as Qt would have.
+    std::optional<IQPngDeflatingDevice> deflating;
+    if (format == "png" && IQPngDeflatingDevice::worthFor(qint64(image.width()) * image.height()))
+        deflating.emplace(&file);
+    QImageWriter writer(deflating ? static_cast<QIODevice*>(&*deflating) : &file, format);
     // Qt maps PNG "quality" onto the zlib level inversely, so 90 would write an
     // almost uncompressed file; PNG keeps Qt's default compression.
-    if (format != "png" && writer.supportsOption(QImageIOHandler::Quality))
+    if (deflating)
+        writer.setQuality(100);
+    else if (format != "png" && writer.supportsOption(QImageIOHandler::Quality))
         writer.setQuality(quality);
     if (!authorText.isEmpty() && writer.supportsOption(QImageIOHandler::Description))
         writer.setText(QStringLiteral("Author"), authorText);
     // Some of Qt's writers (TIFF) report success after a write the disk did
     // not take; the file knows and refuses to commit.
-    if (!writer.write(image)) {
+    if (!writer.write(image) || (deflating && !deflating->complete())) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }

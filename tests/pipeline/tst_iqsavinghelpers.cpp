@@ -314,6 +314,66 @@ private slots:
         QCOMPARE(QFileInfo(path("ours.png")).size(), QFileInfo(path("reference.png")).size());
     }
 
+    // A picture of a megapixel or more is deflated in parallel segments: it
+    // must read back exactly, with Qt's chunks, and be no larger than Qt's own.
+    void largePngMatchesQtsOwn_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("colour") << int(QImage::Format_RGB32);
+        QTest::newRow("alpha") << int(QImage::Format_ARGB32);
+        QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+        QTest::newRow("16 bits a channel") << int(QImage::Format_RGBA64);
+    }
+    void largePngMatchesQtsOwn()
+    {
+        QFETCH(int, format);
+        // Smooth shading with grain, so that the level shows in the size;
+        // some rows repeat, so that matches reach across segment borders.
+        const QImage noise = noiseImage(QSize(1201, 997), 5);
+        QImage image(noise.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* grain = reinterpret_cast<const QRgb*>(noise.constScanLine(y % 300));
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgba((x + (grain[x] & 7)) % 256, (y / 4 + (grain[x] >> 8 & 7)) % 256,
+                                (x + y) % 256, 128 + (grain[x] >> 24) % 128);
+        }
+        image = image.convertToFormat(QImage::Format(format));
+        image.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+        image.setDotsPerMeterX(3779);
+        image.setDotsPerMeterY(3779);
+        IQImageSavingHelper helper;
+        QVERIFY(helper.save(image, path("ours.png")));
+        QVERIFY(QImageWriter(path("reference.png")).write(image));
+
+        QImageReader reader(path("ours.png"));
+        const QImage back = reader.read();
+        const QImage reference = QImage(path("reference.png"));
+        QVERIFY2(!back.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(back.format(), reference.format());
+        QVERIFY(back == reference);
+        QCOMPARE(back.text(QStringLiteral("Comment")), QStringLiteral("kept"));
+        QCOMPARE(back.dotsPerMeterX(), 3779);
+        QVERIFY(QFileInfo(path("ours.png")).size() <= QFileInfo(path("reference.png")).size() * 101 / 100);
+    }
+
+    void largePngOnAFullDiskFails()
+    {
+        const QByteArray original(3000, 'o');
+        writeFile(path("full.png"), original);
+        IQImageSavingHelper helper;
+        bool ok = true;
+        {
+            FileSizeLimit limit(256 * 1024);
+            QVERIFY(limit.isActive());
+            ok = helper.save(noiseImage(QSize(1200, 1000), 3), path("full.png"));
+        }
+        QVERIFY(!ok);
+        QVERIFY(!helper.errorString().isEmpty());
+        QCOMPARE(readFile(path("full.png")), original);
+        verifyOnlyFiles({"full.png"});
+    }
+
     void imageWriterFailuresLeaveNothing_data()
     {
         QTest::addColumn<QString>("fileName");

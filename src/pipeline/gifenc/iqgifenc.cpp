@@ -1,21 +1,21 @@
 #include "pipeline/gifenc/iqgifenc.h"
 
+#include "core/iqcomputepool.h"
+
 #include <gif_lib.h>
 #include <libimagequant.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #ifdef _OPENMP
@@ -23,7 +23,6 @@
 #endif
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,7 +112,8 @@ struct FrameJob
     size_t bytes = 0;
     IndexedFrame frame;
     int result = GIFSKI_OK;
-    bool done = false;
+    // Set once frame and result are final; read by the handle's thread.
+    std::atomic<bool> done{false};
 };
 
 // The palette of a frame too large for libimagequant in one piece: a histogram
@@ -257,81 +257,6 @@ int quantize(const GifskiSettings& settings, const SourcePixels& pixels, Indexed
     return remapped ? GIFSKI_OK : GIFSKI_QUANT;
 }
 
-// What a handle and the pool threads working for it share; it outlives the
-// handle for as long as a job still holds it.
-struct PoolLink
-{
-    std::mutex mutex;
-    std::condition_variable jobDone;
-    size_t running = 0;
-};
-
-// Threads shared by every handle of the process, so that several encoders
-// running side by side (a parallel batch) do not multiply the threads.
-class QuantizePool
-{
-public:
-    static QuantizePool& instance()
-    {
-        static QuantizePool pool;
-        return pool;
-    }
-
-    static size_t threadCount()
-    {
-        const unsigned cores = std::thread::hardware_concurrency();
-        return cores ? cores : 1;
-    }
-
-    void run(std::function<void()> task)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (threads.empty()) {
-            for (size_t i = 0; i < threadCount(); ++i) {
-                threads.emplace_back([this] { work(); });
-                // Named, so that the encoder's threads can be told apart in top.
-                pthread_setname_np(threads.back().native_handle(), "gifenc");
-            }
-        }
-        tasks.push_back(std::move(task));
-        wake.notify_one();
-    }
-
-    ~QuantizePool()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& thread : threads)
-            thread.join();
-    }
-
-private:
-    void work()
-    {
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock, [this] { return stopping || !tasks.empty(); });
-                if (tasks.empty())
-                    return;
-                task = std::move(tasks.front());
-                tasks.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> tasks;
-    std::vector<std::thread> threads;
-    bool stopping = false;
-};
-
 std::string folderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -380,13 +305,15 @@ struct gifski
     long framesWritten = 0;
 
     // Frames handed to the pool, in frame order; only this handle's thread
-    // touches the queue, the pool threads only their own job and the flags.
+    // touches the queue, the pool threads only their own job.
     std::deque<std::shared_ptr<FrameJob>> queue;
     size_t bytesQueued = 0;
     bool haveFrames = false;
     uint32_t lastFrameNumber = 0;
     long long lastCentiseconds = 0;
-    std::shared_ptr<PoolLink> link = std::make_shared<PoolLink>();
+    // The shared pool runs the frames; waiting for one quantises those not
+    // yet started here, so an encoder on a busy pool's thread goes on.
+    IQComputePool::Group frames{IQComputePool::instance(), "gifenc"};
 
     int createTempFile();
     int writeHeader();
@@ -586,19 +513,17 @@ int gifski::writeFront()
 // waits for the pool until roomFor more bytes fit (0: until the queue is empty).
 int gifski::drain(bool wait, size_t roomFor)
 {
-    const size_t maxFrames = 2 * QuantizePool::threadCount();
+    const size_t maxFrames = 2 * size_t(IQComputePool::instance().threadCount());
     for (;;) {
         if (queue.empty())
             return GIFSKI_OK;
         const bool full = roomFor == 0 || queue.size() >= maxFrames
                           || bytesQueued + roomFor > kBytesInFlight;
-        {
-            std::unique_lock<std::mutex> lock(link->mutex);
-            if (!queue.front()->done) {
-                if (!wait || !full)
-                    return GIFSKI_OK;
-                link->jobDone.wait(lock, [this] { return queue.front()->done; });
-            }
+        const FrameJob* front = queue.front().get();
+        if (!front->done) {
+            if (!wait || !full)
+                return GIFSKI_OK;
+            frames.waitUntil([front] { return front->done.load(); });
         }
         const int written = writeFront();
         if (written != GIFSKI_OK)
@@ -609,8 +534,7 @@ int gifski::drain(bool wait, size_t roomFor)
 // Jobs still running when a handle ends would quantise for nothing.
 void gifski::waitForPool()
 {
-    std::unique_lock<std::mutex> lock(link->mutex);
-    link->jobDone.wait(lock, [this] { return link->running == 0; });
+    frames.wait();
 }
 
 extern "C" {
@@ -714,21 +638,13 @@ int gifski_add_frame_rgba_stride(gifski* handle, uint32_t frame_number, uint32_t
         job->pixels.resize(bytes);
         for (uint32_t y = 0; y < height; ++y)
             std::memcpy(job->pixels.data() + y * rowBytes, pixels + size_t(y) * bytes_per_row, rowBytes);
-        {
-            std::lock_guard<std::mutex> lock(handle->link->mutex);
-            ++handle->link->running;
-        }
         // Small frames are quantised to the end: they take little time, and
         // a stop keeps every frame handed in before it.
-        QuantizePool::instance().run([link = handle->link, job, settings = handle->settings] {
+        handle->frames.run([job, settings = handle->settings] {
             const SourcePixels source{job->pixels.data(), size_t(settings.width) * 4, 0};
-            const int quantized = quantize(settings, source, job->frame, AbortCheck{});
+            job->result = quantize(settings, source, job->frame, AbortCheck{});
             std::vector<unsigned char>().swap(job->pixels);
-            std::lock_guard<std::mutex> lock(link->mutex);
-            job->result = quantized;
             job->done = true;
-            --link->running;
-            link->jobDone.notify_all();
         });
     }
 

@@ -1,0 +1,313 @@
+#include "pipeline/iqpngdeflatingdevice.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Uncompressed image data per segment; each holds a pool thread for a few
+// milliseconds, and their borders cost next to nothing with the dictionary.
+constexpr size_t kSegmentBytes = size_t(256) * 1024;
+// What deflate may look back over: the tail of the data before a segment.
+constexpr size_t kWindowBytes = size_t(32) * 1024;
+// zlib's default level and libpng's settings for filtered rows, as Qt's
+// writer uses them when no quality is given.
+constexpr int kLevel = 6;
+constexpr int kMemoryLevel = 8;
+constexpr unsigned char kZlibHeader[2] = {0x78, 0x9c};
+constexpr char kImageData[4] = {'I', 'D', 'A', 'T'};
+constexpr char kEnd[4] = {'I', 'E', 'N', 'D'};
+constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+
+quint32 bigEndian32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
+}
+
+void appendBigEndian32(std::vector<unsigned char>& to, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        to.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+} // namespace
+
+struct IQPngDeflatingDevice::Segment
+{
+    std::vector<unsigned char> raw;
+    size_t used = 0;
+    size_t rawSize = 0;
+    std::vector<unsigned char> dictionary;
+    std::vector<unsigned char> out;
+    unsigned long adler = 1;
+    bool last = false;
+    bool ok = false;
+    // Set once out, adler and ok are final.
+    std::atomic<bool> done{false};
+
+    void compress()
+    {
+        rawSize = used;
+        adler = adler32(1L, raw.data(), uInt(used));
+        z_stream z{};
+        if (deflateInit2(&z, kLevel, Z_DEFLATED, -15, kMemoryLevel, Z_FILTERED) == Z_OK) {
+            if (!dictionary.empty())
+                deflateSetDictionary(&z, dictionary.data(), uInt(dictionary.size()));
+            out.resize(deflateBound(&z, uLong(used)) + 16);
+            z.next_in = raw.data();
+            z.avail_in = uInt(used);
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            // A sync flush ends a segment on a byte border without ending the
+            // stream, so the next segment's blocks simply follow.
+            const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+            ok = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0);
+            out.resize(out.size() - z.avail_out);
+            deflateEnd(&z);
+        }
+        std::vector<unsigned char>().swap(raw);
+        std::vector<unsigned char>().swap(dictionary);
+        done = true;
+    }
+};
+
+struct IQPngDeflatingDevice::Inflater
+{
+    z_stream z{};
+    bool ready = false;
+    bool ended = false;
+    // The last window of uncompressed data, for the next segment's dictionary.
+    std::vector<unsigned char> tail;
+
+    Inflater() { ready = inflateInit(&z) == Z_OK; }
+    ~Inflater()
+    {
+        if (ready)
+            inflateEnd(&z);
+    }
+};
+
+IQPngDeflatingDevice::IQPngDeflatingDevice(QIODevice* target)
+    : target(target)
+    , inflater(std::make_unique<Inflater>())
+    , segments(IQComputePool::instance(), "pngdeflate")
+{
+    open(QIODevice::WriteOnly);
+}
+
+IQPngDeflatingDevice::~IQPngDeflatingDevice()
+{
+    segments.wait();
+}
+
+bool IQPngDeflatingDevice::worthFor(qint64 pixels)
+{
+    return pixels >= 1000000 && IQComputePool::instance().threadCount() > 1;
+}
+
+qint64 IQPngDeflatingDevice::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 IQPngDeflatingDevice::writeData(const char* data, qint64 size)
+{
+    if (state == State::Failed)
+        return -1;
+    if (!feed(data, size)) {
+        state = State::Failed;
+        return -1;
+    }
+    return size;
+}
+
+bool IQPngDeflatingDevice::feed(const char* data, qint64 size)
+{
+    while (size > 0) {
+        switch (state) {
+        case State::Signature:
+        case State::ChunkHeader: {
+            const qsizetype need = 8 - pending.size();
+            const qsizetype take = qsizetype(std::min<qint64>(need, size));
+            pending.append(data, take);
+            data += take;
+            size -= take;
+            if (pending.size() < 8)
+                break;
+            if (state == State::Signature) {
+                if (std::memcmp(pending.constData(), kSignature, 8) != 0 || !put(pending.constData(), 8))
+                    return false;
+                state = State::ChunkHeader;
+            } else {
+                const quint32 length = bigEndian32(pending.constData());
+                const char* type = pending.constData() + 4;
+                if (std::memcmp(type, kImageData, 4) == 0 && !imageDataDone) {
+                    imageDataSeen = true;
+                    state = State::ImageData;
+                    remaining = length;
+                } else {
+                    // Every image data chunk is in: the rest follows them.
+                    if (imageDataSeen && !imageDataDone && !finishImageData())
+                        return false;
+                    if (!put(pending.constData(), 8))
+                        return false;
+                    endSeen = std::memcmp(type, kEnd, 4) == 0;
+                    state = State::PassChunk;
+                    remaining = length + 4; // data and check sum
+                }
+            }
+            pending.clear();
+            break;
+        }
+        case State::PassChunk: {
+            const qint64 take = std::min<qint64>(remaining, size);
+            if (!put(data, take))
+                return false;
+            data += take;
+            size -= take;
+            remaining -= quint32(take);
+            if (remaining == 0)
+                state = endSeen ? State::Done : State::ChunkHeader;
+            break;
+        }
+        case State::ImageData: {
+            const qint64 take = std::min<qint64>(remaining, size);
+            if (!inflateImageData(reinterpret_cast<const unsigned char*>(data), size_t(take)))
+                return false;
+            data += take;
+            size -= take;
+            remaining -= quint32(take);
+            if (remaining == 0) {
+                state = State::SkipCrc;
+                remaining = 4;
+            }
+            break;
+        }
+        case State::SkipCrc: {
+            // The chunks are written anew, with check sums of their own.
+            const qint64 take = std::min<qint64>(remaining, size);
+            data += take;
+            size -= take;
+            remaining -= quint32(take);
+            if (remaining == 0)
+                state = State::ChunkHeader;
+            break;
+        }
+        case State::Done:
+            return false; // nothing belongs after the end chunk
+        case State::Failed:
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IQPngDeflatingDevice::inflateImageData(const unsigned char* data, size_t size)
+{
+    Inflater& in = *inflater;
+    if (!in.ready)
+        return false;
+    in.z.next_in = const_cast<unsigned char*>(data);
+    in.z.avail_in = uInt(size);
+    while (in.z.avail_in > 0 && !in.ended) {
+        if (!filling) {
+            filling = std::make_unique<Segment>();
+            filling->raw.resize(kSegmentBytes);
+        }
+        in.z.next_out = filling->raw.data() + filling->used;
+        in.z.avail_out = uInt(kSegmentBytes - filling->used);
+        const int result = inflate(&in.z, Z_NO_FLUSH);
+        filling->used = kSegmentBytes - in.z.avail_out;
+        if (result == Z_STREAM_END)
+            in.ended = true;
+        else if (result != Z_OK && result != Z_BUF_ERROR)
+            return false;
+        if (filling->used == kSegmentBytes) {
+            submit(false);
+            if (!writeFinishedSegments(false))
+                return false;
+        } else if (result == Z_BUF_ERROR) {
+            break;
+        }
+    }
+    return true;
+}
+
+void IQPngDeflatingDevice::submit(bool last)
+{
+    if (!filling)
+        filling = std::make_unique<Segment>();
+    std::unique_ptr<Segment> segment = std::move(filling);
+    segment->last = last;
+    std::vector<unsigned char>& tail = inflater->tail;
+    segment->dictionary = tail;
+    // The window for the next segment: this one's end, topped up from before.
+    const size_t fromThis = std::min(segment->used, kWindowBytes);
+    const size_t fromTail = std::min(tail.size(), kWindowBytes - fromThis);
+    std::vector<unsigned char> next(tail.end() - qsizetype(fromTail), tail.end());
+    next.insert(next.end(), segment->raw.begin() + qsizetype(segment->used - fromThis),
+                segment->raw.begin() + qsizetype(segment->used));
+    tail.swap(next);
+
+    Segment* job = segment.get();
+    inFlight.push_back(std::move(segment));
+    segments.run([job] { job->compress(); });
+}
+
+bool IQPngDeflatingDevice::writeFinishedSegments(bool wait)
+{
+    // A few segments wait at most; the writer helps with them meanwhile.
+    const size_t most = size_t(IQComputePool::instance().threadCount());
+    while (!inFlight.empty()) {
+        Segment* front = inFlight.front().get();
+        if (!front->done) {
+            if (!wait && inFlight.size() <= most)
+                return true;
+            segments.waitUntil([front] { return front->done.load(); });
+        }
+        if (!front->ok)
+            return false;
+        std::vector<unsigned char>& bytes = front->out;
+        if (!headerWritten) {
+            bytes.insert(bytes.begin(), std::begin(kZlibHeader), std::end(kZlibHeader));
+            headerWritten = true;
+        }
+        adler = adler32_combine(adler, front->adler, z_off_t(front->rawSize));
+        if (front->last)
+            appendBigEndian32(bytes, quint32(adler));
+        if (!writeChunk(kImageData, bytes.data(), bytes.size()))
+            return false;
+        inFlight.pop_front();
+    }
+    return true;
+}
+
+bool IQPngDeflatingDevice::finishImageData()
+{
+    imageDataDone = true;
+    if (!inflater->ended)
+        return false;
+    submit(true);
+    return writeFinishedSegments(true);
+}
+
+bool IQPngDeflatingDevice::writeChunk(const char type[4], const unsigned char* data, size_t size)
+{
+    std::vector<unsigned char> length;
+    appendBigEndian32(length, quint32(size));
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, data, uInt(size));
+    std::vector<unsigned char> check;
+    appendBigEndian32(check, quint32(crc));
+    return put(length.data(), 4) && put(type, 4) && put(data, qint64(size)) && put(check.data(), 4);
+}
+
+bool IQPngDeflatingDevice::put(const void* data, qint64 size)
+{
+    return size == 0 || target->write(static_cast<const char*>(data), size) == size;
+}
