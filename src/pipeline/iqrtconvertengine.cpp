@@ -69,10 +69,6 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
 
     QImage result = start;
     if (turn || resize) {
-        // Redone from the source: the kept images go first, so a large
-        // picture is not held once more while the new one is made.
-        if (&start != &transformedA && &start != &transformedB)
-            transformedA = transformedB = QImage();
         const QSize size = stagedSize(sourceImage.width(), sourceImage.height(), s, turn, resize);
         result = transformImage(start, turn ? s->rotationAngle() : 0.0, turn && s->flipHorizontal,
                                 turn && s->flipVertical, size, threads);
