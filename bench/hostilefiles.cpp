@@ -13,6 +13,7 @@
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
 //   hostilefiles batch FILE FORMAT [MS]   batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG); stops after MS
 //   hostilefiles export FILE FORMAT [MS]  exports one animation; stops after MS
+//   hostilefiles export-still FILE FORMAT exports a still as the editing screen does (its picture read first)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@
 #include "pipeline/iqexportoptions.h"
 #include "pipeline/iqexportthread.h"
 #include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qstdmovie.h"
 
@@ -343,6 +345,32 @@ int exportAnimation(const QString& file, int format, int stopAfter)
     return 0;
 }
 
+// The editing screen hands the export its picture already read.
+int exportStill(const QString& file, int format)
+{
+    QTemporaryDir output;
+    IQImageFile document(file);
+    applyImageReaderLimit();
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    IQExportOptions options;
+    options.format = format;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    IQConvertSettings settings;
+    auto* worker = new IQExportThread(&document, &settings, picture, options);
+    QSignalSpy saved(worker, &IQExportThread::saveFinished);
+    QSignalSpy finished(worker, &QThread::finished);
+    QElapsedTimer clock;
+    clock.start();
+    worker->start();
+    finished.wait(3600000);
+    out << "export finished after " << clock.elapsed() << " ms, success "
+        << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
+    delete worker;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -366,6 +394,8 @@ int main(int argc, char** argv)
         result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
     else if (command == "export")
         result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
+    else if (command == "export-still")
+        result = exportStill(target, args.value(3, "0").toInt());
     else
         fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export ...\n");
     out.flush();

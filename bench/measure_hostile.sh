@@ -31,6 +31,7 @@ run "editing screen, 23100² PNG" edit "$work/huge.png"
 run "editing screen plays 10 s, 4000² GIF" edit "$work/frames.gif" 10
 run "editing screen plays 10 s, 16383² VovU" edit "$work/canvas.webp" 10
 run "batch to JPEG, 23100² PNG" batch "$work/huge.png" 0
+run "export to JPEG, 23100² PNG" export-still "$work/huge.png" 0
 run "thumbnail the old way, 16383² VovU" thumb-reader "$work/canvas.webp"
 run "thumbnails, 16383² VovU" thumb "$work/canvas.webp"
 run "preview the old way 10 s, 16383² VovU" preview-plain "$work/canvas.webp" 10

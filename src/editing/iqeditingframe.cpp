@@ -4,10 +4,9 @@
 
 #include "browser/imageviewerwidget.h"
 #include "editing/iqoutputactions.h"
-#include "editing/iqpreviewgate.h"
+#include "editing/iqpreviewcontroller.h"
 #include "panels/iqbatchoptionframe.h"
 #include "pipeline/iqimagefile.h"
-#include "pipeline/iqrtconvertengine.h"
 #include "pipeline/qmovieproxy.h"
 #include "widgets/qtoast.h"
 
@@ -46,9 +45,9 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
 {
     ui->setupUi(this);
     strip = std::make_unique<IQFileStrip>(ui->fileListWidget);
-    previewEngine = std::make_unique<IQRTConvertEngine>(&settings);
-    gate = new IQPreviewGate(this);
-    connect(gate, &IQPreviewGate::due, this, &IQEditingFrame::renderPending);
+    preview = new IQPreviewController(&settings, this);
+    connect(preview, &IQPreviewController::stillRendered, this, &IQEditingFrame::showConvertedImage);
+    connect(preview, &IQPreviewController::frameRendered, this, &IQEditingFrame::showRenderedFrame);
     initUi();
 }
 
@@ -151,7 +150,7 @@ void IQEditingFrame::initUi()
 
 void IQEditingFrame::setClock(Clock newClock)
 {
-    gate->setClock(std::move(newClock));
+    preview->setClock(std::move(newClock));
 }
 
 QStringList IQEditingFrame::files() const
@@ -196,8 +195,9 @@ void IQEditingFrame::readImage(IQImageFile* file)
 {
     const QString path = file->absoluteFilePath();
     emit imageFileChanged(path);
-    reader->read(*file, &settings, showConverted,
-                 [this, path](const std::shared_ptr<IQEditingReader::Result>& result) { onReadFinished(path, result); });
+    reader->read(
+        *file, &settings, preview->showsConverted(),
+        [this, path](const std::shared_ptr<IQEditingReader::Result>& result) { onReadFinished(path, result); });
 }
 
 void IQEditingFrame::waitForReader()
@@ -220,21 +220,17 @@ void IQEditingFrame::onReadFinished(const QString& path, const std::shared_ptr<I
 
 void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage)
 {
-    isPlaying = false;
     disconnect(viewer, &ImageViewerWidget::durationChanged, this, &IQEditingFrame::durationChanged);
     disconnect(viewer, &ImageViewerWidget::frameChanged, this, &IQEditingFrame::frameChanged);
     disconnect(viewer, &ImageViewerWidget::animationPaused, this, &IQEditingFrame::animationPaused);
     viewer->setFrameFilter(nullptr, nullptr);
 
-    originalImage = image;
-    gate->restart();
-    previewEngine->setSourceImage(image);
+    preview->showStill(image);
 
     if (image.isNull()) {
         showUnreadable();
         updateAnimationControls(file);
     } else {
-        prepareFirstChange();
         setImage(convertedImage.isNull() ? image : convertedImage);
         setSizeLabel(currentImage.size());
         setOutputEnabled(true);
@@ -243,21 +239,12 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     emit imageChanged(currentImage);
 }
 
-void IQEditingFrame::prepareFirstChange()
-{
-    // Made ready off the GUI thread while the photo is put on screen and
-    // looked at, so the first change is as quick as the later ones.
-    previewEngine->prepareFirstRender();
-}
-
 void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie)
 {
-    gate->clear();
     // The frame count decides: a damaged animation gives a source without frames.
     if (!movie || !movie->isValid() || movie->frameCount() <= 0) {
-        isPlaying = false;
+        preview->clear();
         viewer->setFrameFilter(nullptr, nullptr);
-        originalImage = QImage();
         showUnreadable();
         updateAnimationControls(nullptr);
         emit imageChanged(currentImage);
@@ -270,6 +257,7 @@ void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMoviePr
             Qt::UniqueConnection);
     connect(viewer, &ImageViewerWidget::animationPaused, this, &IQEditingFrame::animationPaused,
             Qt::UniqueConnection);
+    preview->showAnimation();
     viewer->setFrameFilter(&IQEditingFrame::applyLivePreview, this);
 
     // Read before the hand-over: the source belongs to the viewer afterwards.
@@ -352,13 +340,9 @@ void IQEditingFrame::finish()
     strip->stopThumbnails();
     waitForReader();
     reader->drop();
-    gate->clear();
     strip->clear();
-    isPlaying = false;
     // The screen stays for the next visit; the pictures of this one need not.
-    originalImage = QImage();
-    rawFrame = QImage();
-    previewEngine->setSourceImage(QImage());
+    preview->clear();
 }
 
 void IQEditingFrame::on_backButton_clicked()
@@ -381,39 +365,16 @@ bool IQEditingFrame::isGated(ConvertModule::ModuleType module)
 
 void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 {
-    const IQRTConvertEngine::Stage stage = renderStageFor(module);
-    if (stage == IQRTConvertEngine::NoStage || strip->isEmpty())
-        return;
-    if (gate->admit(module, stage))
-        renderChange(stage);
+    if (!strip->isEmpty())
+        preview->settingsChanged(module);
 }
 
-void IQEditingFrame::renderPending()
+void IQEditingFrame::showRenderedFrame(const QImage& image)
 {
-    const IQRTConvertEngine::Stage stage = gate->pending();
-    if (stage != IQRTConvertEngine::NoStage && !strip->isEmpty())
-        renderChange(stage);
-}
-
-void IQEditingFrame::renderChange(IQRTConvertEngine::Stage stage)
-{
-    // While playing, the frame filter applies the settings to the frames that follow.
-    if (showsAnimation() && isPlaying)
-        return;
-    if (!showsAnimation() && originalImage.isNull())
-        return;
-    if (showsAnimation() && !viewer->hasImage())
-        return;
-    stage = gate->take(stage);
-    const QImage result = previewEngine->render(stage);
-    if (!showsAnimation()) {
-        showConvertedImage(result);
-        return;
-    }
     const QSize shownSize = viewer->currentImage().size();
-    setImageKeepingAnimation(result);
-    if (result.size() != shownSize)
-        setSizeLabel(result.size());
+    setImageKeepingAnimation(image);
+    if (image.size() != shownSize)
+        setSizeLabel(image.size());
 }
 
 void IQEditingFrame::onSettingsSelected(IQConvertSettings newSettings)
@@ -422,28 +383,20 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings newSettings)
     optionFrame->setSettings(&settings);
     if (strip->isEmpty())
         return;
-    const QImage result = previewEngine->render(IQRTConvertEngine::AllStages);
-    if (showsAnimation()) {
+    const QImage result = preview->renderAll();
+    if (preview->showsAnimation()) {
         // Keeps the source loaded, so the animation bar still steps it.
         setImageKeepingAnimation(result);
         setSizeLabel(result.size());
-    } else if (!originalImage.isNull()) {
+    } else if (!result.isNull()) {
         showConvertedImage(result);
     }
 }
 
 void IQEditingFrame::applyLivePreview(QPixmap& frame, void* userData)
 {
-    auto* self = static_cast<IQEditingFrame*>(userData);
-    if (!self)
-        return;
-    // The source follows every frame, also while the original is shown, so a
-    // later paused render converts the frame on screen.
-    self->rawFrame = frame.toImage();
-    self->previewEngine->setSourceImage(self->rawFrame);
-    if (!self->showConverted)
-        return;
-    frame = QPixmap::fromImage(self->previewEngine->render(IQRTConvertEngine::AllStages));
+    if (auto* self = static_cast<IQEditingFrame*>(userData))
+        self->preview->filterFrame(frame);
 }
 
 void IQEditingFrame::showConvertedImage(const QImage& image)
@@ -458,7 +411,7 @@ void IQEditingFrame::showConvertedImage(const QImage& image)
 
 void IQEditingFrame::showOriginalImage()
 {
-    showConvertedImage(originalImage);
+    showConvertedImage(preview->original());
 }
 
 void IQEditingFrame::updateAnimationControls(IQImageFile* file)
@@ -498,7 +451,7 @@ void IQEditingFrame::durationChanged(int duration, int frames)
 
 void IQEditingFrame::frameChanged(int frame, QImage image)
 {
-    originalImage = image;
+    preview->setReportedFrame(image);
     currentImage = image;
     ui->positionLabel->setText(QString::number(frame + 1));
     const QSignalBlocker blocker(ui->seekBar);
@@ -510,33 +463,33 @@ void IQEditingFrame::animationPaused(bool paused)
 {
     ui->pauseButton->setIcon(QIcon(paused ? QStringLiteral(":/gx/icon/play24.png")
                                           : QStringLiteral(":/gx/icon/pause24.png")));
-    isPlaying = !paused;
+    preview->setPlaying(!paused);
 }
 
 // ---- Original view ----
 
 void IQEditingFrame::on_baButn_pressed()
 {
-    showConverted = false;
+    preview->setShowConverted(false);
     ui->baButn->installEventFilter(this);
     ui->baButn->setIcon(QIcon(QStringLiteral(":/gx/icon/icon_viewN.png")));
-    if (!showsAnimation() && !originalImage.isNull())
-        showConvertedImage(originalImage);
+    if (!showsAnimation() && !preview->original().isNull())
+        showConvertedImage(preview->original());
 }
 
 void IQEditingFrame::on_baButn_released()
 {
-    showConverted = true;
-    if (!showsAnimation() && !originalImage.isNull())
-        showConvertedImage(previewEngine->render(IQRTConvertEngine::AllStages));
+    preview->setShowConverted(true);
+    if (!showsAnimation() && !preview->original().isNull())
+        showConvertedImage(preview->renderAll());
 }
 
 bool IQEditingFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->baButn && event->type() == QEvent::MouseButtonRelease) {
-        showConverted = true;
-        if (!showsAnimation() && !originalImage.isNull())
-            showConvertedImage(previewEngine->render(IQRTConvertEngine::AllStages));
+        preview->setShowConverted(true);
+        if (!showsAnimation() && !preview->original().isNull())
+            showConvertedImage(preview->renderAll());
         ui->baButn->removeEventFilter(this);
         ui->baButn->setDown(false);
         ui->baButn->setIcon(QIcon(QStringLiteral(":/gx/icon/icon_view.png")));
@@ -551,9 +504,9 @@ bool IQEditingFrame::eventFilter(QObject* watched, QEvent* event)
 
 void IQEditingFrame::pausePlayback()
 {
-    if (isPlaying) {
+    if (preview->playing()) {
         viewer->pauseResumePlayback();
-        isPlaying = false;
+        preview->setPlaying(false);
     }
 }
 
@@ -565,7 +518,7 @@ int IQEditingFrame::save()
     pausePlayback();
     // An animation's current frame goes out raw, so the settings apply once.
     return outputActions->exportFile(file, settings,
-                                     [this] { return showsAnimation() ? rawFrame : originalImage; });
+                                     [this] { return showsAnimation() ? preview->rawFrame() : preview->original(); });
 }
 
 void IQEditingFrame::on_exportButton_clicked()
@@ -594,7 +547,7 @@ void IQEditingFrame::on_cropButton_clicked()
 
 void IQEditingFrame::on_pdfButton_clicked()
 {
-    outputActions->exportPdf(currentFile(), settings, originalImage);
+    outputActions->exportPdf(currentFile(), settings, preview->original());
 }
 
 void IQEditingFrame::saveAsPdf() {}

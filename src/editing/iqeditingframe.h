@@ -21,6 +21,7 @@
 class IQBatchOptionFrame;
 class IQImageFile;
 class IQOutputActions;
+class IQPreviewController;
 class QMenu;
 
 namespace Ui {
@@ -102,8 +103,6 @@ private:
     void readImage(IQImageFile* file);
     void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
     void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
-    // Readies what the first settings change on the shown still needs.
-    void prepareFirstChange();
     void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie);
     void showUnreadable();
     void setOutputEnabled(bool enabled);
@@ -111,8 +110,7 @@ private:
 
     IQImageFile* currentFile() const;
     bool showsAnimation() const;
-    void renderChange(IQRTConvertEngine::Stage stage);
-    void renderPending();
+    void showRenderedFrame(const QImage& image);
     void showConvertedImage(const QImage& image);
     void showOriginalImage();
     void updateAnimationControls(IQImageFile* file);
@@ -126,20 +124,13 @@ private:
 
     Ui::IQEditingFrame* ui = nullptr;
     int currentRow = 0;
-    bool isPlaying = false;
-    QImage originalImage;
-    // The animation frame on screen before the preview converted it.
-    QImage rawFrame;
-    bool showConverted = true;
     std::unique_ptr<IQFileStrip> strip;
-    std::unique_ptr<IQRTConvertEngine> previewEngine;
     IQConvertSettings settings;
     IQBatchOptionFrame* optionFrame = nullptr;
     QMenu* iconMenu = nullptr;
 
-    // A gated change waits there, as the stage that covers every change
-    // made meanwhile, so the preview ends as export will write.
-    IQPreviewGate* gate = nullptr;
+    // The live preview: its source pictures, the gate and the renders.
+    IQPreviewController* preview = nullptr;
     std::unique_ptr<IQOutputActions> outputActions;
     // Only the newest read may show its result.
     std::unique_ptr<IQEditingReader> reader;

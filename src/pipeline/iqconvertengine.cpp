@@ -470,6 +470,10 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
 
     if (s->resizeEnabled && s->resolution > 0) {
         const int dpm = dotsPerMeter(s->resolution);
+        // Pixels the caller still holds unchanged: a new resolution on them
+        // would otherwise copy the whole picture.
+        if (!result.isDetached() && (result.dotsPerMeterX() != dpm || result.dotsPerMeterY() != dpm))
+            result = IQImageBuffers::sharedPixels(result);
         result.setDotsPerMeterX(dpm);
         result.setDotsPerMeterY(dpm);
     }

@@ -72,7 +72,7 @@ public:
     void give(Block* block)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        if (holders > 0) {
+        if (holders > 0 && block->capacity <= size_t(IQImageBuffers::largestKeptBytes)) {
             kept.push_back(*block);
             // The oldest goes first.
             if (kept.size() > keptMax) {
@@ -163,13 +163,29 @@ void prepare(const QSize& size, QImage::Format format)
         return;
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qsizetype bytes = (((qsizetype(size.width()) * depth + 31) >> 5) << 2) * size.height();
-    if (bytes < largeBytes || recycler.holds(size_t(bytes)))
+    if (bytes < largeBytes || bytes > largestKeptBytes || recycler.holds(size_t(bytes)))
         return;
     QImage image = create(size, format);
     // Touching every page is what makes a fresh block slow; done here, the
     // block goes back to the kept ones when the image is let go.
     if (!image.isNull())
         std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+}
+
+QImage sharedPixels(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    // The view keeps the original alive; read-only, it copies before a write.
+    auto* owner = new QImage(image);
+    QImage view(owner->constBits(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+                [](void* info) { delete static_cast<QImage*>(info); }, owner);
+    if (view.isNull()) {
+        delete owner;
+        return image;
+    }
+    copyMetadata(image, view);
+    return view;
 }
 
 void copyMetadata(const QImage& from, QImage& to)

@@ -9,6 +9,11 @@
 // earlier; new blocks ask the kernel for huge pages.
 namespace IQImageBuffers {
 
+// Blocks above this size are neither readied ahead nor kept for reuse: a
+// picture this large would otherwise be held twice or more at rest, and its
+// renders are slow enough that a fresh block hardly shows.
+constexpr qsizetype largestKeptBytes = qsizetype(512) << 20;
+
 // An uninitialised image of this size and format, with the row length QImage
 // itself would choose. Small images, and every image while recycling is off,
 // are plain QImages.
@@ -17,8 +22,12 @@ QImage create(const QSize& size, QImage::Format format);
 // Readies, while recycling is on, one block for an image of this size and
 // format with its pages already touched, for a later create() to take. Slow
 // on a large image: call it off the GUI thread. Does nothing when a kept
-// block fits already.
+// block fits already, or for an image above largestKeptBytes.
 void prepare(const QSize& size, QImage::Format format);
+
+// Another image over the same pixels, whose resolution and other metadata
+// change without a copy of the pixels; a write to them copies them first.
+QImage sharedPixels(const QImage& image);
 
 // What QImage's own copies carry over besides the pixels: resolution, offset,
 // device pixel ratio, colour space, colour table and texts.

@@ -32,7 +32,8 @@ public:
     void setSourceImage(const QImage& image);
     // Readies, off the GUI thread, the memory the next full render of the
     // source takes, so the first change after a picture is shown costs no
-    // more than later ones. Holds at most one picture's worth meanwhile.
+    // more than later ones. Holds at most one picture's worth meanwhile,
+    // and nothing for a picture too large to keep twice.
     void prepareFirstRender();
     // The preview after a change of the given kind (2 resize, 4 rotation or
     // mirror, 16 border or stamps).

@@ -796,31 +796,44 @@ private slots:
         QTest::addColumn<bool>("resize");
         QTest::addColumn<int>("resolution");
         QTest::addColumn<int>("expected");
-        QTest::newRow("96 dpi") << true << 96 << 3779;
-        QTest::newRow("72 dpi") << true << 72 << 2834;
-        QTest::newRow("300 dpi") << true << 300 << 11811;
-        QTest::newRow("unset resolution keeps source") << true << 0 << 5000;
-        QTest::newRow("resize off keeps source") << false << 96 << 5000;
+        QTest::addColumn<bool>("turn");
+        QTest::newRow("96 dpi") << true << 96 << 3779 << true;
+        QTest::newRow("72 dpi") << true << 72 << 2834 << true;
+        QTest::newRow("300 dpi") << true << 300 << 11811 << true;
+        QTest::newRow("unset resolution keeps source") << true << 0 << 5000 << true;
+        QTest::newRow("resize off keeps source") << false << 96 << 5000 << true;
+        QTest::newRow("96 dpi on unchanged pixels") << true << 96 << 3779 << false;
+        QTest::newRow("unchanged pixels and resolution") << false << 96 << 5000 << false;
     }
 
+    // Unchanged pixels are shared with the source, a new resolution
+    // included, and a later write to either leaves the other alone.
     void dotsPerMeter()
     {
         QFETCH(bool, resize);
         QFETCH(int, resolution);
         QFETCH(int, expected);
+        QFETCH(bool, turn);
         IQConvertSettings s = plainSettings();
         s.resizeEnabled = resize;
         s.resolution = resolution;
-        s.rotateEnabled = true;
+        s.rotateEnabled = turn;
         s.rotateMode = 2;
         QImage source = solid(8, 4, Qt::white);
         source.setDotsPerMeterX(5000);
         source.setDotsPerMeterY(5000);
         IQConvertEngine engine(&s);
-        const QImage r = engine.convert(source);
+        QImage r = engine.convert(source);
         QCOMPARE(r.dotsPerMeterX(), expected);
         QCOMPARE(r.dotsPerMeterY(), expected);
         QCOMPARE(source.dotsPerMeterX(), 5000);
+        if (turn)
+            return;
+        QCOMPARE(r.constBits(), source.constBits());
+        r.setPixelColor(0, 0, Qt::black);
+        QCOMPARE(source.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(r.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(r.dotsPerMeterX(), expected);
     }
 
     void nullAndEmptyResults()

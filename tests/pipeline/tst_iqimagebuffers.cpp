@@ -64,6 +64,47 @@ private slots:
         QCOMPARE(IQImageBuffers::keptCount(), 0);
     }
 
+    // A picture too large to hold twice at rest: no block readied for it, and
+    // its memory is not kept once released. Its pages are never touched here.
+    void hugePicturesNotKept()
+    {
+        const QSize huge(12000, 12000);
+        QVERIFY(qsizetype(huge.width()) * huge.height() * 4 > IQImageBuffers::largestKeptBytes);
+        IQImageBuffers::Scope recycling;
+        IQImageBuffers::prepare(huge, QImage::Format_RGB32);
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+        QImage image = IQImageBuffers::create(huge, QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        image = QImage();
+        QCOMPARE(IQImageBuffers::keptCount(), 0);
+    }
+
+    // A view over the same pixels takes the metadata and a resolution of its
+    // own without a copy; a write copies, and each keeps its own pixels.
+    void sharedPixels()
+    {
+        QVERIFY(IQImageBuffers::sharedPixels(QImage()).isNull());
+        QImage original(40, 30, QImage::Format_ARGB32);
+        original.fill(Qt::red);
+        original.setText(QStringLiteral("Author"), QStringLiteral("me"));
+        original.setDotsPerMeterX(1000);
+        QImage view = IQImageBuffers::sharedPixels(original);
+        QCOMPARE(view.constBits(), original.constBits());
+        QCOMPARE(view.format(), original.format());
+        QCOMPARE(view.text(QStringLiteral("Author")), QStringLiteral("me"));
+        view.setDotsPerMeterX(3779);
+        QCOMPARE(view.constBits(), original.constBits());
+        QCOMPARE(original.dotsPerMeterX(), 1000);
+        // The view outlives the original's last holder.
+        original = QImage();
+        QCOMPARE(view.pixelColor(3, 3), QColor(Qt::red));
+        const QImage before = view;
+        view.setPixelColor(3, 3, Qt::blue);
+        QCOMPARE(before.pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(view.pixelColor(3, 3), QColor(Qt::blue));
+        QCOMPARE(view.dotsPerMeterX(), 3779);
+    }
+
     void keepsAFewBlocks()
     {
         IQImageBuffers::Scope recycling;

@@ -1,0 +1,139 @@
+#include "editing/iqpreviewcontroller.h"
+
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The live preview on its own: which changes render, on what, and the frames
+// it converts. Settings turn by a quarter, so a render is told by its size.
+class TestIQPreviewController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void changeRenders_data();
+    void changeRenders();
+    void gatedChangeRendersWhenGateEnds();
+    void framesConvertedUnlessOriginalShown();
+    void clearLetsGo();
+
+private:
+    // Far apart on the controller's clock: no change falls inside the gate.
+    void later() { now += 10 * IQPreviewGate::gateMs; }
+
+    IQConvertSettings settings;
+    qint64 now = 1000;
+    const QSize wide{40, 20};
+};
+
+void TestIQPreviewController::init()
+{
+    settings = IQConvertSettings();
+    settings.rotateEnabled = true;
+    settings.rotateMode = 2;
+    settings.resizeEnabled = false;
+}
+
+void TestIQPreviewController::changeRenders_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<quint32>("module");
+    // "still", "frame" or "" for no render.
+    QTest::addColumn<QString>("rendered");
+    const quint32 rotate = ConvertModule::Rotate, text = ConvertModule::Text, rename = ConvertModule::Rename;
+    QTest::newRow("still, turn") << "still" << rotate << "still";
+    QTest::newRow("still, text") << "still" << text << "still";
+    QTest::newRow("still, rename") << "still" << rename << "";
+    QTest::newRow("unreadable still") << "unreadable" << rotate << "";
+    QTest::newRow("paused animation") << "paused" << rotate << "frame";
+    QTest::newRow("playing animation") << "playing" << rotate << "";
+    QTest::newRow("animation before its first frame") << "no frame" << text << "";
+    QTest::newRow("nothing shown") << "nothing" << rotate << "";
+}
+
+void TestIQPreviewController::changeRenders()
+{
+    QFETCH(QString, shown);
+    QFETCH(quint32, module);
+    QFETCH(QString, rendered);
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    QSignalSpy frames(&preview, &IQPreviewController::frameRendered);
+
+    if (shown == "still") {
+        preview.showStill(QImage(wide, QImage::Format_RGB32));
+    } else if (shown == "unreadable") {
+        preview.showStill(QImage());
+    } else if (shown != "nothing") {
+        preview.showAnimation();
+        preview.setPlaying(shown == "playing");
+        if (shown != "no frame") {
+            QPixmap frame(wide);
+            frame.fill(Qt::red);
+            preview.filterFrame(frame);
+        }
+    }
+    later();
+    preview.settingsChanged(ConvertModule::ModuleType(module));
+
+    QCOMPARE(stills.size(), rendered == "still" ? 1 : 0);
+    QCOMPARE(frames.size(), rendered == "frame" ? 1 : 0);
+    QSignalSpy& spy = rendered == "still" ? stills : frames;
+    if (!rendered.isEmpty())
+        QCOMPARE(spy.first().first().value<QImage>().size(), wide.transposed());
+}
+
+// A turn right after the picture waits for the gate and is not lost.
+void TestIQPreviewController::gatedChangeRendersWhenGateEnds()
+{
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    preview.showStill(QImage(wide, QImage::Format_RGB32));
+    preview.settingsChanged(ConvertModule::Rotate);
+    QCOMPARE(stills.size(), 0);
+    QVERIFY(stills.wait(5000));
+    QCOMPARE(stills.first().first().value<QImage>().size(), wide.transposed());
+}
+
+void TestIQPreviewController::framesConvertedUnlessOriginalShown()
+{
+    IQPreviewController preview(&settings);
+    preview.showAnimation();
+    QPixmap frame(wide);
+    frame.fill(Qt::red);
+    preview.filterFrame(frame);
+    QCOMPARE(frame.size(), wide.transposed());
+    QCOMPARE(preview.rawFrame().size(), wide);
+
+    // The original is looked at: frames pass unchanged but still become the source.
+    preview.setShowConverted(false);
+    QPixmap next(QSize(30, 10));
+    next.fill(Qt::blue);
+    preview.filterFrame(next);
+    QCOMPARE(next.size(), QSize(30, 10));
+    QCOMPARE(preview.rawFrame().size(), QSize(30, 10));
+    QCOMPARE(preview.renderAll().size(), QSize(10, 30));
+}
+
+void TestIQPreviewController::clearLetsGo()
+{
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    preview.showStill(QImage(wide, QImage::Format_RGB32));
+    QCOMPARE(preview.original().size(), wide);
+    preview.settingsChanged(ConvertModule::Rotate); // waits for the gate
+    preview.clear();
+    QVERIFY(preview.original().isNull());
+    QVERIFY(preview.rawFrame().isNull());
+    QVERIFY(preview.renderAll().isNull());
+    later();
+    preview.settingsChanged(ConvertModule::Resize);
+    QVERIFY(!stills.wait(IQPreviewGate::gateMs + 100));
+}
+
+QTEST_MAIN(TestIQPreviewController)
+#include "tst_iqpreviewcontroller.moc"
