@@ -17,8 +17,8 @@ namespace {
 
 // Rows of the source libvips holds in its strips and line caches while it
 // decodes and filters: a 6000 x 4000 TIFF shrunk by half measured about
-// 21 MB, a 4000-wide JPEG shrunk while decoded far less.
-constexpr qint64 kWorkingRows = 448;
+// 30 MB, a 4000-wide JPEG shrunk while decoded far less.
+constexpr qint64 kWorkingRows = 640;
 
 void startVips()
 {
@@ -91,79 +91,87 @@ bool plainPixels(VipsImage* image)
     return (bands == 3 || bands == 4) && space == VIPS_INTERPRETATION_sRGB;
 }
 
-// Rows libvips computes at a time while the picture is copied out.
-constexpr int kStripRows = 64;
-
 // One pixel of libvips' grey, RGB or RGBA bytes as a Qt word.
 inline QRgb qtWord(const uchar* p, int bands)
 {
     return bands == 3 ? qRgb(p[0], p[1], p[2]) : qRgba(p[0], p[1], p[2], p[3]);
 }
 
-// The picture computed strip by strip, each strip put straight into Qt's own
-// layout and turned by the file's orientation as Qt's reader turns (mirrors
-// first, then the quarter turn): no packed copy of the whole picture, no
-// second upright copy, no band reordering inside libvips.
-QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transformation)
+// The upright picture being filled from libvips' strips.
+struct Upright
 {
-    const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    const bool mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
-    const bool mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
-    const int w = vips_image_get_width(pixels);
-    const int h = vips_image_get_height(pixels);
-    const int bands = vips_image_get_bands(pixels);
-    const QImage::Format format = bands == 1 ? QImage::Format_Grayscale8
-        : bands == 4                         ? QImage::Format_ARGB32
-                                             : QImage::Format_RGB32;
-    QImage image(turned ? QSize(h, w) : QSize(w, h), format);
-    if (image.isNull())
-        return image;
-    VipsRegion* region = vips_region_new(pixels);
-    if (!region)
-        return QImage();
-    uchar* bits = image.bits();
-    const qsizetype bpl = image.bytesPerLine();
+    QImage image;
+    int width = 0;
+    int height = 0;
+    int bands = 0;
+    bool turned = false;
+    bool mirrorH = false;
+    bool mirrorV = false;
+};
+
+// Puts one strip libvips made straight into Qt's own layout, turned as Qt's
+// reader turns (mirrors first, then the quarter turn). libvips hands the
+// strips over one at a time.
+int writeStrip(VipsRegion* region, VipsRect* area, void* user)
+{
+    auto& to = *static_cast<Upright*>(user);
+    const int w = to.width;
+    const int h = to.height;
+    const int bands = to.bands;
+    uchar* bits = to.image.bits();
+    const qsizetype bpl = to.image.bytesPerLine();
     const int pixelBytes = bands == 1 ? 1 : 4;
-    bool ok = true;
-    for (int top = 0; top < h && ok; top += kStripRows) {
-        const int rows = qMin(kStripRows, h - top);
-        VipsRect strip = {0, top, w, rows};
-        if (vips_region_prepare(region, &strip)) {
-            ok = false;
-            break;
-        }
-        const qsizetype skip = VIPS_REGION_LSKIP(region);
-        const uchar* first = VIPS_REGION_ADDR(region, 0, top);
-        for (int r = 0; r < rows; ++r) {
-            const int sy = top + r;
-            const uchar* from = first + r * skip;
-            // The row shown for this source row, or the column when turned:
-            // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
-            const int my = mirrorV ? h - 1 - sy : sy;
-            if (!turned) {
-                uchar* line = bits + my * bpl;
-                for (int sx = 0; sx < w; ++sx) {
-                    const int x = mirrorH ? w - 1 - sx : sx;
-                    if (bands == 1)
-                        line[x] = from[sx];
-                    else
-                        reinterpret_cast<QRgb*>(line)[x] = qtWord(from + sx * bands, bands);
-                }
-            } else {
-                uchar* column = bits + qsizetype(h - 1 - my) * pixelBytes;
-                for (int sx = 0; sx < w; ++sx) {
-                    const int y = mirrorH ? w - 1 - sx : sx;
-                    uchar* to = column + y * bpl;
-                    if (bands == 1)
-                        *to = from[sx];
-                    else
-                        *reinterpret_cast<QRgb*>(to) = qtWord(from + sx * bands, bands);
-                }
+    for (int sy = area->top; sy < area->top + area->height; ++sy) {
+        const auto* from = static_cast<const uchar*>(VIPS_REGION_ADDR(region, 0, sy));
+        // The row shown for this source row, or the column when turned:
+        // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
+        const int my = to.mirrorV ? h - 1 - sy : sy;
+        if (!to.turned) {
+            uchar* line = bits + my * bpl;
+            for (int sx = 0; sx < w; ++sx) {
+                const int x = to.mirrorH ? w - 1 - sx : sx;
+                if (bands == 1)
+                    line[x] = from[sx];
+                else
+                    reinterpret_cast<QRgb*>(line)[x] = qtWord(from + sx * bands, bands);
+            }
+        } else {
+            uchar* column = bits + qsizetype(h - 1 - my) * pixelBytes;
+            for (int sx = 0; sx < w; ++sx) {
+                const int y = to.mirrorH ? w - 1 - sx : sx;
+                uchar* pixel = column + y * bpl;
+                if (bands == 1)
+                    *pixel = from[sx];
+                else
+                    *reinterpret_cast<QRgb*>(pixel) = qtWord(from + sx * bands, bands);
             }
         }
     }
-    g_object_unref(region);
-    return ok ? image : QImage();
+    return 0;
+}
+
+// The picture made strip by strip, each strip put straight into the upright
+// QImage: no packed copy of the whole picture, no second upright copy, no
+// band reordering inside libvips. libvips may make the strips on as many
+// threads as it is allowed.
+QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transformation)
+{
+    Upright to;
+    to.turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    to.mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
+    to.mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
+    to.width = vips_image_get_width(pixels);
+    to.height = vips_image_get_height(pixels);
+    to.bands = vips_image_get_bands(pixels);
+    const QImage::Format format = to.bands == 1 ? QImage::Format_Grayscale8
+        : to.bands == 4                         ? QImage::Format_ARGB32
+                                                : QImage::Format_RGB32;
+    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height), format);
+    if (to.image.isNull())
+        return QImage();
+    if (vips_sink_disc(pixels, writeStrip, &to))
+        return QImage();
+    return std::move(to.image);
 }
 
 } // namespace
