@@ -34,10 +34,11 @@ namespace {
 // work may take together, so a batch stays within 400 MB with the program
 // itself, with any number of cores and files. A larger image waits until it
 // can have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(240) * 1024 * 1024;
-// What libwebp's animation encoder holds besides the frame: its canvases
-// and the encoded candidates, about four frames' worth.
-constexpr int kWebpEncoderFrames = 4;
+constexpr qint64 kBatchMemoryBudget = qint64(300) * 1024 * 1024;
+// What libwebp's animation encoder holds besides the frame: its three
+// canvases, the picture in YUV, its tokens and the encoded candidates; a
+// 1080 x 1440 still measured about five frames' worth.
+constexpr int kWebpEncoderFrames = 5;
 
 // The image after the first: Qt's GIF and VovU readers refuse to jump and
 // step on every read, others (TIFF) only move when told to.
@@ -58,6 +59,22 @@ int bytesPerPixel(QImage::Format format)
     if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
         return 4;
     return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
+}
+
+// What writing one still picture of this size takes besides the picture:
+// the encoders' canvases and work for VovU and GIF, the TIFF writer's
+// converted strips; the other writers go row by row.
+qint64 writerBytes(IQOutputFormat format, const QSize& size)
+{
+    switch (format) {
+    case IQOutputFormat::Webp:
+    case IQOutputFormat::Gif:
+        return kWebpEncoderFrames * imageBytes(size);
+    case IQOutputFormat::Tif:
+        return qMin(2 * imageBytes(size), qint64(32) * 1024 * 1024);
+    default:
+        return 0;
+    }
 }
 
 // glibc gives every thread a heap of its own and keeps what is freed there
@@ -228,12 +245,21 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // An encoder keeps a few frames of an animation besides the one in hand.
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
-    qint64 cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
-    if (format == IQOutputFormat::Webp)
-        cost += kWebpEncoderFrames * imageBytes(outputSize);
+    qint64 cost = 0;
+    if (streamSize.isValid()) {
+        // The reader's working memory is given back before the engine and the
+        // writer start, and the engine hands the picture on as it is when it
+        // neither scales nor turns it.
+        const bool handedOn = streamSize == outputSize && !settings.rotateEnabled;
+        const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
+        cost = imageBytes(decodeSize)
+            + qMax(IQShrinkingReader::workingBytes(reader.size()), writing);
+    } else {
+        cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
+        if (format == IQOutputFormat::Webp)
+            cost += kWebpEncoderFrames * imageBytes(outputSize);
+    }
     const QImageIOHandler::Transformations transformation = reader.transformation();
-    if (streamSize.isValid())
-        cost += IQShrinkingReader::workingBytes(reader.size(), streamSize, transformation);
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
     // Refused before any frame is decoded.

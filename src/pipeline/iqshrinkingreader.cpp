@@ -9,16 +9,16 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
-#include <QTransform>
-#include <QtEndian>
 
 #include <cstring>
 #include <mutex>
 
 namespace {
 
-// Rows libvips keeps per filter and strip; a generous bound for its buffers.
-constexpr qint64 kWorkingRows = 64;
+// Rows of the source libvips holds in its strips and line caches while it
+// decodes and filters: a 6000 x 4000 TIFF shrunk by half measured about
+// 30 MB, a 4000-wide JPEG shrunk while decoded far less.
+constexpr qint64 kWorkingRows = 640;
 
 void startVips()
 {
@@ -91,34 +91,87 @@ bool plainPixels(VipsImage* image)
     return (bands == 3 || bands == 4) && space == VIPS_INTERPRETATION_sRGB;
 }
 
-// The bands in the byte order of Qt's 32-bit formats, opaque when there was no alpha.
-bool toQtOrder(VipsImage* in, Ref& out)
+// One pixel of libvips' grey, RGB or RGBA bytes as a Qt word.
+inline QRgb qtWord(const uchar* p, int bands)
 {
-    Ref rgba;
-    VipsImage* source = in;
-    if (vips_image_get_bands(in) == 3) {
-        if (vips_bandjoin_const1(in, &rgba.image, 255.0, nullptr))
-            return false;
-        source = rgba.image;
-    }
-    Ref bands[4];
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    const int order[4] = {2, 1, 0, 3};
-#else
-    const int order[4] = {3, 0, 1, 2};
-#endif
-    VipsImage* ordered[4];
-    for (int i = 0; i < 4; ++i) {
-        if (vips_extract_band(source, &bands[i].image, order[i], nullptr))
-            return false;
-        ordered[i] = bands[i].image;
-    }
-    return vips_bandjoin(ordered, &out.image, 4, nullptr) == 0;
+    return bands == 3 ? qRgb(p[0], p[1], p[2]) : qRgba(p[0], p[1], p[2], p[3]);
 }
 
-void freeBuffer(void* data)
+// The upright picture being filled from libvips' strips.
+struct Upright
 {
-    g_free(data);
+    QImage image;
+    int width = 0;
+    int height = 0;
+    int bands = 0;
+    bool turned = false;
+    bool mirrorH = false;
+    bool mirrorV = false;
+};
+
+// Puts one strip libvips made straight into Qt's own layout, turned as Qt's
+// reader turns (mirrors first, then the quarter turn). libvips hands the
+// strips over one at a time.
+int writeStrip(VipsRegion* region, VipsRect* area, void* user)
+{
+    auto& to = *static_cast<Upright*>(user);
+    const int w = to.width;
+    const int h = to.height;
+    const int bands = to.bands;
+    uchar* bits = to.image.bits();
+    const qsizetype bpl = to.image.bytesPerLine();
+    const int pixelBytes = bands == 1 ? 1 : 4;
+    for (int sy = area->top; sy < area->top + area->height; ++sy) {
+        const auto* from = static_cast<const uchar*>(VIPS_REGION_ADDR(region, 0, sy));
+        // The row shown for this source row, or the column when turned:
+        // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
+        const int my = to.mirrorV ? h - 1 - sy : sy;
+        if (!to.turned) {
+            uchar* line = bits + my * bpl;
+            for (int sx = 0; sx < w; ++sx) {
+                const int x = to.mirrorH ? w - 1 - sx : sx;
+                if (bands == 1)
+                    line[x] = from[sx];
+                else
+                    reinterpret_cast<QRgb*>(line)[x] = qtWord(from + sx * bands, bands);
+            }
+        } else {
+            uchar* column = bits + qsizetype(h - 1 - my) * pixelBytes;
+            for (int sx = 0; sx < w; ++sx) {
+                const int y = to.mirrorH ? w - 1 - sx : sx;
+                uchar* pixel = column + y * bpl;
+                if (bands == 1)
+                    *pixel = from[sx];
+                else
+                    *reinterpret_cast<QRgb*>(pixel) = qtWord(from + sx * bands, bands);
+            }
+        }
+    }
+    return 0;
+}
+
+// The picture made strip by strip, each strip put straight into the upright
+// QImage: no packed copy of the whole picture, no second upright copy, no
+// band reordering inside libvips. libvips may make the strips on as many
+// threads as it is allowed.
+QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transformation)
+{
+    Upright to;
+    to.turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    to.mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
+    to.mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
+    to.width = vips_image_get_width(pixels);
+    to.height = vips_image_get_height(pixels);
+    to.bands = vips_image_get_bands(pixels);
+    const QImage::Format format = to.bands == 1 ? QImage::Format_Grayscale8
+        : to.bands == 4                         ? QImage::Format_ARGB32
+                                                : QImage::Format_RGB32;
+    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height), format);
+    if (to.image.isNull())
+        return QImage();
+    if (vips_sink_disc(pixels, writeStrip, &to))
+        return QImage();
+    return std::move(to.image);
 }
 
 } // namespace
@@ -208,41 +261,11 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         vips_error_clear();
         return QImage();
     }
-    const bool grey = vips_image_get_bands(current) == 1;
-    const bool alpha = vips_image_get_bands(current) == 4;
-    Ref ordered;
-    VipsImage* pixels = current;
-    if (!grey) {
-        if (!toQtOrder(current, ordered)) {
-            vips_error_clear();
-            return QImage();
-        }
-        pixels = ordered.image;
-    }
-    size_t bytes = 0;
-    void* data = vips_image_write_to_memory(pixels, &bytes);
-    if (!data) {
+    QImage image = uprightImage(current, transformation);
+    if (image.isNull()) {
         vips_error_clear();
-        return QImage();
-    }
-    QImage image;
-    const int rowBytes = target.width();
-    if (grey) {
-        // Qt wants rows in whole 32-bit words; libvips packs them.
-        image = QImage(target, QImage::Format_Grayscale8);
-        if (!image.isNull()) {
-            for (int y = 0; y < target.height(); ++y)
-                std::memcpy(image.scanLine(y), static_cast<const uchar*>(data) + qsizetype(y) * rowBytes, rowBytes);
-        }
-        g_free(data);
-    } else {
-        image = QImage(static_cast<uchar*>(data), target.width(), target.height(), qsizetype(rowBytes) * 4,
-                       alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, freeBuffer, data);
-        if (image.isNull())
-            g_free(data);
-    }
-    if (image.isNull())
         return image;
+    }
 
     // libvips counts pixels per millimetre.
     const double xres = vips_image_get_xres(current);
@@ -263,21 +286,12 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     const QStringList keys = texts.textKeys();
     for (const QString& key : keys)
         image.setText(key, texts.text(key));
-    // Turned as Qt's reader turns: mirrors first, then the quarter turn.
-    const bool mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
-    const bool mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
-    if (mirrorH || mirrorV)
-        image = std::move(image).mirrored(mirrorH, mirrorV);
-    if (turned)
-        image = image.transformed(QTransform().rotate(90));
     return image;
 }
 
-qint64 workingBytes(const QSize& source, const QSize& size, QImageIOHandler::Transformations transformation)
+qint64 workingBytes(const QSize& source)
 {
-    const qint64 rows = source.isValid() ? 2 * kWorkingRows * 4 * qint64(qMax(source.width(), source.height())) : 0;
-    const qint64 turn = transformation == QImageIOHandler::TransformationNone ? 0 : qint64(size.width()) * size.height() * 4;
-    return rows + turn;
+    return source.isValid() ? 2 * kWorkingRows * 4 * qint64(qMax(source.width(), source.height())) : 0;
 }
 
 } // namespace IQShrinkingReader

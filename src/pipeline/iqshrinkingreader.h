@@ -25,7 +25,7 @@ QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone);
 
 // Memory a read takes besides the picture it returns: rows of a source this
-// wide, and a copy of the picture when it is turned.
-qint64 workingBytes(const QSize& source, const QSize& size, QImageIOHandler::Transformations transformation);
+// wide, which is all it holds while the picture is made.
+qint64 workingBytes(const QSize& source);
 
 } // namespace IQShrinkingReader

@@ -18,6 +18,20 @@ int continueUnlessStopped(int, const WebPPicture* picture)
     return (*check)() ? 0 : 1;
 }
 
+// Whether every pixel's top byte is 0xff, so the words read as opaque ARGB.
+bool opaqueWords(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xff000000;
+        for (int x = 0; x < image.width(); ++x)
+            all &= line[x];
+        if ((all & 0xff000000) != 0xff000000)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IQWebpSavingHelper::~IQWebpSavingHelper()
@@ -56,9 +70,10 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
         return false;
 
     // ARGB32 is B, G, R, A in memory on the little-endian machines we build for.
-    QImage frame = image.format() == QImage::Format_ARGB32
-                       ? image
-                       : image.convertToFormat(QImage::Format_ARGB32);
+    // RGB32 words are the same when their unused byte is 0xff, as Qt writes it.
+    const bool argbWords = image.format() == QImage::Format_ARGB32
+        || (image.format() == QImage::Format_RGB32 && opaqueWords(image));
+    QImage frame = argbWords ? image : image.convertToFormat(QImage::Format_ARGB32);
     if (frame.size() != QSize(width, height)) {
         frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation))
                     .convertToFormat(QImage::Format_ARGB32);

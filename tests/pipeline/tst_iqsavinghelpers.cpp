@@ -505,6 +505,39 @@ private slots:
         QVERIFY(readFile(path("lossy.webp")).contains("VP8 "));
     }
 
+    // An RGB32 frame goes to the encoder as it is: whatever its unused byte
+    // holds, the file is the one its opaque ARGB32 copy gives.
+    void vovuOpaqueFrameWritesAsItsArgbCopy_data()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("0xff") << 0xff;
+        QTest::newRow("0x00") << 0x00;
+        QTest::newRow("0x80 in one row") << 0x80;
+    }
+
+    void vovuOpaqueFrameWritesAsItsArgbCopy()
+    {
+        QFETCH(int, unused);
+        const QImage clean = quadrants(48, 32).convertToFormat(QImage::Format_ARGB32);
+        QImage frame = clean.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < frame.height(); ++y) {
+            if (unused == 0x80 && y != 7)
+                continue;
+            auto* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+            for (int x = 0; x < frame.width(); ++x)
+                line[x] = (quint32(unused) << 24) | (line[x] & 0xffffff);
+        }
+        for (const auto& [name, image] : {std::pair{QStringLiteral("clean.webp"), clean},
+                                          std::pair{QStringLiteral("rgb32.webp"), frame}}) {
+            IQWebpSavingHelper writer;
+            QVERIFY(writer.begin(48, 32, path(name)));
+            QVERIFY(writer.addFrame(image, 100, false, 80));
+            QVERIFY(writer.finish());
+        }
+        QCOMPARE(readFile(path("rgb32.webp")), readFile(path("clean.webp")));
+        QVERIFY(!readFile(path("rgb32.webp")).contains("ALPH"));
+    }
+
     void vovuWithoutEncoder()
     {
         IQWebpSavingHelper writer;
