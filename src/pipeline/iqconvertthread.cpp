@@ -81,11 +81,26 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size)
 // for that thread: after a few pictures each lane sits on about 60 MB that
 // no budget sees, and fresh memory faults in page by page. Threads sharing
 // one heap reuse each other's freed pictures, so the budget is what is held.
+// Pictures below 64 MB come from that heap and what is freed stays there for
+// the next picture, instead of being unmapped and faulted in again.
 void shareFreedPictures()
 {
 #ifdef __GLIBC__
     static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_ARENA_MAX, 1); });
+    std::call_once(once, [] {
+        mallopt(M_ARENA_MAX, 1);
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
+// The heap kept for the batch's pictures goes back once the batch is done.
+void returnFreedPictures()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -447,6 +462,7 @@ void IQConvertThread::run()
     }
     sources.wait();
     batch = nullptr;
+    returnFreedPictures();
 
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
