@@ -14,6 +14,7 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     if (format.isEmpty())
         return false;
     IQOutputFile file(path);
+    file.setStopCheck(stopCheck);
     if (!file.begin()) {
         failure = file.reason();
         return false;
