@@ -12,7 +12,8 @@
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
 //   hostilefiles batch FILE FORMAT [MS]   batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG); stops after MS
-//   hostilefiles export FILE FORMAT [MS]  exports one animation; stops after MS
+//   hostilefiles export FILE FORMAT [MS] [MODE]  exports one animation (mode 2) or every
+//                                         frame as a file (mode 1); stops after MS
 //   hostilefiles export-still FILE FORMAT exports a still as the editing screen does (its picture read first)
 
 #include <QApplication>
@@ -314,7 +315,7 @@ int batch(const QString& file, int format, int stopAfter)
     return 0;
 }
 
-int exportAnimation(const QString& file, int format, int stopAfter)
+int exportAnimation(const QString& file, int format, int stopAfter, int mode)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -322,7 +323,7 @@ int exportAnimation(const QString& file, int format, int stopAfter)
     options.format = format;
     options.outputFolder = output.path();
     options.fileName = "out";
-    options.exportMode = 2;
+    options.exportMode = mode;
     IQConvertSettings settings;
     auto* worker = new IQExportThread(&document, &settings, QImage(), options);
     QSignalSpy saved(worker, &IQExportThread::saveFinished);
@@ -393,7 +394,8 @@ int main(int argc, char** argv)
     else if (command == "batch")
         result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
     else if (command == "export")
-        result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
+        result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(),
+                                 args.value(5, "2").toInt());
     else if (command == "export-still")
         result = exportStill(target, args.value(3, "0").toInt());
     else

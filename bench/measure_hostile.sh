@@ -43,3 +43,6 @@ run "batch to VovU, 4000² GIF" batch "$work/frames.gif" 5
 run "batch to GIF, stop after 5 s, 8 frames of 16383²" batch "$work/canvas8.webp" 4 5000
 run "batch to VovU, stop after 5 s, 8 frames of 16383²" batch "$work/canvas8.webp" 5 5000
 run "export GIF, stop after 5 s, 8 frames of 16383²" export "$work/canvas8.webp" 4 5000
+run "export VovU, stop after 5 s, 8 frames of 16383²" export "$work/canvas8.webp" 5 5000
+run "batch to PNG frames, stop after 5 s, 8 frames of 16383²" batch "$work/canvas8.webp" 1 5000
+run "export PNG frames, stop after 5 s, 8 frames of 16383²" export "$work/canvas8.webp" 1 5000 1

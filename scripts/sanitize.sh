@@ -18,7 +18,10 @@ cmake --build build-asan --parallel "$jobs"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 supp=$root/scripts/sanitizer
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$logs/asan:detect_stack_use_after_return=0"
+# Whole stacks where memory is taken: Qt and glib are built without frame
+# pointers, so the fast unwinder stops at their first frame, and suppressions
+# named by glib's functions (or by a test) would never see them.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$logs/asan:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$logs/ubsan:suppressions=$supp/ubsan.supp"
 export QT_QPA_PLATFORM=offscreen

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include <climits>
+#include <utility>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -161,13 +162,15 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
 
 IQConvertThread::~IQConvertThread() = default;
 
-bool IQConvertThread::writeStill(const QImage& image, const QString& path, QString* reason) const
+bool IQConvertThread::writeStill(const QImage& image, const QString& path, int index, QString* reason) const
 {
     if (image.isNull())
         return false;
     if (batchOptions.format == IQOutputFormat::Tif)
         return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason);
     IQImageSavingHelper writer;
+    // A huge picture encodes for seconds: a stop ends it at its next write.
+    writer.stopCheck = [this, index] { return stoppedAt(index); };
     const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
     writer.quality = avifs ? batchOptions.avifQuality : batchOptions.quality;
     const bool ok = writer.save(image, path);
@@ -310,7 +313,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // where a stop is seen within a frame; Qt's reader copies the whole
     // canvas for every frame, in one call.
     IQWebpFrameReader webpFrames;
-    bool ownFrames = !tooLarge && animationFormat && frameCount > 1 && webpFrames.open(source);
+    bool ownFrames = !tooLarge && frameCount > 1 && webpFrames.open(source);
     if (ownFrames) {
         webpFrames.setStopCheck([this, index] { return stoppedAt(index); });
         first = webpFrames.readNext();
@@ -377,14 +380,20 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         default:
             if (frameCount == 1) {
                 // Handed over, so an unchanged picture is not copied.
-                written = writeStill(engine.convert(std::move(first), convertSize), path, &reason);
+                written = writeStill(engine.convert(std::move(first), convertSize), path, index, &reason);
             } else {
                 bool ok = true;
                 for (int k = 1; k <= frameCount; ++k) {
                     if (stoppedAt(index))
                         break;
-                    const QImage image = k == 1 ? first : readFrame(reader, k - 1);
-                    ok = writeStill(engine.convert(image), framePaths.at(k - 1), &reason) && ok;
+                    // The first frame is let go of before the next is laid
+                    // on the canvas it shares, or that canvas is copied.
+                    const QImage image = k == 1 ? std::exchange(first, QImage())
+                        : ownFrames       ? webpFrames.readNext()
+                                          : readFrame(reader, k - 1);
+                    if (stoppedAt(index))
+                        break;
+                    ok = writeStill(engine.convert(image), framePaths.at(k - 1), index, &reason) && ok;
                 }
                 written = ok;
             }

@@ -77,7 +77,7 @@ private:
     // webpFrames, when set, reads the frames after first instead of reader.
     bool writeAnimation(QImageReader& reader, IQWebpFrameReader* webpFrames, const QImage& first, const QSize& sourceSize, int frameCount,
                         const QString& path, IQConvertEngine& engine, int index, QString* reason);
-    bool writeStill(const QImage& image, const QString& path, QString* reason) const;
+    bool writeStill(const QImage& image, const QString& path, int index, QString* reason) const;
 
     QStringList files;
     IQConvertSettings settings;

@@ -66,6 +66,7 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
         return false; // nothing writes PDF here
     default: {
         IQImageSavingHelper writer;
+        writer.stopCheck = [this] { return stopRequested.load(); };
         if (options.outputFormat() == IQOutputFormat::Webp)
             writer.quality = options.webpQuality;
         else if (options.outputFormat() == IQOutputFormat::Avif || options.outputFormat() == IQOutputFormat::Avifs)
@@ -120,6 +121,11 @@ bool IQExportThread::exportFrames(QString& path)
     }
     if (!reader.scaledSize().isValid() && !streamSize.isValid())
         sourceSize = QSize();
+    // VovU frames are laid on the canvas here, where a stop is seen within a
+    // frame, as for an animation.
+    IQWebpFrameReader webpFrames;
+    webpFrames.setStopCheck([this] { return stopRequested.load(); });
+    const bool ownFrames = count > 1 && webpFrames.open(reader.fileName());
     const QString extension = formatSuffix(options.format);
     bool ok = true;
     for (int k = 1; k <= count; ++k) {
@@ -133,7 +139,9 @@ bool IQExportThread::exportFrames(QString& path)
         if (k == 1 && streamSize.isValid())
             frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation());
         if (frame.isNull())
-            frame = k == 1 ? reader.read() : readFrame(reader, k - 1);
+            frame = ownFrames ? webpFrames.readNext() : k == 1 ? reader.read() : readFrame(reader, k - 1);
+        if (stopRequested)
+            return false;
         // Every frame must be written for the export to count as done.
         ok = writeImage(converted(frame, sourceSize), path) && ok;
         emit saving(k);

@@ -17,6 +17,7 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     if (format.isEmpty())
         return false;
     IQOutputFile file(path);
+    file.setStopCheck(stopCheck);
     if (!file.begin()) {
         failure = file.reason();
         return false;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Writes one image through Qt's image writers, the format chosen by the path's suffix.
 class IQImageSavingHelper : public IQSavingHeler
 {
@@ -12,6 +14,9 @@ public:
     QString authorText;
     // Used by the formats with a quality option, PNG excepted.
     int quality = 90;
+    // Looked at while the file is written: a huge picture encodes for
+    // seconds. Once it says yes the write fails and nothing is left.
+    std::function<bool()> stopCheck;
 
     // The file appears only once completely written; on failure an existing
     // file of that name is left as it was.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,10 @@ qint64 IQOutputFile::writeData(const char* data, qint64 length)
 {
     // The system may take part of a write and report the reason only on the
     // next one (a disk filling up): ask for the rest until all or an error.
+    if (stopCheck && stopCheck()) {
+        writeFailed = true;
+        return -1;
+    }
     qint64 done = 0;
     while (done < length) {
         const qint64 written = QFile::writeData(data + done, length - done);
@@ -85,6 +90,11 @@ qint64 IQOutputFile::writeData(const char* data, qint64 length)
         done += written;
     }
     return done;
+}
+
+void IQOutputFile::setStopCheck(std::function<bool()> check)
+{
+    stopCheck = std::move(check);
 }
 
 bool IQOutputFile::commit()

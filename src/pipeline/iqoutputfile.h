@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // A file written under a temporary name beside its target and put in place
 // only once every byte has reached the disk. A short write, a full disk or a
 // failed sync leaves the target as it was, removes the temporary file and
@@ -23,8 +25,12 @@ public:
     // Drops what was written; the target stays as it was.
     void discard();
 
-    // Why the last step failed, in the system's words; empty after success.
+    // Why the last step failed, in the system's words; empty after success
+    // and after a stop.
     QString reason() const;
+    // Looked at before each write: once it says yes, writes fail and the
+    // file is not committed, so a long encode ends at its next write.
+    void setStopCheck(std::function<bool()> check);
 
     // All of bytes to target through a temporary file.
     static bool writeAll(const QString& target, const QByteArray& bytes, QString* reason = nullptr);
@@ -45,6 +51,7 @@ private:
 
     QString targetPath;
     QString failure;
+    std::function<bool()> stopCheck;
     bool writeFailed = false;
     bool committed = false;
 };

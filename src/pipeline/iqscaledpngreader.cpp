@@ -31,9 +31,20 @@ struct RowSums
     std::vector<quint32> counts;   // source pixels per output column
 };
 
+// What the decode allocates. Owned by the caller from before its setjmp:
+// libpng's errors jump past the destructors of anything made in between.
+struct DecodeBuffers
+{
+    QImage image;
+    std::vector<png_byte> row;
+    RowSums sums;
+    std::vector<int> column;
+};
+
 // The rows of an opened, non-interlaced PNG averaged into a picture of the
 // box's size. libpng's errors jump out of here to the caller's setjmp.
-void decodeShrunk(png_structp png, png_infop info, const QSize& box, QImage* result, QSize* stored)
+void decodeShrunk(png_structp png, png_infop info, const QSize& box, DecodeBuffers* buffers, QImage* result,
+                  QSize* stored)
 {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
@@ -54,14 +65,17 @@ void decodeShrunk(png_structp png, png_infop info, const QSize& box, QImage* res
     const QSize target = stored->scaled(box, Qt::KeepAspectRatio).boundedTo(*stored).expandedTo(QSize(1, 1));
     const int tw = target.width();
     const int th = target.height();
-    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    QImage& image = buffers->image;
+    image = QImage(target, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return;
-    std::vector<png_byte> row(size_t(width) * 4);
-    RowSums sums;
+    std::vector<png_byte>& row = buffers->row;
+    row.assign(size_t(width) * 4, 0);
+    RowSums& sums = buffers->sums;
     sums.channels.assign(size_t(tw) * 4, 0);
     sums.counts.assign(size_t(tw), 0);
-    std::vector<int> column(width);
+    std::vector<int>& column = buffers->column;
+    column.assign(width, 0);
     for (png_uint_32 x = 0; x < width; ++x)
         column[x] = int(quint64(x) * quint64(tw) / width);
 
@@ -113,13 +127,14 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     png_infop info = png_create_info_struct(png);
     QImage result;
     QSize stored;
+    const auto buffers = std::make_unique<DecodeBuffers>();
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return QImage();
     }
     png_init_io(png, file.get());
     png_set_sig_bytes(png, 8);
-    decodeShrunk(png, info, box, &result, &stored);
+    decodeShrunk(png, info, box, buffers.get(), &result, &stored);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!result.isNull() && storedSize)
         *storedSize = stored;

@@ -1,6 +1,5 @@
 #include "pipeline/iqwebpframereader.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -18,11 +17,6 @@ constexpr size_t kDecodeStep = 16 * 1024;
 // Rows of a new canvas cleared at a time.
 constexpr int kClearRows = 64;
 
-void deleteDemux(WebPDemuxer* demux)
-{
-    WebPDemuxDelete(demux);
-}
-
 void deleteDecoder(WebPIDecoder* decoder)
 {
     WebPIDelete(decoder);
@@ -39,43 +33,20 @@ QRect disposedArea(const WebPIterator& frame)
 
 } // namespace
 
-IQWebpFrameReader::IQWebpFrameReader()
-    : demux(nullptr, deleteDemux)
-{
-}
+IQWebpFrameReader::IQWebpFrameReader() = default;
 
 IQWebpFrameReader::~IQWebpFrameReader() = default;
 
 bool IQWebpFrameReader::open(const QString& path)
 {
-    demux.reset();
     frames = 0;
     current = -1;
     canvas = QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(path))
         return false;
-    // Only an extended VovU header with the animation flag is read on, so a
-    // large file of another kind is not loaded for nothing.
-    const QByteArray header = file.peek(21);
-    if (header.size() < 21 || !header.startsWith("RIFF") || header.mid(8, 8) != "WEBPVP8X"
-        || !(header.at(20) & 0x02))
-        return false;
-    data = file.readAll();
-    const WebPData webp{reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size())};
-    demux.reset(WebPDemux(&webp));
-    if (!demux)
-        return false;
-    const uint32_t flags = WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS);
-    canvasSize = QSize(int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH)),
-                       int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT)));
-    frames = int(WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT));
-    if (!(flags & ANIMATION_FLAG) || canvasSize.isEmpty() || frames < 1) {
-        demux.reset();
-        frames = 0;
-        return false;
-    }
-    alpha = flags & ALPHA_FLAG;
+    canvasSize = file.canvasSize();
+    frames = file.frameCount();
+    alpha = file.hasAlpha();
     disposeRect = QRect();
     halted = false;
     return true;
@@ -126,7 +97,7 @@ bool IQWebpFrameReader::decodeFragment(const uint8_t* bytes, size_t size, QImage
 
 QImage IQWebpFrameReader::readNext()
 {
-    if (!demux || current + 1 >= frames || stopped())
+    if (!file.isOpen() || current + 1 >= frames || stopped())
         return QImage();
     if (canvas.isNull()) {
         // Within the read limit, as with Qt's reader.
@@ -147,7 +118,7 @@ QImage IQWebpFrameReader::readNext()
         canvas = empty;
     }
     WebPIterator frame;
-    if (!WebPDemuxGetFrame(demux.get(), current + 2, &frame))
+    if (!WebPDemuxGetFrame(file.demuxer(), current + 2, &frame))
         return QImage();
     // Decoded as Qt's reader does, so the frames come out the same.
     QImage pixels;

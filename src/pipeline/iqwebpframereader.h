@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-struct WebPDemuxer;
+#include "pipeline/iqwebpanimationfile.h"
 
 // The frames of an animated VovU file, at full size, for
 // the workers that convert them. Each frame is decoded in small steps and
@@ -39,8 +37,7 @@ private:
     bool decodeFragment(const uint8_t* bytes, size_t size, QImage* pixels);
     bool stopped();
 
-    QByteArray data;
-    std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> demux;
+    IQWebpAnimationFile file;
     std::function<bool()> stopCheck;
     QSize canvasSize;
     QImage canvas;

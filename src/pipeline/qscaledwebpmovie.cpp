@@ -1,6 +1,5 @@
 #include "pipeline/qscaledwebpmovie.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <webp/decode.h>
@@ -14,56 +13,29 @@ namespace {
 // movie reader.
 const int defaultDelay = 100;
 
-void deleteDemux(WebPDemuxer* demux)
-{
-    WebPDemuxDelete(demux);
-}
-
 } // namespace
 
-QScaledWebpMovie::QScaledWebpMovie()
-    : demux(nullptr, deleteDemux)
-{
-}
+QScaledWebpMovie::QScaledWebpMovie() = default;
 
 QScaledWebpMovie::~QScaledWebpMovie() = default;
 
 bool QScaledWebpMovie::open(const QString& path, const QSize& box)
 {
-    demux.reset();
     frames = 0;
     current = -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    if (!file.open(path, &error))
         return false;
-    }
-    // Only an extended VovU header with the animation flag is read on, so a
-    // large file of another kind is not loaded for nothing.
-    const QByteArray header = file.peek(21);
-    if (header.size() < 21 || !header.startsWith("RIFF") || header.mid(8, 8) != "WEBPVP8X"
-        || !(header.at(20) & 0x02))
-        return false;
-    data = file.readAll();
-    const WebPData webp{reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size())};
-    demux.reset(WebPDemux(&webp));
-    if (!demux || !(WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG)) {
-        demux.reset();
-        return false;
-    }
-    canvasSize = QSize(int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH)),
-                       int(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT)));
-    const int count = int(WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT));
-    if (canvasSize.isEmpty() || count < 1 || box.isEmpty()) {
-        demux.reset();
+    canvasSize = file.canvasSize();
+    if (box.isEmpty()) {
+        file.close();
         return false;
     }
     const QSize shown = canvasSize.scaled(box, Qt::KeepAspectRatio).boundedTo(canvasSize);
     scale = qMin(double(shown.width()) / canvasSize.width(), double(shown.height()) / canvasSize.height());
     canvas = QImage(shown.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    frames = count;
+    frames = file.frameCount();
     if (canvas.isNull() || !jumpToFrame(0)) {
-        demux.reset();
+        file.close();
         frames = 0;
         return false;
     }
@@ -93,7 +65,7 @@ QRect QScaledWebpMovie::scaledRect(int x, int y, int width, int height) const
 bool QScaledWebpMovie::renderFrame(int index)
 {
     WebPIterator frame;
-    if (!WebPDemuxGetFrame(demux.get(), index + 1, &frame)) {
+    if (!WebPDemuxGetFrame(file.demuxer(), index + 1, &frame)) {
         error = QStringLiteral("frame %1 is missing").arg(index + 1);
         return false;
     }
@@ -151,7 +123,7 @@ QPixmap QScaledWebpMovie::currentPixmap() const
 
 bool QScaledWebpMovie::jumpToFrame(int frameNumber)
 {
-    if (!demux || frameNumber < 0 || frameNumber >= frames)
+    if (!file.isOpen() || frameNumber < 0 || frameNumber >= frames)
         return false;
     if (frameNumber == current)
         return true;
@@ -190,7 +162,7 @@ int QScaledWebpMovie::frameCount() const
 
 bool QScaledWebpMovie::isValid() const
 {
-    return demux && current >= 0;
+    return file.isOpen() && current >= 0;
 }
 
 bool QScaledWebpMovie::jumpToNextFrame()

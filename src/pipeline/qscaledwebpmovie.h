@@ -1,15 +1,11 @@
 #ifndef QSCALEDWEBPMOVIE_H
 #define QSCALEDWEBPMOVIE_H
 
-#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
-#include <memory>
-
+#include "pipeline/iqwebpanimationfile.h"
 #include "pipeline/qmovieproxy.h"
-
-struct WebPDemuxer;
 
 // The frames of a VovU animation, decoded at a reduced size into a canvas
 // no larger than a given box. Each frame is decoded straight to its scaled
@@ -51,8 +47,7 @@ private:
     bool renderFrame(int index);
     QRect scaledRect(int x, int y, int width, int height) const;
 
-    QByteArray data;
-    std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> demux;
+    IQWebpAnimationFile file;
     QSize canvasSize;
     double scale = 1.0;
     QImage canvas;

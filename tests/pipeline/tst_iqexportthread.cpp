@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
 
@@ -54,6 +56,8 @@ private slots:
     void fullDiskKeepsTheFileAndSaysWhy();
     void missingFolderOrNameRefused_data();
     void missingFolderOrNameRefused();
+    void specialFileRefused_data();
+    void specialFileRefused();
     void queuedToGuiThread();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
@@ -293,6 +297,13 @@ void TestIQExportThread::fullDiskKeepsTheFileAndSaysWhy()
     QVERIFY(fixtures::writeGif(path, Colors, QSize(64, 64)));
     const QString target = output.filePath(fileName);
     writeFile(target, QByteArray(100, 'o'));
+    // What a writer killed earlier left goes too; nothing else does.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    QVERIFY(ended.waitForStarted());
+    const QString leftover = output.filePath(".out.gif." + QString::number(ended.processId()) + "-abcdef.vovu-tmp");
+    QVERIFY(ended.waitForFinished());
+    writeFile(leftover, "left by a killed writer");
     IQImageFile file(path);
     IQExportOptions options;
     options.format = format;
@@ -355,6 +366,35 @@ void TestIQExportThread::missingFolderOrNameRefused()
     QCOMPARE(savingSpy.size(), 0);
     QVERIFY(QDir(output.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(!QFile::exists("/out.gif") && !QFile::exists("/out_1.gif"));
+}
+
+void TestIQExportThread::specialFileRefused_data()
+{
+    addSpecialFileRows();
+}
+
+// A pipe, socket or device given as the document is never opened by the
+// modes that read it: a reader would wait on the pipe for ever.
+void TestIQExportThread::specialFileRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = makeSpecialFile(kind, folder.path(), "x.gif");
+    QVERIFY(!path.isEmpty());
+    IQImageFile file(path);
+    for (const int mode : {1, 2}) {
+        IQExportOptions options;
+        options.format = 4;
+        options.exportMode = mode;
+        options.outputFolder = output.path();
+        options.fileName = "out";
+        IQExportThread worker(&file, nullptr, fixtures::solid(QSize(20, 20), Qt::red), options);
+        QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+        worker.run();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(!finished[0][2].toBool(), qPrintable(QString("mode %1").arg(mode)));
+    }
+    QVERIFY(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestIQExportThread::queuedToGuiThread()

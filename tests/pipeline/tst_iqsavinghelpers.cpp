@@ -403,6 +403,41 @@ private slots:
         verifyOnlyFiles({"old.xyz"});
     }
 
+    void stopEndsTheEncode_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("PNG") << "stop.png";
+        QTest::newRow("JPEG") << "stop.jpg";
+    }
+    // A stop seen at a write ends the encode there: the writer gives up
+    // rather than encoding the rest, and the existing file stays.
+    void stopEndsTheEncode()
+    {
+        QFETCH(QString, fileName);
+        writeFile(path(fileName), "precious");
+        // Noise does not compress, so the encoder writes many times.
+        const QImage image = noiseImage(QSize(512, 512), 5);
+        IQImageSavingHelper helper;
+        helper.quality = 100;
+        int asked = 0;
+        int afterStop = 0;
+        helper.stopCheck = [&] {
+            if (++asked > 2)
+                ++afterStop;
+            return asked > 2;
+        };
+        QVERIFY(!helper.save(image, path(fileName)));
+        QCOMPARE(afterStop, 1);
+        QCOMPARE(readFile(path(fileName)), QByteArray("precious"));
+        verifyOnlyFiles({fileName});
+
+        // Not stopped, the same picture is written, in many writes.
+        asked = 0;
+        helper.stopCheck = [&] { return ++asked < 0; };
+        QVERIFY(helper.save(image, path(fileName)));
+        QVERIFY(asked > 3);
+    }
+
     void replacesAnExistingFile()
     {
         writeFile(path("old.png"), "old contents");

@@ -8,7 +8,9 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
 #include "pipeline/iqexportthread.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
@@ -88,6 +90,8 @@ private slots:
     void sameFramesAsQt();
     void refusesOtherFiles();
     void stopWithinFrame();
+    void framesAsStillsSameAsQt_data();
+    void framesAsStillsSameAsQt();
     void exportStopsBeforeNextFrame_data();
     void exportStopsBeforeNextFrame();
 
@@ -188,18 +192,81 @@ void TestIQWebpFrameReader::stopWithinFrame()
     QVERIFY(steps > 4);
 }
 
+void TestIQWebpFrameReader::framesAsStillsSameAsQt_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("export, every frame") << false;
+    QTest::newRow("batch, frames as stills") << true;
+}
+
+// Each frame of a VovU animation written as a still file of its own holds
+// the frame Qt's reader gives: partial frames blended onto and cleared from
+// the canvas in order, none read twice or left out.
+void TestIQWebpFrameReader::framesAsStillsSameAsQt()
+{
+    QFETCH(bool, batch);
+    QTemporaryDir output;
+    const QString source = dir.filePath("stills.webp");
+    const QImage clear = fixtures::solid(QSize(6, 4), QColor(0, 0, 255, 90));
+    const QImage half = noiseImage(QSize(10, 8), 3);
+    QVERIFY(writeFrames(source, QSize(24, 16),
+                        {{half, {0, 0}, true, true}, {clear, {4, 2}, true}, {half, {12, 6}, true, true},
+                         {opaqueNoise(QSize(8, 8), 4), {2, 6}}}));
+    QImageReader qt(source);
+    QList<QImage> expected;
+    for (QImage frame = qt.read(); !frame.isNull(); frame = qt.read())
+        expected << frame;
+    QCOMPARE(expected.size(), 4);
+
+    IQConvertSettings settings;
+    QString stem = "out";
+    if (batch) {
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = 1;
+        options->outputFolder = output.path();
+        IQConvertThread worker({source}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        stem = "stills";
+    } else {
+        IQImageFile file(source);
+        IQExportOptions options;
+        options.format = 1;
+        options.exportMode = 1;
+        options.outputFolder = output.path();
+        options.fileName = stem;
+        IQExportThread worker(&file, &settings, QImage(), options);
+        QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+        worker.run();
+        QVERIFY(finished.size() == 1 && finished[0][2].toBool());
+    }
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).size(), expected.size());
+    for (int k = 0; k < expected.size(); ++k) {
+        const QImage written(output.filePath(QString("%1_%2.png").arg(stem).arg(k + 1)));
+        QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), expected.at(k));
+    }
+}
+
 void TestIQWebpFrameReader::exportStopsBeforeNextFrame_data()
 {
     QTest::addColumn<int>("format");
-    QTest::newRow("gif") << 4;
-    QTest::newRow("vovu") << 5;
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("gif") << 4 << 2 << QStringList();
+    QTest::newRow("vovu") << 5 << 2 << QStringList();
+    // Frames written as files before the stop stay; no later one is read.
+    QTest::newRow("png frames") << 1 << 1 << QStringList{"out_1.png"};
 }
 
 // Stopped once the first frame is in: the export ends without reading the
-// next frame of the VovU source, and its target is not written.
+// next frame of the VovU source, and an animation's target is not written.
 void TestIQWebpFrameReader::exportStopsBeforeNextFrame()
 {
     QFETCH(int, format);
+    QFETCH(int, mode);
+    QFETCH(QStringList, left);
     QTemporaryDir output;
     const QString source = dir.filePath("export.webp");
     QVERIFY(writeFrames(source, QSize(64, 64),
@@ -208,7 +275,7 @@ void TestIQWebpFrameReader::exportStopsBeforeNextFrame()
     IQImageFile file(source);
     IQExportOptions options;
     options.format = format;
-    options.exportMode = 2;
+    options.exportMode = mode;
     options.outputFolder = output.path();
     options.fileName = "out";
     IQConvertSettings settings;
@@ -222,7 +289,7 @@ void TestIQWebpFrameReader::exportStopsBeforeNextFrame()
     QVERIFY(worker->wait());
     QCOMPARE(saving.size(), 1);
     QVERIFY(!finished[0][2].toBool());
-    QVERIFY(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), left);
     delete worker;
 }
 
