@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,13 @@
 #ifdef __linux__
 #include <pthread.h>
 #endif
+
+namespace {
+
+// The pool whose thread this is, if any.
+thread_local const void* threadsPool = nullptr;
+
+} // namespace
 
 struct IQComputePool::GroupState
 {
@@ -53,6 +61,7 @@ void IQComputePool::Private::startThreads()
 
 void IQComputePool::Private::work()
 {
+    threadsPool = this;
     const char* name = "iqcompute";
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
@@ -176,8 +185,16 @@ void IQComputePool::Group::waitUntil(const std::function<bool()>& done)
 {
     Private& p = *pool.d;
     std::unique_lock<std::mutex> lock(p.mutex);
+    // A thread of the pool helps at once: work nested in it could wait for
+    // ever. Any other thread is a producer (an encoder's caller, a writer)
+    // that should go back to feeding the group; it helps only once the group
+    // has gone a while without finishing a task, as when every thread is held
+    // up by work that waits for this caller.
+    bool helping = threadsPool == &p;
     while (!done()) {
-        if (!p.runPending(lock, *state))
-            state->changed.wait(lock);
+        if (helping && p.runPending(lock, *state))
+            continue;
+        if (state->changed.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout)
+            helping = true;
     }
 }
