@@ -320,7 +320,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         ownFrames = !first.isNull();
     }
     if (!tooLarge && streamSize.isValid())
-        first = IQShrinkingReader::read(source, streamSize, transformation);
+        first = IQShrinkingReader::read(source, streamSize, transformation, [this, index] { return stoppedAt(index); });
     // What libvips could not read after all, Qt tries, if need be over budget.
     if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))

@@ -137,7 +137,8 @@ bool IQExportThread::exportFrames(QString& path)
         QImage frame;
         // Streamed in strips and shrunk on the way; Qt reads what libvips cannot.
         if (k == 1 && streamSize.isValid())
-            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation());
+            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(),
+                                            [this] { return stopRequested.load(); });
         if (frame.isNull())
             frame = ownFrames ? webpFrames.readNext() : k == 1 ? reader.read() : readFrame(reader, k - 1);
         if (stopRequested)

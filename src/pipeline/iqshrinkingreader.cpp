@@ -107,6 +107,7 @@ struct Upright
     bool turned = false;
     bool mirrorH = false;
     bool mirrorV = false;
+    const std::function<bool()>* stopped = nullptr;
 };
 
 // Puts one strip libvips made straight into Qt's own layout, turned as Qt's
@@ -115,6 +116,9 @@ struct Upright
 int writeStrip(VipsRegion* region, VipsRect* area, void* user)
 {
     auto& to = *static_cast<Upright*>(user);
+    // A huge picture takes many strips: a stop ends the read between two.
+    if (to.stopped && *to.stopped && (*to.stopped)())
+        return -1;
     const int w = to.width;
     const int h = to.height;
     const int bands = to.bands;
@@ -154,9 +158,11 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
 // QImage: no packed copy of the whole picture, no second upright copy, no
 // band reordering inside libvips. libvips may make the strips on as many
 // threads as it is allowed.
-QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transformation)
+QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transformation,
+                    const std::function<bool()>& stopped)
 {
     Upright to;
+    to.stopped = &stopped;
     to.turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     to.mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
     to.mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
@@ -199,7 +205,8 @@ bool canRead(const QString& path)
         && !(tiff && vips_image_get_bands(header.image) == 4);
 }
 
-QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+            const std::function<bool()>& stopped)
 {
     startVips();
     // Declared first, so it runs after every image here is released.
@@ -261,7 +268,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         vips_error_clear();
         return QImage();
     }
-    QImage image = uprightImage(current, transformation);
+    QImage image = uprightImage(current, transformation, stopped);
     if (image.isNull()) {
         vips_error_clear();
         return image;

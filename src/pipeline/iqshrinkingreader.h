@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass through libvips: only strips of the source are ever in memory, the
 // shrink is a Lanczos filter (no softer than a full decode and Qt's smooth
@@ -20,9 +22,11 @@ bool canRead(const QString& path);
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports for the file), or a null image when libvips cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture
-// is only decoded. Uses one thread.
+// is only decoded. Uses one thread. When stopped says so between strips, the
+// read ends there with a null image.
 QImage read(const QString& path, const QSize& size,
-            QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone);
+            QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
+            const std::function<bool()>& stopped = {});
 
 // Memory a read takes besides the picture it returns: rows of a source this
 // wide, which is all it holds while the picture is made.

@@ -166,6 +166,20 @@ private slots:
         if (bytes.size() < 100)
             QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
     }
+
+    // A stop between strips ends the read with nothing, at once or part-way;
+    // without one the same file reads whole.
+    void stopEndsTheRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tall.png");
+        QVERIFY(stripes(QSize(300, 4000)).save(path));
+        int strips = 0;
+        QVERIFY(IQShrinkingReader::read(path, QSize(300, 4000), {}, [] { return true; }).isNull());
+        QVERIFY(IQShrinkingReader::read(path, QSize(300, 4000), {}, [&strips] { return ++strips > 2; }).isNull());
+        QCOMPARE(strips, 3);
+        QCOMPARE(IQShrinkingReader::read(path, QSize(300, 4000), {}, [] { return false; }).size(), QSize(300, 4000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIQShrinkingReader)
