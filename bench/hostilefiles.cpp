@@ -399,7 +399,7 @@ int main(int argc, char** argv)
     else if (command == "export-still")
         result = exportStill(target, args.value(3, "0").toInt());
     else
-        fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export ...\n");
+        fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export|export-still ...\n");
     out.flush();
     return result;
 }

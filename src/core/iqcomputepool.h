@@ -8,9 +8,10 @@
 // work started from inside other work never multiplies the threads beyond the
 // cores.
 //
-// Waiting never depends on a free thread: whoever waits for a group runs the
-// group's tasks that have not started yet itself, so work nested in a pool
-// thread finishes even when every other thread is busy.
+// Waiting never depends on a free thread: a pool thread that waits for a
+// group runs the group's tasks that have not started yet itself, so work
+// nested in it finishes even when every other thread is busy; any other
+// thread does so once the group has stopped finishing tasks for a moment.
 class IQComputePool
 {
 public:
@@ -35,8 +36,8 @@ public:
     void forEach(int count, const std::function<void(int)>& fn, int maxThreads);
 
     // Tasks started together and waited for together; tasks of one group start
-    // in the order they were given. Waiting (and the destructor) runs the
-    // group's tasks that have not started yet in the waiting thread. A pool
+    // in the order they were given. Waiting (and the destructor) may run the
+    // group's tasks that have not started yet in the waiting thread, as above. A pool
     // thread takes the group's name (at most 15 characters, a literal) while
     // it works for it, so that top tells the kinds of work apart.
     class Group

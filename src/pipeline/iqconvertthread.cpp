@@ -3,9 +3,9 @@
 #include <QImageReader>
 
 #include <climits>
-#include <utility>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -320,7 +320,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         ownFrames = !first.isNull();
     }
     if (!tooLarge && streamSize.isValid())
-        first = IQShrinkingReader::read(source, streamSize, transformation, [this, index] { return stoppedAt(index); });
+        first = IQShrinkingReader::read(source, streamSize, transformation,
+                                        [this, index] { return stoppedAt(index); });
     // What libvips could not read after all, Qt tries, if need be over budget.
     if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
@@ -443,7 +444,7 @@ void IQConvertThread::run()
         state.idleLanes.push_back(&lane);
 
     // Sources run on the shared pool, beside the GIF frames they hand it; this
-    // thread runs sources too whenever it waits for them.
+    // thread runs sources too if the pool stops finishing them while it waits.
     IQComputePool::Group sources(computePool, "iqbatch");
     applyImageReaderLimit();
     shareFreedPictures();
