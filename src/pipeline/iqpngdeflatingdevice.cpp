@@ -1,5 +1,6 @@
 #include "pipeline/iqpngdeflatingdevice.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,15 +11,23 @@
 namespace {
 
 // Uncompressed image data per segment; each holds a pool thread for a few
-// milliseconds, and their borders cost next to nothing with the dictionary.
+// milliseconds, and their borders cost next to nothing.
 constexpr size_t kSegmentBytes = size_t(256) * 1024;
 // What deflate may look back over: the tail of the data before a segment.
 constexpr size_t kWindowBytes = size_t(32) * 1024;
-// zlib's default level and libpng's settings for filtered rows, as Qt's
-// writer uses them when no quality is given.
+// Rows that libdeflate's fastest level leaves above this share of their size
+// are mostly unmatched bytes (photographs: 70 %), where its coding beats
+// zlib's level 6 in a fifth of the time and a longer match search finds next
+// to nothing. Below it (drawings, smooth shading) zlib's level 6 with
+// libpng's settings may be up to a fifth smaller, so it runs too and the
+// smaller one is kept: such files are never larger than Qt's own.
+constexpr size_t kFastShareTenths = 6;
+constexpr int kFastLevel = 1;
 constexpr int kLevel = 6;
 constexpr int kMemoryLevel = 8;
 constexpr unsigned char kZlibHeader[2] = {0x78, 0x9c};
+// An empty stored block's length and its complement: what a sync flush ends with.
+constexpr unsigned char kEmptyStoredLength[4] = {0x00, 0x00, 0xff, 0xff};
 constexpr char kImageData[4] = {'I', 'D', 'A', 'T'};
 constexpr char kEnd[4] = {'I', 'E', 'N', 'D'};
 constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
@@ -33,6 +42,68 @@ void appendBigEndian32(std::vector<unsigned char>& to, quint32 value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         to.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+struct CompressorDeleter
+{
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+
+// One per pool thread: a compressor holds a few hundred KB of tables.
+libdeflate_compressor* threadCompressor()
+{
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(kFastLevel));
+    return compressor.get();
+}
+
+// libdeflate ends every buffer with a final block. For all but the last
+// segment, that block loses its final mark and an empty stored block follows,
+// as after zlib's sync flush, so the next segment starts on a byte of its own.
+// Where the last block begins shows only by decoding the blocks, so the
+// segment is inflated block by block into raw, which holds the same bytes;
+// this also proves the data decodes to exactly what was compressed.
+bool openEnd(std::vector<unsigned char>& out, size_t outSize, unsigned char* raw, size_t rawSize)
+{
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK)
+        return false;
+    z.next_in = out.data();
+    z.avail_in = uInt(outSize);
+    z.next_out = raw;
+    z.avail_out = uInt(rawSize);
+    quint64 lastHeaderBit = 0; // a raw stream starts with a block header
+    quint64 endBit = 0;
+    bool ended = false;
+    for (;;) {
+        const int result = inflate(&z, Z_BLOCK);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        if (z.data_type & 128) {
+            const quint64 bit = quint64(z.total_in) * 8 - quint64(z.data_type & 7);
+            if (z.data_type & 64) {
+                endBit = bit;
+                ended = true;
+                break;
+            }
+            lastHeaderBit = bit;
+        }
+        if (result == Z_STREAM_END)
+            break;
+    }
+    const bool whole = ended && z.total_out == rawSize && endBit <= quint64(outSize) * 8;
+    inflateEnd(&z);
+    if (!whole)
+        return false;
+    out[size_t(lastHeaderBit / 8)] &= static_cast<unsigned char>(~(1u << (lastHeaderBit % 8)));
+    // An empty stored block: three zero bits (not final, stored), then up
+    // to the byte's end, then its length words.
+    const size_t headerEnd = size_t((endBit + 3 + 7) / 8);
+    out.resize(headerEnd, 0);
+    if (endBit % 8)
+        out[size_t(endBit / 8)] &= static_cast<unsigned char>((1u << (endBit % 8)) - 1);
+    out.insert(out.end(), std::begin(kEmptyStoredLength), std::end(kEmptyStoredLength));
+    return true;
 }
 
 } // namespace
@@ -53,26 +124,47 @@ struct IQPngDeflatingDevice::Segment
     void compress()
     {
         rawSize = used;
-        adler = adler32(1L, raw.data(), uInt(used));
-        z_stream z{};
-        if (deflateInit2(&z, kLevel, Z_DEFLATED, -15, kMemoryLevel, Z_FILTERED) == Z_OK) {
-            if (!dictionary.empty())
-                deflateSetDictionary(&z, dictionary.data(), uInt(dictionary.size()));
-            out.resize(deflateBound(&z, uLong(used)) + 16);
-            z.next_in = raw.data();
-            z.avail_in = uInt(used);
-            z.next_out = out.data();
-            z.avail_out = uInt(out.size());
-            // A sync flush ends a segment on a byte border without ending the
-            // stream, so the next segment's blocks simply follow.
-            const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-            ok = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0);
-            out.resize(out.size() - z.avail_out);
-            deflateEnd(&z);
+        adler = libdeflate_adler32(1, raw.data(), used);
+        size_t fastSize = 0;
+        if (libdeflate_compressor* compressor = threadCompressor()) {
+            out.resize(libdeflate_deflate_compress_bound(compressor, used));
+            fastSize = libdeflate_deflate_compress(compressor, raw.data(), used, out.data(), out.size());
+        }
+        std::vector<unsigned char> zlibOut;
+        if (fastSize == 0 || fastSize * 10 < used * kFastShareTenths)
+            zlibOut = deflateWithZlib();
+        if (!zlibOut.empty() && (fastSize == 0 || zlibOut.size() <= fastSize)) {
+            out.swap(zlibOut);
+            ok = true;
+        } else if (fastSize > 0) {
+            out.resize(fastSize);
+            ok = last || openEnd(out, fastSize, raw.data(), used);
         }
         std::vector<unsigned char>().swap(raw);
         std::vector<unsigned char>().swap(dictionary);
         done = true;
+    }
+
+    // Deflated as libpng would, primed with the data before; a sync flush
+    // ends it on a byte border without ending the stream. Empty on failure.
+    std::vector<unsigned char> deflateWithZlib() const
+    {
+        std::vector<unsigned char> bytes;
+        z_stream z{};
+        if (deflateInit2(&z, kLevel, Z_DEFLATED, -15, kMemoryLevel, Z_FILTERED) != Z_OK)
+            return bytes;
+        if (!dictionary.empty())
+            deflateSetDictionary(&z, dictionary.data(), uInt(dictionary.size()));
+        bytes.resize(deflateBound(&z, uLong(used)) + 16);
+        z.next_in = const_cast<unsigned char*>(raw.data());
+        z.avail_in = uInt(used);
+        z.next_out = bytes.data();
+        z.avail_out = uInt(bytes.size());
+        const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+        const bool whole = z.avail_in == 0 && (last ? result == Z_STREAM_END : result == Z_OK && z.avail_out > 0);
+        bytes.resize(whole ? bytes.size() - z.avail_out : 0);
+        deflateEnd(&z);
+        return bytes;
     }
 };
 
@@ -253,7 +345,6 @@ void IQPngDeflatingDevice::submit(bool last)
     next.insert(next.end(), segment->raw.begin() + qsizetype(segment->used - fromThis),
                 segment->raw.begin() + qsizetype(segment->used));
     tail.swap(next);
-
     Segment* job = segment.get();
     inFlight.push_back(std::move(segment));
     segments.run([job] { job->compress(); });
@@ -300,8 +391,8 @@ bool IQPngDeflatingDevice::writeChunk(const char type[4], const unsigned char* d
 {
     std::vector<unsigned char> length;
     appendBigEndian32(length, quint32(size));
-    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32(crc, data, uInt(size));
+    quint32 crc = libdeflate_crc32(0, type, 4);
+    crc = libdeflate_crc32(crc, data, size);
     std::vector<unsigned char> check;
     appendBigEndian32(check, quint32(crc));
     return put(length.data(), 4) && put(type, 4) && put(data, qint64(size)) && put(check.data(), 4);

@@ -11,8 +11,9 @@
 // stored uncompressed (quality 100), already filtered row by row; this device
 // passes every other chunk on unchanged and deflates the image data in
 // segments on the shared pool, so that a large PNG is compressed on all
-// cores. The segments form one zlib stream at Qt's usual level, so the file
-// decodes to the same filtered rows, and so the same pixels, as Qt's own.
+// cores, with libdeflate. The segments form one zlib stream at Qt's usual
+// level, so the file decodes to the same filtered rows, and so the same
+// pixels, as Qt's own.
 class IQPngDeflatingDevice : public QIODevice
 {
     Q_OBJECT

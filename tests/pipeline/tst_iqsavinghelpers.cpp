@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <webp/decode.h>
@@ -46,6 +47,23 @@ bool near(QRgb a, const QColor& b, int tolerance)
 {
     return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
            && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// A PNG's image data inflated: its filtered rows, as the writer chose them.
+QByteArray pngRows(const QByteArray& png, int rowBytes, int height)
+{
+    QByteArray stream;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            stream += png.mid(at + 8, qsizetype(length));
+        at += 12 + qsizetype(length);
+    }
+    // qUncompress wants the inflated size in front and checks the Adler-32.
+    const quint32 size = quint32(rowBytes + 1) * quint32(height);
+    QByteArray sized(4, '\0');
+    qToBigEndian(size, sized.data());
+    return qUncompress(sized + stream);
 }
 
 QString describe(QRgb c)
@@ -355,6 +373,41 @@ private slots:
         QCOMPARE(back.text(QStringLiteral("Comment")), QStringLiteral("kept"));
         QCOMPARE(back.dotsPerMeterX(), 3779);
         QVERIFY(QFileInfo(path("ours.png")).size() <= QFileInfo(path("reference.png")).size() * 101 / 100);
+    }
+
+    void largePngImageDataIsQtsOwn_data()
+    {
+        QTest::addColumn<int>("noiseRows");
+        QTest::addColumn<int>("flatRows");
+        QTest::newRow("noise") << 1 << 0;
+        QTest::newRow("flat") << 0 << 1;
+        // Shorter than a segment, so that segments mix stored and coded
+        // blocks, and compressible ones meet incompressible ones.
+        QTest::newRow("noise and flat bands") << 40 << 25;
+    }
+    // The segments, compressed apart and joined, inflate to exactly the
+    // filtered rows Qt writes itself, across many segment borders.
+    void largePngImageDataIsQtsOwn()
+    {
+        QFETCH(int, noiseRows);
+        QFETCH(int, flatRows);
+        const QImage noise = noiseImage(QSize(1100, 1000), 11);
+        QImage image(noise.size(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const bool flat = y % (noiseRows + flatRows) >= noiseRows;
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const auto* grain = reinterpret_cast<const QRgb*>(noise.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = flat ? qRgb(x / 64, 90, y / 8) : grain[x];
+        }
+        IQImageSavingHelper helper;
+        QVERIFY(helper.save(image, path("ours.png")));
+        QVERIFY(QImageWriter(path("reference.png")).write(image));
+
+        const QByteArray ours = pngRows(readFile(path("ours.png")), image.width() * 3, image.height());
+        const QByteArray reference = pngRows(readFile(path("reference.png")), image.width() * 3, image.height());
+        QCOMPARE(reference.size(), (image.width() * 3 + 1) * image.height());
+        QVERIFY(ours == reference);
     }
 
     void largePngOnAFullDiskFails()
