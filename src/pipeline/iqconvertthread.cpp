@@ -264,14 +264,25 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 cost = 0;
+    int readThreads = 1;
     if (streamSize.isValid()) {
         // The reader's working memory is given back before the engine and the
         // writer start, and the engine hands the picture on as it is when it
         // neither scales nor turns it.
         const bool handedOn = streamSize == outputSize && !settings.rotateEnabled;
         const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
-        cost = imageBytes(decodeSize)
-            + qMax(IQShrinkingReader::workingBytes(reader.size()), writing);
+        const auto streamCost = [&](int threads) {
+            return imageBytes(decodeSize)
+                + qMax(IQShrinkingReader::workingBytes(reader.size(), threads), writing);
+        };
+        // When the budget holds fewer pictures than there are cores (large
+        // TIFFs), each shrinking read filters on a share of the cores left
+        // idle; a plain decode has nothing to share out.
+        const int cores = IQComputePool::instance().threadCount();
+        const qint64 fit = qBound(qint64(1), kBatchMemoryBudget / qMax(qint64(1), streamCost(1)), qint64(cores));
+        if (streamSize != reader.size() && streamSize != reader.size().transposed())
+            readThreads = int((cores + fit - 1) / fit);
+        cost = streamCost(readThreads);
     } else {
         cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
         if (format == IQOutputFormat::Webp)
@@ -321,7 +332,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
     if (!tooLarge && streamSize.isValid())
         first = IQShrinkingReader::read(source, streamSize, transformation,
-                                        [this, index] { return stoppedAt(index); });
+                                        [this, index] { return stoppedAt(index); }, readThreads);
     // What libvips could not read after all, Qt tries, if need be over budget.
     if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))

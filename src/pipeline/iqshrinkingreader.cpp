@@ -19,6 +19,9 @@ namespace {
 // decodes and filters: a 6000 x 4000 TIFF shrunk by half measured about
 // 30 MB, a 4000-wide JPEG shrunk while decoded far less.
 constexpr qint64 kWorkingRows = 640;
+// What each further thread of a read adds: its own strips (a 6000-wide TIFF
+// measured about 4.4 MB a thread).
+constexpr qint64 kThreadRows = 96;
 
 void startVips()
 {
@@ -130,7 +133,12 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
         // The row shown for this source row, or the column when turned:
         // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
         const int my = to.mirrorV ? h - 1 - sy : sy;
-        if (!to.turned) {
+        if (!to.turned && !to.mirrorH && bands == 3) {
+            // The common case, kept free of per-pixel choices.
+            auto* line = reinterpret_cast<QRgb*>(bits + my * bpl);
+            for (int sx = 0; sx < w; ++sx, from += 3)
+                line[sx] = 0xff000000u | (uint(from[0]) << 16) | (uint(from[1]) << 8) | from[2];
+        } else if (!to.turned) {
             uchar* line = bits + my * bpl;
             for (int sx = 0; sx < w; ++sx) {
                 const int x = to.mirrorH ? w - 1 - sx : sx;
@@ -206,7 +214,7 @@ bool canRead(const QString& path)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped)
+            const std::function<bool()>& stopped, int threads)
 {
     startVips();
     // Declared first, so it runs after every image here is released.
@@ -268,6 +276,9 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         vips_error_clear();
         return QImage();
     }
+    // libvips takes the image's own hint over its process-wide one thread.
+    if (threads > 1)
+        vips_image_set_int(current, VIPS_META_CONCURRENCY, threads);
     QImage image = uprightImage(current, transformation, stopped);
     if (image.isNull()) {
         vips_error_clear();
@@ -296,9 +307,10 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     return image;
 }
 
-qint64 workingBytes(const QSize& source)
+qint64 workingBytes(const QSize& source, int threads)
 {
-    return source.isValid() ? 2 * kWorkingRows * 4 * qint64(qMax(source.width(), source.height())) : 0;
+    const qint64 rows = kWorkingRows + qMax(0, threads - 1) * kThreadRows;
+    return source.isValid() ? 2 * rows * 4 * qint64(qMax(source.width(), source.height())) : 0;
 }
 
 } // namespace IQShrinkingReader

@@ -22,14 +22,14 @@ bool canRead(const QString& path);
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports for the file), or a null image when libvips cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture
-// is only decoded. Uses one thread. When stopped says so between strips, the
-// read ends there with a null image.
+// is only decoded. Decodes and filters on up to threads threads. When
+// stopped says so between strips, the read ends there with a null image.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
-            const std::function<bool()>& stopped = {});
+            const std::function<bool()>& stopped = {}, int threads = 1);
 
-// Memory a read takes besides the picture it returns: rows of a source this
-// wide, which is all it holds while the picture is made.
-qint64 workingBytes(const QSize& source);
+// Memory a read on this many threads takes besides the picture it returns:
+// rows of a source this wide, which is all it holds while the picture is made.
+qint64 workingBytes(const QSize& source, int threads = 1);
 
 } // namespace IQShrinkingReader

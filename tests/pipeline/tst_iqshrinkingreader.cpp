@@ -111,7 +111,8 @@ private slots:
     }
 
     // Shrunk to exactly the size asked for, at least as sharp as Qt's smooth
-    // scale of the whole picture, with the file's resolution kept.
+    // scale of the whole picture, with the file's resolution kept, on one
+    // thread or several.
     void shrinksToTheSizeAsked()
     {
         QTemporaryDir dir;
@@ -125,6 +126,8 @@ private slots:
         QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), QImage::Format_RGB32);
         QCOMPARE(image.dotsPerMeterX(), 11811);
+        // Strips filtered on several threads land where one thread puts them.
+        QVERIFY(IQShrinkingReader::read(path, size, QImageIOHandler::TransformationNone, {}, 3) == image);
         // Blown up again, a sharper shrink comes closer to the source.
         const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage twice = image.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
