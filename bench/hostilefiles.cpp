@@ -227,8 +227,9 @@ qint64 threadCpuMs()
 // The worst delay of a 10 ms timer over the given time: what a key press or a
 // click would wait for; also how many delays were over 50 ms. On a busy
 // machine much of a delay is waiting for a processor, so the most processor
-// time the GUI thread itself used within one delay is given as well: that
-// part is the program's own.
+// time the GUI thread itself used within one delay is given as well. On a
+// virtual machine that reports no stolen time, time the host held the
+// processor counts there too: a sampling profiler tells the program's own.
 QString worstInputLag(int seconds)
 {
     QElapsedTimer clock;
