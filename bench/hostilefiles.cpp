@@ -34,6 +34,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -215,25 +216,57 @@ int thumbThroughReader(const QString& file)
     return image.isNull() ? 1 : 0;
 }
 
+// Processor time the calling thread has used, in ms.
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // The worst delay of a 10 ms timer over the given time: what a key press or a
-// click would wait for; also how many delays were over 50 ms.
+// click would wait for; also how many delays were over 50 ms. On a busy
+// machine much of a delay is waiting for a processor, so the most processor
+// time the GUI thread itself used within one delay is given as well. On a
+// virtual machine that reports no stolen time, time the host held the
+// processor counts there too: a sampling profiler tells the program's own.
 QString worstInputLag(int seconds)
 {
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0, worst = 0;
+    qint64 last = 0, worst = 0, lastCpu = threadCpuMs(), worstBusy = 0, worstBusyAt = 0;
     int stalls = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        const qint64 cpu = threadCpuMs();
         worst = qMax(worst, now - last - 10);
+        if (cpu - lastCpu > worstBusy) {
+            worstBusy = cpu - lastCpu;
+            worstBusyAt = now;
+        }
         stalls += now - last - 10 > 50 ? 1 : 0;
         last = now;
+        lastCpu = cpu;
     });
     tick.start(10);
     QTest::qWait(seconds * 1000);
-    return QStringLiteral("%1 ms (%2 over 50 ms)").arg(worst).arg(stalls);
+    return QStringLiteral("%1 ms (%2 over 50 ms; GUI thread busy at most %3 ms of one delay, at %4 ms)")
+        .arg(worst)
+        .arg(stalls)
+        .arg(worstBusy)
+        .arg(worstBusyAt);
 }
+
+// Counts frames without keeping them: a spy would hold every frame shown.
+struct FrameCounter
+{
+    explicit FrameCounter(GraphicsImageViewer* viewer)
+    {
+        QObject::connect(viewer, &GraphicsImageViewer::frameChanged, viewer, [this] { ++count; });
+    }
+    int count = 0;
+};
 
 int edit(const QString& file, int playSeconds)
 {
@@ -246,17 +279,18 @@ int edit(const QString& file, int playSeconds)
     frame.loadFiles({file}, 0);
     if (changed.isEmpty()) // the read may finish inside loadFiles
         changed.wait(120000);
-    const QImage shown = changed.isEmpty() ? QImage() : changed.first().first().value<QImage>();
-    out << "shown " << shown.width() << "x" << shown.height() << " after " << clock.elapsed() << " ms\n";
+    const bool shown = !changed.isEmpty();
+    const QSize size = shown ? changed.first().first().value<QImage>().size() : QSize();
+    changed.clear(); // the screen's own copies are what counts
+    out << "shown " << size.width() << "x" << size.height() << " after " << clock.elapsed() << " ms\n";
     if (playSeconds > 0) {
-        auto* viewer = frame.findChild<GraphicsImageViewer*>();
-        QSignalSpy frames(viewer, &GraphicsImageViewer::frameChanged);
-        out << "worst input lag " << worstInputLag(playSeconds) << ", " << frames.count() << " frames shown\n";
-        return changed.isEmpty() ? 1 : 0;
+        FrameCounter frames(frame.findChild<GraphicsImageViewer*>());
+        out << "worst input lag " << worstInputLag(playSeconds) << ", " << frames.count << " frames shown\n";
+        return shown ? 0 : 1;
     }
     // Let the thumbnail and any preview finish before the peak is read.
     QTest::qWait(3000);
-    return changed.isEmpty() ? 1 : 0;
+    return shown ? 0 : 1;
 }
 
 // The worst delay of a 10 ms timer while the preview plays: what a key press
@@ -280,8 +314,8 @@ int preview(const QString& file, int seconds, bool plain)
         info.setFile(file);
     }
     out << "setFile returned after " << clock.elapsed() << " ms\n";
-    QSignalSpy frames(shown.findChild<GraphicsImageViewer*>(), &GraphicsImageViewer::frameChanged);
-    out << "worst input lag " << worstInputLag(seconds) << ", " << frames.count() << " frames shown\n";
+    FrameCounter frames(shown.findChild<GraphicsImageViewer*>());
+    out << "worst input lag " << worstInputLag(seconds) << ", " << frames.count << " frames shown\n";
     return 0;
 }
 

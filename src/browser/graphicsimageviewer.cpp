@@ -6,6 +6,7 @@
 #include "browser/viewerpixmapitem.h"
 #include "browser/viewerplaybackcontroller.h"
 #include "browser/viewerscroller.h"
+#include "pipeline/iqbackgroundrelease.h"
 #include "pipeline/qmovieproxy.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -214,6 +216,18 @@ bool GraphicsImageViewer::hasPixmap() const
     return pixmap && !pixmap->isNull();
 }
 
+namespace {
+
+// The shown picture, once replaced, is usually held by nothing else: a huge
+// one is freed off the GUI thread, so the next frame is not held up by it.
+void letGo(std::unique_ptr<QPixmap> replaced)
+{
+    if (replaced)
+        IQBackgroundRelease::release(std::move(*replaced));
+}
+
+} // namespace
+
 void GraphicsImageViewer::placeItem()
 {
     pixmapItem->setOffset(ViewerFitModel::itemOffsetFor(pixmap ? pixmap->size() : QSize(),
@@ -232,9 +246,10 @@ void GraphicsImageViewer::replaceImage(std::unique_ptr<QPixmap> newPixmap)
 {
     if (!newPixmap || newPixmap->isNull())
         return;
-    pixmap = std::move(newPixmap);
+    std::unique_ptr<QPixmap> replaced = std::exchange(pixmap, std::move(newPixmap));
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
+    letGo(std::move(replaced));
     placeItem();
     levels->pictureReplaced();
     pixmapItem->update();
@@ -246,7 +261,7 @@ void GraphicsImageViewer::showImageKeepingAnimation(std::unique_ptr<QPixmap> new
         return;
     pixmapItem->setPixmap(QPixmap());
     pixmapItem->setScale(1.0);
-    pixmap.reset();
+    letGo(std::move(pixmap));
     centerOn(sceneRect().center());
     viewport()->update();
     setPixmapAndFit(std::move(newPixmap));
@@ -254,9 +269,10 @@ void GraphicsImageViewer::showImageKeepingAnimation(std::unique_ptr<QPixmap> new
 
 void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> newPixmap)
 {
-    pixmap = std::move(newPixmap);
+    std::unique_ptr<QPixmap> replaced = std::exchange(pixmap, std::move(newPixmap));
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
+    letGo(std::move(replaced));
     pixmapItem->setTransformationMode(scalingFilterValue == BilinearFilter
                                           ? Qt::SmoothTransformation
                                           : Qt::FastTransformation);
@@ -291,7 +307,7 @@ void GraphicsImageViewer::closeImage()
     dropScaledLevels();
     pixmapItem->setPixmap(QPixmap());
     pixmapItem->setScale(1.0);
-    pixmap.reset();
+    letGo(std::move(pixmap));
     playback->release();
     centerOn(sceneRect().center());
     viewport()->update();
@@ -873,9 +889,10 @@ bool GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &&source)
 void GraphicsImageViewer::setFramePixmap(std::unique_ptr<QPixmap> frame)
 {
     dropScaledLevels();
-    pixmap = std::move(frame);
+    std::unique_ptr<QPixmap> replaced = std::exchange(pixmap, std::move(frame));
     pixmap->setDevicePixelRatio(currentDevicePixelRatio());
     pixmapItem->setPixmap(*pixmap);
+    letGo(std::move(replaced));
     pixmapItem->setVisible(true);
     placeItem();
     pixmapItem->update();

@@ -97,6 +97,8 @@ void IQPreviewController::filterFrame(QPixmap& frame)
     // later paused render converts the frame on screen.
     lastRawFrame = frame.toImage();
     engine->setSourceImage(lastRawFrame);
+    // No search for transparency: over a huge frame that the settings leave as
+    // it is, it would read and then copy the whole frame on the GUI thread.
     if (showConverted)
-        frame = QPixmap::fromImage(engine->render(IQRTConvertEngine::AllStages));
+        frame = QPixmap::fromImage(engine->render(IQRTConvertEngine::AllStages), Qt::NoOpaqueDetection);
 }

@@ -1,9 +1,27 @@
 #include "pipeline/qprefetchingmovie.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QtConcurrent>
 
 #include <mutex>
+
+namespace {
+
+// A format a pixmap takes as it stands, given here on the worker: made on the
+// GUI thread from any other, a pixmap of a huge frame would be searched for
+// transparency and converted there.
+QImage pixmapReady(QImage image)
+{
+    if (image.format() == QImage::Format_RGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return image;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32;
+    return std::move(image).convertToFormat(format);
+}
+
+} // namespace
 
 // The wrapped source and what a decode needs; shared with a running job, so
 // that the job may outlive the player.
@@ -28,6 +46,7 @@ struct QPrefetchingMovie::Source
         frame.image = movie->currentImage();
         if (box.isValid() && (frame.image.width() > box.width() || frame.image.height() > box.height()))
             frame.image = frame.image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        frame.image = pixmapReady(std::move(frame.image));
         frame.number = frameNumber;
         frame.delay = movie->nextFrameDelay();
         frame.ok = !frame.image.isNull();
@@ -64,7 +83,13 @@ void QPrefetchingMovie::prefetchAfter(int frameNumber)
     if (frames <= 1)
         return;
     nextNumber = frameNumber + 1 < frames ? frameNumber + 1 : 0;
-    next = QtConcurrent::run([source = source, number = nextNumber] { return source->decode(number); });
+    next = QtConcurrent::run([source = source, number = nextNumber] {
+        // A decode still queued when the program ends finds no application
+        // left, and the source's reader would make a pixmap without one.
+        if (QCoreApplication::closingDown())
+            return Frame();
+        return source->decode(number);
+    });
 }
 
 QRect QPrefetchingMovie::frameRect() const
@@ -79,7 +104,8 @@ QImage QPrefetchingMovie::currentImage() const
 
 QPixmap QPrefetchingMovie::currentPixmap() const
 {
-    return valid ? QPixmap::fromImage(shown.image) : QPixmap();
+    // Already in a pixmap's format: taken over without a search or a copy.
+    return valid ? QPixmap::fromImage(shown.image, Qt::NoOpaqueDetection) : QPixmap();
 }
 
 bool QPrefetchingMovie::jumpToFrame(int frameNumber)

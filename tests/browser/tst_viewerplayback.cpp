@@ -1,7 +1,9 @@
 // Animation playback and smooth scrolling of the graphics viewer, on a fake source.
 #include "browser/graphicsimageviewer.h"
+#include "pipeline/iqbackgroundrelease.h"
 #include "tests/browser/fakemovieproxy.h"
 #include "tests/browser/viewertesthelpers.h"
+#include "tests/testsupport/freewatch.h"
 
 #include <QScrollBar>
 #include <QTimeLine>
@@ -25,6 +27,8 @@ private slots:
     void invalidSourceIsRefused();
     void damagedFirstFrameShowsNothing();
     void closeImageReleasesSource();
+    void replacedFramesFreedOffGuiThread_data();
+    void replacedFramesFreedOffGuiThread();
     void togglePlaybackAndLoopSwitch();
     void smoothScrollTargets();
     void smoothScrollReachesImageEdge();
@@ -355,6 +359,64 @@ void TestViewerPlayback::closeImageReleasesSource()
     v->startAnimation();
     v->nextFrame();
     QVERIFY(!v->showAnimationFrame(0));
+}
+
+namespace {
+
+// Hands out every frame it is asked for over memory whose freeing is watched.
+class WatchedFramesMovie : public FakeMovieProxy
+{
+public:
+    using FakeMovieProxy::FakeMovieProxy;
+    QPixmap currentPixmap() const override
+    {
+        auto &watch = watches->emplace_back(std::make_unique<FreeWatch>());
+        QImage image = watch->image(frames.at(current).size);
+        image.fill(frames.at(current).color);
+        return QPixmap::fromImage(std::move(image));
+    }
+    // Kept by the test: a frame may be freed after the source is gone.
+    std::vector<std::unique_ptr<FreeWatch>> *watches = nullptr;
+};
+
+} // namespace
+
+void TestViewerPlayback::replacedFramesFreedOffGuiThread_data()
+{
+    QTest::addColumn<QSize>("secondSize");
+    QTest::addColumn<bool>("close");
+    // 2048 x 2048 RGB32 frames are large enough to be handed to the release thread.
+    QTest::newRow("next frame, in place") << QSize(2048, 2048) << false;
+    QTest::newRow("next frame, refitted") << QSize(2048, 4096) << false;
+    QTest::newRow("closed") << QSize(2048, 2048) << true;
+}
+
+// Freeing a huge frame takes longer than a frame may: the GUI thread lets it go
+// to the release thread and shows the next one at once.
+void TestViewerPlayback::replacedFramesFreedOffGuiThread()
+{
+    QFETCH(QSize, secondSize);
+    QFETCH(bool, close);
+    // Outlives the viewer, which frees the last frame shown.
+    std::vector<std::unique_ptr<FreeWatch>> watches;
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    auto *fake = new WatchedFramesMovie(
+        QList<FakeMovieProxy::Frame>{{QSize(2048, 2048), 100, Qt::red}, {secondSize, 100, Qt::green}});
+    fake->watches = &watches;
+    QVERIFY(v->showAnimation(takeOwnership(fake)));
+    v->stopAnimation();
+    QCoreApplication::processEvents(); // painted once
+    QCOMPARE(watches.size(), size_t(1));
+    if (close) {
+        v->closeImage();
+    } else {
+        v->nextFrame();
+        QCOMPARE(QColor(v->currentImage().pixel(0, 0)), QColor(Qt::green));
+    }
+    IQBackgroundRelease::waitForDone();
+    QVERIFY(watches.front()->freed());
+    QVERIFY(watches.front()->freedOnThread() != QThread::currentThread());
 }
 
 void TestViewerPlayback::togglePlaybackAndLoopSwitch()

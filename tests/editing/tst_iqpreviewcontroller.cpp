@@ -16,6 +16,7 @@ private slots:
     void changeRenders();
     void gatedChangeRendersWhenGateEnds();
     void framesConvertedUnlessOriginalShown();
+    void unchangedFrameKeepsItsPixels();
     void clearLetsGo();
 
 private:
@@ -116,6 +117,23 @@ void TestIQPreviewController::framesConvertedUnlessOriginalShown()
     QCOMPARE(next.size(), QSize(30, 10));
     QCOMPARE(preview.rawFrame().size(), QSize(30, 10));
     QCOMPARE(preview.renderAll().size(), QSize(10, 30));
+}
+
+// A frame the settings leave as it is goes back as the same pixels: an opaque
+// frame with an alpha channel is neither searched nor copied for its pixmap.
+void TestIQPreviewController::unchangedFrameKeepsItsPixels()
+{
+    settings.rotateEnabled = false;
+    IQPreviewController preview(&settings);
+    preview.showAnimation();
+    QImage opaque(wide, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(Qt::red);
+    QPixmap frame = QPixmap::fromImage(opaque, Qt::NoOpaqueDetection);
+    const uchar* bits = frame.toImage().constBits();
+    opaque = QImage();
+    preview.filterFrame(frame);
+    QCOMPARE(frame.toImage().constBits(), bits);
+    QCOMPARE(QColor(frame.toImage().pixel(3, 3)), QColor(Qt::red));
 }
 
 void TestIQPreviewController::clearLetsGo()

@@ -129,6 +129,8 @@ private slots:
     void scaledWebpRefuses();
     void prefetchingFrames();
     void prefetchingRefusesInvalid();
+    void prefetchedFramesArePixmapReady_data();
+    void prefetchedFramesArePixmapReady();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -603,6 +605,74 @@ void TestQMovieProxy::prefetchingRefusesInvalid()
     QPrefetchingMovie unopened(std::make_unique<QStdMovie>(), QSize(100, 100));
     QVERIFY(!unopened.isValid());
     QVERIFY(unopened.currentImage().isNull());
+}
+
+namespace {
+
+// Two frames of one picture, in whatever format a reader might give.
+class OnePictureSource : public QMovieProxy
+{
+public:
+    explicit OnePictureSource(QImage picture) : picture(std::move(picture)) { }
+    QRect frameRect() const override { return picture.rect(); }
+    QImage currentImage() const override { return picture; }
+    QPixmap currentPixmap() const override { return QPixmap::fromImage(picture); }
+    bool jumpToFrame(int frameNumber) override
+    {
+        current = frameNumber;
+        return frameNumber == 0 || frameNumber == 1;
+    }
+    int currentFrameNumber() const override { return current; }
+    int nextFrameDelay() const override { return 100; }
+    int loopCount() const override { return -1; }
+    int frameCount() const override { return 2; }
+    bool isValid() const override { return true; }
+    bool jumpToNextFrame() override { return jumpToFrame(current + 1); }
+    QString lastErrorString() const override { return QString(); }
+
+private:
+    QImage picture;
+    int current = 0;
+};
+
+} // namespace
+
+void TestQMovieProxy::prefetchedFramesArePixmapReady_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("premultiplied, opaque") << QImage::Format_ARGB32_Premultiplied << true;
+    QTest::newRow("premultiplied, see-through") << QImage::Format_ARGB32_Premultiplied << false;
+    QTest::newRow("straight alpha, opaque") << QImage::Format_ARGB32 << true;
+    QTest::newRow("straight alpha, see-through") << QImage::Format_ARGB32 << false;
+    QTest::newRow("rgb") << QImage::Format_RGB32 << true;
+    QTest::newRow("grey") << QImage::Format_Grayscale8 << true;
+}
+
+// The pixmap the player takes on the GUI thread shares the worker's pixels
+// (nothing searched or copied there) and shows what Qt's own pixmap shows.
+void TestQMovieProxy::prefetchedFramesArePixmapReady()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(bool, opaque);
+    QImage picture(16, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 15, y * 30, 90, opaque || x < 8 ? 255 : 128));
+    picture = picture.convertToFormat(format);
+
+    QPrefetchingMovie movie(std::make_unique<OnePictureSource>(picture), QSize());
+    QVERIFY(movie.isValid());
+    for (int frame = 0; frame < 2; ++frame) {
+        QTRY_VERIFY(movie.nextFrameReady());
+        QVERIFY(movie.jumpToFrame(frame));
+        const QImage pixels = movie.currentPixmap().toImage();
+        QCOMPARE(pixels.constBits(), movie.currentImage().constBits());
+        const QImage expected = QPixmap::fromImage(picture).toImage();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QCOMPARE(qUnpremultiply(pixels.pixel(x, y)), qUnpremultiply(expected.pixel(x, y)));
+    }
 }
 
 QTEST_MAIN(TestQMovieProxy)
