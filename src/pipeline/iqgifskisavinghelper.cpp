@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr int kMinimumSide = 16;
@@ -93,16 +94,19 @@ bool IQGifSkiSavingHelper::finish()
     return result == GIFSKI_OK;
 }
 
-bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality, QString* reason)
+bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality, QString* reason,
+                                   std::function<bool()> stopCheck)
 {
     if (image.isNull() || image.width() < kMinimumSide || image.height() < kMinimumSide)
         return false;
     IQGifSkiSavingHelper helper;
+    helper.setStopCheck(std::move(stopCheck));
     bool ok = helper.begin(image.width(), image.height(), path, quality) || helper.handle;
     QString why = helper.errorString();
     if (ok) {
         helper.addFrame(image, 0);
-        ok = helper.finish();
+        // Stopped, the encoder is dropped unfinished: no file appears.
+        ok = !(helper.stopCheck && helper.stopCheck()) && helper.finish();
         if (why.isEmpty())
             why = helper.errorString();
     }

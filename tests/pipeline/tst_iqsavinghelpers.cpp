@@ -406,36 +406,55 @@ private slots:
     void stopEndsTheEncode_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("PNG") << "stop.png";
-        QTest::newRow("JPEG") << "stop.jpg";
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("stopAt"); // the check that says yes
+        QTest::newRow("PNG") << "stop.png" << "image" << 3;
+        QTest::newRow("JPEG") << "stop.jpg" << "image" << 3;
+        QTest::newRow("TIFF") << "stop.tif" << "tiff" << 3;
+        QTest::newRow("TIFF, compressed") << "stop.tif" << "tiff lzw" << 3;
+        // The GIF encoder looks only a few times while it works on a frame.
+        QTest::newRow("GIF still") << "stop.gif" << "gif still" << 1;
     }
     // A stop seen at a write ends the encode there: the writer gives up
     // rather than encoding the rest, and the existing file stays.
     void stopEndsTheEncode()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, writer);
+        QFETCH(int, stopAt);
         writeFile(path(fileName), "precious");
         // Noise does not compress, so the encoder writes many times.
         const QImage image = noiseImage(QSize(512, 512), 5);
-        IQImageSavingHelper helper;
-        helper.quality = 100;
+        const auto save = [&](std::function<bool()> stopCheck) {
+            if (writer.startsWith(QLatin1String("tiff")))
+                return IQTiffSavingHelper::saveTiff(image, path(fileName), writer.endsWith(QLatin1String("lzw")),
+                                                    nullptr, stopCheck);
+            if (writer == QLatin1String("gif still"))
+                return IQGifSkiSavingHelper::saveGif(image, path(fileName), 100, nullptr, stopCheck);
+            IQImageSavingHelper helper;
+            helper.quality = 100;
+            helper.stopCheck = stopCheck;
+            return helper.save(image, path(fileName));
+        };
         int asked = 0;
         int afterStop = 0;
-        helper.stopCheck = [&] {
-            if (++asked > 2)
+        QVERIFY(!save([&] {
+            if (++asked >= stopAt)
                 ++afterStop;
-            return asked > 2;
-        };
-        QVERIFY(!helper.save(image, path(fileName)));
-        QCOMPARE(afterStop, 1);
+            return asked >= stopAt;
+        }));
+        // The GIF encoder's threads may each look once more.
+        if (writer == QLatin1String("gif still"))
+            QVERIFY(afterStop >= 1);
+        else
+            QCOMPARE(afterStop, 1);
         QCOMPARE(readFile(path(fileName)), QByteArray("precious"));
         verifyOnlyFiles({fileName});
 
-        // Not stopped, the same picture is written, in many writes.
+        // Not stopped, the same picture is written, looking at the stop all along.
         asked = 0;
-        helper.stopCheck = [&] { return ++asked < 0; };
-        QVERIFY(helper.save(image, path(fileName)));
-        QVERIFY(asked > 3);
+        QVERIFY(save([&] { return ++asked < 0; }));
+        QVERIFY(asked > stopAt);
     }
 
     void replacesAnExistingFile()
