@@ -11,6 +11,7 @@
 #include <webp/demux.h>
 
 #include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqiconwriters.h"
 #include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqsavingheler.h"
 #include "pipeline/iqtiffsavinghelper.h"
@@ -905,6 +906,8 @@ private slots:
         QTest::newRow("GIF still") << "full.gif" << "gif still";
         QTest::newRow("GIF animation") << "full.gif" << "gif animation";
         QTest::newRow("VovU animation") << "full.webp" << "webp animation";
+        QTest::newRow("ICO") << "full.ico" << "ico";
+        QTest::newRow("ICNS") << "full.icns" << "icns";
     }
     void fullDiskKeepsTheOriginal()
     {
@@ -932,6 +935,11 @@ private slots:
                 reason = QStringLiteral("not told");
             } else if (writer == QLatin1String("gif still")) {
                 ok = IQGifSkiSavingHelper::saveGif(image, path(fileName), 100, &reason);
+            } else if (writer == QLatin1String("ico")) {
+                ok = saveIcoFile(path(fileName), {image, image.scaled(64, 64)}, &reason);
+            } else if (writer == QLatin1String("icns")) {
+                ok = saveIcnsFile(path(fileName), {image, image.scaled(64, 64)},
+                                  {0x69633037, 0x69633132}, &reason); // "ic07", "ic12"
             } else if (writer == QLatin1String("gif animation")) {
                 IQGifSkiSavingHelper helper;
                 QVERIFY(helper.begin(128, 128, path(fileName), 100));
