@@ -452,10 +452,14 @@ private slots:
         QCOMPARE(readFile(path(fileName)), QByteArray("precious"));
         verifyOnlyFiles({fileName});
 
-        // Not stopped, the same picture is written, looking at the stop all along.
+        // Not stopped, the same file is written as with no stop to look at,
+        // looking at the stop all along.
+        QVERIFY(save({}));
+        const QByteArray unwatched = readFile(path(fileName));
         asked = 0;
         QVERIFY(save([&] { return ++asked < 0; }));
         QVERIFY(asked > stopAt);
+        QCOMPARE(readFile(path(fileName)), unwatched);
     }
 
     void replacesAnExistingFile()
