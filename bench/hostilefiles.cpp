@@ -305,7 +305,8 @@ int batch(const QString& file, int format, int stopAfter)
         stoppedAt = clock.elapsed();
         worker->stop();
     }
-    finished.wait(3600000);
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
     out << "batch finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
@@ -338,7 +339,8 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode)
         stoppedAt = clock.elapsed();
         worker->stop();
     }
-    finished.wait(3600000);
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
     out << "export finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
@@ -372,7 +374,8 @@ int exportStill(const QString& file, int format, int stopAfter)
         stoppedAt = clock.elapsed();
         worker->stop();
     }
-    finished.wait(3600000);
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
     out << "export finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
