@@ -14,7 +14,8 @@
 //   hostilefiles batch FILE FORMAT [MS]   batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG); stops after MS
 //   hostilefiles export FILE FORMAT [MS] [MODE]  exports one animation (mode 2) or every
 //                                         frame as a file (mode 1); stops after MS
-//   hostilefiles export-still FILE FORMAT exports a still as the editing screen does (its picture read first)
+//   hostilefiles export-still FILE FORMAT [MS]  exports a still as the editing screen does (its
+//                                         picture read first); stops MS after the export starts
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -338,7 +339,8 @@ int batch(const QString& file, int format, int stopAfter)
         stoppedAt = clock.elapsed();
         worker->stop();
     }
-    finished.wait(3600000);
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
     out << "batch finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
@@ -371,7 +373,8 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode)
         stoppedAt = clock.elapsed();
         worker->stop();
     }
-    finished.wait(3600000);
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
     out << "export finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
@@ -381,7 +384,7 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode)
 }
 
 // The editing screen hands the export its picture already read.
-int exportStill(const QString& file, int format)
+int exportStill(const QString& file, int format, int stopAfter)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -399,9 +402,18 @@ int exportStill(const QString& file, int format)
     QElapsedTimer clock;
     clock.start();
     worker->start();
-    finished.wait(3600000);
-    out << "export finished after " << clock.elapsed() << " ms, success "
-        << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
+    qint64 stoppedAt = -1;
+    if (stopAfter >= 0) {
+        QTest::qWait(stopAfter);
+        stoppedAt = clock.elapsed();
+        worker->stop();
+    }
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
+    out << "export finished after " << clock.elapsed() << " ms";
+    if (stoppedAt >= 0)
+        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+    out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
     delete worker;
     return 0;
 }
@@ -431,7 +443,7 @@ int main(int argc, char** argv)
         result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(),
                                  args.value(5, "2").toInt());
     else if (command == "export-still")
-        result = exportStill(target, args.value(3, "0").toInt());
+        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt());
     else
         fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export|export-still ...\n");
     out.flush();

@@ -60,18 +60,15 @@ QString withSuffix(const QString& path, const QString& suffix)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
-// Written to a temporary file that replaces the target only once complete, so a
-// failed save leaves an existing icon as it was.
-bool writeIconFile(const QString& path, int type, const QList<QImage>& images, const QList<quint32>& types)
+// A failed save leaves an existing icon as it was; reason gets why it failed.
+bool writeIconFile(const QString& path, int type, const QList<QImage>& images, const QList<quint32>& types,
+                   QString* reason)
 {
     if (images.isEmpty() || (type != 0 && type != 1))
         return false;
-    // Put in place only once every byte reached the disk.
-    IQOutputFile file(path);
-    if (!file.begin())
-        return false;
-    const bool written = type == 0 ? writeIcoImages(&file, images) : writeIcnsImages(&file, images, types);
-    return written && file.commit();
+    // What a killed earlier writer left in that folder goes first, as before a batch or an export.
+    IQOutputFile::removeStaleTemporaries(QFileInfo(path).path());
+    return type == 0 ? saveIcoFile(path, images, reason) : saveIcnsFile(path, images, types, reason);
 }
 
 } // namespace
@@ -163,8 +160,14 @@ void IQIconComposerDialog::on_convertButton_clicked()
         types.append(entry.iconType);
     }
 
-    if (!writeIconFile(path, type, images, types))
-        QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), tr("Save failed."), QMessageBox::Ok);
+    QString reason;
+    if (!writeIconFile(path, type, images, types, &reason)) {
+        // The reason is the system's own text (a full disk, no permission).
+        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), tr("Save failed."),
+                        QMessageBox::Ok, this);
+        box.setInformativeText(reason);
+        box.exec();
+    }
 }
 
 void IQIconComposerDialog::on_cancelButton_clicked()

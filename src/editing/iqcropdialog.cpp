@@ -8,6 +8,7 @@
 #include "editing/editinggraphicsimageviewer.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqoutputfile.h"
 #include "pipeline/iqtiffsavinghelper.h"
 
 #include <QDir>
@@ -112,24 +113,30 @@ void IQCropDialog::on_saveButton_clicked()
     if (askSavePath(path, settings->lastSaveDir()) != QDialog::Accepted)
         return;
     const QImage part = image.copy(cropRect);
+    // What a killed earlier writer left in that folder goes first, as before a batch or an export.
+    IQOutputFile::removeStaleTemporaries(QFileInfo(path).path());
     bool written = false;
+    QString reason;
     const QString suffix = QFileInfo(path).suffix().toLower();
     // Qt has no GIF writer: GIF goes through the program's own encoder. TIFF
     // goes through the TIFF writer, which keeps straight alpha, compressed as
     // the last batch or export chose.
     if (suffix == QLatin1String("gif")) {
-        written = IQGifSkiSavingHelper::saveGif(part, path, 90);
+        written = IQGifSkiSavingHelper::saveGif(part, path, 90, &reason);
     } else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff")) {
-        written = IQTiffSavingHelper::saveTiff(part, path, settings->tiffCompression() != 0);
+        written = IQTiffSavingHelper::saveTiff(part, path, settings->tiffCompression() != 0, &reason);
     } else {
         IQImageSavingHelper writer;
         writer.quality = 90;
         written = writer.save(part, path);
+        reason = writer.errorString();
     }
     if (!written) {
         QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
                         QObject::tr("Cannot write %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
+        // The writer's reason, in the system's words (a full disk, no permission).
+        box.setInformativeText(reason);
         box.exec();
     }
     settings->setLastSaveDir(QFileInfo(path).path());

@@ -167,7 +167,8 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path, int i
     if (image.isNull())
         return false;
     if (batchOptions.format == IQOutputFormat::Tif)
-        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason);
+        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason,
+                                            [this, index] { return stoppedAt(index); });
     IQImageSavingHelper writer;
     // A huge picture encodes for seconds: a stop ends it at its next write.
     writer.stopCheck = [this, index] { return stoppedAt(index); };

@@ -15,6 +15,7 @@
 #include "pipeline/iqreadablefile.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
+#include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
 #include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
@@ -59,14 +60,14 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
         return false;
     switch (options.outputFormat()) {
     case IQOutputFormat::Tif:
-        return IQTiffSavingHelper::saveTiff(image, path, options.tiffCompression != 0, &writeFailure);
+        return IQTiffSavingHelper::saveTiff(image, path, options.tiffCompression != 0, &writeFailure, stopCheck());
     case IQOutputFormat::Gif:
-        return IQGifSkiSavingHelper::saveGif(image, path, options.gifQuality, &writeFailure);
+        return IQGifSkiSavingHelper::saveGif(image, path, options.gifQuality, &writeFailure, stopCheck());
     case IQOutputFormat::Pdf:
         return false; // nothing writes PDF here
     default: {
         IQImageSavingHelper writer;
-        writer.stopCheck = [this] { return stopRequested.load(); };
+        writer.stopCheck = stopCheck();
         if (options.outputFormat() == IQOutputFormat::Webp)
             writer.quality = options.webpQuality;
         else if (options.outputFormat() == IQOutputFormat::Avif || options.outputFormat() == IQOutputFormat::Avifs)
@@ -81,11 +82,16 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
     }
 }
 
-bool IQExportThread::openReader(QImageReader& reader) const
+bool IQExportThread::openReader(QImageReader& reader, IQStoppableFile& file) const
 {
     if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
         return false;
-    reader.setFileName(imageFile->absoluteFilePath());
+    // Qt decodes a huge picture in one call: through this file it gives up
+    // at its next read once stopped.
+    file.setFileName(imageFile->absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    reader.setDevice(&file);
     reader.setFormat(imageFile->formatName().toUtf8());
     reader.setAutoTransform(true);
     return true;
@@ -95,15 +101,21 @@ bool IQExportThread::exportCurrent(QString& path)
 {
     path = options.outputFolder + QLatin1Char('/') + options.fileName + QLatin1Char('.')
         + formatSuffix(options.format);
-    const bool ok = writeImage(converted(currentImage), path);
+    if (stopRequested)
+        return false;
+    const QImage image = converted(currentImage);
+    if (stopRequested)
+        return false;
+    const bool ok = writeImage(image, path);
     emit saving(1);
     return ok;
 }
 
 bool IQExportThread::exportFrames(QString& path)
 {
+    IQStoppableFile file(stopCheck());
     QImageReader reader;
-    if (!openReader(reader))
+    if (!openReader(reader, file))
         return false;
     // Counted before the first read: Qt's TIFF reader miscounts after one.
     int count = reader.imageCount();
@@ -124,7 +136,7 @@ bool IQExportThread::exportFrames(QString& path)
     // VovU frames are laid on the canvas here, where a stop is seen within a
     // frame, as for an animation.
     IQWebpFrameReader webpFrames;
-    webpFrames.setStopCheck([this] { return stopRequested.load(); });
+    webpFrames.setStopCheck(stopCheck());
     const bool ownFrames = count > 1 && webpFrames.open(reader.fileName());
     const QString extension = formatSuffix(options.format);
     bool ok = true;
@@ -137,9 +149,9 @@ bool IQExportThread::exportFrames(QString& path)
         QImage frame;
         // Streamed in strips and shrunk on the way; Qt reads what libvips cannot.
         if (k == 1 && streamSize.isValid())
-            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(),
-                                            [this] { return stopRequested.load(); });
-        if (frame.isNull())
+            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(), stopCheck());
+        // A read stopped half-way is not tried again with Qt's reader.
+        if (frame.isNull() && !stopRequested)
             frame = ownFrames ? webpFrames.readNext() : k == 1 ? reader.read() : readFrame(reader, k - 1);
         if (stopRequested)
             return false;
@@ -157,13 +169,14 @@ bool IQExportThread::exportAnimation(QString& path)
     const bool gif = options.outputFormat() == IQOutputFormat::Gif;
     if (!gif && options.outputFormat() != IQOutputFormat::Webp)
         return false;
+    const auto stopped = stopCheck();
+    IQStoppableFile file(stopped);
     QImageReader reader;
-    if (!openReader(reader))
+    if (!openReader(reader, file))
         return false;
     const int count = reader.imageCount(); // before the first read, as in exportFrames
     if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
         return false;
-    const auto stopped = [this] { return stopRequested.load(); };
     // VovU frames are laid on the canvas here, where a stop is seen within a
     // frame; Qt's reader copies the whole canvas for every frame, in one call.
     IQWebpFrameReader webpFrames;
@@ -175,8 +188,8 @@ bool IQExportThread::exportAnimation(QString& path)
     };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
-    first = converted(first);
-    if (first.isNull())
+    first = stopped() ? QImage() : converted(first);
+    if (first.isNull() || stopped())
         return false;
     const int duration = options.frameDuration;
 
@@ -242,6 +255,11 @@ bool IQExportThread::exportAnimation(QString& path)
     return finished && ok;
 }
 
+std::function<bool()> IQExportThread::stopCheck() const
+{
+    return [this] { return stopRequested.load(); };
+}
+
 void IQExportThread::stop()
 {
     stopRequested = true;
@@ -273,7 +291,8 @@ void IQExportThread::run()
     default:
         break;
     }
-    if (!ok && !writeFailure.isEmpty())
+    // A stop is what the user asked for, not a failure to report.
+    if (!ok && !writeFailure.isEmpty() && !stopRequested)
         emit saveFailed(writeFailure);
     emit saveFinished(imageFile, path, ok);
 }

@@ -6,11 +6,13 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqexportoptions.h"
 
 class IQImageFile;
+class IQStoppableFile;
 class QImageReader;
 
 // Writes one exported document: the current image (mode 0), every frame as
@@ -36,8 +38,10 @@ signals:
     void saveFailed(QString reason);
 
 public slots:
-    // May be called from any thread. Frames are left at the next check, and
-    // an animation still being encoded is dropped: its target stays as it was.
+    // May be called from any thread. Frames are left at the next check, a
+    // picture being read or written is given up at the reader's or writer's
+    // next step, and an animation still being encoded is dropped: the target
+    // stays as it was. A stopped export reports no failure.
     void stop();
 
 private:
@@ -47,7 +51,9 @@ private:
     bool exportCurrent(QString& path);
     bool exportFrames(QString& path);
     bool exportAnimation(QString& path);
-    bool openReader(QImageReader& reader) const;
+    bool openReader(QImageReader& reader, IQStoppableFile& file) const;
+    // What the readers and writers look at while they work.
+    std::function<bool()> stopCheck() const;
 
     IQImageFile* imageFile;
     IQConvertSettings settings;

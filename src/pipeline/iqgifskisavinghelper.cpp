@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr int kMinimumSide = 16;
@@ -23,6 +24,33 @@ int stopAsked(void* user)
 {
     const auto* check = static_cast<const std::function<bool()>*>(user);
     return (*check)() ? 1 : 0;
+}
+
+// The frame in the encoder's byte order. A huge frame takes seconds to
+// convert: it goes a band of rows at a time, looking at the stop between
+// bands, and is null once stopped.
+QImage rgbaFrame(const QImage& frame, const std::function<bool()>& stopCheck)
+{
+    constexpr int kBandRows = 256;
+    if (frame.format() == QImage::Format_RGBA8888)
+        return frame;
+    if (!stopCheck || frame.depth() != 32 || frame.height() <= kBandRows)
+        return frame.convertToFormat(QImage::Format_RGBA8888);
+    QImage rgba(frame.size(), QImage::Format_RGBA8888);
+    if (rgba.isNull())
+        return rgba;
+    const size_t rowBytes = size_t(frame.width()) * 4;
+    for (int y = 0; y < frame.height(); y += kBandRows) {
+        if (stopCheck())
+            return QImage();
+        const int rows = qMin(kBandRows, frame.height() - y);
+        // A view of the band's rows, not a copy of them.
+        const QImage band = QImage(frame.constScanLine(y), frame.width(), rows, frame.bytesPerLine(), frame.format())
+                                .convertToFormat(QImage::Format_RGBA8888);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(rgba.scanLine(y + row), band.constScanLine(row), rowBytes);
+    }
+    return rgba;
 }
 } // namespace
 
@@ -72,8 +100,11 @@ bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
         frame = letterbox(width, height, frame);
     else if (frame.size() != QSize(width, height))
         frame = letterbox(width, height, frame.scaledToWidth(width, Qt::SmoothTransformation));
-    if (frame.format() != QImage::Format_RGBA8888)
-        frame = frame.convertToFormat(QImage::Format_RGBA8888);
+    frame = rgbaFrame(frame, stopCheck);
+    if (frame.isNull()) {
+        ++frameIndex;
+        return false;
+    }
     const double pts = double(qint64(delay) * frameIndex) / 1000.0;
     const int result = gifski_add_frame_rgba_stride(
         handle, uint32_t(frameIndex), uint32_t(frame.width()), uint32_t(frame.height()),
@@ -93,16 +124,19 @@ bool IQGifSkiSavingHelper::finish()
     return result == GIFSKI_OK;
 }
 
-bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality, QString* reason)
+bool IQGifSkiSavingHelper::saveGif(const QImage& image, const QString& path, int quality, QString* reason,
+                                   std::function<bool()> stopCheck)
 {
     if (image.isNull() || image.width() < kMinimumSide || image.height() < kMinimumSide)
         return false;
     IQGifSkiSavingHelper helper;
+    helper.setStopCheck(std::move(stopCheck));
     bool ok = helper.begin(image.width(), image.height(), path, quality) || helper.handle;
     QString why = helper.errorString();
     if (ok) {
         helper.addFrame(image, 0);
-        ok = helper.finish();
+        // Stopped, the encoder is dropped unfinished: no file appears.
+        ok = !(helper.stopCheck && helper.stopCheck()) && helper.finish();
         if (why.isEmpty())
             why = helper.errorString();
     }

@@ -32,7 +32,9 @@ public:
     void setStopCheck(std::function<bool()> check);
 
     // reason (optional) gets why a write failed.
-    static bool saveGif(const QImage& image, const QString& path, int quality, QString* reason = nullptr);
+    // stopCheck (optional) as for setStopCheck: a stopped picture writes nothing.
+    static bool saveGif(const QImage& image, const QString& path, int quality, QString* reason = nullptr,
+                        std::function<bool()> stopCheck = {});
 
 private:
     IQGifSkiSavingHelper(const IQGifSkiSavingHelper&) = delete;

@@ -1,5 +1,7 @@
 #include "pipeline/iqiconwriters.h"
 
+#include "pipeline/iqoutputfile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
@@ -79,6 +81,16 @@ int icnsSide(const QImage& image)
     while (a * 2 <= s && a < 1024)
         a *= 2;
     return a;
+}
+
+template <typename Write>
+bool saveThroughTemporary(const QString& path, Write write, QString* reason)
+{
+    IQOutputFile file(path);
+    const bool ok = file.begin() && write(&file) && file.commit();
+    if (!ok && reason)
+        *reason = file.reason();
+    return ok;
 }
 
 } // namespace
@@ -189,4 +201,15 @@ bool writeIcnsImages(QIODevice* device, const QList<QImage>& images, const QList
         stream.writeRawData(pngs.at(i).constData(), int(pngs.at(i).size()));
     }
     return stream.status() == QDataStream::Ok;
+}
+
+bool saveIcoFile(const QString& path, const QList<QImage>& images, QString* reason)
+{
+    return saveThroughTemporary(path, [&](QIODevice* file) { return writeIcoImages(file, images); }, reason);
+}
+
+bool saveIcnsFile(const QString& path, const QList<QImage>& images, const QList<quint32>& types, QString* reason)
+{
+    return saveThroughTemporary(
+        path, [&](QIODevice* file) { return writeIcnsImages(file, images, types); }, reason);
 }

@@ -4,6 +4,8 @@
 
 #include "pipeline/iqoutputfile.h"
 
+#include <utility>
+
 namespace {
 
 bool opaque(const QImage& image)
@@ -61,6 +63,7 @@ bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
     if (image.isNull())
         return false;
     IQOutputFile file(path);
+    file.setStopCheck(stopCheck);
     if (!file.begin()) {
         failure = file.reason();
         return false;
@@ -81,12 +84,14 @@ bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
     return true;
 }
 
-bool IQTiffSavingHelper::saveTiff(const QImage& image, const QString& path, bool compression, QString* reason)
+bool IQTiffSavingHelper::saveTiff(const QImage& image, const QString& path, bool compression, QString* reason,
+                                  std::function<bool()> stopCheck)
 {
     if (image.isNull())
         return false;
     IQTiffSavingHelper helper;
     helper.compression = compression ? 1 : 0;
+    helper.stopCheck = std::move(stopCheck);
     const bool ok = helper.save(image, path);
     if (!ok && reason)
         *reason = helper.errorString();

@@ -59,6 +59,8 @@ private slots:
     void specialFileRefused_data();
     void specialFileRefused();
     void queuedToGuiThread();
+    void stoppedExportLeavesNothing_data();
+    void stoppedExportLeavesNothing();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
 
@@ -395,6 +397,50 @@ void TestIQExportThread::specialFileRefused()
         QVERIFY2(!finished[0][2].toBool(), qPrintable(QString("mode %1").arg(mode)));
     }
     QVERIFY(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestIQExportThread::stoppedExportLeavesNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("apply");
+    for (const int format : {0, 1, 2, 3, 4, 5})
+        QTest::addRow("current image, format %d", format) << 0 << format << false;
+    QTest::newRow("current image, converted") << 0 << 1 << true;
+    QTest::newRow("every frame, png") << 1 << 1 << false;
+    QTest::newRow("every frame, tif, converted") << 1 << 3 << true;
+    QTest::newRow("animation, gif") << 2 << 4 << false;
+    QTest::newRow("animation, vovu") << 2 << 5 << true;
+}
+
+// A stop asked for before the export gets to its picture: nothing is read
+// or written, no progress is shown, and the stop is no failure to report.
+void TestIQExportThread::stoppedExportLeavesNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(bool, apply);
+    const QString path = source.filePath("still.png");
+    QVERIFY(fixtures::solid(QSize(40, 30), Qt::red).save(path));
+    IQImageFile file(path);
+    IQConvertSettings settings;
+    IQExportOptions options;
+    options.format = format;
+    options.exportMode = mode;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.applySettings = apply;
+    IQExportThread worker(&file, &settings, QImage(path), options);
+    QSignalSpy savingSpy(&worker, &IQExportThread::saving);
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.stop();
+    worker.run();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][2].toBool(), false);
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(savingSpy.size(), 0);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestIQExportThread::queuedToGuiThread()

@@ -12,6 +12,7 @@
 #include <webp/demux.h>
 
 #include "pipeline/iqgifskisavinghelper.h"
+#include "pipeline/iqiconwriters.h"
 #include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqsavingheler.h"
 #include "pipeline/iqtiffsavinghelper.h"
@@ -459,36 +460,59 @@ private slots:
     void stopEndsTheEncode_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("PNG") << "stop.png";
-        QTest::newRow("JPEG") << "stop.jpg";
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("stopAt"); // the check that says yes
+        QTest::newRow("PNG") << "stop.png" << "image" << 3;
+        QTest::newRow("JPEG") << "stop.jpg" << "image" << 3;
+        QTest::newRow("TIFF") << "stop.tif" << "tiff" << 3;
+        QTest::newRow("TIFF, compressed") << "stop.tif" << "tiff lzw" << 3;
+        // The GIF encoder looks only a few times while it works on a frame.
+        QTest::newRow("GIF still") << "stop.gif" << "gif still" << 1;
     }
     // A stop seen at a write ends the encode there: the writer gives up
     // rather than encoding the rest, and the existing file stays.
     void stopEndsTheEncode()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, writer);
+        QFETCH(int, stopAt);
         writeFile(path(fileName), "precious");
         // Noise does not compress, so the encoder writes many times.
         const QImage image = noiseImage(QSize(512, 512), 5);
-        IQImageSavingHelper helper;
-        helper.quality = 100;
+        const auto save = [&](std::function<bool()> stopCheck) {
+            if (writer.startsWith(QLatin1String("tiff")))
+                return IQTiffSavingHelper::saveTiff(image, path(fileName), writer.endsWith(QLatin1String("lzw")),
+                                                    nullptr, stopCheck);
+            if (writer == QLatin1String("gif still"))
+                return IQGifSkiSavingHelper::saveGif(image, path(fileName), 100, nullptr, stopCheck);
+            IQImageSavingHelper helper;
+            helper.quality = 100;
+            helper.stopCheck = stopCheck;
+            return helper.save(image, path(fileName));
+        };
         int asked = 0;
         int afterStop = 0;
-        helper.stopCheck = [&] {
-            if (++asked > 2)
+        QVERIFY(!save([&] {
+            if (++asked >= stopAt)
                 ++afterStop;
-            return asked > 2;
-        };
-        QVERIFY(!helper.save(image, path(fileName)));
-        QCOMPARE(afterStop, 1);
+            return asked >= stopAt;
+        }));
+        // The GIF encoder's threads may each look once more.
+        if (writer == QLatin1String("gif still"))
+            QVERIFY(afterStop >= 1);
+        else
+            QCOMPARE(afterStop, 1);
         QCOMPARE(readFile(path(fileName)), QByteArray("precious"));
         verifyOnlyFiles({fileName});
 
-        // Not stopped, the same picture is written, in many writes.
+        // Not stopped, the same file is written as with no stop to look at,
+        // looking at the stop all along.
+        QVERIFY(save({}));
+        const QByteArray unwatched = readFile(path(fileName));
         asked = 0;
-        helper.stopCheck = [&] { return ++asked < 0; };
-        QVERIFY(helper.save(image, path(fileName)));
-        QVERIFY(asked > 3);
+        QVERIFY(save([&] { return ++asked < 0; }));
+        QVERIFY(asked > stopAt);
+        QCOMPARE(readFile(path(fileName)), unwatched);
     }
 
     void replacesAnExistingFile()
@@ -939,6 +963,8 @@ private slots:
         QTest::newRow("GIF still") << "full.gif" << "gif still";
         QTest::newRow("GIF animation") << "full.gif" << "gif animation";
         QTest::newRow("VovU animation") << "full.webp" << "webp animation";
+        QTest::newRow("ICO") << "full.ico" << "ico";
+        QTest::newRow("ICNS") << "full.icns" << "icns";
     }
     void fullDiskKeepsTheOriginal()
     {
@@ -966,6 +992,11 @@ private slots:
                 reason = QStringLiteral("not told");
             } else if (writer == QLatin1String("gif still")) {
                 ok = IQGifSkiSavingHelper::saveGif(image, path(fileName), 100, &reason);
+            } else if (writer == QLatin1String("ico")) {
+                ok = saveIcoFile(path(fileName), {image, image.scaled(64, 64)}, &reason);
+            } else if (writer == QLatin1String("icns")) {
+                ok = saveIcnsFile(path(fileName), {image, image.scaled(64, 64)},
+                                  {0x69633037, 0x69633132}, &reason); // "ic07", "ic12"
             } else if (writer == QLatin1String("gif animation")) {
                 IQGifSkiSavingHelper helper;
                 QVERIFY(helper.begin(128, 128, path(fileName), 100));

@@ -170,9 +170,16 @@ int quantize(const GifskiSettings& settings, const SourcePixels& pixels, Indexed
     auto pixelAt = [&pixels, width](size_t i) {
         return pixels.data + (i / width) * pixels.bytesPerRow + (i % width) * 4;
     };
+    // Row by row: a huge frame takes seconds to look through, and a stop must
+    // not wait for it.
     bool transparent = false;
-    for (size_t i = 0; i < count && !transparent; ++i)
-        transparent = pixelAt(i)[3] < 128;
+    for (uint32_t y = 0; y < height && !transparent; ++y) {
+        if (y % 64 == 0 && aborted())
+            return GIFSKI_ABORTED;
+        const unsigned char* row = pixels.data + size_t(y) * pixels.bytesPerRow;
+        for (uint32_t x = 0; x < width && !transparent; ++x)
+            transparent = row[size_t(x) * 4 + 3] < 128;
+    }
 
 #ifdef _OPENMP
     // libimagequant's threads make small frames several times slower, and far
