@@ -1,7 +1,8 @@
 #include "browser/graphicsimageviewer.h"
 
+#include "browser/viewercamera.h"
 #include "browser/viewerfitmodel.h"
-#include "browser/viewerinputmodel.h"
+#include "browser/viewerinputcontroller.h"
 #include "browser/viewerlevelscache.h"
 #include "browser/viewerpixmapitem.h"
 #include "browser/viewerplaybackcontroller.h"
@@ -38,8 +39,6 @@ QPoint roundedPoint(QPointF p)
 
 } // namespace
 
-bool GraphicsImageViewer::mousePressed = false;
-
 // ---------------------------------------------------------------------------
 // Construction and settings
 
@@ -75,6 +74,8 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
 
     auto *item = new ViewerPixmapItem;
     pixmapItem = item;
+    camera = std::make_unique<ViewerCamera>(this, item);
+    input = std::make_unique<ViewerInputController>();
     // Animation frames change too often for halved copies to be worth making.
     levels = new ViewerLevelsCache(
         item, [this]() -> const QPixmap * { return playback->hasSource() ? nullptr : pixmap.get(); }, this);
@@ -132,16 +133,6 @@ void GraphicsImageViewer::setExpandImage(bool mode)
     requestScaling();
 }
 
-void GraphicsImageViewer::setZoomStep(double step)
-{
-    zoomStep = step;
-}
-
-void GraphicsImageViewer::setZoomStep()
-{
-    zoomStep = 0.05;
-}
-
 void GraphicsImageViewer::setScalingFilter(ScalingFilter filter)
 {
     if (filter == scalingFilterValue)
@@ -151,16 +142,6 @@ void GraphicsImageViewer::setScalingFilter(ScalingFilter filter)
     if (filter == NearestFilter && hasPixmap())
         pixmapItem->setVisible(true);
     requestScaling();
-}
-
-void GraphicsImageViewer::setFilterNearest()
-{
-    setScalingFilter(NearestFilter);
-}
-
-void GraphicsImageViewer::setFilterBilinear()
-{
-    setScalingFilter(BilinearFilter);
 }
 
 void GraphicsImageViewer::onFullscreenModeChanged(bool mode)
@@ -173,16 +154,6 @@ void GraphicsImageViewer::setBackgroundColor(const QColor &color)
 {
     imageScene->setBackgroundBrush(color);
     viewport()->update();
-}
-
-void GraphicsImageViewer::enableInteraction()
-{
-    interactionEnabled = true;
-}
-
-void GraphicsImageViewer::disableInteraction()
-{
-    interactionEnabled = false;
 }
 
 void GraphicsImageViewer::setFrameFilter(FrameFilter fn, void *userData)
@@ -203,18 +174,8 @@ void GraphicsImageViewer::hide()
     QGraphicsView::hide();
 }
 
-double GraphicsImageViewer::currentDevicePixelRatio() const
-{
-    return devicePixelRatioF();
-}
-
 // ---------------------------------------------------------------------------
 // Showing pictures
-
-bool GraphicsImageViewer::hasPixmap() const
-{
-    return pixmap && !pixmap->isNull();
-}
 
 namespace {
 
@@ -291,11 +252,13 @@ void GraphicsImageViewer::fitNewPicture()
 {
     if (!(keepFitMode && fitModeValue != FreeZoom))
         fitModeValue = defaultFitMode;
-    if (lockMode != NoLock) {
+    if (lock.isOn()) {
         fitModeValue = FreeZoom;
-        zoomWithFocus(lockedScale);
-        if (lockMode == LockView)
-            restoreViewPosition();
+        zoomWithFocus(float(lock.scale()));
+        if (lock.mode() == ViewerLock::Mode::View) {
+            camera->showViewPosition(lock.position());
+            keepImageInView();
+        }
     } else {
         applyFitMode();
     }
@@ -313,11 +276,6 @@ void GraphicsImageViewer::closeImage()
     viewport()->update();
 }
 
-bool GraphicsImageViewer::hasImage() const
-{
-    return hasPixmap();
-}
-
 bool GraphicsImageViewer::isAnimation() const
 {
     return playback->hasSource();
@@ -328,54 +286,14 @@ QImage GraphicsImageViewer::currentImage() const
     return pixmap ? pixmap->toImage() : QImage();
 }
 
-QPixmap GraphicsImageViewer::currentPixmap() const
-{
-    return pixmap ? *pixmap : QPixmap();
-}
-
-QSize GraphicsImageViewer::sourceSize() const
-{
-    return pixmap ? pixmap->size() : QSize(0, 0);
-}
-
 double GraphicsImageViewer::currentScale() const
 {
     return pixmapItem->scale();
 }
 
-double GraphicsImageViewer::minScale() const
-{
-    return minScaleValue;
-}
-
-double GraphicsImageViewer::maxScale() const
-{
-    return maxScaleValue;
-}
-
-ImageFitMode GraphicsImageViewer::fitMode() const
-{
-    return fitModeValue;
-}
-
-ScalingFilter GraphicsImageViewer::scalingFilter() const
-{
-    return scalingFilterValue;
-}
-
-QWidget *GraphicsImageViewer::widget()
-{
-    return this;
-}
-
 void GraphicsImageViewer::removeSceneItem(QGraphicsItem *item)
 {
     imageScene->removeItem(item);
-}
-
-GraphicsImageViewer::ImageScrolling GraphicsImageViewer::imageScrolling() const
-{
-    return ScrollingDefault;
 }
 
 void GraphicsImageViewer::dropScaledLevels()
@@ -404,8 +322,8 @@ void GraphicsImageViewer::computeFitWindowScale()
 void GraphicsImageViewer::updateScaleRange()
 {
     computeFitWindowScale();
-    minScaleValue = ViewerFitModel::minimumScaleFor(imageFitsViewport(), fitWindowScale, lockMode != NoLock,
-                                    lockedScale);
+    minScaleValue = ViewerFitModel::minimumScaleFor(imageFitsViewport(), fitWindowScale, lock.isOn(),
+                                                    lock.scale());
     emit scaleRangeChanged(minScaleValue, maxScaleValue);
 }
 
@@ -416,21 +334,6 @@ void GraphicsImageViewer::setFitMode(ImageFitMode mode)
     fitModeValue = mode;
     applyFitMode();
     requestScaling();
-}
-
-void GraphicsImageViewer::setFitOriginal()
-{
-    setFitMode(OriginalSize);
-}
-
-void GraphicsImageViewer::setFitWidth()
-{
-    setFitMode(FitToWidth);
-}
-
-void GraphicsImageViewer::setFitWindow()
-{
-    setFitMode(FitToWindow);
 }
 
 void GraphicsImageViewer::applyFitMode()
@@ -462,7 +365,7 @@ void GraphicsImageViewer::applyFitWindow()
         pixmapItem->setVisible(true);
         applyScale(float(fitWindowScale));
     }
-    centerOnImage();
+    camera->centerOnImage();
 }
 
 void GraphicsImageViewer::applyFitWidth()
@@ -476,8 +379,7 @@ void GraphicsImageViewer::applyFitWidth()
         applyScale(float(scale));
     }
     centerImageIfSmaller();
-    if (scaledImageSize().height() > viewport()->height())
-        centerOn(viewCentre().x(), 0);
+    camera->showTopAt(camera->viewCentre().x());
     keepImageEdgesInView();
 }
 
@@ -489,20 +391,18 @@ void GraphicsImageViewer::zoomWithFocus(float scale)
     case FocusNone:
         applyScale(scale);
         centerImageIfSmaller();
-        if (scaledImageSize().height() > viewport()->height())
-            centerOn(sceneRect().center().x(), 0);
+        camera->showTopAt(sceneRect().center().x());
         break;
     case FocusViewportCenter:
-        setZoomAnchor(viewportCentre());
+        camera->setAnchor(camera->viewportCentre());
         zoomAtAnchor(scale);
         break;
     case FocusCursor:
-        setZoomAnchor(viewport()->mapFromGlobal(QCursor::pos()));
+        camera->setAnchor(viewport()->mapFromGlobal(QCursor::pos()));
         zoomAtAnchor(scale);
         break;
     }
-    centerImageIfSmaller();
-    keepImageEdgesInView();
+    keepImageInView();
 }
 
 void GraphicsImageViewer::applyScale(float scale)
@@ -547,184 +447,95 @@ void GraphicsImageViewer::requestScaling()
 }
 
 // ---------------------------------------------------------------------------
-// Zooming
-
-QPoint GraphicsImageViewer::viewportCentre() const
-{
-    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
-}
-
-QPointF GraphicsImageViewer::viewCentre() const
-{
-    return mapToScene(viewport()->rect()).boundingRect().center();
-}
-
-void GraphicsImageViewer::setZoomAnchor(QPoint viewportPoint)
-{
-    anchorViewPoint = viewportPoint;
-    anchorItemPoint = pixmapItem->mapFromScene(mapToScene(viewportPoint));
-}
+// Zooming, geometry and locks (the view's geometry is the camera's)
 
 void GraphicsImageViewer::zoomAtAnchor(float scale)
 {
     if (currentScale() == double(scale))
         return;
-    const QPointF centre = viewCentre();
+    const QPointF centre = camera->viewCentre();
     applyScale(scale);
-    const QPointF anchorScene = pixmapItem->mapToScene(anchorItemPoint);
-    const QPointF q = anchorScene - mapToScene(QPoint(0, 0));
-    // centerOn truncates; rounding keeps the anchored point from creeping on repeated steps.
-    centerOn(centre - (QPointF(anchorViewPoint) - q) + QPointF(0.5, 0.5));
+    camera->followAnchor(centre);
     requestScaling();
 }
 
-void GraphicsImageViewer::finishZoomCommand()
+// A zoom command: the anchored point stays, and the fit mode follows the scale it lands on.
+void GraphicsImageViewer::zoomCommand(QPoint anchor, float scale)
 {
-    centerImageIfSmaller();
-    keepImageEdgesInView();
+    camera->setAnchor(anchor);
+    zoomAtAnchor(scale);
+    keepImageInView();
     fitModeValue = ViewerFitModel::fitModeAfterZoom(currentScale(), fitWindowScale);
+}
+
+QPoint GraphicsImageViewer::cursorAnchor() const
+{
+    return underMouse() ? viewport()->mapFromGlobal(QCursor::pos()) : camera->viewportCentre();
 }
 
 void GraphicsImageViewer::zoomIn()
 {
-    setZoomAnchor(viewportCentre());
-    zoomAtAnchor(float(currentScale() * (1 + zoomStep)));
-    finishZoomCommand();
+    zoomCommand(camera->viewportCentre(), float(currentScale() * (1 + zoomStep)));
 }
 
 void GraphicsImageViewer::zoomOut()
 {
-    setZoomAnchor(viewportCentre());
-    zoomAtAnchor(float(currentScale() * (1 - zoomStep)));
-    finishZoomCommand();
-}
-
-void GraphicsImageViewer::zoomCursorBy(double factor)
-{
-    setZoomAnchor(underMouse() ? viewport()->mapFromGlobal(QCursor::pos()) : viewportCentre());
-    zoomAtAnchor(float(currentScale() * factor));
-    finishZoomCommand();
+    zoomCommand(camera->viewportCentre(), float(currentScale() * (1 - zoomStep)));
 }
 
 void GraphicsImageViewer::zoomInCursor()
 {
-    if (!underMouse()) {
+    if (!underMouse())
         zoomIn();
-        return;
-    }
-    zoomCursorBy(1 + zoomStep);
+    else
+        zoomCommand(cursorAnchor(), float(currentScale() * (1 + zoomStep)));
 }
 
 void GraphicsImageViewer::zoomOutCursor()
 {
-    if (!underMouse()) {
+    if (!underMouse())
         zoomOut();
-        return;
-    }
-    zoomCursorBy(1 - zoomStep);
+    else
+        zoomCommand(cursorAnchor(), float(currentScale() * (1 - zoomStep)));
 }
 
 void GraphicsImageViewer::zoom(float scale)
 {
-    setZoomAnchor(viewportCentre());
-    zoomAtAnchor(scale);
-    finishZoomCommand();
+    zoomCommand(camera->viewportCentre(), scale);
 }
-
-// ---------------------------------------------------------------------------
-// Geometry helpers
 
 QSize GraphicsImageViewer::scaledImageSize() const
 {
-    const QRectF area = pixmapItem->sceneBoundingRect();
-    return QSize(int(std::lround(area.width())), int(std::lround(area.height())));
+    return camera->scaledImageSize();
 }
 
 QRect GraphicsImageViewer::scaledImageArea() const
 {
-    const QRectF area = pixmapItem->sceneBoundingRect();
-    return QRect(mapFromScene(area.topLeft()), mapFromScene(area.bottomRight()));
-}
-
-void GraphicsImageViewer::centerOnImage()
-{
-    centerOn(pixmapItem->sceneBoundingRect().center());
+    return camera->scaledImageArea();
 }
 
 void GraphicsImageViewer::centerImageIfSmaller()
 {
-    if (!hasPixmap())
-        return;
-    QPointF centre = viewCentre();
-    const QSize size = scaledImageSize();
-    if (viewport()->width() >= size.width())
-        centre.setX(sceneRect().center().x());
-    if (viewport()->height() >= size.height())
-        centre.setY(sceneRect().center().y());
-    centerOn(centre);
+    if (hasPixmap())
+        camera->centerImageIfSmaller();
 }
 
 void GraphicsImageViewer::keepImageEdgesInView()
 {
-    const QRect area = scaledImageArea();
-    const int dx = ViewerFitModel::edgeShift(area.left(), area.right(), viewport()->width());
-    const int dy = ViewerFitModel::edgeShift(area.top(), area.bottom(), viewport()->height());
-    if (dx == 0 && dy == 0)
-        return;
-    centerOn(viewCentre() + QPointF(dx, dy));
+    camera->keepImageEdgesInView();
 }
 
-// ---------------------------------------------------------------------------
-// Locks
-
-void GraphicsImageViewer::toggleLockZoom()
+void GraphicsImageViewer::keepViewPosition()
 {
-    toggleLock(LockZoom);
+    lock.keepPosition(camera->viewPosition());
 }
 
-void GraphicsImageViewer::toggleLockView()
+void GraphicsImageViewer::toggleLock(ViewerLock::Mode mode)
 {
-    toggleLock(LockView);
-}
-
-void GraphicsImageViewer::toggleLock(ViewLockMode mode)
-{
-    if (!hasImage())
-        return;
-    if (lockMode == mode) {
-        lockMode = NoLock;
-        return;
+    if (hasImage() && lock.toggle(mode, currentScale())) {
+        fitModeValue = FreeZoom;
+        keepViewPosition();
     }
-    lockMode = mode;
-    lockedScale = currentScale();
-    fitModeValue = FreeZoom;
-    if (mode == LockView)
-        saveViewPosition();
-}
-
-bool GraphicsImageViewer::lockZoomEnabled() const
-{
-    return lockMode == LockZoom;
-}
-
-bool GraphicsImageViewer::lockViewEnabled() const
-{
-    return lockMode == LockView;
-}
-
-void GraphicsImageViewer::saveViewPosition()
-{
-    const QPointF position = ViewerFitModel::viewPositionFor(mapToScene(viewportCentre()),
-                                             pixmapItem->sceneBoundingRect());
-    viewX = position.x();
-    viewY = position.y();
-}
-
-void GraphicsImageViewer::restoreViewPosition()
-{
-    centerOn(ViewerFitModel::sceneCentreFor(QPointF(viewX, viewY), pixmapItem->sceneBoundingRect()));
-    centerImageIfSmaller();
-    keepImageEdgesInView();
 }
 
 // ---------------------------------------------------------------------------
@@ -733,7 +544,7 @@ void GraphicsImageViewer::restoreViewPosition()
 void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    pressPoint = mapFromGlobal(QCursor::pos());
+    input->setPressPoint(mapFromGlobal(QCursor::pos()));
     const QWidget *parent = parentWidget();
     if (!(parent ? parent->isVisible() : isVisible()))
         return;
@@ -743,8 +554,7 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
     switch (fitModeValue) {
     case OriginalSize:
     case FreeZoom:
-        centerImageIfSmaller();
-        keepImageEdgesInView();
+        keepImageInView();
         break;
     case FitToWindow:
         applyFitWindow();
@@ -755,8 +565,7 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
     }
     viewport()->update();
     scaleTimer->start();
-    if (lockMode == LockView)
-        saveViewPosition();
+    keepViewPosition();
 }
 
 void GraphicsImageViewer::showEvent(QShowEvent *event)
@@ -794,26 +603,6 @@ void GraphicsImageViewer::refreshDevicePixelRatio()
 // ---------------------------------------------------------------------------
 // Smooth and immediate scrolling
 
-void GraphicsImageViewer::scrollUp()
-{
-    smoothScroll(0, -scrollStep);
-}
-
-void GraphicsImageViewer::scrollDown()
-{
-    smoothScroll(0, scrollStep);
-}
-
-void GraphicsImageViewer::scrollLeft()
-{
-    smoothScroll(-scrollStep, 0);
-}
-
-void GraphicsImageViewer::scrollRight()
-{
-    smoothScroll(scrollStep, 0);
-}
-
 void GraphicsImageViewer::smoothScroll(int dx, int dy)
 {
     // Only the sign counts: each command is one step.
@@ -823,32 +612,32 @@ void GraphicsImageViewer::smoothScroll(int dx, int dy)
     if (dy != 0)
         scroller->scroll(Qt::Vertical, verticalScrollBar()->value(),
                          dy > 0 ? scrollStep : -scrollStep, scrollSpeedFactor);
-    if (lockMode == LockView)
-        saveViewPosition();
+    keepViewPosition();
 }
 
 void GraphicsImageViewer::scrollToX(int x)
 {
     horizontalScrollBar()->setValue(x);
-    centerImageIfSmaller();
-    keepImageEdgesInView();
-    viewport()->update();
-    QCoreApplication::processEvents();
+    showScrollStep();
 }
 
 void GraphicsImageViewer::scrollToY(int y)
 {
     verticalScrollBar()->setValue(y);
-    centerImageIfSmaller();
-    keepImageEdgesInView();
+    showScrollStep();
+}
+
+void GraphicsImageViewer::showScrollStep()
+{
+    keepImageInView();
     viewport()->update();
+    // Each step is painted before the next: the scroll is seen, not jumped.
     QCoreApplication::processEvents();
 }
 
 void GraphicsImageViewer::onScrollTimelineFinished()
 {
-    if (lockMode == LockView)
-        saveViewPosition();
+    keepViewPosition();
 }
 
 void GraphicsImageViewer::scrollToPosition(int x, int y)
@@ -856,10 +645,8 @@ void GraphicsImageViewer::scrollToPosition(int x, int y)
     scroller->stop();
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
-    centerImageIfSmaller();
-    keepImageEdgesInView();
-    if (lockMode == LockView)
-        saveViewPosition();
+    keepImageInView();
+    keepViewPosition();
 }
 
 void GraphicsImageViewer::scrollByPixels(int dx, int dy)
@@ -958,16 +745,14 @@ bool GraphicsImageViewer::event(QEvent *event)
         return processGesture(static_cast<QGestureEvent *>(event));
     case QEvent::NativeGesture: {
         // Touchpad pinch as delivered by the X11 and Wayland back ends.
-        auto *gesture = static_cast<QNativeGestureEvent *>(event);
-        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+        const auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture)
             nativeMagnifyEvent(float(gesture->value()), 0, 0);
-            return true;
-        }
-        if (gesture->gestureType() == Qt::SmartZoomNativeGesture) {
+        else if (gesture->gestureType() == Qt::SmartZoomNativeGesture)
             nativeSmartMagnifyEvent(float(gesture->value()), 0, 0);
-            return true;
-        }
-        break;
+        else
+            break;
+        return true;
     }
     case QEvent::ScreenChangeInternal:
         refreshDevicePixelRatio();
@@ -995,9 +780,8 @@ bool GraphicsImageViewer::nativeMagnifyEvent(float delta, float, float)
 {
     if (!interactionEnabled)
         return false;
-    // The delta is incremental: scale by it rather than by a whole zoom step per event.
-    if (delta != 0 && delta > -1)
-        zoomCursorBy(1.0 + delta);
+    if (const auto factor = ViewerInputController::magnifyFactor(delta))
+        zoomCommand(cursorAnchor(), float(currentScale() * *factor));
     return true;
 }
 
@@ -1005,17 +789,8 @@ bool GraphicsImageViewer::nativeSmartMagnifyEvent(float, float, float)
 {
     if (!interactionEnabled)
         return false;
-    switch (fitModeValue) {
-    case OriginalSize:
-    case FreeZoom:
-        setFitWindow();
-        break;
-    case FitToWindow:
-        setFitOriginal();
-        break;
-    case FitToWidth:
-        break;
-    }
+    if (const auto mode = ViewerInputController::smartMagnifyTarget(fitModeValue))
+        setFitMode(*mode);
     return true;
 }
 
@@ -1026,78 +801,47 @@ bool GraphicsImageViewer::nativeSwipeEvent(float, float, float)
 
 void GraphicsImageViewer::mousePressEvent(QMouseEvent *event)
 {
-    if (!interactionEnabled || !hasPixmap()) {
-        QGraphicsView::mousePressEvent(event);
-        return;
-    }
     QGraphicsView::mousePressEvent(event);
-    if (event->isAccepted())
+    if (!interactionEnabled || !hasPixmap() || event->isAccepted())
         return;
-    dragPoint = pressPoint = roundedPoint(event->position());
+    input->press(roundedPoint(event->position()));
     if (event->button() == Qt::RightButton)
-        setZoomAnchor(pressPoint);
-    mousePressed = true;
+        camera->setAnchor(input->pressPoint());
 }
 
 void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseMoveEvent(event);
-    if (!interactionEnabled || !hasPixmap() || !mousePressed || dragState == DragWheel)
+    if (!interactionEnabled || !hasPixmap())
         return;
-    const QPoint position = roundedPoint(event->position());
-    if (event->buttons() & Qt::LeftButton) {
-        if (dragState == DragNone) {
-            const QSize size = scaledImageSize();
-            if (size.width() <= viewport()->width() && size.height() <= viewport()->height()) {
-                dragState = DragOutCandidate;
-            } else {
-                dragState = DragPan;
-                viewport()->setCursor(Qt::ClosedHandCursor);
-            }
-        }
-        if (dragState == DragOutCandidate) {
-            if (ViewerInputModel::dragOutReached(position - pressPoint, dragOutThreshold)) {
-                dragState = DragNone;
-                emit draggedOut();
-            }
-        } else if (dragState == DragPan) {
-            const QSize size = scaledImageSize();
-            if (size.width() > viewport()->width() || size.height() > viewport()->height()) {
-                const QPoint delta = dragPoint - position;
-                scrollByPixels(delta.x(), delta.y());
-                dragPoint = position;
-                if (lockMode == LockView)
-                    saveViewPosition();
-            }
-        }
-    } else if (event->buttons() & Qt::RightButton) {
-        const double dpr = currentDevicePixelRatio();
-        if (dragState != DragZoom) {
-            if (!ViewerInputModel::rightDragStarted(position.y() - pressPoint.y(), dpr))
-                return;
-            viewport()->setCursor(Qt::SizeVerCursor);
-            dragState = DragZoom;
-            if (ViewerInputModel::forcesFastZoom(viewport()->size(), fastZoomArea))
-                forceFastTransformation = true;
-        }
-        const int dy = dragPoint.y() - position.y();
-        const double scale = ViewerInputModel::rightDragScale(currentScale(), dy, dpr);
+    using Kind = ViewerInputController::Move::Kind;
+    const ViewerInputController::Move step =
+        input->move(roundedPoint(event->position()), event->buttons(),
+                    {scaledImageSize(), viewport()->size(), currentDevicePixelRatio(), currentScale()});
+    if (step.panStarted || step.zoomStarted)
+        viewport()->setCursor(step.panStarted ? Qt::ClosedHandCursor : Qt::SizeVerCursor);
+    if (step.fastDrawing)
+        forceFastTransformation = true;
+    if (step.kind == Kind::NotOurs) {
+        event->ignore();
+    } else if (step.kind == Kind::DraggedOut) {
+        emit draggedOut();
+    } else if (step.kind == Kind::Pan) {
+        scrollByPixels(step.scrollBy.x(), step.scrollBy.y());
+        keepViewPosition();
+    } else if (step.kind == Kind::Zoom) {
         fitModeValue = FreeZoom;
-        dragPoint = position;
-        zoomAtAnchor(float(scale));
-        centerImageIfSmaller();
-        keepImageEdgesInView();
+        zoomAtAnchor(float(step.scale));
+        keepImageInView();
         if (currentScale() == fitWindowScale)
             fitModeValue = FitToWindow;
-    } else {
-        event->ignore();
     }
 }
 
 void GraphicsImageViewer::mouseReleaseEvent(QMouseEvent *event)
 {
-    mousePressed = false;
     if (!interactionEnabled) {
+        ViewerInputController::clearPressed();
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
@@ -1106,31 +850,26 @@ void GraphicsImageViewer::mouseReleaseEvent(QMouseEvent *event)
         forceFastTransformation = false;
         pixmapItem->setTransformationMode(currentTransformationMode());
     }
-    if (!hasPixmap() || dragState == DragNone) {
+    if (!input->release() || !hasPixmap()) {
         QGraphicsView::mouseReleaseEvent(event);
         event->ignore();
     }
-    dragState = DragNone;
 }
 
 void GraphicsImageViewer::wheelEvent(QWheelEvent *event)
 {
+    // Accepted in every case: the wheel never scrolls the view.
     event->accept();
     if (!interactionEnabled)
         return;
-    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
-        wheelAccumulator = 0;
-        return;
-    }
-    dragState = DragWheel;
-    const int steps = ViewerInputModel::wheelZoomSteps(wheelAccumulator, event->angleDelta().y());
+    const int steps = input->wheel(event->phase(), event->angleDelta().y());
     for (int i = 0; i < std::abs(steps); ++i) {
         if (steps > 0)
             zoomInCursor();
         else
             zoomOutCursor();
     }
-    dragState = DragNone;
+    input->wheelDone();
 }
 
 void GraphicsImageViewer::keyPressEvent(QKeyEvent *event)
