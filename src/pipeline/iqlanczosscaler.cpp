@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +50,24 @@ inline Pixel splat(float w)
     return Pixel{w, w, w, w};
 }
 
+// Rounded and clamped to bytes, the four channels at once where the
+// compiler can.
+inline void storePixel(Pixel sum, uchar* out)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    typedef int Words __attribute__((vector_size(16)));
+    sum += splat(0.5f);
+    sum = sum < splat(0) ? splat(0) : sum;
+    sum = sum > splat(255) ? splat(255) : sum;
+    const Words words = __builtin_convertvector(sum, Words);
+    const uchar bytes[4] = {uchar(words[0]), uchar(words[1]), uchar(words[2]), uchar(words[3])};
+    std::memcpy(out, bytes, 4);
+#else
+    for (int c = 0; c < 4; ++c)
+        out[c] = toByte(sum[c]);
+#endif
+}
+
 void widenRow(const uchar* row, int width, Pixel* out)
 {
     for (int x = 0; x < width; ++x, row += 4)
@@ -74,8 +93,7 @@ void sumRows4(const Pixel* const* rows, const float* weights, int count, int wid
         Pixel sum = splat(0);
         for (int t = 0; t < count; ++t)
             sum += splat(weights[t]) * rows[t][x];
-        for (int c = 0; c < 4; ++c)
-            out[x * 4 + c] = toByte(sum[c]);
+        storePixel(sum, out + x * 4);
     }
 }
 
