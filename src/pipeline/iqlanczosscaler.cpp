@@ -129,9 +129,9 @@ IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPe
     , channels(bytesPerPixel == 1 ? 1 : 4)
     , sink(std::move(sink))
 {
-    const QSizeF span = covered.isValid() ? covered : QSizeF(from);
-    makeSpans(from.width(), span.width(), to.width(), columns, columnWeights);
-    makeSpans(from.height(), span.height(), to.height(), rows, rowWeights);
+    const QSizeF extent = covered.isValid() ? covered : QSizeF(from);
+    makeSpans(from.width(), extent.width(), to.width(), columns, columnWeights);
+    makeSpans(from.height(), extent.height(), to.height(), rows, rowWeights);
     for (const Span& span : rows)
         ringRows = std::max(ringRows, span.count);
     ring.resize(size_t(ringRows) * size_t(to.width()) * size_t(channels));
