@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
   libqt6sql6-sqlite libqt6network6 libqt6printsupport6 libqt6svg6
   libgl1-mesa-dev libxkbcommon-dev
-  libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev libpng-dev
+  libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev libpng-dev libjpeg-dev
   libdeflate-dev
   libvips-dev
   libbenchmark-dev

@@ -4,7 +4,7 @@
 
 #include "pipeline/iqshrinkingreader.h"
 
-#include "pipeline/iqscaledread.h"
+#include "pipeline/iqjpegshrinkingreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -53,13 +53,9 @@ struct Ref
 };
 
 // Read top to bottom once; a file cut short fails rather than giving a
-// part of the picture. Only JPEG decodes smaller (shrink above 1).
-VipsImage* open(const QByteArray& name, int shrink = 1)
+// part of the picture.
+VipsImage* open(const QByteArray& name)
 {
-    if (shrink > 1) {
-        return vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
-                                        VIPS_FAIL_ON_TRUNCATED, "shrink", shrink, nullptr);
-    }
     return vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                     VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
@@ -188,33 +184,8 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     return std::move(to.image);
 }
 
-} // namespace
-
-namespace IQShrinkingReader {
-
-bool canRead(const QString& path)
-{
-    startVips();
-    const QByteArray name = QFile::encodeName(path);
-    const char* loader = vips_foreign_find_load(name.constData());
-    if (!knownLoader(loader)) {
-        vips_error_clear();
-        return false;
-    }
-    Ref header;
-    header.image = open(name);
-    if (!header.image) {
-        vips_error_clear();
-        return false;
-    }
-    // A TIFF's alpha may be premultiplied, which Qt reads as such.
-    const bool tiff = std::strncmp(loader, "VipsForeignLoadTiff", 19) == 0;
-    return vips_image_get_n_pages(header.image) == 1 && plainPixels(header.image)
-        && !(tiff && vips_image_get_bands(header.image) == 4);
-}
-
-QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped, int threads)
+QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                       const std::function<bool()>& stopped, int threads)
 {
     startVips();
     // Declared first, so it runs after every image here is released.
@@ -230,21 +201,6 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (!loaded.image || !plainPixels(loaded.image)) {
         vips_error_clear();
         return QImage();
-    }
-    const int width = vips_image_get_width(loaded.image);
-    const int height = vips_image_get_height(loaded.image);
-    if (std::strncmp(vips_foreign_find_load(name.constData()), "VipsForeignLoadJpeg", 19) == 0) {
-        // libjpeg shrinks by 2, 4 or 8 while it decodes; the largest that still
-        // leaves no less than the target, so the filter below makes the pixels.
-        const QSize scaled = jpegScaledDecodeSize(QSize(width, height), target);
-        if (scaled.isValid()) {
-            g_object_unref(loaded.image);
-            loaded.image = open(name, (width + scaled.width() - 1) / scaled.width());
-            if (!loaded.image) {
-                vips_error_clear();
-                return QImage();
-            }
-        }
     }
     Ref shrunk;
     VipsImage* current = loaded.image;
@@ -299,6 +255,45 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         image.setColorSpace(QColorSpace::fromIccProfile(
             QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
     }
+    return image;
+}
+
+} // namespace
+
+namespace IQShrinkingReader {
+
+bool canRead(const QString& path)
+{
+    // JPEGs never start libvips, which loads its modules when it starts.
+    if (IQJpegShrinkingReader::isJpeg(path))
+        return IQJpegShrinkingReader::canRead(path);
+    startVips();
+    const QByteArray name = QFile::encodeName(path);
+    const char* loader = vips_foreign_find_load(name.constData());
+    if (!knownLoader(loader)) {
+        vips_error_clear();
+        return false;
+    }
+    Ref header;
+    header.image = open(name);
+    if (!header.image) {
+        vips_error_clear();
+        return false;
+    }
+    // A TIFF's alpha may be premultiplied, which Qt reads as such.
+    const bool tiff = std::strncmp(loader, "VipsForeignLoadTiff", 19) == 0;
+    return vips_image_get_n_pages(header.image) == 1 && plainPixels(header.image)
+        && !(tiff && vips_image_get_bands(header.image) == 4);
+}
+
+QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+            const std::function<bool()>& stopped, int threads)
+{
+    QImage image = IQJpegShrinkingReader::isJpeg(path)
+        ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
+        : readThroughVips(path, size, transformation, stopped, threads);
+    if (image.isNull())
+        return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.
     QImageReader texts(path);
     const QStringList keys = texts.textKeys();

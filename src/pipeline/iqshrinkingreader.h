@@ -8,9 +8,10 @@
 #include <functional>
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
-// pass through libvips: only strips of the source are ever in memory, the
-// shrink is a Lanczos filter (no softer than a full decode and Qt's smooth
-// scale), and the result comes upright by the file's orientation, in the
+// pass, JPEGs through libjpeg (IQJpegShrinkingReader), the others through
+// libvips: only strips of the source are ever in memory, the shrink is a
+// Lanczos filter (no softer than a full decode and Qt's smooth scale), and
+// the result comes upright by the file's orientation, in the
 // pixel layout Qt's own reader gives (RGB32, ARGB32 or Grayscale8), with the
 // resolution and colour profile of the file.
 namespace IQShrinkingReader {
@@ -20,10 +21,11 @@ namespace IQShrinkingReader {
 bool canRead(const QString& path);
 
 // The picture at exactly size once turned by transformation (the one Qt's
-// reader reports for the file), or a null image when libvips cannot read the
+// reader reports for the file), or a null image when it cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture
-// is only decoded. Decodes and filters on up to threads threads. When
-// stopped says so between strips, the read ends there with a null image.
+// is only decoded. libvips decodes and filters on up to threads threads; a
+// JPEG takes one. When stopped says so between strips, the read ends there
+// with a null image.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
             const std::function<bool()>& stopped = {}, int threads = 1);

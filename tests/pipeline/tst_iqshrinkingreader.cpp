@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("png alpha") << "png" << QImage::Format_ARGB32;
         QTest::newRow("png grey") << "png" << QImage::Format_Grayscale8;
         QTest::newRow("tiff rgb") << "tif" << QImage::Format_RGB32;
+        QTest::newRow("jpeg colour") << "jpg" << QImage::Format_RGB32;
+        QTest::newRow("jpeg grey") << "jpg" << QImage::Format_Grayscale8;
     }
 
     void decodesLikeQt()
@@ -113,19 +115,30 @@ private slots:
     // Shrunk to exactly the size asked for, at least as sharp as Qt's smooth
     // scale of the whole picture, with the file's resolution kept, on one
     // thread or several.
+    void shrinksToTheSizeAsked_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("tiff") << "tif";
+        QTest::newRow("jpeg") << "jpg";
+    }
+
     void shrinksToTheSizeAsked()
     {
+        QFETCH(QString, suffix);
         QTemporaryDir dir;
-        QImage source = stripes(QSize(1201, 803));
-        source.setDotsPerMeterX(11811);
-        source.setDotsPerMeterY(11811);
-        const QString path = dir.filePath("stripes.tif");
-        QVERIFY(source.save(path));
+        QImage picture = stripes(QSize(1201, 803));
+        picture.setDotsPerMeterX(11811);
+        picture.setDotsPerMeterY(11811);
+        const QString path = dir.filePath("stripes." + suffix);
+        QVERIFY(picture.save(path, nullptr, 95));
+        // What the file holds, a JPEG's losses included.
+        const QImage source(path);
         const QSize size(397, 266);
         const QImage image = IQShrinkingReader::read(path, size);
         QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), QImage::Format_RGB32);
-        QCOMPARE(image.dotsPerMeterX(), 11811);
+        QCOMPARE(image.dotsPerMeterX(), source.dotsPerMeterX());
+        QCOMPARE(image.dotsPerMeterY(), 11811);
         // Strips filtered on several threads land where one thread puts them.
         QVERIFY(IQShrinkingReader::read(path, size, QImageIOHandler::TransformationNone, {}, 3) == image);
         // Blown up again, a sharper shrink comes closer to the source.
@@ -134,6 +147,22 @@ private slots:
         const QImage qtTwice = qtScaled.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(psnr(twice, source) >= psnr(qtTwice, source) - 0.5,
                  qPrintable(QString("%1 dB against Qt's %2 dB").arg(psnr(twice, source)).arg(psnr(qtTwice, source))));
+    }
+
+    // A JPEG cut short gives nothing rather than a part of the picture; the
+    // caller leaves it to Qt's reader.
+    void cutShortJpegGivesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cut.jpg");
+        QVERIFY(stripes(QSize(200, 150)).save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+        file.close();
+        QVERIFY(IQShrinkingReader::canRead(path));
+        QVERIFY(IQShrinkingReader::read(path, QSize(200, 150)).isNull());
+        QVERIFY(IQShrinkingReader::read(path, QSize(50, 38)).isNull());
     }
 
     // What libvips would read differently from Qt, and what is no picture,
