@@ -320,6 +320,31 @@ int preview(const QString& file, int seconds, bool plain)
     return 0;
 }
 
+// Runs an export, stops it after stopAfter ms (none when negative) and says
+// how long it went on after the stop.
+int runExport(IQExportThread* worker, int stopAfter)
+{
+    QSignalSpy saved(worker, &IQExportThread::saveFinished);
+    QSignalSpy finished(worker, &QThread::finished);
+    QElapsedTimer clock;
+    clock.start();
+    worker->start();
+    qint64 stoppedAt = -1;
+    if (stopAfter >= 0) {
+        QTest::qWait(stopAfter);
+        stoppedAt = clock.elapsed();
+        worker->stop();
+    }
+    if (finished.isEmpty()) // a run that ends before the stop has already said so
+        finished.wait(3600000);
+    out << "export finished after " << clock.elapsed() << " ms";
+    if (stoppedAt >= 0)
+        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+    out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
+    delete worker;
+    return 0;
+}
+
 int batch(const QString& file, int format, int stopAfter)
 {
     QTemporaryDir output;
@@ -362,25 +387,7 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode)
     options.exportMode = mode;
     IQConvertSettings settings;
     auto* worker = new IQExportThread(&document, &settings, QImage(), options);
-    QSignalSpy saved(worker, &IQExportThread::saveFinished);
-    QSignalSpy finished(worker, &QThread::finished);
-    QElapsedTimer clock;
-    clock.start();
-    worker->start();
-    qint64 stoppedAt = -1;
-    if (stopAfter >= 0) {
-        QTest::qWait(stopAfter);
-        stoppedAt = clock.elapsed();
-        worker->stop();
-    }
-    if (finished.isEmpty()) // a run that ends before the stop has already said so
-        finished.wait(3600000);
-    out << "export finished after " << clock.elapsed() << " ms";
-    if (stoppedAt >= 0)
-        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
-    out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
-    delete worker;
-    return 0;
+    return runExport(worker, stopAfter);
 }
 
 // The editing screen hands the export its picture already read.
@@ -397,25 +404,7 @@ int exportStill(const QString& file, int format, int stopAfter)
     options.fileName = "out";
     IQConvertSettings settings;
     auto* worker = new IQExportThread(&document, &settings, picture, options);
-    QSignalSpy saved(worker, &IQExportThread::saveFinished);
-    QSignalSpy finished(worker, &QThread::finished);
-    QElapsedTimer clock;
-    clock.start();
-    worker->start();
-    qint64 stoppedAt = -1;
-    if (stopAfter >= 0) {
-        QTest::qWait(stopAfter);
-        stoppedAt = clock.elapsed();
-        worker->stop();
-    }
-    if (finished.isEmpty()) // a run that ends before the stop has already said so
-        finished.wait(3600000);
-    out << "export finished after " << clock.elapsed() << " ms";
-    if (stoppedAt >= 0)
-        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
-    out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
-    delete worker;
-    return 0;
+    return runExport(worker, stopAfter);
 }
 
 } // namespace
