@@ -8,6 +8,9 @@
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
 //                                         and reports the worst input lag and the frames shown
+//   hostilefiles leave FILE SECONDS switch|close  plays SECONDS in the editing screen, then
+//                                         opens another file (or closes the screen) and reports
+//                                         how long that held the GUI thread
 //   hostilefiles thumb-reader FILE        the thumbnail as Qt's reader makes it (the old way)
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
@@ -23,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -36,6 +40,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -294,6 +299,49 @@ int edit(const QString& file, int playSeconds)
     return shown ? 0 : 1;
 }
 
+// Leaving a huge animation while its next frame is decoding: how long the
+// switch to another file (or the close) held the GUI thread, measured as the
+// call's own time and as the worst input lag around it.
+int leave(const QString& file, int playSeconds, const QString& how)
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.png");
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    if (!small.save(other))
+        return 1;
+    auto frame = std::make_unique<IQEditingFrame>();
+    frame->resize(1200, 800);
+    frame->show();
+    QSignalSpy changed(frame.get(), &IQEditingFrame::imageChanged);
+    frame->loadFiles({file, other}, 0);
+    if (changed.isEmpty())
+        changed.wait(120000);
+    if (changed.isEmpty())
+        return 1;
+    changed.clear();
+    QTest::qWait(playSeconds * 1000);
+    qint64 held = -1;
+    QTimer::singleShot(500, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        if (how == "close")
+            frame.reset();
+        else
+            frame->findChild<QListWidget*>("fileListWidget")->setCurrentRow(1);
+        held = clock.elapsed();
+    });
+    const QString lag = worstInputLag(4);
+    out << how << " returned after " << held << " ms; worst input lag around it " << lag << "\n";
+    if (frame) {
+        QElapsedTimer clock;
+        clock.start();
+        frame.reset();
+        out << "closing after that held the GUI thread " << clock.elapsed() << " ms\n";
+    }
+    return 0;
+}
+
 // The worst delay of a 10 ms timer while the preview plays: what a key press
 // or a click would wait for.
 int preview(const QString& file, int seconds, bool plain)
@@ -422,6 +470,8 @@ int main(int argc, char** argv)
         result = thumb(target);
     else if (command == "edit")
         result = edit(target, args.value(3, "0").toInt());
+    else if (command == "leave")
+        result = leave(target, args.value(3, "10").toInt(), args.value(4, "switch"));
     else if (command == "preview" || command == "preview-plain")
         result = preview(target, args.value(3, "5").toInt(), command == "preview-plain");
     else if (command == "thumb-reader")
@@ -434,7 +484,7 @@ int main(int argc, char** argv)
     else if (command == "export-still")
         result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt());
     else
-        fprintf(stderr, "usage: hostilefiles make|thumb|edit|preview|batch|export|export-still ...\n");
+        fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n");
     out.flush();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <mutex>
@@ -19,6 +20,25 @@ QImage pixmapReady(QImage image)
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32;
     return std::move(image).convertToFormat(format);
+}
+
+// Where a player that is let go finishes its decode in hand and frees its
+// source: a huge one takes seconds to decode and a tenth of a second to free,
+// which the thread that lets it go (the GUI thread) must not wait for. The
+// application waits for this work before it tears down its GUI, since a decode
+// still running could make a pixmap without one.
+struct Leftovers
+{
+    Leftovers() { qAddPostRoutine(&Leftovers::finish); }
+    static void finish();
+    QThreadPool pool;
+};
+Q_GLOBAL_STATIC(Leftovers, leftovers)
+
+void Leftovers::finish()
+{
+    if (Leftovers* left = leftovers())
+        left->pool.waitForDone();
 }
 
 } // namespace
@@ -70,12 +90,21 @@ QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const Q
         prefetchAfter(shown.number);
 }
 
-// The decode in hand is waited for: a job left running could still make a
-// pixmap while the application is torn down, which aborts the program.
 QPrefetchingMovie::~QPrefetchingMovie()
 {
-    if (next.isValid())
+    if (!source->movie && !next.isValid())
+        return;
+    leftovers()->pool.start([source = std::move(source), next = std::move(next), shown = std::move(shown)]() mutable {
         next.waitForFinished();
+        next = QFuture<Frame>();
+        shown = Frame();
+        source.reset();
+    });
+}
+
+void QPrefetchingMovie::waitForLeftovers()
+{
+    Leftovers::finish();
 }
 
 void QPrefetchingMovie::prefetchAfter(int frameNumber)

@@ -22,9 +22,11 @@ public:
     // worker touches it. box: device pixels to fit frames into; an invalid
     // box keeps the frames' own size.
     QPrefetchingMovie(std::unique_ptr<QMovieProxy> source, const QSize& box);
-    // Does not wait for a frame still being decoded: the worker finishes it
-    // and releases the source itself.
+    // Does not wait for a frame still being decoded, nor free the source:
+    // both are done on a worker the application waits for before it ends.
     ~QPrefetchingMovie() override;
+    // Returns once every player let go so far has finished and been freed.
+    static void waitForLeftovers();
 
     QRect frameRect() const override;
     QImage currentImage() const override;

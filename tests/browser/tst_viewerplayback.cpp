@@ -1,14 +1,18 @@
 // Animation playback and smooth scrolling of the graphics viewer, on a fake source.
 #include "browser/graphicsimageviewer.h"
 #include "pipeline/iqbackgroundrelease.h"
+#include "pipeline/qprefetchingmovie.h"
 #include "tests/browser/fakemovieproxy.h"
 #include "tests/browser/viewertesthelpers.h"
 #include "tests/testsupport/freewatch.h"
+#include "tests/testsupport/heldmoviesource.h"
 
 #include <QScrollBar>
 #include <QTimeLine>
 #include <QTimer>
 #include <QtTest>
+
+#include <thread>
 
 class TestViewerPlayback : public QObject
 {
@@ -29,6 +33,8 @@ private slots:
     void closeImageReleasesSource();
     void replacedFramesFreedOffGuiThread_data();
     void replacedFramesFreedOffGuiThread();
+    void leavingDoesNotWaitForTheNextFrame_data();
+    void leavingDoesNotWaitForTheNextFrame();
     void togglePlaybackAndLoopSwitch();
     void smoothScrollTargets();
     void smoothScrollReachesImageEdge();
@@ -417,6 +423,40 @@ void TestViewerPlayback::replacedFramesFreedOffGuiThread()
     IQBackgroundRelease::waitForDone();
     QVERIFY(watches.front()->freed());
     QVERIFY(watches.front()->freedOnThread() != QThread::currentThread());
+}
+
+void TestViewerPlayback::leavingDoesNotWaitForTheNextFrame_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("closed") << QStringLiteral("close");
+    QTest::newRow("another picture") << QStringLiteral("still");
+    QTest::newRow("viewer gone") << QStringLiteral("destroy");
+}
+
+// Switching away from a playing animation whose next frame is still decoding
+// (a huge canvas takes seconds) returns at once; the decode ends elsewhere.
+void TestViewerPlayback::leavingDoesNotWaitForTheNextFrame()
+{
+    QFETCH(QString, leave);
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    auto gate = std::make_shared<DecodeGate>();
+    QVERIFY(v->showAnimation(std::make_unique<QPrefetchingMovie>(std::make_unique<HeldMovieSource>(gate), QSize())));
+    QVERIFY(v->isAnimation());
+    gate->waitForDecode();
+    std::thread watchdog([gate] { gate->openUnlessStoppedWithin(30); });
+    if (leave == QLatin1String("close"))
+        v->closeImage();
+    else if (leave == QLatin1String("still"))
+        v->showImage(solidPixmap(8, 8));
+    else
+        delete v;
+    const bool returnedWhileHeld = !gate->isOpen();
+    gate->stop();
+    watchdog.join();
+    QVERIFY(returnedWhileHeld);
+    QPrefetchingMovie::waitForLeftovers();
+    QVERIFY(gate->freedOnThread() && gate->freedOnThread() != QThread::currentThread());
 }
 
 void TestViewerPlayback::togglePlaybackAndLoopSwitch()

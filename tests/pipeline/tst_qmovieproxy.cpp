@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 #include "pipeline/qheicmovie.h"
 #include "pipeline/qicnsmovie.h"
@@ -21,6 +22,7 @@
 #include "pipeline/qstdmovie.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/heldmoviesource.h"
 #include "tests/testsupport/testfiles.h"
 
 using namespace ReadingFixtures;
@@ -131,6 +133,7 @@ private slots:
     void prefetchingRefusesInvalid();
     void prefetchedFramesArePixmapReady_data();
     void prefetchedFramesArePixmapReady();
+    void lettingGoLeavesTheDecodeInHand();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -673,6 +676,25 @@ void TestQMovieProxy::prefetchedFramesArePixmapReady()
             for (int x = 0; x < picture.width(); ++x)
                 QCOMPARE(qUnpremultiply(pixels.pixel(x, y)), qUnpremultiply(expected.pixel(x, y)));
     }
+}
+
+// Letting go of a player returns while its next frame is still decoding; the
+// source is freed later, off the thread that let go.
+void TestQMovieProxy::lettingGoLeavesTheDecodeInHand()
+{
+    auto gate = std::make_shared<DecodeGate>();
+    auto movie = std::make_unique<QPrefetchingMovie>(std::make_unique<HeldMovieSource>(gate), QSize());
+    QVERIFY(movie->isValid());
+    gate->waitForDecode();
+    std::thread watchdog([gate] { gate->openUnlessStoppedWithin(30); });
+    movie.reset();
+    const bool returnedWhileHeld = !gate->isOpen();
+    gate->stop();
+    watchdog.join();
+    QVERIFY(returnedWhileHeld);
+    QPrefetchingMovie::waitForLeftovers();
+    QVERIFY(gate->freedOnThread());
+    QVERIFY(gate->freedOnThread() != QThread::currentThread());
 }
 
 QTEST_MAIN(TestQMovieProxy)
