@@ -391,6 +391,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     QString reason;
     if (write) {
         IQConvertEngine& engine = *lane.engine;
+        // Converting a huge picture takes seconds: a stop ends it between its
+        // steps and the bands of a turn, and the null picture it leaves is not
+        // a failure.
+        engine.setStopCheck([this, index] { return stoppedAt(index); });
         switch (format) {
         case IQOutputFormat::Gif:
         case IQOutputFormat::Webp:
