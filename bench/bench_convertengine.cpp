@@ -181,6 +181,22 @@ void BM_StageTurnAndMirror(benchmark::State& state)
     runConvert(state, s, sourceFor(state));
 }
 
+// As the batch and export workers turn: with a stop check that never says yes.
+void BM_StageTurnAndMirrorStoppable(benchmark::State& state)
+{
+    IQConvertSettings s = nothing();
+    s.rotateEnabled = true;
+    s.rotateMode = 2;
+    s.flipHorizontal = true;
+    IQConvertEngine engine(&s);
+    engine.setStopCheck([] { return false; });
+    const QImage& source = sourceFor(state);
+    for (auto _ : state) {
+        QImage out = engine.convert(source);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+
 void BM_StageBorder(benchmark::State& state)
 {
     IQConvertSettings s = nothing();
@@ -243,6 +259,7 @@ BENCHMARK(BM_ConvertFreshEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageResize)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Argument 0: on the 1600 x 1200 output; 1: on the 4000 x 3000 photo.
 BENCHMARK(BM_StageTurnAndMirror)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StageTurnAndMirrorStoppable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageBorder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StageStamp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -368,6 +368,15 @@ int preview(const QString& file, int seconds, bool plain)
     return 0;
 }
 
+// The settings a run converts with: unchanged, or turned (0 none, 1 left,
+// 2 right, 3 half turn) so the engine works on the whole picture.
+IQConvertSettings runSettings(int rotateMode)
+{
+    IQConvertSettings settings;
+    settings.rotateMode = rotateMode;
+    return settings;
+}
+
 // Runs an export, stops it after stopAfter ms (none when negative) and says
 // how long it went on after the stop.
 int runExport(IQExportThread* worker, int stopAfter)
@@ -393,13 +402,13 @@ int runExport(IQExportThread* worker, int stopAfter)
     return 0;
 }
 
-int batch(const QString& file, int format, int stopAfter)
+int batch(const QString& file, int format, int stopAfter, int rotateMode)
 {
     QTemporaryDir output;
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = format;
     options->outputFolder = output.path();
-    IQConvertSettings settings;
+    IQConvertSettings settings = runSettings(rotateMode);
     auto* worker = new IQConvertThread({file}, &settings, options);
     QSignalSpy failed(worker, &IQConvertThread::convertFailed);
     QSignalSpy finished(worker, &QThread::finished);
@@ -424,7 +433,7 @@ int batch(const QString& file, int format, int stopAfter)
     return 0;
 }
 
-int exportAnimation(const QString& file, int format, int stopAfter, int mode)
+int exportAnimation(const QString& file, int format, int stopAfter, int mode, int rotateMode)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -433,13 +442,13 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode)
     options.outputFolder = output.path();
     options.fileName = "out";
     options.exportMode = mode;
-    IQConvertSettings settings;
+    IQConvertSettings settings = runSettings(rotateMode);
     auto* worker = new IQExportThread(&document, &settings, QImage(), options);
     return runExport(worker, stopAfter);
 }
 
 // The editing screen hands the export its picture already read.
-int exportStill(const QString& file, int format, int stopAfter)
+int exportStill(const QString& file, int format, int stopAfter, int rotateMode)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -450,7 +459,7 @@ int exportStill(const QString& file, int format, int stopAfter)
     options.format = format;
     options.outputFolder = output.path();
     options.fileName = "out";
-    IQConvertSettings settings;
+    IQConvertSettings settings = runSettings(rotateMode);
     auto* worker = new IQExportThread(&document, &settings, picture, options);
     return runExport(worker, stopAfter);
 }
@@ -477,14 +486,17 @@ int main(int argc, char** argv)
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")
-        result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt());
+        result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(), args.value(5, "0").toInt());
     else if (command == "export")
         result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(),
-                                 args.value(5, "2").toInt());
+                                 args.value(5, "2").toInt(), args.value(6, "0").toInt());
     else if (command == "export-still")
-        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt());
+        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(),
+                             args.value(5, "0").toInt());
     else
-        fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n");
+        fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                        "  batch FILE FORMAT [STOP_MS] [ROTATE], export FILE FORMAT [STOP_MS] [MODE] [ROTATE],\n"
+                        "  export-still FILE FORMAT [STOP_MS] [ROTATE]; ROTATE 2 turns the picture right\n");
     out.flush();
     return result;
 }

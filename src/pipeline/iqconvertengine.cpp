@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,23 +36,42 @@ int quarterTurns(double angle)
     return 0;
 }
 
+// Rows done between two looks at a stop check: a few milliseconds of work.
+constexpr int kStopRows = 256;
+
+bool isStopped(const std::function<bool()>& stopped)
+{
+    return stopped && stopped();
+}
+
 // Runs fn over [0, rows) split into bands, one per thread, on the shared
 // pool; the calling thread takes bands too, so it never waits for a free one.
-void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn)
+// With a stop check each band goes in pieces, and none starts once stopped.
+void forEachBand(int rows, int threads, const std::function<void(int, int)>& fn,
+                 const std::function<bool()>& stopped = {})
 {
+    const auto run = [&](int top, int bottom) {
+        if (!stopped) {
+            fn(top, bottom);
+            return;
+        }
+        for (int y = top; y < bottom && !stopped(); y += kStopRows)
+            fn(y, std::min(y + kStopRows, bottom));
+    };
     threads = std::clamp(threads, 1, std::max(1, rows / 64));
     if (threads == 1) {
-        fn(0, rows);
+        run(0, rows);
         return;
     }
     const auto bandStart = [rows, threads](int i) { return int(qint64(rows) * i / threads); };
-    IQComputePool::instance().forEach(threads, [&](int i) { fn(bandStart(i), bandStart(i + 1)); }, threads);
+    IQComputePool::instance().forEach(threads, [&](int i) { run(bandStart(i), bandStart(i + 1)); }, threads);
 }
 
 // Quarter turns (clockwise) and then mirrors of an image of 32-bit pixels, as
 // one pass that copies each output pixel from where it comes from. The output
 // is walked in tiles, so the source is read a tile at a time too.
-QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool flipVertical, int threads)
+QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool flipVertical, int threads,
+                       const std::function<bool()>& stopped)
 {
     const int w = image.width();
     const int h = image.height();
@@ -101,7 +121,9 @@ QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool
                 }
             }
         }
-    });
+    }, stopped);
+    if (isStopped(stopped))
+        return QImage();
     IQImageBuffers::copyMetadata(image, result);
     return result;
 }
@@ -235,9 +257,10 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
 }
 
 QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool flipHorizontal,
-                                       bool flipVertical, const QSize& size, int threads)
+                                       bool flipVertical, const QSize& size, int threads,
+                                       const std::function<bool()>& stopped)
 {
-    if (image.isNull() || size.isEmpty())
+    if (image.isNull() || size.isEmpty() || isStopped(stopped))
         return QImage();
     int turns = quarterTurns(angle);
     // Fold turn and mirrors into as few passes as give the same picture: both
@@ -263,24 +286,27 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
     QImage result = image;
     if (scaleFirst) {
         result = smoothScaled(result, (turns % 2) ? size.transposed() : size, threads);
-        if (result.isNull())
-            return result;
+        if (result.isNull() || isStopped(stopped))
+            return QImage();
     }
     // Quarter turns and mirrors are pixel permutations; building them into a
     // single transform would resample and can be a pixel off in size.
-    // Qt's own passes are as quick on one thread; spread over several, ours are not.
-    if (threads > 1 && result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
-        result = permutePixels32(result, turns, flipHorizontal, flipVertical, threads);
+    // Qt's own passes are as quick on one thread; spread over several, ours
+    // are not. Ours also stop between bands, where Qt's run to the end.
+    if ((threads > 1 || stopped) && result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
+        result = permutePixels32(result, turns, flipHorizontal, flipVertical, threads, stopped);
     } else {
         if (turns)
             result = result.transformed(QTransform().rotate(90.0 * turns));
         if (flipHorizontal || flipVertical)
             result = result.mirrored(flipHorizontal, flipVertical);
     }
+    if (isStopped(stopped))
+        return QImage();
     if (scale && !scaleFirst && !result.isNull())
         result = smoothScaled(result, size, threads);
-    if (result.isNull())
-        return result;
+    if (result.isNull() || isStopped(stopped))
+        return QImage();
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
     // Qt's turns drop it; the profile describes the pixels wherever they moved.
@@ -436,9 +462,14 @@ QImage IQConvertEngine::convert(const QImage& image)
     return convert(image, image.size());
 }
 
+void IQConvertEngine::setStopCheck(std::function<bool()> stopped)
+{
+    this->stopped = std::move(stopped);
+}
+
 QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
 {
-    if (image.isNull())
+    if (image.isNull() || isStopped(stopped))
         return QImage();
     if (!settings)
         return image;
@@ -448,11 +479,11 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
         return QImage();
     const bool turn = s->rotateEnabled;
     QImage result = transformImage(image, turn ? s->rotationAngle() : 0.0,
-                                   turn && s->flipHorizontal, turn && s->flipVertical, size);
+                                   turn && s->flipHorizontal, turn && s->flipVertical, size, 1, stopped);
     // Unshared, the result takes the resolution and overlays in place.
     image = QImage();
-    if (result.isNull())
-        return result;
+    if (result.isNull() || isStopped(stopped))
+        return QImage();
 
     if (hasOverlays(s, result.size())) {
         result = paintable(result);

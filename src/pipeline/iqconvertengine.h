@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 #include "pipeline/iqconvertsettings.h"
 
 class QFont;
@@ -40,6 +42,9 @@ public:
     // the size a source of sourceSize would give. A source handed over by
     // std::move that needs no turn or scale becomes the result without a copy.
     QImage convert(QImage image, const QSize& sourceSize);
+    // Asked between the steps of a conversion and between bands of a turn:
+    // once it says yes, convert() gives up and returns a null image.
+    void setStopCheck(std::function<bool()> stopped);
 
     // The size the resize module asks for, before the enlarge rule.
     static QSize resizedSize(int width, int height, const IQConvertSettings* settings);
@@ -59,9 +64,11 @@ public:
     // permutations, then one smooth scale to size. Other angles count as 0.
     // Given more than one thread, the turn and mirror of a 32-bit image, and the
     // premultiplying before a straight-alpha image is scaled, run on that many
-    // into recycled memory, with the same result.
+    // into recycled memory, with the same result. A stop check, when given, is
+    // asked between steps and bands; once it says yes the result is null.
     static QImage transformImage(const QImage& image, double angle, bool flipHorizontal,
-                                 bool flipVertical, const QSize& size, int threads = 1);
+                                 bool flipVertical, const QSize& size, int threads = 1,
+                                 const std::function<bool()>& stopped = {});
     // The size after the rotation (when rotate) and the resize (when resize).
     static QSize stagedSize(int width, int height, const IQConvertSettings* settings, bool rotate,
                             bool resize);
@@ -100,4 +107,5 @@ private:
     QSize stampSize;
     int stampOpacity = -1;
     qint64 stampKey = 0;
+    std::function<bool()> stopped;
 };

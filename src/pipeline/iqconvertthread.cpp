@@ -25,6 +25,7 @@
 #include "pipeline/iqreadablefile.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
+#include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
 #include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
@@ -244,7 +245,15 @@ void IQConvertThread::convertSource(int index, Lane& lane)
 
     // A pipe or device is never opened: its reader would wait for ever.
     QString refusal;
-    QImageReader reader(IQReadableFile::check(source, &refusal) ? source : QString());
+    // Qt decodes a picture libvips cannot stream in one call: through this
+    // file it gives up at its next read once the source is stopped.
+    IQStoppableFile file([this, index] { return stoppedAt(index); });
+    QImageReader reader;
+    if (IQReadableFile::check(source, &refusal)) {
+        file.setFileName(source);
+        if (file.open(QIODevice::ReadOnly))
+            reader.setDevice(&file);
+    }
     // Output looks like the preview: photos turned by their Exif orientation.
     reader.setAutoTransform(true);
     // Counted before the first read: Qt's TIFF reader miscounts after one.
@@ -382,6 +391,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     QString reason;
     if (write) {
         IQConvertEngine& engine = *lane.engine;
+        // Converting a huge picture takes seconds: a stop ends it between its
+        // steps and the bands of a turn, and the null picture it leaves is not
+        // a failure.
+        engine.setStopCheck([this, index] { return stoppedAt(index); });
         switch (format) {
         case IQOutputFormat::Gif:
         case IQOutputFormat::Webp:

@@ -51,6 +51,7 @@ QImage IQExportThread::converted(const QImage& image, const QSize& sourceSize)
         return image;
     // A new engine per image: each frame gets its own stamp preparation.
     IQConvertEngine engine(&settings);
+    engine.setStopCheck(stopCheck());
     return engine.convert(image, sourceSize.isValid() ? sourceSize : image.size());
 }
 
@@ -155,8 +156,11 @@ bool IQExportThread::exportFrames(QString& path)
             frame = ownFrames ? webpFrames.readNext() : k == 1 ? reader.read() : readFrame(reader, k - 1);
         if (stopRequested)
             return false;
+        const QImage image = converted(frame, sourceSize);
+        if (stopRequested)
+            return false;
         // Every frame must be written for the export to count as done.
-        ok = writeImage(converted(frame, sourceSize), path) && ok;
+        ok = writeImage(image, path) && ok;
         emit saving(k);
     }
     return ok;

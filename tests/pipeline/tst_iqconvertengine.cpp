@@ -398,6 +398,68 @@ private slots:
         }
     }
 
+    void stopCheck_data()
+    {
+        QTest::addColumn<int>("rotateMode");
+        QTest::addColumn<bool>("flipH");
+        QTest::addColumn<int>("resizeWidth");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<int>("format");
+        QTest::newRow("turn, 32-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB32);
+        QTest::newRow("turn and mirror, straight alpha") << 2 << true << 0 << 0 << int(QImage::Format_ARGB32);
+        QTest::newRow("turn, 24-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB888);
+        QTest::newRow("mirror, palette") << 0 << true << 0 << 0 << int(QImage::Format_Indexed8);
+        QTest::newRow("shrink") << -1 << false << 300 << 0 << int(QImage::Format_RGB32);
+        QTest::newRow("enlarge after a turn") << 1 << false << 1300 << 0 << int(QImage::Format_ARGB32);
+        QTest::newRow("shrink, turn, border") << 3 << false << 500 << 7 << int(QImage::Format_RGB32);
+        QTest::newRow("border on grey") << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8);
+    }
+
+    // A stop check never changes a conversion it lets finish; a yes at any of
+    // its asks, the first or the last, gives up with a null image.
+    void stopCheck()
+    {
+        QFETCH(int, rotateMode);
+        QFETCH(bool, flipH);
+        QFETCH(int, resizeWidth);
+        QFETCH(int, borderWidth);
+        QFETCH(int, format);
+        IQConvertSettings s = plainSettings();
+        s.rotateEnabled = rotateMode >= 0;
+        s.rotateMode = qMax(0, rotateMode);
+        s.flipHorizontal = flipH;
+        s.resizeEnabled = resizeWidth > 0;
+        s.resizeMode = 0;
+        s.resizeWidth = resizeWidth;
+        s.borderEnabled = borderWidth > 0;
+        s.borderWidth = borderWidth;
+        s.borderColor = Qt::blue;
+        // Taller than a few bands of a turn.
+        const QImage source = noiseImage(QSize(700, 900), 5).convertToFormat(QImage::Format(format));
+        const QImage expected = IQConvertEngine(&s).convert(source);
+        QVERIFY(!expected.isNull());
+
+        IQConvertEngine engine(&s);
+        int asks = 0;
+        engine.setStopCheck([&asks] {
+            ++asks;
+            return false;
+        });
+        const QImage unstopped = engine.convert(source);
+        QVERIFY(unstopped == expected);
+        QCOMPARE(unstopped.format(), expected.format());
+        QCOMPARE(unstopped.dotsPerMeterX(), expected.dotsPerMeterX());
+        QVERIFY(asks > 0);
+
+        for (int stopAt = 1; stopAt <= asks; ++stopAt) {
+            int asked = 0;
+            engine.setStopCheck([&asked, stopAt] { return ++asked >= stopAt; });
+            QVERIFY2(engine.convert(source).isNull(), qPrintable(QString::number(stopAt)));
+        }
+        // The source is left alone by a stopped conversion.
+        QVERIFY(IQConvertEngine(&s).convert(source) == expected);
+    }
+
     void orientationWithResize()
     {
         // Turn and mirror stay exact when a resize follows: blocks of one colour

@@ -85,6 +85,8 @@ private slots:
     void orientationApplied();
     void settingsApplied();
     void stopDuringThirdOfFive();
+    void stoppedSourceLeavesNothing_data();
+    void stoppedSourceLeavesNothing();
     void jpegDecodeSize_data();
     void jpegDecodeSize();
     void scaledDecodeMatchesFullDecode_data();
@@ -373,6 +375,67 @@ void TestIQConvertThread::stopDuringThirdOfFive()
     // Stopped right after its first read: the third source is not written.
     QCOMPARE(outputNames(output.path()), (QStringList{"s0.jpg", "s1.jpg"}));
     QVERIFY(finished[0][1].toStringList().isEmpty());
+}
+
+void TestIQConvertThread::stoppedSourceLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rotateMode");
+    QTest::addColumn<int>("resizeWidth");
+    QTest::addColumn<bool>("stop");
+    // Pictures Qt reads itself, as libvips streams none of them here, turned or shrunk by the engine.
+    for (const bool stop : {true, false}) {
+        const char* what = stop ? "stopped" : "not stopped";
+        QTest::addRow("animation, %s", what) << "anim.gif" << -1 << 0 << stop;
+        QTest::addRow("16-bit PNG, %s", what) << "deep.png" << -1 << 0 << stop;
+        QTest::addRow("BMP turned, %s", what) << "flat.bmp" << 1 << 0 << stop;
+        QTest::addRow("BMP shrunk, %s", what) << "flat.bmp" << -1 << 20 << stop;
+    }
+}
+
+void TestIQConvertThread::stoppedSourceLeavesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rotateMode);
+    QFETCH(int, resizeWidth);
+    QFETCH(bool, stop);
+    const QString path = source.filePath(name);
+    const QSize size(48, 32);
+    if (name.endsWith("gif"))
+        QVERIFY(fixtures::writeGif(path, {Qt::red, Qt::green}, size));
+    else if (name.startsWith("deep"))
+        QVERIFY(fixtures::solid(size, Qt::red).convertToFormat(QImage::Format_RGBA64).save(path));
+    else
+        QVERIFY(fixtures::solid(size, Qt::red).save(path));
+    IQConvertSettings settings;
+    settings.rotateEnabled = rotateMode >= 0;
+    settings.rotateMode = qMax(0, rotateMode);
+    settings.resizeEnabled = resizeWidth > 0;
+    settings.resizeMode = 0;
+    settings.resizeWidth = resizeWidth;
+    options->format = 1;
+    IQConvertThread worker({path}, &settings, options);
+    if (stop)
+        connect(&worker, &IQConvertThread::converting, &worker, [&worker] { worker.stop(); }, Qt::DirectConnection);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QStringList written = outputNames(output.path());
+    if (stop) {
+        // Hidden temporaries included.
+        written = QDir(output.path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(' ')));
+        return;
+    }
+    // Read through the same file when not stopped: every picture arrives.
+    QVERIFY(!written.isEmpty());
+    const QImage out(output.filePath(written.first()));
+    QVERIFY(!out.isNull());
+    QVERIFY(fixtures::near(out.pixel(out.width() / 2, out.height() / 2), Qt::red));
 }
 
 void TestIQConvertThread::emptyListOnlyFinishes()
