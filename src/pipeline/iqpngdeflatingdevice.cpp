@@ -62,7 +62,7 @@ libdeflate_compressor* threadCompressor()
 // as after zlib's sync flush, so the next segment starts on a byte of its own.
 // Where the last block begins shows only by decoding the blocks, so the
 // segment is inflated block by block into raw, which holds the same bytes;
-// this also proves the data decodes to exactly what was compressed.
+// a segment that does not decode to exactly as many bytes fails the write.
 bool openEnd(std::vector<unsigned char>& out, size_t outSize, unsigned char* raw, size_t rawSize)
 {
     z_stream z{};
