@@ -377,11 +377,11 @@ IQConvertSettings runSettings(int rotateMode)
     return settings;
 }
 
-// Runs an export, stops it after stopAfter ms (none when negative) and says
-// how long it went on after the stop.
-int runExport(IQExportThread* worker, int stopAfter)
+// Starts a worker, stops it after stopAfter ms (none when negative), waits
+// for its end and says how long it went on after the stop.
+template <class Worker>
+void runAndStop(Worker* worker, int stopAfter, const char* what)
 {
-    QSignalSpy saved(worker, &IQExportThread::saveFinished);
     QSignalSpy finished(worker, &QThread::finished);
     QElapsedTimer clock;
     clock.start();
@@ -394,9 +394,17 @@ int runExport(IQExportThread* worker, int stopAfter)
     }
     if (finished.isEmpty()) // a run that ends before the stop has already said so
         finished.wait(3600000);
-    out << "export finished after " << clock.elapsed() << " ms";
+    out << what << " finished after " << clock.elapsed() << " ms";
     if (stoppedAt >= 0)
         out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+}
+
+// Runs an export, stops it after stopAfter ms (none when negative) and says
+// how long it went on after the stop.
+int runExport(IQExportThread* worker, int stopAfter)
+{
+    QSignalSpy saved(worker, &IQExportThread::saveFinished);
+    runAndStop(worker, stopAfter, "export");
     out << ", success " << (!saved.isEmpty() && saved.first().at(2).toBool()) << "\n";
     delete worker;
     return 0;
@@ -411,21 +419,7 @@ int batch(const QString& file, int format, int stopAfter, int rotateMode)
     IQConvertSettings settings = runSettings(rotateMode);
     auto* worker = new IQConvertThread({file}, &settings, options);
     QSignalSpy failed(worker, &IQConvertThread::convertFailed);
-    QSignalSpy finished(worker, &QThread::finished);
-    QElapsedTimer clock;
-    clock.start();
-    worker->start();
-    qint64 stoppedAt = -1;
-    if (stopAfter >= 0) {
-        QTest::qWait(stopAfter);
-        stoppedAt = clock.elapsed();
-        worker->stop();
-    }
-    if (finished.isEmpty()) // a run that ends before the stop has already said so
-        finished.wait(3600000);
-    out << "batch finished after " << clock.elapsed() << " ms";
-    if (stoppedAt >= 0)
-        out << " (" << clock.elapsed() - stoppedAt << " ms after the stop)";
+    runAndStop(worker, stopAfter, "batch");
     out << "\n";
     for (const QList<QVariant>& f : failed)
         out << "failed: " << f.at(2).toString() << "\n";
