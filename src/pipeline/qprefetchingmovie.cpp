@@ -1,8 +1,9 @@
 #include "pipeline/qprefetchingmovie.h"
 
+#include "pipeline/iqleftoverwork.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <mutex>
@@ -20,25 +21,6 @@ QImage pixmapReady(QImage image)
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32;
     return std::move(image).convertToFormat(format);
-}
-
-// Where a player that is let go finishes its decode in hand and frees its
-// source: a huge one takes seconds to decode and a tenth of a second to free,
-// which the thread that lets it go (the GUI thread) must not wait for. The
-// application waits for this work before it tears down its GUI, since a decode
-// still running could make a pixmap without one.
-struct Leftovers
-{
-    Leftovers() { qAddPostRoutine(&Leftovers::finish); }
-    static void finish();
-    QThreadPool pool;
-};
-Q_GLOBAL_STATIC(Leftovers, leftovers)
-
-void Leftovers::finish()
-{
-    if (Leftovers* left = leftovers())
-        left->pool.waitForDone();
 }
 
 } // namespace
@@ -94,7 +76,9 @@ QPrefetchingMovie::~QPrefetchingMovie()
 {
     if (!source->movie && !next.isValid())
         return;
-    leftovers()->pool.start([source = std::move(source), next = std::move(next), shown = std::move(shown)]() mutable {
+    // A huge source takes seconds to decode and a tenth of a second to free,
+    // which the thread that lets it go (the GUI thread) must not wait for.
+    IQLeftoverWork::start([source = std::move(source), next = std::move(next), shown = std::move(shown)]() mutable {
         next.waitForFinished();
         next = QFuture<Frame>();
         shown = Frame();
@@ -104,7 +88,7 @@ QPrefetchingMovie::~QPrefetchingMovie()
 
 void QPrefetchingMovie::waitForLeftovers()
 {
-    Leftovers::finish();
+    IQLeftoverWork::waitForDone();
 }
 
 void QPrefetchingMovie::prefetchAfter(int frameNumber)
