@@ -2,6 +2,7 @@
 
 #include "core/iqcomputepool.h"
 #include "pipeline/iqimagebuffers.h"
+#include "pipeline/iqleftoverwork.h"
 
 #include <QColorSpace>
 #include <QFont>
@@ -155,6 +156,16 @@ QImage smoothScaled(const QImage& image, const QSize& size, int threads)
     return std::move(scaled).convertToFormat(QImage::Format_ARGB32);
 }
 
+// Qt scales in one call that cannot stop part-way: with a stop check, a huge
+// picture's scale runs where a stopped caller can walk away from it. The
+// pixels are Qt's either way, as the preview's are.
+QImage smoothScaled(const QImage& image, const QSize& size, int threads, const std::function<bool()>& stopped)
+{
+    const qsizetype bytes = std::max(image.sizeInBytes(), qsizetype(size.width()) * size.height() * 4);
+    return IQLeftoverWork::unlessStopped(
+        bytes, [image, size, threads] { return smoothScaled(image, size, threads); }, stopped);
+}
+
 } // namespace
 
 void fitSizeInto(int& width, int& height, int boundWidth, int boundHeight)
@@ -285,7 +296,7 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
         && qint64(size.width()) * size.height() < qint64(image.width()) * image.height();
     QImage result = image;
     if (scaleFirst) {
-        result = smoothScaled(result, (turns % 2) ? size.transposed() : size, threads);
+        result = smoothScaled(result, (turns % 2) ? size.transposed() : size, threads, stopped);
         if (result.isNull() || isStopped(stopped))
             return QImage();
     }
@@ -295,16 +306,23 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
     // are not. Ours also stop between bands, where Qt's run to the end.
     if ((threads > 1 || stopped) && result.depth() == 32 && (turns || flipHorizontal || flipVertical)) {
         result = permutePixels32(result, turns, flipHorizontal, flipVertical, threads, stopped);
-    } else {
-        if (turns)
-            result = result.transformed(QTransform().rotate(90.0 * turns));
-        if (flipHorizontal || flipVertical)
-            result = result.mirrored(flipHorizontal, flipVertical);
+    } else if (turns || flipHorizontal || flipVertical) {
+        // Qt's own passes run to the end: a huge picture's go where a stopped
+        // caller can walk away from them.
+        const qsizetype bytes = result.sizeInBytes();
+        result = IQLeftoverWork::unlessStopped(bytes, [result = std::move(result), turns, flipHorizontal,
+                                                       flipVertical]() mutable {
+            if (turns)
+                result = result.transformed(QTransform().rotate(90.0 * turns));
+            if (flipHorizontal || flipVertical)
+                result = result.mirrored(flipHorizontal, flipVertical);
+            return result;
+        }, stopped);
     }
     if (isStopped(stopped))
         return QImage();
     if (scale && !scaleFirst && !result.isNull())
-        result = smoothScaled(result, size, threads);
+        result = smoothScaled(result, size, threads, stopped);
     if (result.isNull() || isStopped(stopped))
         return QImage();
     result.setDotsPerMeterX(image.dotsPerMeterX());
@@ -486,17 +504,20 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
         return QImage();
 
     if (hasOverlays(s, result.size())) {
-        result = paintable(result);
-        QPainter painter;
-        if (!painter.begin(&result))
+        if (!stopped || result.sizeInBytes() < IQLeftoverWork::kFromBytes) {
+            result = withOverlays(std::move(result));
+        } else {
+            // QPainter paints in one call per overlay: a huge picture is painted
+            // where a stopped caller can walk away from it, by an engine of its
+            // own on a copy of the settings, since this one may be gone by then.
+            const qsizetype bytes = result.sizeInBytes();
+            result = IQLeftoverWork::unlessStopped(bytes, [settings = *s, image = std::move(result)]() mutable {
+                IQConvertEngine painter(&settings);
+                return painter.withOverlays(std::move(image));
+            }, stopped);
+        }
+        if (result.isNull() || isStopped(stopped))
             return QImage();
-        if (s->borderEnabled && s->borderWidth > 0)
-            drawBorder(&painter, result);
-        if (s->textEnabled && !s->text.trimmed().isEmpty())
-            drawTextStamp(&painter, result);
-        if (s->stampEnabled && !s->stampImage.isNull())
-            drawImageStamp(&painter, result);
-        painter.end();
     }
 
     if (s->resizeEnabled && s->resolution > 0) {
@@ -509,6 +530,23 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
         result.setDotsPerMeterY(dpm);
     }
     return result;
+}
+
+QImage IQConvertEngine::withOverlays(QImage image)
+{
+    const IQConvertSettings* s = settings;
+    image = paintable(image);
+    QPainter painter;
+    if (!painter.begin(&image))
+        return QImage();
+    if (s->borderEnabled && s->borderWidth > 0)
+        drawBorder(&painter, image);
+    if (s->textEnabled && !s->text.trimmed().isEmpty())
+        drawTextStamp(&painter, image);
+    if (s->stampEnabled && !s->stampImage.isNull())
+        drawImageStamp(&painter, image);
+    painter.end();
+    return image;
 }
 
 void IQConvertEngine::drawBorder(QPainter* painter, QImage& image)

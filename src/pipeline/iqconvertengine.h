@@ -104,6 +104,9 @@ protected:
     QImage stampPixmap;
 
 private:
+    // The border, text and stamp painted on the picture, made paintable first.
+    QImage withOverlays(QImage image);
+
     QSize stampSize;
     int stampOpacity = -1;
     qint64 stampKey = 0;

@@ -7,6 +7,7 @@
 #include "pipeline/iqbgrdata.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagebuffers.h"
+#include "pipeline/iqleftoverwork.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/programfont.h"
 
@@ -405,14 +406,33 @@ private slots:
         QTest::addColumn<int>("resizeWidth");
         QTest::addColumn<int>("borderWidth");
         QTest::addColumn<int>("format");
-        QTest::newRow("turn, 32-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB32);
-        QTest::newRow("turn and mirror, straight alpha") << 2 << true << 0 << 0 << int(QImage::Format_ARGB32);
-        QTest::newRow("turn, 24-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB888);
-        QTest::newRow("mirror, palette") << 0 << true << 0 << 0 << int(QImage::Format_Indexed8);
-        QTest::newRow("shrink") << -1 << false << 300 << 0 << int(QImage::Format_RGB32);
-        QTest::newRow("enlarge after a turn") << 1 << false << 1300 << 0 << int(QImage::Format_ARGB32);
-        QTest::newRow("shrink, turn, border") << 3 << false << 500 << 7 << int(QImage::Format_RGB32);
-        QTest::newRow("border on grey") << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8);
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("overlay");
+        // Taller than a few bands of a turn.
+        const QSize small(700, 900);
+        QTest::newRow("turn, 32-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB32) << small << QString();
+        QTest::newRow("turn and mirror, straight alpha")
+            << 2 << true << 0 << 0 << int(QImage::Format_ARGB32) << small << QString();
+        QTest::newRow("turn, 24-bit") << 1 << false << 0 << 0 << int(QImage::Format_RGB888) << small << QString();
+        QTest::newRow("mirror, palette") << 0 << true << 0 << 0 << int(QImage::Format_Indexed8) << small << QString();
+        QTest::newRow("shrink") << -1 << false << 300 << 0 << int(QImage::Format_RGB32) << small << QString();
+        QTest::newRow("enlarge after a turn")
+            << 1 << false << 1300 << 0 << int(QImage::Format_ARGB32) << small << QString();
+        QTest::newRow("shrink, turn, border") << 3 << false << 500 << 7 << int(QImage::Format_RGB32) << small << QString();
+        QTest::newRow("border on grey") << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8) << small << QString();
+        // Large enough that Qt's single calls (scale, turn, painting) run
+        // where a stopped conversion can walk away from them.
+        const QSize large(2100, 2100);
+        QTest::newRow("large: shrink") << -1 << false << 900 << 0 << int(QImage::Format_RGB32) << large << QString();
+        QTest::newRow("large: enlarge, straight alpha")
+            << -1 << false << 2400 << 0 << int(QImage::Format_ARGB32) << large << QString();
+        QTest::newRow("large: turn, 24-bit")
+            << 1 << false << 0 << 0 << int(QImage::Format_RGB888) << QSize(2600, 2400) << QString();
+        QTest::newRow("large: border") << -1 << false << 0 << 7 << int(QImage::Format_RGB32) << large << QString();
+        QTest::newRow("large: border on grey")
+            << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8) << QSize(4200, 4200) << QString();
+        QTest::newRow("large: text") << -1 << false << 0 << 0 << int(QImage::Format_RGB32) << large << "text";
+        QTest::newRow("large: shrink, stamp") << -1 << false << 1900 << 0 << int(QImage::Format_ARGB32) << large << "stamp";
     }
 
     // A stop check never changes a conversion it lets finish; a yes at any of
@@ -424,6 +444,8 @@ private slots:
         QFETCH(int, resizeWidth);
         QFETCH(int, borderWidth);
         QFETCH(int, format);
+        QFETCH(QSize, size);
+        QFETCH(QString, overlay);
         IQConvertSettings s = plainSettings();
         s.rotateEnabled = rotateMode >= 0;
         s.rotateMode = qMax(0, rotateMode);
@@ -434,8 +456,15 @@ private slots:
         s.borderEnabled = borderWidth > 0;
         s.borderWidth = borderWidth;
         s.borderColor = Qt::blue;
-        // Taller than a few bands of a turn.
-        const QImage source = noiseImage(QSize(700, 900), 5).convertToFormat(QImage::Format(format));
+        s.textEnabled = overlay == QLatin1String("text");
+        s.text = QStringLiteral("Stopped?");
+        s.textColor = Qt::red;
+        s.textAngle = 30;
+        s.stampEnabled = overlay == QLatin1String("stamp");
+        s.stampImage = noiseImage(QSize(40, 30), 9);
+        s.stampOpacity = 200;
+        s.stampAngle = 45;
+        const QImage source = noiseImage(size, 5).convertToFormat(QImage::Format(format));
         const QImage expected = IQConvertEngine(&s).convert(source);
         QVERIFY(!expected.isNull());
 
@@ -451,13 +480,21 @@ private slots:
         QCOMPARE(unstopped.dotsPerMeterX(), expected.dotsPerMeterX());
         QVERIFY(asks > 0);
 
-        for (int stopAt = 1; stopAt <= asks; ++stopAt) {
+        // A long call is watched by asking every few milliseconds, so how
+        // often a run asks varies: stop at each ask until a run ends before it.
+        for (int stopAt = 1;; ++stopAt) {
             int asked = 0;
             engine.setStopCheck([&asked, stopAt] { return ++asked >= stopAt; });
-            QVERIFY2(engine.convert(source).isNull(), qPrintable(QString::number(stopAt)));
+            const QImage result = engine.convert(source);
+            if (asked < stopAt) {
+                QVERIFY(result == expected);
+                break;
+            }
+            QVERIFY2(result.isNull(), qPrintable(QString::number(stopAt)));
         }
         // The source is left alone by a stopped conversion.
         QVERIFY(IQConvertEngine(&s).convert(source) == expected);
+        IQLeftoverWork::waitForDone();
     }
 
     void orientationWithResize()
