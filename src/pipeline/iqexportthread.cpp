@@ -8,6 +8,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagesavinghelper.h"
+#include "pipeline/iqleftoverwork.h"
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
@@ -28,6 +29,24 @@ QImage readFrame(QImageReader& reader, int index)
 {
     reader.jumpToImage(index);
     return reader.read();
+}
+
+// Qt's VovU reader reads the whole file before it decodes, in one call each;
+// a still one is read again by a reader of its own (the same pixels), where a
+// stopped export can walk away from it. Other formats read through the
+// stoppable file and give up at their next read.
+QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
+{
+    if (reader.format() != "webp")
+        return reader.read();
+    const QSize size = reader.size();
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    return IQLeftoverWork::unlessStopped(bytes, [path = reader.fileName(), scaledSize = reader.scaledSize()] {
+        QImageReader own(path, "webp");
+        own.setAutoTransform(true);
+        own.setScaledSize(scaledSize);
+        return own.read();
+    }, stopped);
 }
 
 } // namespace
@@ -152,8 +171,14 @@ bool IQExportThread::exportFrames(QString& path)
         if (k == 1 && streamSize.isValid())
             frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(), stopCheck());
         // A read stopped half-way is not tried again with Qt's reader.
-        if (frame.isNull() && !stopRequested)
-            frame = ownFrames ? webpFrames.readNext() : k == 1 ? reader.read() : readFrame(reader, k - 1);
+        if (frame.isNull() && !stopRequested) {
+            if (ownFrames)
+                frame = webpFrames.readNext();
+            else if (k > 1)
+                frame = readFrame(reader, k - 1);
+            else
+                frame = count == 1 ? readStill(reader, stopCheck()) : reader.read();
+        }
         if (stopRequested)
             return false;
         const QImage image = converted(frame, sourceSize);
@@ -186,7 +211,7 @@ bool IQExportThread::exportAnimation(QString& path)
     IQWebpFrameReader webpFrames;
     webpFrames.setStopCheck(stopped);
     const bool ownFrames = webpFrames.open(reader.fileName());
-    QImage first = ownFrames ? webpFrames.readNext() : reader.read();
+    QImage first = ownFrames ? webpFrames.readNext() : count <= 1 ? readStill(reader, stopped) : reader.read();
     const auto nextFrame = [&](int index) {
         return ownFrames ? webpFrames.readNext() : readFrame(reader, index);
     };

@@ -61,6 +61,8 @@ private slots:
     void queuedToGuiThread();
     void stoppedExportLeavesNothing_data();
     void stoppedExportLeavesNothing();
+    void stillVovuReadAsQtReadsIt_data();
+    void stillVovuReadAsQtReadsIt();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
 
@@ -111,6 +113,8 @@ void TestIQExportThread::exports_data()
                                            << QList<int>{1, 2, 3} << true << 1;
     QTest::newRow("1: still jpeg") << 1 << "still.jpg" << 0 << false << "out_1.jpg"
                                    << QStringList{"out_1.jpg"} << QList<int>{1} << true << 1;
+    QTest::newRow("1: still vovu") << 1 << "still.webp" << 1 << false << "out_1.png"
+                                   << QStringList{"out_1.png"} << QList<int>{1} << true << 1;
     QTest::newRow("1: pdf fails") << 1 << "anim.gif" << 8 << false << "out_3.pdf"
                                   << QStringList() << QList<int>{1, 2, 3} << false << 0;
     QTest::newRow("1: unreadable source") << 1 << "broken.jpg" << 1 << false << "out_1.png"
@@ -123,6 +127,8 @@ void TestIQExportThread::exports_data()
                                     << QStringList{"out.gif"} << QList<int>{1, 2, 3} << true << 3;
     QTest::newRow("2: still to gif") << 2 << "still.png" << 4 << false << "out.gif"
                                      << QStringList{"out.gif"} << QList<int>{1} << true << 1;
+    QTest::newRow("2: still vovu to vovu") << 2 << "still.webp" << 5 << true << "out.webp"
+                                           << QStringList{"out.webp"} << QList<int>{1} << true << 1;
     QTest::newRow("2: png refused") << 2 << "anim.gif" << 1 << false << "out.png"
                                     << QStringList() << QList<int>() << false << 0;
     QTest::newRow("2: gif below 16 px") << 2 << "tiny.png" << 4 << false << "out.gif"
@@ -404,13 +410,18 @@ void TestIQExportThread::stoppedExportLeavesNothing_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("sourceName");
     for (const int format : {0, 1, 2, 3, 4, 5})
-        QTest::addRow("current image, format %d", format) << 0 << format << false;
-    QTest::newRow("current image, converted") << 0 << 1 << true;
-    QTest::newRow("every frame, png") << 1 << 1 << false;
-    QTest::newRow("every frame, tif, converted") << 1 << 3 << true;
-    QTest::newRow("animation, gif") << 2 << 4 << false;
-    QTest::newRow("animation, vovu") << 2 << 5 << true;
+        QTest::addRow("current image, format %d", format) << 0 << format << false << "still.png";
+    QTest::newRow("current image, converted") << 0 << 1 << true << "still.png";
+    QTest::newRow("every frame, png") << 1 << 1 << false << "still.png";
+    QTest::newRow("every frame, tif, converted") << 1 << 3 << true << "still.png";
+    QTest::newRow("animation, gif") << 2 << 4 << false << "still.png";
+    QTest::newRow("animation, vovu") << 2 << 5 << true << "still.png";
+    // Qt reads a still VovU whole in one call; a large one is read where the
+    // export can walk away from it.
+    QTest::newRow("every frame of a large still vovu") << 1 << 1 << false << "large.webp";
+    QTest::newRow("animation of a large still vovu") << 2 << 4 << true << "large.webp";
 }
 
 // A stop asked for before the export gets to its picture: nothing is read
@@ -420,8 +431,11 @@ void TestIQExportThread::stoppedExportLeavesNothing()
     QFETCH(int, mode);
     QFETCH(int, format);
     QFETCH(bool, apply);
-    const QString path = source.filePath("still.png");
-    QVERIFY(fixtures::solid(QSize(40, 30), Qt::red).save(path));
+    QFETCH(QString, sourceName);
+    const QString path = source.filePath(sourceName);
+    // 2048 x 2048 x 4 bytes is the smallest picture read on its own.
+    const QSize size = sourceName.startsWith("large") ? QSize(2048, 2048) : QSize(40, 30);
+    QVERIFY(fixtures::solid(size, Qt::red).save(path));
     IQImageFile file(path);
     IQConvertSettings settings;
     IQExportOptions options;
@@ -441,6 +455,47 @@ void TestIQExportThread::stoppedExportLeavesNothing()
     QCOMPARE(failed.size(), 0);
     QCOMPARE(savingSpy.size(), 0);
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestIQExportThread::stillVovuReadAsQtReadsIt_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("written");
+    // The large one is read on a thread of its own, the small one in place.
+    QTest::newRow("every frame, large") << 1 << QSize(2048, 2048) << "out_1.png";
+    QTest::newRow("every frame, small") << 1 << QSize(64, 48) << "out_1.png";
+    QTest::newRow("animation, large") << 2 << QSize(2048, 2048) << "out.webp";
+}
+
+// Unstopped, the export writes Qt's own decode of a still VovU.
+void TestIQExportThread::stillVovuReadAsQtReadsIt()
+{
+    QFETCH(int, mode);
+    QFETCH(QSize, size);
+    QFETCH(QString, written);
+    const QString path = source.filePath("still.webp");
+    QVERIFY(fixtures::photoLike(size).save(path));
+    IQImageFile file(path);
+    IQExportOptions options;
+    options.format = mode == 1 ? 1 : 5;
+    options.webpQuality = 100;
+    options.exportMode = mode;
+    options.outputFolder = output.path();
+    options.fileName = "out";
+    options.applySettings = false;
+    IQExportThread worker(&file, nullptr, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QVERIFY(finished[0][2].toBool());
+
+    const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QList<QImage> frames = framesOf(output.filePath(written));
+    QCOMPARE(frames.size(), 1);
+    if (mode == 1)
+        QCOMPARE(frames[0].convertToFormat(QImage::Format_ARGB32), expected);
+    else
+        QVERIFY(fixtures::psnr(frames[0], expected) >= 40.0);
 }
 
 void TestIQExportThread::queuedToGuiThread()
