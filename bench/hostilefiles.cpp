@@ -14,11 +14,14 @@
 //   hostilefiles thumb-reader FILE        the thumbnail as Qt's reader makes it (the old way)
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
-//   hostilefiles batch FILE FORMAT [MS]   batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG); stops after MS
-//   hostilefiles export FILE FORMAT [MS] [MODE]  exports one animation (mode 2) or every
-//                                         frame as a file (mode 1); stops after MS
-//   hostilefiles export-still FILE FORMAT [MS]  exports a still as the editing screen does (its
-//                                         picture read first); stops MS after the export starts
+//   hostilefiles batch FILE FORMAT [MS] [STEPS]  batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG);
+//                                         stops after MS
+//   hostilefiles export FILE FORMAT [MS] [MODE] [STEPS]  exports one animation (mode 2) or
+//                                         every frame as a file (mode 1); stops after MS
+//   hostilefiles export-still FILE FORMAT [MS] [STEPS]  exports a still as the editing screen
+//                                         does (its picture read first); stops MS after the
+//                                         export starts
+//   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -368,12 +371,28 @@ int preview(const QString& file, int seconds, bool plain)
     return 0;
 }
 
-// The settings a run converts with: unchanged, or turned (0 none, 1 left,
-// 2 right, 3 half turn) so the engine works on the whole picture.
-IQConvertSettings runSettings(int rotateMode)
+// The settings a run converts with, from a comma-separated list: a number
+// turns the picture (0 none, 1 left, 2 right, 3 half turn) so the engine works
+// on the whole picture; "resize" halves it, "border" and "text" paint on it.
+IQConvertSettings runSettings(const QString& steps)
 {
     IQConvertSettings settings;
-    settings.rotateMode = rotateMode;
+    for (const QString& step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("resize")) {
+            settings.resizeEnabled = true;
+            settings.resizeMode = 2;
+            settings.resizePercent = 50;
+        } else if (step == QLatin1String("border")) {
+            settings.borderEnabled = true;
+            settings.borderWidth = 64;
+            settings.borderColor = QColor(255, 0, 0, 128);
+        } else if (step == QLatin1String("text")) {
+            settings.textEnabled = true;
+            settings.text = QStringLiteral("hostile");
+        } else {
+            settings.rotateMode = step.toInt();
+        }
+    }
     return settings;
 }
 
@@ -410,13 +429,13 @@ int runExport(IQExportThread* worker, int stopAfter)
     return 0;
 }
 
-int batch(const QString& file, int format, int stopAfter, int rotateMode)
+int batch(const QString& file, int format, int stopAfter, const QString& steps)
 {
     QTemporaryDir output;
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = format;
     options->outputFolder = output.path();
-    IQConvertSettings settings = runSettings(rotateMode);
+    IQConvertSettings settings = runSettings(steps);
     auto* worker = new IQConvertThread({file}, &settings, options);
     QSignalSpy failed(worker, &IQConvertThread::convertFailed);
     runAndStop(worker, stopAfter, "batch");
@@ -427,7 +446,7 @@ int batch(const QString& file, int format, int stopAfter, int rotateMode)
     return 0;
 }
 
-int exportAnimation(const QString& file, int format, int stopAfter, int mode, int rotateMode)
+int exportAnimation(const QString& file, int format, int stopAfter, int mode, const QString& steps)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -436,13 +455,13 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode, in
     options.outputFolder = output.path();
     options.fileName = "out";
     options.exportMode = mode;
-    IQConvertSettings settings = runSettings(rotateMode);
+    IQConvertSettings settings = runSettings(steps);
     auto* worker = new IQExportThread(&document, &settings, QImage(), options);
     return runExport(worker, stopAfter);
 }
 
 // The editing screen hands the export its picture already read.
-int exportStill(const QString& file, int format, int stopAfter, int rotateMode)
+int exportStill(const QString& file, int format, int stopAfter, const QString& steps)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -453,7 +472,7 @@ int exportStill(const QString& file, int format, int stopAfter, int rotateMode)
     options.format = format;
     options.outputFolder = output.path();
     options.fileName = "out";
-    IQConvertSettings settings = runSettings(rotateMode);
+    IQConvertSettings settings = runSettings(steps);
     auto* worker = new IQExportThread(&document, &settings, picture, options);
     return runExport(worker, stopAfter);
 }
@@ -480,17 +499,17 @@ int main(int argc, char** argv)
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")
-        result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(), args.value(5, "0").toInt());
+        result = batch(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(), args.value(5));
     else if (command == "export")
         result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(),
-                                 args.value(5, "2").toInt(), args.value(6, "0").toInt());
+                                 args.value(5, "2").toInt(), args.value(6));
     else if (command == "export-still")
-        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(),
-                             args.value(5, "0").toInt());
+        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(), args.value(5));
     else
         fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
-                        "  batch FILE FORMAT [STOP_MS] [ROTATE], export FILE FORMAT [STOP_MS] [MODE] [ROTATE],\n"
-                        "  export-still FILE FORMAT [STOP_MS] [ROTATE]; ROTATE 2 turns the picture right\n");
+                        "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
+                        "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
+                        "  resize (to half), border, text, e.g. 2,resize\n");
     out.flush();
     return result;
 }
