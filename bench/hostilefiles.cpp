@@ -18,9 +18,9 @@
 //                                         stops after MS
 //   hostilefiles export FILE FORMAT [MS] [MODE] [STEPS]  exports one animation (mode 2) or
 //                                         every frame as a file (mode 1); stops after MS
-//   hostilefiles export-still FILE FORMAT [MS] [STEPS]  exports a still as the editing screen
-//                                         does (its picture read first); stops MS after the
-//                                         export starts
+//   hostilefiles export-still FILE FORMAT [MS] [STEPS] [again]  exports a still as the editing
+//                                         screen does (its picture read first); stops MS after
+//                                         the export starts; "again" then exports it once more at once
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
@@ -461,7 +461,7 @@ int exportAnimation(const QString& file, int format, int stopAfter, int mode, co
 }
 
 // The editing screen hands the export its picture already read.
-int exportStill(const QString& file, int format, int stopAfter, const QString& steps)
+int exportStill(const QString& file, int format, int stopAfter, const QString& steps, bool again)
 {
     QTemporaryDir output;
     IQImageFile document(file);
@@ -474,7 +474,12 @@ int exportStill(const QString& file, int format, int stopAfter, const QString& s
     options.fileName = "out";
     IQConvertSettings settings = runSettings(steps);
     auto* worker = new IQExportThread(&document, &settings, picture, options);
-    return runExport(worker, stopAfter);
+    runExport(worker, stopAfter);
+    // At once, as a user would after a stop: what the stopped export left
+    // behind still runs beside this one.
+    if (again)
+        runExport(new IQExportThread(&document, &settings, picture, options), -1);
+    return 0;
 }
 
 } // namespace
@@ -504,7 +509,8 @@ int main(int argc, char** argv)
         result = exportAnimation(target, args.value(3, "4").toInt(), args.value(4, "-1").toInt(),
                                  args.value(5, "2").toInt(), args.value(6));
     else if (command == "export-still")
-        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(), args.value(5));
+        result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(), args.value(5),
+                             args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
                         "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
