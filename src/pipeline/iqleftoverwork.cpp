@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -30,7 +31,7 @@ struct Handover
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
-    bool abandoned = false;
+    std::atomic<bool> abandoned{false};
     QImage result;
 };
 
@@ -49,13 +50,21 @@ void IQLeftoverWork::waitForDone()
 QImage IQLeftoverWork::unlessStopped(qsizetype bytes, std::function<QImage()> call,
                                      const std::function<bool()>& stopped)
 {
+    return unlessStopped(
+        bytes, [call = std::move(call)](const std::function<bool()>&) { return call(); }, stopped);
+}
+
+QImage IQLeftoverWork::unlessStopped(qsizetype bytes,
+                                     std::function<QImage(const std::function<bool()>& abandoned)> call,
+                                     const std::function<bool()>& stopped)
+{
     if (!stopped || bytes < kFromBytes)
-        return call();
+        return call([] { return false; });
     if (stopped())
         return QImage();
     auto handover = std::make_shared<Handover>();
     start([handover, call = std::move(call)]() mutable {
-        QImage result = call();
+        QImage result = call([&handover] { return handover->abandoned.load(); });
         // The inputs the call holds go with it, here.
         call = nullptr;
         std::lock_guard<std::mutex> lock(handover->mutex);

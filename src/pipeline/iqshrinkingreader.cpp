@@ -5,6 +5,7 @@
 #include "pipeline/iqshrinkingreader.h"
 
 #include "pipeline/iqjpegshrinkingreader.h"
+#include "pipeline/iqleftoverwork.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -258,6 +259,15 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     return image;
 }
 
+bool isWebp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(12);
+    return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
+}
+
 } // namespace
 
 namespace IQShrinkingReader {
@@ -289,9 +299,22 @@ bool canRead(const QString& path)
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, int threads)
 {
-    QImage image = IQJpegShrinkingReader::isJpeg(path)
-        ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
-        : readThroughVips(path, size, transformation, stopped, threads);
+    QImage image;
+    if (IQJpegShrinkingReader::isJpeg(path)) {
+        image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
+    } else if (stopped && isWebp(path)) {
+        // libwebp decodes the whole picture in libvips' first strip, in one
+        // call: a large one is read where a stopped reader can walk away from
+        // it; left alone, the read still ends at its next strip.
+        const QSize source = QImageReader(path, "webp").size();
+        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
+        image = IQLeftoverWork::unlessStopped(
+            bytes, [path, size, transformation, threads](const std::function<bool()>& abandoned) {
+            return readThroughVips(path, size, transformation, abandoned, threads);
+        }, stopped);
+    } else {
+        image = readThroughVips(path, size, transformation, stopped, threads);
+    }
     if (image.isNull())
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "pipeline/iqleftoverwork.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
@@ -199,18 +200,45 @@ private slots:
             QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
     }
 
-    // A stop between strips ends the read with nothing, at once or part-way;
-    // without one the same file reads whole.
+    void stopEndsTheRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("leastAsks"); // of a read that is not stopped
+        QTest::newRow("png, between strips") << "tall.png" << QSize(300, 4000) << 3;
+        // libwebp decodes it whole in one call, which the read walks away from.
+        QTest::newRow("large vovu") << "large.webp" << QSize(2048, 2048) << 1;
+    }
+
+    // A stop ends the read with nothing, at once or part-way, and it asks no
+    // more once stopped; without one the same file reads whole.
     void stopEndsTheRead()
     {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, leastAsks);
         QTemporaryDir dir;
-        const QString path = dir.filePath("tall.png");
-        QVERIFY(stripes(QSize(300, 4000)).save(path));
-        int strips = 0;
-        QVERIFY(IQShrinkingReader::read(path, QSize(300, 4000), {}, [] { return true; }).isNull());
-        QVERIFY(IQShrinkingReader::read(path, QSize(300, 4000), {}, [&strips] { return ++strips > 2; }).isNull());
-        QCOMPARE(strips, 3);
-        QCOMPARE(IQShrinkingReader::read(path, QSize(300, 4000), {}, [] { return false; }).size(), QSize(300, 4000));
+        const QString path = dir.filePath(name);
+        QVERIFY(stripes(size).save(path));
+        const QImage whole = IQShrinkingReader::read(path, size);
+        QCOMPARE(whole.size(), size);
+        QVERIFY(IQShrinkingReader::read(path, size, {}, [] { return true; }).isNull());
+        QVERIFY(IQShrinkingReader::read(path, size, {}, [] { return false; }) == whole);
+        // A long call is watched by asking every few milliseconds, so how
+        // often a read asks may vary: stop at each ask until a read ends before it.
+        for (int stopAt = 1;; ++stopAt) {
+            QVERIFY(stopAt < 1000);
+            int asked = 0;
+            const QImage read = IQShrinkingReader::read(path, size, {}, [&asked, stopAt] { return ++asked >= stopAt; });
+            // Ended before the stop came, or with its last strip in.
+            if (!read.isNull()) {
+                QVERIFY(stopAt > leastAsks);
+                QVERIFY(read == whole);
+                break;
+            }
+            QCOMPARE(asked, stopAt);
+        }
+        IQLeftoverWork::waitForDone();
     }
 };
 
