@@ -51,13 +51,15 @@ void TestIQLeftoverWork::unlessStopped()
     QSemaphore proceed;
     std::atomic<bool> started{false};
     std::atomic<bool> finished{false};
+    std::atomic<bool> toldLeft{false};
     std::atomic<QThread*> ranOn{nullptr};
     // Held until the test lets it go; then it gives the watched picture.
-    const auto call = [&] {
+    const auto call = [&](const std::function<bool()>& abandoned) {
         ranOn = QThread::currentThread();
         started = true;
         if (!runsHere)
             proceed.acquire();
+        toldLeft = abandoned();
         QImage picture = watch.image(QSize(8, 8));
         finished = true;
         return picture;
@@ -82,6 +84,8 @@ void TestIQLeftoverWork::unlessStopped()
     IQLeftoverWork::waitForDone();
     QCOMPARE(ranOn.load() == QThread::currentThread(), runsHere);
     QCOMPARE(started.load(), stop != Stop::Before);
+    // A call left behind is told so, and may give up.
+    QCOMPARE(toldLeft.load(), !givesPicture && started);
     if (!givesPicture) {
         // A call walked away from frees its picture where it ran.
         QCOMPARE(watch.freed(), stop != Stop::Before);
