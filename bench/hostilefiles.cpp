@@ -512,10 +512,11 @@ int main(int argc, char** argv)
         result = exportStill(target, args.value(3, "0").toInt(), args.value(4, "-1").toInt(), args.value(5),
                              args.value(6) == QLatin1String("again"));
     else
-        fprintf(stderr, "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
-                        "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
-                        "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
-                        "  resize (to half), border, text, e.g. 2,resize\n");
+        fprintf(stderr,
+                "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
+                "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
+                "  resize (to half), border, text, e.g. 2,resize\n");
     out.flush();
     return result;
 }

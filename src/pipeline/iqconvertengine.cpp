@@ -310,14 +310,16 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
         // Qt's own passes run to the end: a huge picture's go where a stopped
         // caller can walk away from them.
         const qsizetype bytes = result.sizeInBytes();
-        result = IQLeftoverWork::unlessStopped(bytes, [result = std::move(result), turns, flipHorizontal,
-                                                       flipVertical]() mutable {
-            if (turns)
-                result = result.transformed(QTransform().rotate(90.0 * turns));
-            if (flipHorizontal || flipVertical)
-                result = result.mirrored(flipHorizontal, flipVertical);
-            return result;
-        }, stopped);
+        result = IQLeftoverWork::unlessStopped(
+            bytes,
+            [result = std::move(result), turns, flipHorizontal, flipVertical]() mutable {
+                if (turns)
+                    result = result.transformed(QTransform().rotate(90.0 * turns));
+                if (flipHorizontal || flipVertical)
+                    result = result.mirrored(flipHorizontal, flipVertical);
+                return result;
+            },
+            stopped);
     }
     if (isStopped(stopped))
         return QImage();
@@ -511,10 +513,13 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
             // where a stopped caller can walk away from it, by an engine of its
             // own on a copy of the settings, since this one may be gone by then.
             const qsizetype bytes = result.sizeInBytes();
-            result = IQLeftoverWork::unlessStopped(bytes, [settings = *s, image = std::move(result)]() mutable {
-                IQConvertEngine painter(&settings);
-                return painter.withOverlays(std::move(image));
-            }, stopped);
+            result = IQLeftoverWork::unlessStopped(
+                bytes,
+                [settings = *s, image = std::move(result)]() mutable {
+                    IQConvertEngine painter(&settings);
+                    return painter.withOverlays(std::move(image));
+                },
+                stopped);
         }
         if (result.isNull() || isStopped(stopped))
             return QImage();

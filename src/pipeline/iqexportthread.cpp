@@ -41,12 +41,15 @@ QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
         return reader.read();
     const QSize size = reader.size();
     const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
-    return IQLeftoverWork::unlessStopped(bytes, [path = reader.fileName(), scaledSize = reader.scaledSize()] {
-        QImageReader own(path, "webp");
-        own.setAutoTransform(true);
-        own.setScaledSize(scaledSize);
-        return own.read();
-    }, stopped);
+    return IQLeftoverWork::unlessStopped(
+        bytes,
+        [path = reader.fileName(), scaledSize = reader.scaledSize()] {
+            QImageReader own(path, "webp");
+            own.setAutoTransform(true);
+            own.setScaledSize(scaledSize);
+            return own.read();
+        },
+        stopped);
 }
 
 } // namespace

@@ -27,11 +27,9 @@ public:
     // null one as soon as stopped() says yes; the call then finishes here and
     // its picture is freed here. Without a stop check, or below kFromBytes,
     // the call runs in place.
-    static QImage unlessStopped(qsizetype bytes, std::function<QImage()> call,
-                                const std::function<bool()>& stopped);
+    static QImage unlessStopped(qsizetype bytes, std::function<QImage()> call, const std::function<bool()>& stopped);
     // The same for a call that can give up part-way: it is handed a check
     // that says yes once its caller has walked away.
-    static QImage unlessStopped(qsizetype bytes,
-                                std::function<QImage(const std::function<bool()>& abandoned)> call,
+    static QImage unlessStopped(qsizetype bytes, std::function<QImage(const std::function<bool()>& abandoned)> call,
                                 const std::function<bool()>& stopped);
 };

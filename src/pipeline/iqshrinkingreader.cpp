@@ -309,9 +309,11 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         const QSize source = QImageReader(path, "webp").size();
         const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
         image = IQLeftoverWork::unlessStopped(
-            bytes, [path, size, transformation, threads](const std::function<bool()>& abandoned) {
-            return readThroughVips(path, size, transformation, abandoned, threads);
-        }, stopped);
+            bytes,
+            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
+                return readThroughVips(path, size, transformation, abandoned, threads);
+            },
+            stopped);
     } else {
         image = readThroughVips(path, size, transformation, stopped, threads);
     }

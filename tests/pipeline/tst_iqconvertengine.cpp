@@ -418,8 +418,10 @@ private slots:
         QTest::newRow("shrink") << -1 << false << 300 << 0 << int(QImage::Format_RGB32) << small << QString();
         QTest::newRow("enlarge after a turn")
             << 1 << false << 1300 << 0 << int(QImage::Format_ARGB32) << small << QString();
-        QTest::newRow("shrink, turn, border") << 3 << false << 500 << 7 << int(QImage::Format_RGB32) << small << QString();
-        QTest::newRow("border on grey") << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8) << small << QString();
+        QTest::newRow("shrink, turn, border")
+            << 3 << false << 500 << 7 << int(QImage::Format_RGB32) << small << QString();
+        QTest::newRow("border on grey") << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8) << small
+                                        << QString();
         // Large enough that Qt's single calls (scale, turn, painting) run
         // where a stopped conversion can walk away from them.
         const QSize large(2100, 2100);
@@ -432,7 +434,8 @@ private slots:
         QTest::newRow("large: border on grey")
             << -1 << false << 0 << 7 << int(QImage::Format_Grayscale8) << QSize(4200, 4200) << QString();
         QTest::newRow("large: text") << -1 << false << 0 << 0 << int(QImage::Format_RGB32) << large << "text";
-        QTest::newRow("large: shrink, stamp") << -1 << false << 1900 << 0 << int(QImage::Format_ARGB32) << large << "stamp";
+        QTest::newRow("large: shrink, stamp")
+            << -1 << false << 1900 << 0 << int(QImage::Format_ARGB32) << large << "stamp";
     }
 
     // A stop check never changes a conversion it lets finish; a yes at any of

@@ -10,7 +10,13 @@
 
 namespace {
 
-enum class Stop { NoCheck, Never, Before, WhileRunning };
+enum class Stop
+{
+    NoCheck,
+    Never,
+    Before,
+    WhileRunning
+};
 
 } // namespace
 
