@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr int kLobes = 3;
@@ -74,12 +78,15 @@ void widenRow(const uchar* row, int width, Pixel* out)
         out[x] = Pixel{float(row[0]), float(row[1]), float(row[2]), float(row[3])};
 }
 
-void filterColumns4(const Pixel* row, Pixel* out, int width, const int* first, const int* count,
-                    const float* weights, const int* offsets)
+void filterColumns4Plain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width, const int* first,
+                    const int* count, const float* weights, const int* offsets)
 {
+    Pixel* wide = reinterpret_cast<Pixel*>(scratch);
+    widenRow(row, fromWidth, wide);
+    Pixel* out = reinterpret_cast<Pixel*>(outFloats);
     for (int x = 0; x < width; ++x) {
         Pixel sum = splat(0);
-        const Pixel* from = row + first[x];
+        const Pixel* from = wide + first[x];
         const float* w = weights + offsets[x];
         for (int t = 0; t < count[x]; ++t)
             sum += splat(w[t]) * from[t];
@@ -87,15 +94,83 @@ void filterColumns4(const Pixel* row, Pixel* out, int width, const int* first, c
     }
 }
 
-void sumRows4(const Pixel* const* rows, const float* weights, int count, int width, uchar* out)
+// Any number of channels: the rows are plain runs of floats.
+void sumRowsPlain(const float* const* rows, const float* weights, int count, int floats, uchar* out)
 {
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+    for (; x + 4 <= floats; x += 4) {
         Pixel sum = splat(0);
+        for (int t = 0; t < count; ++t) {
+            Pixel p;
+            std::memcpy(&p, rows[t] + x, sizeof p);
+            sum += splat(weights[t]) * p;
+        }
+        storePixel(sum, out + x);
+    }
+    for (; x < floats; ++x) {
+        float sum = 0;
         for (int t = 0; t < count; ++t)
-            sum += splat(weights[t]) * rows[t][x];
-        storePixel(sum, out + x * 4);
+            sum += weights[t] * rows[t][x];
+        out[x] = toByte(sum);
     }
 }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The same two steps eight floats at a time, for processors that have it:
+// two pixels per step across a row, eight channels per step down the rows.
+#define IQ_AVX2 __attribute__((target("avx2,fma")))
+
+IQ_AVX2 void filterColumns4Avx2(const uchar* row, int, float*, float* out, int width, const int* first,
+                                const int* count, const float* weights, const int* offsets)
+{
+    const __m256i pairs = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    for (int x = 0; x < width; ++x) {
+        const uchar* from = row + size_t(first[x]) * 4;
+        const float* w = weights + offsets[x];
+        const int n = count[x];
+        __m256 twoSums = _mm256_setzero_ps();
+        int t = 0;
+        for (; t + 2 <= n; t += 2) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + t * 4));
+            const __m256 pixels = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
+            const __m128 twoWeights = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(w + t)));
+            const __m256 spread = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(twoWeights), pairs);
+            twoSums = _mm256_fmadd_ps(pixels, spread, twoSums);
+        }
+        __m128 sum = _mm_add_ps(_mm256_castps256_ps128(twoSums), _mm256_extractf128_ps(twoSums, 1));
+        if (t < n) {
+            int word;
+            std::memcpy(&word, from + t * 4, 4);
+            const __m128 pixel = _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
+            sum = _mm_fmadd_ps(pixel, _mm_set1_ps(w[t]), sum);
+        }
+        _mm_storeu_ps(out + size_t(x) * 4, sum);
+    }
+}
+
+IQ_AVX2 void sumRowsAvx2(const float* const* rows, const float* weights, int count, int floats, uchar* out)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(255.0f);
+    int x = 0;
+    for (; x + 8 <= floats; x += 8) {
+        __m256 sum = _mm256_mul_ps(_mm256_set1_ps(weights[0]), _mm256_loadu_ps(rows[0] + x));
+        for (int t = 1; t < count; ++t)
+            sum = _mm256_fmadd_ps(_mm256_set1_ps(weights[t]), _mm256_loadu_ps(rows[t] + x), sum);
+        sum = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(sum, half), zero), top);
+        const __m256i words = _mm256_cvttps_epi32(sum);
+        const __m128i shorts = _mm_packus_epi32(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(shorts, shorts));
+    }
+    for (; x < floats; ++x) {
+        float sum = 0;
+        for (int t = 0; t < count; ++t)
+            sum += weights[t] * rows[t][x];
+        out[x] = toByte(sum);
+    }
+}
+#endif
 
 void filterColumns1(const uchar* row, float* out, int width, const int* first, const int* count,
                     const float* weights, const int* offsets)
@@ -107,16 +182,6 @@ void filterColumns1(const uchar* row, float* out, int width, const int* first, c
         for (int t = 0; t < count[x]; ++t)
             sum += w[t] * float(from[t]);
         out[x] = sum;
-    }
-}
-
-void sumRows1(const float* const* rows, const float* weights, int count, int width, uchar* out)
-{
-    for (int x = 0; x < width; ++x) {
-        float sum = 0;
-        for (int t = 0; t < count; ++t)
-            sum += weights[t] * rows[t][x];
-        out[x] = toByte(sum);
     }
 }
 
@@ -136,7 +201,15 @@ IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPe
         ringRows = std::max(ringRows, span.count);
     ring.resize(size_t(ringRows) * size_t(to.width()) * size_t(channels));
     result.resize(size_t(to.width()) * size_t(channels));
-    if (channels == 4)
+    filterColumns = filterColumns4Plain;
+    sumRows = sumRowsPlain;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+        filterColumns = filterColumns4Avx2;
+        sumRows = sumRowsAvx2;
+    }
+#endif
+    if (channels == 4 && filterColumns == filterColumns4Plain)
         wide.resize(size_t(from.width()) * 4);
     columnFirst.reserve(columns.size());
     for (const Span& span : columns) {
@@ -194,9 +267,8 @@ void IQLanczosScaler::filterRow(const uchar* row, float* out)
                        columnOffset.data());
         return;
     }
-    widenRow(row, from.width(), reinterpret_cast<Pixel*>(wide.data()));
-    filterColumns4(reinterpret_cast<const Pixel*>(wide.data()), reinterpret_cast<Pixel*>(out), to.width(), columnFirst.data(), columnCount.data(),
-                   columnWeights.data(), columnOffset.data());
+    filterColumns(row, from.width(), wide.data(), out, to.width(), columnFirst.data(), columnCount.data(),
+                  columnWeights.data(), columnOffset.data());
 }
 
 void IQLanczosScaler::writeInto(uchar* bits, qsizetype bytesPerLine)
@@ -230,10 +302,7 @@ void IQLanczosScaler::emitRow(int y)
         sources[size_t(t)] = ring.data() + size_t((span.first + t) % ringRows) * rowFloats;
     const float* weights = rowWeights.data() + span.weights;
     uchar* out = target ? target + y * targetBytesPerLine : result.data();
-    if (channels == 1)
-        sumRows1(sources.data(), weights, span.count, to.width(), out);
-    else
-        sumRows4(reinterpret_cast<const Pixel* const*>(sources.data()), weights, span.count, to.width(), out);
+    sumRows(sources.data(), weights, span.count, to.width() * channels, out);
     if (!target)
         sink(y, out);
 }

@@ -39,6 +39,12 @@ private:
         int weights = 0; // index of the first weight
     };
 
+    // A source row of 32-bit pixels filtered across; result rows summed
+    // down. Chosen once for what the processor can do.
+    using ColumnFilter = void (*)(const uchar* row, int fromWidth, float* scratch, float* out, int width,
+                                  const int* first, const int* count, const float* weights, const int* offsets);
+    using RowSum = void (*)(const float* const* rows, const float* weights, int count, int floats, uchar* out);
+
     static void makeSpans(int from, double covered, int to, std::vector<Span>& spans, std::vector<float>& weights);
     void filterRow(const uchar* row, float* out);
     void emitRow(int y);
@@ -47,6 +53,8 @@ private:
     QSize to;
     int channels;
     RowSink sink;
+    ColumnFilter filterColumns = nullptr;
+    RowSum sumRows = nullptr;
     std::vector<Span> columns;
     std::vector<Span> rows;
     std::vector<float> columnWeights;
@@ -56,7 +64,8 @@ private:
     std::vector<int> columnCount;
     std::vector<int> columnOffset;
     std::vector<const float*> rowPointers;
-    // A source row of 32-bit pixels as floats, four to a pixel.
+    // A source row of 32-bit pixels as floats, four to a pixel, where the
+    // column filter needs it.
     std::vector<float> wide;
     // Filtered source rows, kept in a ring as long as a result row needs them.
     std::vector<float> ring;

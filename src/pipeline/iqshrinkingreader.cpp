@@ -1,6 +1,5 @@
-// libvips pulls in GLib, whose headers name struct members "signals": they
-// must come before any Qt header defines that word.
-#include <vips/vips.h>
+// Before any Qt header: see there.
+#include "pipeline/iqvipslibrary.h"
 
 #include "pipeline/iqshrinkingreader.h"
 
@@ -24,19 +23,29 @@ constexpr qint64 kWorkingRows = 640;
 // measured about 4.4 MB a thread).
 constexpr qint64 kThreadRows = 96;
 
-void startVips()
+// Only called once startVips() said the library is there.
+const IQVipsLibrary& vips()
 {
+    return *IQVipsLibrary::get();
+}
+
+// False when libvips cannot be loaded: the callers then leave the file to Qt.
+bool startVips()
+{
+    if (!IQVipsLibrary::get())
+        return false;
     static std::once_flag once;
     std::call_once(once, [] {
-        vips_init("vovu");
+        vips().init("vovu");
         // A damaged file is left to Qt's reader and its messages.
-        vips_error_freeze();
+        vips().error_freeze();
         // Every file is read once: cached operations would only hold memory.
-        vips_cache_set_max(0);
-        vips_cache_set_max_files(0);
+        vips().cache_set_max(0);
+        vips().cache_set_max_files(0);
         // Files are read side by side, one thread each.
-        vips_concurrency_set(1);
+        vips().concurrency_set(1);
     });
+    return true;
 }
 
 // Owns one reference of a libvips image.
@@ -49,7 +58,7 @@ struct Ref
     ~Ref()
     {
         if (image)
-            g_object_unref(image);
+            vips().object_unref(image);
     }
 };
 
@@ -57,7 +66,7 @@ struct Ref
 // part of the picture.
 VipsImage* open(const QByteArray& name)
 {
-    return vips_image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+    return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                     VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
 
@@ -65,7 +74,7 @@ VipsImage* open(const QByteArray& name)
 // it; kept, they would add up over the batch's threads outside the budget.
 struct ThreadBuffersFreed
 {
-    ~ThreadBuffersFreed() { vips_thread_shutdown(); }
+    ~ThreadBuffersFreed() { vips().thread_shutdown(); }
 };
 
 bool knownLoader(const char* loader)
@@ -82,10 +91,10 @@ bool knownLoader(const char* loader)
 
 bool plainPixels(VipsImage* image)
 {
-    if (vips_image_get_format(image) != VIPS_FORMAT_UCHAR)
+    if (vips().image_get_format(image) != VIPS_FORMAT_UCHAR)
         return false;
-    const int bands = vips_image_get_bands(image);
-    const VipsInterpretation space = vips_image_get_interpretation(image);
+    const int bands = vips().image_get_bands(image);
+    const VipsInterpretation space = vips().image_get_interpretation(image);
     if (bands == 1)
         return space == VIPS_INTERPRETATION_B_W;
     return (bands == 3 || bands == 4) && space == VIPS_INTERPRETATION_sRGB;
@@ -126,7 +135,10 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
     const qsizetype bpl = to.image.bytesPerLine();
     const int pixelBytes = bands == 1 ? 1 : 4;
     for (int sy = area->top; sy < area->top + area->height; ++sy) {
-        const auto* from = static_cast<const uchar*>(VIPS_REGION_ADDR(region, 0, sy));
+        // As VIPS_REGION_ADDR(region, 0, sy) for one byte a band, without
+        // the call it makes into the library for the element size.
+        const auto* from = static_cast<const uchar*>(region->data)
+            + size_t(sy - region->valid.top) * VIPS_REGION_LSKIP(region) - ptrdiff_t(region->valid.left) * bands;
         // The row shown for this source row, or the column when turned:
         // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
         const int my = to.mirrorV ? h - 1 - sy : sy;
@@ -171,16 +183,16 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     to.turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     to.mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
     to.mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
-    to.width = vips_image_get_width(pixels);
-    to.height = vips_image_get_height(pixels);
-    to.bands = vips_image_get_bands(pixels);
+    to.width = vips().image_get_width(pixels);
+    to.height = vips().image_get_height(pixels);
+    to.bands = vips().image_get_bands(pixels);
     const QImage::Format format = to.bands == 1 ? QImage::Format_Grayscale8
         : to.bands == 4                         ? QImage::Format_ARGB32
                                                 : QImage::Format_RGB32;
     to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height), format);
     if (to.image.isNull())
         return QImage();
-    if (vips_sink_disc(pixels, writeStrip, &to))
+    if (vips().sink_disc(pixels, writeStrip, &to))
         return QImage();
     return std::move(to.image);
 }
@@ -188,7 +200,8 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
 QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
                        const std::function<bool()>& stopped, int threads)
 {
-    startVips();
+    if (!startVips())
+        return QImage();
     // Declared first, so it runs after every image here is released.
     const ThreadBuffersFreed freed;
     if (size.isEmpty())
@@ -200,59 +213,59 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     Ref loaded;
     loaded.image = open(name);
     if (!loaded.image || !plainPixels(loaded.image)) {
-        vips_error_clear();
+        vips().error_clear();
         return QImage();
     }
     Ref shrunk;
     VipsImage* current = loaded.image;
-    if (vips_image_get_width(current) != target.width() || vips_image_get_height(current) != target.height()) {
+    if (vips().image_get_width(current) != target.width() || vips().image_get_height(current) != target.height()) {
         // Lanczos, over premultiplied colour so that clear pixels do not bleed in.
-        const bool alpha = vips_image_get_bands(current) == 4;
+        const bool alpha = vips().image_get_bands(current) == 4;
         Ref premultiplied, resized, straight;
         VipsImage* input = current;
         if (alpha) {
-            if (vips_premultiply(current, &premultiplied.image, nullptr))
-                return vips_error_clear(), QImage();
+            if (vips().premultiply(current, &premultiplied.image, nullptr))
+                return vips().error_clear(), QImage();
             input = premultiplied.image;
         }
-        if (vips_resize(input, &resized.image, double(target.width()) / vips_image_get_width(input), "vscale",
-                        double(target.height()) / vips_image_get_height(input), "kernel",
+        if (vips().resize(input, &resized.image, double(target.width()) / vips().image_get_width(input), "vscale",
+                        double(target.height()) / vips().image_get_height(input), "kernel",
                         VIPS_KERNEL_LANCZOS3, nullptr))
-            return vips_error_clear(), QImage();
+            return vips().error_clear(), QImage();
         VipsImage* output = resized.image;
         if (alpha) {
-            if (vips_unpremultiply(resized.image, &straight.image, nullptr))
-                return vips_error_clear(), QImage();
+            if (vips().unpremultiply(resized.image, &straight.image, nullptr))
+                return vips().error_clear(), QImage();
             output = straight.image;
         }
-        if (vips_cast_uchar(output, &shrunk.image, nullptr))
-            return vips_error_clear(), QImage();
+        if (vips().cast_uchar(output, &shrunk.image, nullptr))
+            return vips().error_clear(), QImage();
         current = shrunk.image;
     }
-    if (vips_image_get_width(current) != target.width() || vips_image_get_height(current) != target.height()) {
-        vips_error_clear();
+    if (vips().image_get_width(current) != target.width() || vips().image_get_height(current) != target.height()) {
+        vips().error_clear();
         return QImage();
     }
     // libvips takes the image's own hint over its process-wide one thread.
     if (threads > 1)
-        vips_image_set_int(current, VIPS_META_CONCURRENCY, threads);
+        vips().image_set_int(current, VIPS_META_CONCURRENCY, threads);
     QImage image = uprightImage(current, transformation, stopped);
     if (image.isNull()) {
-        vips_error_clear();
+        vips().error_clear();
         return image;
     }
 
     // libvips counts pixels per millimetre.
-    const double xres = vips_image_get_xres(current);
-    const double yres = vips_image_get_yres(current);
+    const double xres = vips().image_get_xres(current);
+    const double yres = vips().image_get_yres(current);
     if (xres > 0 && yres > 0) {
         image.setDotsPerMeterX(qRound(xres * 1000.0));
         image.setDotsPerMeterY(qRound(yres * 1000.0));
     }
     const void* profile = nullptr;
     size_t profileBytes = 0;
-    if (vips_image_get_typeof(current, VIPS_META_ICC_NAME)
-        && vips_image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
+    if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
+        && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
         image.setColorSpace(QColorSpace::fromIccProfile(
             QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
     }
@@ -277,23 +290,24 @@ bool canRead(const QString& path)
     // JPEGs never start libvips, which loads its modules when it starts.
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
-    startVips();
+    if (!startVips())
+        return false;
     const QByteArray name = QFile::encodeName(path);
-    const char* loader = vips_foreign_find_load(name.constData());
+    const char* loader = vips().foreign_find_load(name.constData());
     if (!knownLoader(loader)) {
-        vips_error_clear();
+        vips().error_clear();
         return false;
     }
     Ref header;
     header.image = open(name);
     if (!header.image) {
-        vips_error_clear();
+        vips().error_clear();
         return false;
     }
     // A TIFF's alpha may be premultiplied, which Qt reads as such.
     const bool tiff = std::strncmp(loader, "VipsForeignLoadTiff", 19) == 0;
-    return vips_image_get_n_pages(header.image) == 1 && plainPixels(header.image)
-        && !(tiff && vips_image_get_bands(header.image) == 4);
+    return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image)
+        && !(tiff && vips().image_get_bands(header.image) == 4);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
