@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -15,6 +16,7 @@ private slots:
     void forEachRunsEveryIndexOnce();
     void nestedWorkFinishesOnABusyPool();
     void waiterRunsItsOwnTasksWhenNoThreadIsFree();
+    void taskStandingAsideLetsQueuedWorkRun();
 };
 
 void TestIQComputePool::forEachRunsEveryIndexOnce_data()
@@ -101,6 +103,33 @@ void TestIQComputePool::waiterRunsItsOwnTasksWhenNoThreadIsFree()
     }
     changed.notify_all();
     blocker.wait();
+}
+
+// The only pool thread holds a task that waits for work queued behind it,
+// as a batch source waits for the memory another source gives back.
+void TestIQComputePool::taskStandingAsideLetsQueuedWorkRun()
+{
+    IQComputePool pool(1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool given = false;
+    bool seen = false;
+    IQComputePool::Group waiter(pool);
+    waiter.run([&] {
+        IQComputePool::StandAside aside(pool);
+        std::unique_lock<std::mutex> lock(mutex);
+        // Bounded only so that a fault fails instead of hanging.
+        seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+    });
+    IQComputePool::Group giver(pool);
+    giver.run([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        given = true;
+        changed.notify_all();
+    });
+    waiter.wait();
+    QVERIFY(seen);
+    giver.wait();
 }
 
 QTEST_GUILESS_MAIN(TestIQComputePool)
