@@ -1,3 +1,4 @@
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -429,6 +430,8 @@ private slots:
         image.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
         image.setDotsPerMeterX(3779);
         image.setDotsPerMeterY(2835);
+        image.setOffset(QPoint(7, -3));
+        image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
         IQImageSavingHelper helper;
         QVERIFY(helper.save(image, path("ours.png")));
         QVERIFY(QImageWriter(path("reference.png")).write(image));
