@@ -312,8 +312,6 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool reuse = !streamSize.isValid() && lane.buffer.size() == decodeSize;
 
     {
-        // Another pool thread works while this source waits for memory.
-        IQComputePool::StandAside waiting;
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->memoryTurn == index; });
         if (!reuse || batch->memoryFree < cost - lane.kept) {
@@ -359,7 +357,6 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     QString path;
     QStringList framePaths;
     {
-        IQComputePool::StandAside waiting;
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->nameTurn == index; });
         if (first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {

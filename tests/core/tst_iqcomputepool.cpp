@@ -16,7 +16,7 @@ private slots:
     void forEachRunsEveryIndexOnce();
     void nestedWorkFinishesOnABusyPool();
     void waiterRunsItsOwnTasksWhenNoThreadIsFree();
-    void taskStandingAsideLetsQueuedWorkRun();
+    void waiterLeavesItsThreadToQueuedWork();
 };
 
 void TestIQComputePool::forEachRunsEveryIndexOnce_data()
@@ -105,31 +105,43 @@ void TestIQComputePool::waiterRunsItsOwnTasksWhenNoThreadIsFree()
     blocker.wait();
 }
 
-// The only pool thread holds a task that waits for work queued behind it,
-// as a batch source waits for the memory another source gives back.
-void TestIQComputePool::taskStandingAsideLetsQueuedWorkRun()
+// A task waits for its own group's task, which runs on the other thread
+// and needs work queued behind both, as a PNG writer waits for the segment
+// another thread compresses: the waiter must let that work have a thread.
+void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
 {
-    IQComputePool pool(1);
+    IQComputePool pool(2);
     std::mutex mutex;
     std::condition_variable changed;
+    bool innerRunning = false;
     bool given = false;
     bool seen = false;
-    IQComputePool::Group waiter(pool);
-    waiter.run([&] {
-        IQComputePool::StandAside aside(pool);
-        std::unique_lock<std::mutex> lock(mutex);
-        // Bounded only so that a fault fails instead of hanging.
-        seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+    IQComputePool::Group outer(pool);
+    IQComputePool::Group queued(pool);
+    outer.run([&] {
+        IQComputePool::Group inner(pool);
+        inner.run([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            innerRunning = true;
+            changed.notify_all();
+            // Bounded only so that a fault fails instead of hanging.
+            seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+        });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return innerRunning; });
+        }
+        // Both threads are taken now.
+        queued.run([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            given = true;
+            changed.notify_all();
+        });
+        inner.wait();
     });
-    IQComputePool::Group giver(pool);
-    giver.run([&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        given = true;
-        changed.notify_all();
-    });
-    waiter.wait();
+    outer.wait();
     QVERIFY(seen);
-    giver.wait();
+    queued.wait();
 }
 
 QTEST_GUILESS_MAIN(TestIQComputePool)
