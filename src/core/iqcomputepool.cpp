@@ -213,7 +213,7 @@ void IQComputePool::Group::wait()
     waitUntil([&group] { return group.pending.empty() && group.running == 0; });
 }
 
-void IQComputePool::Group::waitUntil(const std::function<bool()>& done)
+void IQComputePool::Group::waitUntil(const std::function<bool()>& done, Waiting waiting)
 {
     Private& p = *pool.d;
     std::unique_lock<std::mutex> lock(p.mutex);
@@ -223,16 +223,15 @@ void IQComputePool::Group::waitUntil(const std::function<bool()>& done)
     // has gone a while without finishing a task, as when every thread is held
     // up by work that waits for this caller.
     const bool poolThread = threadsPool == &p;
+    const bool leaves = poolThread && waiting == Waiting::LeavesCore;
     bool helping = poolThread;
     while (!done()) {
         if (helping && p.runPending(lock, *state))
             continue;
-        // A pool thread waiting for its group's tasks on other threads
-        // leaves its core to the queue meanwhile.
-        if (poolThread)
+        if (leaves)
             p.standAside();
         const bool timedOut = state->changed.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout;
-        if (poolThread)
+        if (leaves)
             p.standBack();
         if (timedOut)
             helping = true;

@@ -422,7 +422,8 @@ bool IQPngDeflatingDevice::writeFinishedSegments(bool wait)
         if (!front->done) {
             if (!wait && inFlight.size() <= most)
                 return true;
-            segments.waitUntil([front] { return front->done.load(); });
+            segments.waitUntil([front] { return front->done.load(); },
+                               IQComputePool::Group::Waiting::LeavesCore);
         }
         if (!front->ok)
             return false;

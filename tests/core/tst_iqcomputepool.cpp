@@ -107,7 +107,8 @@ void TestIQComputePool::waiterRunsItsOwnTasksWhenNoThreadIsFree()
 
 // A task waits for its own group's task, which runs on the other thread
 // and needs work queued behind both, as a PNG writer waits for the segment
-// another thread compresses: the waiter must let that work have a thread.
+// another thread compresses: a waiter that leaves its core lets that work
+// have a thread.
 void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
 {
     IQComputePool pool(2);
@@ -116,6 +117,7 @@ void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
     bool innerRunning = false;
     bool given = false;
     bool seen = false;
+    std::atomic<bool> innerDone{false};
     IQComputePool::Group outer(pool);
     IQComputePool::Group queued(pool);
     outer.run([&] {
@@ -126,6 +128,7 @@ void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
             changed.notify_all();
             // Bounded only so that a fault fails instead of hanging.
             seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+            innerDone = true;
         });
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -137,6 +140,7 @@ void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
             given = true;
             changed.notify_all();
         });
+        inner.waitUntil([&] { return innerDone.load(); }, IQComputePool::Group::Waiting::LeavesCore);
         inner.wait();
     });
     outer.wait();
