@@ -39,9 +39,18 @@ struct IQComputePool::Private
     // already leaves an entry that finds nothing to do.
     std::deque<std::shared_ptr<GroupState>> queue;
     std::vector<QThread*> threads;
+    // Pool threads running a task and not standing aside; idle threads take
+    // queued tasks only while this is below threadCount.
+    int active = 0;
+    int standingAside = 0;
     bool stopping = false;
 
     void startThreads();
+    void startThread();
+    // Called with mutex held by a pool thread about to wait for tasks
+    // running elsewhere, and once it no longer waits.
+    void standAside();
+    void standBack();
     void work();
     // Runs the group's oldest task that has not started; false if none.
     // Called and returns with lock held.
@@ -50,13 +59,34 @@ struct IQComputePool::Private
 
 void IQComputePool::Private::startThreads()
 {
+    for (int i = 0; i < threadCount; ++i)
+        startThread();
+}
+
+void IQComputePool::Private::startThread()
+{
     // QThreads, not bare threads: tasks read, paint and write with Qt.
-    for (int i = 0; i < threadCount; ++i) {
-        QThread* thread = QThread::create([this] { work(); });
-        thread->setObjectName(QStringLiteral("iqcompute"));
-        thread->start();
-        threads.push_back(thread);
-    }
+    QThread* thread = QThread::create([this] { work(); });
+    thread->setObjectName(QStringLiteral("iqcompute"));
+    thread->start();
+    threads.push_back(thread);
+}
+
+void IQComputePool::Private::standAside()
+{
+    --active;
+    ++standingAside;
+    // Enough threads for every core besides those standing aside; the
+    // extra ones stay for the next time.
+    if (!threads.empty() && int(threads.size()) < threadCount + standingAside)
+        startThread();
+    wake.notify_one();
+}
+
+void IQComputePool::Private::standBack()
+{
+    --standingAside;
+    ++active;
 }
 
 void IQComputePool::Private::work()
@@ -65,7 +95,7 @@ void IQComputePool::Private::work()
     const char* name = "iqcompute";
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        wake.wait(lock, [this] { return stopping || (!queue.empty() && active < threadCount); });
         if (queue.empty())
             return;
         std::shared_ptr<GroupState> group = std::move(queue.front());
@@ -78,7 +108,9 @@ void IQComputePool::Private::work()
             pthread_setname_np(pthread_self(), name);
         }
 #endif
+        ++active;
         runPending(lock, *group);
+        --active;
     }
 }
 
@@ -181,7 +213,7 @@ void IQComputePool::Group::wait()
     waitUntil([&group] { return group.pending.empty() && group.running == 0; });
 }
 
-void IQComputePool::Group::waitUntil(const std::function<bool()>& done)
+void IQComputePool::Group::waitUntil(const std::function<bool()>& done, Waiting waiting)
 {
     Private& p = *pool.d;
     std::unique_lock<std::mutex> lock(p.mutex);
@@ -190,11 +222,18 @@ void IQComputePool::Group::waitUntil(const std::function<bool()>& done)
     // that should go back to feeding the group; it helps only once the group
     // has gone a while without finishing a task, as when every thread is held
     // up by work that waits for this caller.
-    bool helping = threadsPool == &p;
+    const bool poolThread = threadsPool == &p;
+    const bool leaves = poolThread && waiting == Waiting::LeavesCore;
+    bool helping = poolThread;
     while (!done()) {
         if (helping && p.runPending(lock, *state))
             continue;
-        if (state->changed.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout)
+        if (leaves)
+            p.standAside();
+        const bool timedOut = state->changed.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout;
+        if (leaves)
+            p.standBack();
+        if (timedOut)
             helping = true;
     }
 }

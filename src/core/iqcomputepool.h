@@ -52,9 +52,15 @@ public:
         void run(std::function<void()> task);
         // Until every task given so far has finished.
         void wait();
+        // What a pool thread does while its group's tasks run on other
+        // threads: keep its core (short waits, as for an engine's bands), or
+        // leave it to other queued work meanwhile (a producer that waits for
+        // long tasks it has handed out, as a PNG writer for its segments).
+        enum class Waiting { KeepsCore, LeavesCore };
+
         // Until done() holds; done() is asked again whenever a task of the
         // group has finished, with the pool's lock held, so it must only read.
-        void waitUntil(const std::function<bool()>& done);
+        void waitUntil(const std::function<bool()>& done, Waiting waiting = Waiting::KeepsCore);
 
     private:
         IQComputePool& pool;

@@ -5,6 +5,7 @@
 
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqpngdeflatingdevice.h"
+#include "pipeline/iqpngrows.h"
 
 #include <optional>
 
@@ -25,8 +26,16 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     // A large PNG is deflated on all cores: Qt writes it stored, the device
     // compresses it as Qt would have.
     std::optional<IQPngDeflatingDevice> deflating;
-    if (format == "png" && IQPngDeflatingDevice::worthFor(qint64(image.width()) * image.height()))
-        deflating.emplace(&file);
+    // Where the device makes the filtered rows itself, on all cores, Qt only
+    // writes the chunks around them.
+    bool rowsMadeHere = false;
+    if (format == "png" && IQPngDeflatingDevice::worthFor(qint64(image.width()) * image.height())) {
+        rowsMadeHere = IQPngRows::handles(image.format());
+        if (rowsMadeHere)
+            deflating.emplace(&file, image);
+        else
+            deflating.emplace(&file);
+    }
     QImageWriter writer(deflating ? static_cast<QIODevice*>(&*deflating) : &file, format);
     // Qt maps PNG "quality" onto the zlib level inversely, so 90 would write an
     // almost uncompressed file; PNG keeps Qt's default compression.
@@ -38,7 +47,8 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         writer.setText(QStringLiteral("Author"), authorText);
     // Some of Qt's writers (TIFF) report success after a write the disk did
     // not take; the file knows and refuses to commit.
-    if (!writer.write(image) || (deflating && !deflating->complete())) {
+    if (!writer.write(rowsMadeHere ? IQPngDeflatingDevice::standIn(image) : image)
+        || (deflating && !deflating->complete())) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }

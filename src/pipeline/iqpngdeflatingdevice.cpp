@@ -1,5 +1,7 @@
 #include "pipeline/iqpngdeflatingdevice.h"
 
+#include "pipeline/iqpngrows.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -28,6 +30,9 @@ constexpr int kMemoryLevel = 8;
 constexpr unsigned char kZlibHeader[2] = {0x78, 0x9c};
 // An empty stored block's length and its complement: what a sync flush ends with.
 constexpr unsigned char kEmptyStoredLength[4] = {0x00, 0x00, 0xff, 0xff};
+constexpr char kHeader[4] = {'I', 'H', 'D', 'R'};
+constexpr quint32 kHeaderBytes = 13;
+constexpr int kHeaderHeightAt = 4;
 constexpr char kImageData[4] = {'I', 'D', 'A', 'T'};
 constexpr char kEnd[4] = {'I', 'E', 'N', 'D'};
 constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
@@ -110,6 +115,10 @@ bool openEnd(std::vector<unsigned char>& out, size_t outSize, unsigned char* raw
 
 struct IQPngDeflatingDevice::Segment
 {
+    // Set when the segment's data is a band of filtered rows, made by the task.
+    const IQPngRows* rows = nullptr;
+    int firstRow = 0;
+    int rowCount = 0;
     std::vector<unsigned char> raw;
     size_t used = 0;
     size_t rawSize = 0;
@@ -123,6 +132,11 @@ struct IQPngDeflatingDevice::Segment
 
     void compress()
     {
+        if (rows) {
+            raw.resize(size_t(rowCount) * size_t(rows->filteredRowBytes()));
+            rows->filter(firstRow, rowCount, raw.data());
+            used = raw.size();
+        }
         rawSize = used;
         adler = libdeflate_adler32(1, raw.data(), used);
         size_t fastSize = 0;
@@ -131,8 +145,11 @@ struct IQPngDeflatingDevice::Segment
             fastSize = libdeflate_deflate_compress(compressor, raw.data(), used, out.data(), out.size());
         }
         std::vector<unsigned char> zlibOut;
-        if (fastSize == 0 || fastSize * 10 < used * kFastShareTenths)
+        if (fastSize == 0 || fastSize * 10 < used * kFastShareTenths) {
+            if (rows)
+                makeDictionary();
             zlibOut = deflateWithZlib();
+        }
         if (!zlibOut.empty() && (fastSize == 0 || zlibOut.size() <= fastSize)) {
             out.swap(zlibOut);
             ok = true;
@@ -143,6 +160,19 @@ struct IQPngDeflatingDevice::Segment
         std::vector<unsigned char>().swap(raw);
         std::vector<unsigned char>().swap(dictionary);
         done = true;
+    }
+
+    // The window before a band: the rows above it, filtered again.
+    void makeDictionary()
+    {
+        const qsizetype rowBytes = rows->filteredRowBytes();
+        const int above = qMin(firstRow, int((qsizetype(kWindowBytes) + rowBytes - 1) / rowBytes));
+        if (above == 0)
+            return;
+        std::vector<unsigned char> before(size_t(above) * size_t(rowBytes));
+        rows->filter(firstRow - above, above, before.data());
+        const size_t keep = std::min(before.size(), kWindowBytes);
+        dictionary.assign(before.end() - qsizetype(keep), before.end());
     }
 
     // Deflated as libpng would, primed with the data before; a sync flush
@@ -192,9 +222,22 @@ IQPngDeflatingDevice::IQPngDeflatingDevice(QIODevice* target)
     open(QIODevice::WriteOnly);
 }
 
+IQPngDeflatingDevice::IQPngDeflatingDevice(QIODevice* target, const QImage& picture)
+    : IQPngDeflatingDevice(target)
+{
+    if (IQPngRows::handles(picture.format()) && !picture.isNull())
+        rows = std::make_unique<IQPngRows>(picture);
+}
+
 IQPngDeflatingDevice::~IQPngDeflatingDevice()
 {
     segments.wait();
+}
+
+QImage IQPngDeflatingDevice::standIn(const QImage& picture)
+{
+    // A copy keeps the resolution, offset, texts and colour space Qt writes.
+    return picture.copy(0, 0, picture.width(), 1);
 }
 
 bool IQPngDeflatingDevice::worthFor(qint64 pixels)
@@ -238,10 +281,17 @@ bool IQPngDeflatingDevice::feed(const char* data, qint64 size)
             } else {
                 const quint32 length = bigEndian32(pending.constData());
                 const char* type = pending.constData() + 4;
-                if (std::memcmp(type, kImageData, 4) == 0 && !imageDataDone) {
+                if (rows && std::memcmp(type, kHeader, 4) == 0) {
+                    if (length != kHeaderBytes)
+                        return false;
+                    headerChunk = pending;
+                    state = State::Header;
+                    remaining = kHeaderBytes + 4; // data and check sum
+                } else if (std::memcmp(type, kImageData, 4) == 0 && !imageDataDone) {
                     imageDataSeen = true;
-                    state = State::ImageData;
-                    remaining = length;
+                    // The stand-in's own rows are not the picture's.
+                    state = rows ? State::Skip : State::ImageData;
+                    remaining = rows ? length + 4 : length;
                 } else {
                     // Every image data chunk is in: the rest follows them.
                     if (imageDataSeen && !imageDataDone && !finishImageData())
@@ -254,6 +304,19 @@ bool IQPngDeflatingDevice::feed(const char* data, qint64 size)
                 }
             }
             pending.clear();
+            break;
+        }
+        case State::Header: {
+            const qint64 take = std::min<qint64>(remaining, size);
+            headerChunk.append(data, qsizetype(take));
+            data += take;
+            size -= take;
+            remaining -= quint32(take);
+            if (remaining == 0) {
+                if (!writeHeader())
+                    return false;
+                state = State::ChunkHeader;
+            }
             break;
         }
         case State::PassChunk: {
@@ -275,13 +338,13 @@ bool IQPngDeflatingDevice::feed(const char* data, qint64 size)
             size -= take;
             remaining -= quint32(take);
             if (remaining == 0) {
-                state = State::SkipCrc;
+                state = State::Skip;
                 remaining = 4;
             }
             break;
         }
-        case State::SkipCrc: {
-            // The chunks are written anew, with check sums of their own.
+        case State::Skip: {
+            // Image data chunks are written anew, with check sums of their own.
             const qint64 take = std::min<qint64>(remaining, size);
             data += take;
             size -= take;
@@ -359,7 +422,8 @@ bool IQPngDeflatingDevice::writeFinishedSegments(bool wait)
         if (!front->done) {
             if (!wait && inFlight.size() <= most)
                 return true;
-            segments.waitUntil([front] { return front->done.load(); });
+            segments.waitUntil([front] { return front->done.load(); },
+                               IQComputePool::Group::Waiting::LeavesCore);
         }
         if (!front->ok)
             return false;
@@ -381,9 +445,39 @@ bool IQPngDeflatingDevice::writeFinishedSegments(bool wait)
 bool IQPngDeflatingDevice::finishImageData()
 {
     imageDataDone = true;
+    if (rows)
+        return writeBands();
     if (!inflater->ended)
         return false;
     submit(true);
+    return writeFinishedSegments(true);
+}
+
+bool IQPngDeflatingDevice::writeHeader()
+{
+    auto* data = reinterpret_cast<unsigned char*>(headerChunk.data()) + 8;
+    const quint32 height = quint32(rows->height());
+    for (int i = 0; i < 4; ++i)
+        data[kHeaderHeightAt + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    return writeChunk(kHeader, data, kHeaderBytes);
+}
+
+bool IQPngDeflatingDevice::writeBands()
+{
+    const int height = rows->height();
+    const int band = int(qMax(qsizetype(1), qsizetype(kSegmentBytes) / rows->filteredRowBytes()));
+    for (int first = 0; first < height; first += band) {
+        auto segment = std::make_unique<Segment>();
+        segment->rows = rows.get();
+        segment->firstRow = first;
+        segment->rowCount = qMin(band, height - first);
+        segment->last = first + band >= height;
+        Segment* job = segment.get();
+        inFlight.push_back(std::move(segment));
+        segments.run([job] { job->compress(); });
+        if (!writeFinishedSegments(false))
+            return false;
+    }
     return writeFinishedSegments(true);
 }
 

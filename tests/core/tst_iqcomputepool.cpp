@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -15,6 +16,7 @@ private slots:
     void forEachRunsEveryIndexOnce();
     void nestedWorkFinishesOnABusyPool();
     void waiterRunsItsOwnTasksWhenNoThreadIsFree();
+    void waiterLeavesItsThreadToQueuedWork();
 };
 
 void TestIQComputePool::forEachRunsEveryIndexOnce_data()
@@ -101,6 +103,49 @@ void TestIQComputePool::waiterRunsItsOwnTasksWhenNoThreadIsFree()
     }
     changed.notify_all();
     blocker.wait();
+}
+
+// A task waits for its own group's task, which runs on the other thread
+// and needs work queued behind both, as a PNG writer waits for the segment
+// another thread compresses: a waiter that leaves its core lets that work
+// have a thread.
+void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
+{
+    IQComputePool pool(2);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool innerRunning = false;
+    bool given = false;
+    bool seen = false;
+    std::atomic<bool> innerDone{false};
+    IQComputePool::Group outer(pool);
+    IQComputePool::Group queued(pool);
+    outer.run([&] {
+        IQComputePool::Group inner(pool);
+        inner.run([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            innerRunning = true;
+            changed.notify_all();
+            // Bounded only so that a fault fails instead of hanging.
+            seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+            innerDone = true;
+        });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return innerRunning; });
+        }
+        // Both threads are taken now.
+        queued.run([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            given = true;
+            changed.notify_all();
+        });
+        inner.waitUntil([&] { return innerDone.load(); }, IQComputePool::Group::Waiting::LeavesCore);
+        inner.wait();
+    });
+    outer.wait();
+    QVERIFY(seen);
+    queued.wait();
 }
 
 QTEST_GUILESS_MAIN(TestIQComputePool)

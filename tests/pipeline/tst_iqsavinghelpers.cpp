@@ -1,3 +1,4 @@
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -65,6 +66,19 @@ QByteArray pngRows(const QByteArray& png, int rowBytes, int height)
     QByteArray sized(4, '\0');
     qToBigEndian(size, sized.data());
     return qUncompress(sized + stream);
+}
+
+// A PNG's chunks other than its image data, type and contents each.
+QStringList pngChunksBesideImageData(const QByteArray& png)
+{
+    QStringList chunks;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) != "IDAT")
+            chunks << QString::fromLatin1(png.mid(at + 4, 4) + ' ' + png.mid(at + 8, qsizetype(length) + 4).toHex());
+        at += 12 + qsizetype(length);
+    }
+    return chunks;
 }
 
 QString describe(QRgb c)
@@ -378,37 +392,58 @@ private slots:
 
     void largePngImageDataIsQtsOwn_data()
     {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("noiseRows");
         QTest::addColumn<int>("flatRows");
-        QTest::newRow("noise") << 1 << 0;
-        QTest::newRow("flat") << 0 << 1;
+        const int rgb = int(QImage::Format_RGB32);
+        const int alpha = int(QImage::Format_ARGB32);
+        QTest::newRow("noise") << rgb << QSize(1100, 1000) << 1 << 0;
+        QTest::newRow("flat") << rgb << QSize(1100, 1000) << 0 << 1;
         // Shorter than a segment, so that segments mix stored and coded
         // blocks, and compressible ones meet incompressible ones.
-        QTest::newRow("noise and flat bands") << 40 << 25;
+        QTest::newRow("noise and flat bands") << rgb << QSize(1100, 1000) << 40 << 25;
+        QTest::newRow("alpha, noise and flat bands") << alpha << QSize(1100, 1000) << 33 << 20;
+        // Each row alone fills more than a segment.
+        QTest::newRow("rows wider than a segment") << rgb << QSize(90001, 12) << 2 << 3;
     }
-    // The segments, compressed apart and joined, inflate to exactly the
-    // filtered rows Qt writes itself, across many segment borders.
+    // The image data, filtered and compressed in bands and joined, inflates
+    // to exactly the filtered rows Qt writes itself, across many segment
+    // borders, and every other chunk is Qt's own.
     void largePngImageDataIsQtsOwn()
     {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
         QFETCH(int, noiseRows);
         QFETCH(int, flatRows);
-        const QImage noise = noiseImage(QSize(1100, 1000), 11);
-        QImage image(noise.size(), QImage::Format_RGB32);
+        const QImage noise = noiseImage(size, 11);
+        QImage image(noise.size(), QImage::Format(format));
         for (int y = 0; y < image.height(); ++y) {
             const bool flat = y % (noiseRows + flatRows) >= noiseRows;
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const auto* grain = reinterpret_cast<const QRgb*>(noise.constScanLine(y));
+            // Flat rows are shading in steps, across and down, where each
+            // filter wins somewhere and several tie.
             for (int x = 0; x < image.width(); ++x)
-                line[x] = flat ? qRgb(x / 64, 90, y / 8) : grain[x];
+                line[x] = flat ? qRgba(x / 64, 90, y / 8, 255 - x / 16 % 256) : grain[x];
         }
+        image.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+        image.setDotsPerMeterX(3779);
+        image.setDotsPerMeterY(2835);
+        image.setOffset(QPoint(7, -3));
+        image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
         IQImageSavingHelper helper;
         QVERIFY(helper.save(image, path("ours.png")));
         QVERIFY(QImageWriter(path("reference.png")).write(image));
 
-        const QByteArray ours = pngRows(readFile(path("ours.png")), image.width() * 3, image.height());
-        const QByteArray reference = pngRows(readFile(path("reference.png")), image.width() * 3, image.height());
-        QCOMPARE(reference.size(), (image.width() * 3 + 1) * image.height());
+        const QByteArray oursFile = readFile(path("ours.png"));
+        const QByteArray referenceFile = readFile(path("reference.png"));
+        const int rowBytes = image.width() * (image.hasAlphaChannel() ? 4 : 3);
+        const QByteArray ours = pngRows(oursFile, rowBytes, image.height());
+        const QByteArray reference = pngRows(referenceFile, rowBytes, image.height());
+        QCOMPARE(reference.size(), (rowBytes + 1) * image.height());
         QVERIFY(ours == reference);
+        QCOMPARE(pngChunksBesideImageData(oursFile), pngChunksBesideImageData(referenceFile));
     }
 
     void largePngOnAFullDiskFails()

@@ -1,0 +1,187 @@
+#include "pipeline/iqpngrows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+// The filters' loops are simple enough for the compiler to run them on
+// vectors, which it does at its higher level only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("O3")
+#endif
+
+namespace {
+
+enum class PngFilter : unsigned char { None, Sub, Up, Average, Paeth };
+
+// Bytes weighed between looks at whether a filter can still win; a filter
+// given up early is one that could not have been chosen.
+constexpr size_t kWeighBlock = 512;
+
+// How far a filtered byte is from zero, read as signed.
+inline unsigned weight(unsigned char v)
+{
+    return v < 128 ? v : 256u - v;
+}
+
+inline unsigned char paethPredictor(int a, int b, int c)
+{
+    const int p = b - c;
+    const int q = a - c;
+    const int pa = p < 0 ? -p : p;
+    const int pb = q < 0 ? -q : q;
+    const int pc = p + q < 0 ? -(p + q) : p + q;
+    return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// The filtered byte at i of a row, given the row above; the first bpp bytes
+// have no left neighbour (taken as zero).
+template<PngFilter filter, size_t bpp>
+inline unsigned char filtered(const unsigned char* row, const unsigned char* up, size_t i)
+{
+    const unsigned char left = i >= bpp ? row[i - bpp] : 0;
+    const unsigned char upLeft = i >= bpp ? up[i - bpp] : 0;
+    switch (filter) {
+    case PngFilter::None:
+        return row[i];
+    case PngFilter::Sub:
+        return static_cast<unsigned char>(row[i] - left);
+    case PngFilter::Up:
+        return static_cast<unsigned char>(row[i] - up[i]);
+    case PngFilter::Average:
+        return static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1));
+    case PngFilter::Paeth:
+        return static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft));
+    }
+    return 0;
+}
+
+// The weight of a filter's bytes for a row, or some value above best once
+// it passes best.
+template<PngFilter filter, size_t bpp>
+size_t weigh(const unsigned char* row, const unsigned char* up, size_t size, size_t best)
+{
+    size_t sum = 0;
+    for (size_t i = 0; i < bpp && i < size; ++i)
+        sum += weight(filtered<filter, bpp>(row, up, i));
+    for (size_t from = bpp; from < size; from += kWeighBlock) {
+        const size_t to = std::min(size, from + kWeighBlock);
+        unsigned block = 0;
+        for (size_t i = from; i < to; ++i) {
+            const unsigned char left = row[i - bpp];
+            const unsigned char upLeft = up[i - bpp];
+            unsigned char v = 0;
+            switch (filter) {
+            case PngFilter::None: v = row[i]; break;
+            case PngFilter::Sub: v = static_cast<unsigned char>(row[i] - left); break;
+            case PngFilter::Up: v = static_cast<unsigned char>(row[i] - up[i]); break;
+            case PngFilter::Average: v = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
+            case PngFilter::Paeth: v = static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft)); break;
+            }
+            block += weight(v);
+        }
+        sum += block;
+        if (sum > best)
+            break;
+    }
+    return sum;
+}
+
+template<PngFilter filter, size_t bpp>
+void apply(const unsigned char* row, const unsigned char* up, size_t size, unsigned char* out)
+{
+    for (size_t i = 0; i < bpp && i < size; ++i)
+        out[i] = filtered<filter, bpp>(row, up, i);
+    for (size_t i = bpp; i < size; ++i) {
+        const unsigned char left = row[i - bpp];
+        const unsigned char upLeft = up[i - bpp];
+        switch (filter) {
+        case PngFilter::None: out[i] = row[i]; break;
+        case PngFilter::Sub: out[i] = static_cast<unsigned char>(row[i] - left); break;
+        case PngFilter::Up: out[i] = static_cast<unsigned char>(row[i] - up[i]); break;
+        case PngFilter::Average: out[i] = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
+        case PngFilter::Paeth: out[i] = static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft)); break;
+        }
+    }
+}
+
+// Filters one row to out: the filter's byte, then the row's bytes.
+template<size_t bpp>
+void filterRow(const unsigned char* row, const unsigned char* up, size_t size, unsigned char* out)
+{
+    // The first filter of the least weight; a later one must weigh less.
+    size_t best = weigh<PngFilter::None, bpp>(row, up, size, SIZE_MAX);
+    PngFilter chosen = PngFilter::None;
+    const auto consider = [&](PngFilter filter, size_t sum) {
+        if (sum < best) {
+            best = sum;
+            chosen = filter;
+        }
+    };
+    consider(PngFilter::Sub, weigh<PngFilter::Sub, bpp>(row, up, size, best));
+    consider(PngFilter::Up, weigh<PngFilter::Up, bpp>(row, up, size, best));
+    consider(PngFilter::Average, weigh<PngFilter::Average, bpp>(row, up, size, best));
+    consider(PngFilter::Paeth, weigh<PngFilter::Paeth, bpp>(row, up, size, best));
+    out[0] = static_cast<unsigned char>(chosen);
+    switch (chosen) {
+    case PngFilter::None: std::memcpy(out + 1, row, size); break;
+    case PngFilter::Sub: apply<PngFilter::Sub, bpp>(row, up, size, out + 1); break;
+    case PngFilter::Up: apply<PngFilter::Up, bpp>(row, up, size, out + 1); break;
+    case PngFilter::Average: apply<PngFilter::Average, bpp>(row, up, size, out + 1); break;
+    case PngFilter::Paeth: apply<PngFilter::Paeth, bpp>(row, up, size, out + 1); break;
+    }
+}
+
+} // namespace
+
+bool IQPngRows::handles(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+}
+
+IQPngRows::IQPngRows(const QImage& image)
+    : image(image)
+    , channels(image.format() == QImage::Format_ARGB32 ? 4 : 3)
+    , rowBytes(qsizetype(image.width()) * channels)
+{
+}
+
+void IQPngRows::rowBytesAt(int y, unsigned char* out) const
+{
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int width = image.width();
+    if (channels == 4) {
+        for (int x = 0; x < width; ++x, out += 4) {
+            out[0] = static_cast<unsigned char>(qRed(line[x]));
+            out[1] = static_cast<unsigned char>(qGreen(line[x]));
+            out[2] = static_cast<unsigned char>(qBlue(line[x]));
+            out[3] = static_cast<unsigned char>(qAlpha(line[x]));
+        }
+    } else {
+        for (int x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<unsigned char>(qRed(line[x]));
+            out[1] = static_cast<unsigned char>(qGreen(line[x]));
+            out[2] = static_cast<unsigned char>(qBlue(line[x]));
+        }
+    }
+}
+
+void IQPngRows::filter(int first, int count, unsigned char* out) const
+{
+    const size_t size = size_t(rowBytes);
+    // The row above the first is unfiltered again; above the picture, zeros.
+    std::vector<unsigned char> previous(size, 0);
+    std::vector<unsigned char> current(size);
+    if (first > 0)
+        rowBytesAt(first - 1, previous.data());
+    for (int y = first; y < first + count; ++y) {
+        rowBytesAt(y, current.data());
+        if (channels == 4)
+            filterRow<4>(current.data(), previous.data(), size, out);
+        else
+            filterRow<3>(current.data(), previous.data(), size, out);
+        out += size + 1;
+        previous.swap(current);
+    }
+}
