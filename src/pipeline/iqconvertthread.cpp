@@ -22,6 +22,7 @@
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqpngdeflatingdevice.h"
 #include "pipeline/iqreadablefile.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
@@ -34,9 +35,11 @@ namespace {
 
 // Memory the images in flight, the buffers lanes keep and the encoders'
 // work may take together, so a batch stays within 400 MB with the program
-// itself, with any number of cores and files. A larger image waits until it
-// can have all of it, so it is converted alone.
-constexpr qint64 kBatchMemoryBudget = qint64(300) * 1024 * 1024;
+// itself, with any number of cores and files: what the heap holds beyond
+// the pictures counted (freed strips of other sizes, libraries' own) measured
+// up to 80 MB over it with 300 MB. A larger image waits until it can have all
+// of it, so it is converted alone.
+constexpr qint64 kBatchMemoryBudget = qint64(280) * 1024 * 1024;
 // What libwebp's animation encoder holds besides the frame: its three
 // canvases, the picture in YUV, its tokens and the encoded candidates; a
 // 1080 x 1440 still measured about five frames' worth.
@@ -65,7 +68,7 @@ int bytesPerPixel(QImage::Format format)
 
 // What writing one still picture of this size takes besides the picture:
 // the encoders' canvases and work for VovU and GIF, the TIFF writer's
-// converted strips; the other writers go row by row.
+// converted strips, a large PNG's segments; the other writers go row by row.
 qint64 writerBytes(IQOutputFormat format, const QSize& size)
 {
     switch (format) {
@@ -74,6 +77,8 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size)
         return kWebpEncoderFrames * imageBytes(size);
     case IQOutputFormat::Tif:
         return qMin(2 * imageBytes(size), qint64(32) * 1024 * 1024);
+    case IQOutputFormat::Png:
+        return IQPngDeflatingDevice::workingBytes(imageBytes(size, 1));
     default:
         return 0;
     }

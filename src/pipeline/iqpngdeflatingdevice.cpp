@@ -245,6 +245,14 @@ bool IQPngDeflatingDevice::worthFor(qint64 pixels)
     return pixels >= 1000000 && IQComputePool::instance().threadCount() > 1;
 }
 
+qint64 IQPngDeflatingDevice::workingBytes(qint64 pixels)
+{
+    // Up to one segment a pool thread waits besides the one being written;
+    // zlib's level-6 state alone is about as large as a segment's rows.
+    constexpr qint64 kSegmentCost = qint64(4) * kSegmentBytes;
+    return worthFor(pixels) ? (IQComputePool::instance().threadCount() + 1) * kSegmentCost : 0;
+}
+
 qint64 IQPngDeflatingDevice::readData(char*, qint64)
 {
     return -1;

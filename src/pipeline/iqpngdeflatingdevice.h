@@ -39,6 +39,10 @@ public:
 
     // Whether a picture is large enough for the segments to pay.
     static bool worthFor(qint64 pixels);
+    // What writing a picture of this many pixels holds besides the picture:
+    // the segments in flight, each with its rows, its output and its
+    // compressor's state.
+    static qint64 workingBytes(qint64 pixels);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
