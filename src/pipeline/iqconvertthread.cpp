@@ -278,8 +278,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (streamSize.isValid()) {
         // The reader's working memory is given back before the engine and the
         // writer start, and the engine hands the picture on as it is when it
-        // neither scales nor turns it.
-        const bool handedOn = streamSize == outputSize && !settings.rotateEnabled;
+        // neither scales, turns nor mirrors it, and paints on it in place (a
+        // grey picture is copied into colour first).
+        const bool handedOn = streamSize == outputSize && !IQConvertEngine::movesPixels(&settings)
+            && (IQConvertEngine::isPaintable(reader.imageFormat())
+                || !IQConvertEngine::hasOverlays(&settings, outputSize));
         const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
         const auto streamCost = [&](int threads) {
             return imageBytes(decodeSize)
