@@ -5,6 +5,7 @@
 #include "pipeline/iqshrinkingreader.h"
 
 #include "pipeline/iqjpegshrinkingreader.h"
+#include "pipeline/iqpngrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -258,6 +259,14 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     return image;
 }
 
+// A PNG at its own size that the row reader takes: decoded on the calling
+// thread with no strips of libvips' held.
+bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    return transformation == QImageIOHandler::TransformationNone && size.isValid()
+        && IQPngRowReader::plainSize(path) == size;
+}
+
 } // namespace
 
 namespace IQShrinkingReader {
@@ -267,6 +276,9 @@ bool canRead(const QString& path)
     // JPEGs never start libvips, which loads its modules when it starts.
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
+    // libvips reads every PNG the row reader takes, shrunk or not.
+    if (IQPngRowReader::plainSize(path).isValid())
+        return true;
     startVips();
     const QByteArray name = QFile::encodeName(path);
     const char* loader = vips_foreign_find_load(name.constData());
@@ -289,9 +301,9 @@ bool canRead(const QString& path)
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, int threads)
 {
-    QImage image = IQJpegShrinkingReader::isJpeg(path)
-        ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
-        : readThroughVips(path, size, transformation, stopped, threads);
+    QImage image = IQJpegShrinkingReader::isJpeg(path) ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
+        : plainPng(path, size, transformation)          ? IQPngRowReader::read(path, stopped)
+                                                        : readThroughVips(path, size, transformation, stopped, threads);
     if (image.isNull())
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.
@@ -300,6 +312,13 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     for (const QString& key : keys)
         image.setText(key, texts.text(key));
     return image;
+}
+
+qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
+                    QImageIOHandler::Transformations transformation, int threads)
+{
+    return plainPng(path, size, transformation) ? IQPngRowReader::workingBytes(size.width())
+                                                : workingBytes(source, threads);
 }
 
 qint64 workingBytes(const QSize& source, int threads)
