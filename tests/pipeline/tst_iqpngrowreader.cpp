@@ -51,7 +51,7 @@ int paethOf(int a, int b, int c)
 // The PNG bytes of a picture's samples, each row filtered the way filterOf
 // says, the image data split into IDAT chunks of piece bytes; extra chunks go
 // before the image data.
-struct PngSpec
+struct PngRecipe
 {
     int colourType = 2; // 0 grey, 2 RGB, 6 RGBA
     int depth = 8;
@@ -87,14 +87,14 @@ QByteArray samples(const QImage& image, int colourType, int row)
     return bytes;
 }
 
-QByteArray makePng(const QImage& image, const PngSpec& spec)
+QByteArray makePng(const QImage& image, const PngRecipe& recipe)
 {
-    const int bpp = channelsOf(spec.colourType);
+    const int bpp = channelsOf(recipe.colourType);
     QByteArray raw;
     QByteArray prior(image.width() * bpp, '\0');
     for (int y = 0; y < image.height(); ++y) {
-        const QByteArray row = samples(image, spec.colourType, y);
-        const int filter = spec.filter < 0 ? y % 5 : spec.filter;
+        const QByteArray row = samples(image, recipe.colourType, y);
+        const int filter = recipe.filter < 0 ? y % 5 : recipe.filter;
         raw += char(filter);
         for (int i = 0; i < row.size(); ++i) {
             const int x = uchar(row[i]);
@@ -107,15 +107,15 @@ QByteArray makePng(const QImage& image, const PngSpec& spec)
         prior = row;
     }
     QByteArray ihdr = bigEndian(quint32(image.width())) + bigEndian(quint32(image.height()));
-    ihdr += char(spec.depth);
-    ihdr += char(spec.colourType);
+    ihdr += char(recipe.depth);
+    ihdr += char(recipe.colourType);
     ihdr += QByteArray(2, '\0');
-    ihdr += char(spec.interlace);
+    ihdr += char(recipe.interlace);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += chunk("IHDR", ihdr) + spec.extraChunks;
+    png += chunk("IHDR", ihdr) + recipe.extraChunks;
     const QByteArray data = zlibStream(raw);
-    for (int at = 0; at < data.size(); at += spec.piece)
-        png += chunk("IDAT", data.mid(at, spec.piece));
+    for (int at = 0; at < data.size(); at += recipe.piece)
+        png += chunk("IDAT", data.mid(at, recipe.piece));
     return png + chunk("IEND", {});
 }
 
@@ -162,12 +162,12 @@ private slots:
         QFETCH(int, filter);
         QFETCH(int, piece);
         QTemporaryDir dir;
-        PngSpec spec;
-        spec.colourType = colourType;
-        spec.filter = filter;
-        spec.piece = piece;
+        PngRecipe recipe;
+        recipe.colourType = colourType;
+        recipe.filter = filter;
+        recipe.piece = piece;
         // An odd width: three-byte pixels end off a word.
-        const QString path = writeFile(dir, makePng(noiseImage(QSize(37, 23), 11), spec));
+        const QString path = writeFile(dir, makePng(noiseImage(QSize(37, 23), 11), recipe));
         const QImage expected(path);
         QVERIFY(!expected.isNull());
         QCOMPARE(IQPngRowReader::plainSize(path), expected.size());
@@ -191,9 +191,9 @@ private slots:
     {
         QFETCH(QByteArray, chunks);
         QTemporaryDir dir;
-        PngSpec spec;
-        spec.extraChunks = chunks;
-        const QString path = writeFile(dir, makePng(noiseImage(QSize(8, 5), 3), spec));
+        PngRecipe recipe;
+        recipe.extraChunks = chunks;
+        const QString path = writeFile(dir, makePng(noiseImage(QSize(8, 5), 3), recipe));
         const QImage expected(path);
         const QImage image = IQPngRowReader::read(path);
         QCOMPARE(image, expected);
@@ -223,12 +223,12 @@ private slots:
         QFETCH(int, interlace);
         QFETCH(QByteArray, chunks);
         QTemporaryDir dir;
-        PngSpec spec;
-        spec.depth = depth;
-        spec.interlace = interlace;
-        spec.extraChunks = chunks;
+        PngRecipe recipe;
+        recipe.depth = depth;
+        recipe.interlace = interlace;
+        recipe.extraChunks = chunks;
         // The samples do not matter: the header decides.
-        QByteArray png = makePng(noiseImage(QSize(4, 4), 1), spec);
+        QByteArray png = makePng(noiseImage(QSize(4, 4), 1), recipe);
         png[25] = char(colourType);
         // The header's checksum is made again over the changed type.
         const QByteArray ihdr = png.mid(12, 17);
@@ -252,10 +252,10 @@ private slots:
     {
         QFETCH(int, damage);
         QTemporaryDir dir;
-        PngSpec spec;
-        spec.piece = 1 << 20;
+        PngRecipe recipe;
+        recipe.piece = 1 << 20;
         const QImage picture = noiseImage(QSize(30, 20), 5);
-        QByteArray png = makePng(picture, spec);
+        QByteArray png = makePng(picture, recipe);
         const qsizetype data = png.indexOf("IDAT") + 4;
         const qsizetype dataLength = qFromBigEndian<quint32>(png.constData() + data - 8);
         switch (damage) {
@@ -286,7 +286,7 @@ private slots:
     void stopEndsTheRead()
     {
         QTemporaryDir dir;
-        const QString path = writeFile(dir, makePng(noiseImage(QSize(16, 200), 9), PngSpec()));
+        const QString path = writeFile(dir, makePng(noiseImage(QSize(16, 200), 9), PngRecipe()));
         int asked = 0;
         QVERIFY(IQPngRowReader::read(path, [&asked] { return ++asked > 3; }).isNull());
         QCOMPARE(asked, 4);
