@@ -24,9 +24,23 @@ constexpr uLong kMaxProfileBytes = 16 * 1024 * 1024;
 
 constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-enum class ColourType : uchar { Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 4, Rgba = 6 };
+enum class ColourType : uchar
+{
+    Grey = 0,
+    Rgb = 2,
+    Palette = 3,
+    GreyAlpha = 4,
+    Rgba = 6
+};
 
-enum class Filter : uchar { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
+enum class Filter : uchar
+{
+    None = 0,
+    Sub = 1,
+    Up = 2,
+    Average = 3,
+    Paeth = 4
+};
 
 quint32 bigEndian32(const uchar* p)
 {
@@ -53,7 +67,9 @@ struct Header
 class ChunkFile
 {
 public:
-    explicit ChunkFile(const QString& path) : file(path) {}
+    explicit ChunkFile(const QString& path)
+        : file(path)
+    { }
 
     bool open()
     {
@@ -152,8 +168,8 @@ bool readHeader(ChunkFile& file, Header* header)
     const auto colourType = ColourType(p[9]);
     // Deeper samples, palettes and grey with alpha come out of libvips in
     // other layouts; interlaced rows come in seven passes.
-    if (width == 0 || height == 0 || width > 0x3fffffffu / 4 || height > 0x7fffffffu || p[8] != 8
-        || p[10] != 0 || p[11] != 0 || p[12] != 0)
+    if (width == 0 || height == 0 || width > 0x3fffffffu / 4 || height > 0x7fffffffu || p[8] != 8 || p[10] != 0
+        || p[11] != 0 || p[12] != 0)
         return false;
     switch (colourType) {
     case ColourType::Grey:
@@ -191,8 +207,7 @@ bool readHeader(ChunkFile& file, Header* header)
         // IEND or another critical chunk before any data is a damaged file.
         // A suggested palette is allowed in colour pictures.
         const bool critical = !(file.type & 0x20000000u);
-        if (file.type == chunkType("tRNS")
-            || (critical && !(file.type == chunkType("PLTE") && header->channels > 1)))
+        if (file.type == chunkType("tRNS") || (critical && !(file.type == chunkType("PLTE") && header->channels > 1)))
             return false;
         if (!file.skip())
             return false;
@@ -209,8 +224,7 @@ inline int paeth(int a, int b, int c)
 
 #ifdef __SSE2__
 // One pixel of Bytes bytes in the low 16-bit lanes.
-template<int Bytes>
-inline __m128i loadPixel(const uchar* p)
+template <int Bytes> inline __m128i loadPixel(const uchar* p)
 {
     quint32 v = 0;
     std::memcpy(&v, p, Bytes);
@@ -229,8 +243,7 @@ inline __m128i absolute(__m128i v)
 
 // Paeth for pixels of three or four bytes, all bytes of a pixel at once: each
 // pixel needs the one before it, so the bytes go across, not along, the row.
-template<int Bytes>
-void paethPixels(uchar* row, const uchar* prior, int bytes)
+template <int Bytes> void paethPixels(uchar* row, const uchar* prior, int bytes)
 {
     const __m128i low = _mm_set1_epi16(0xff);
     __m128i a = _mm_setzero_si128();
@@ -244,8 +257,7 @@ void paethPixels(uchar* row, const uchar* prior, int bytes)
         const __m128i pb = absolute(ac);
         const __m128i pc = absolute(_mm_add_epi16(bc, ac));
         const __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-        const __m128i predicted
-            = select(_mm_cmpeq_epi16(pa, least), a, select(_mm_cmpeq_epi16(pb, least), b, c));
+        const __m128i predicted = select(_mm_cmpeq_epi16(pa, least), a, select(_mm_cmpeq_epi16(pb, least), b, c));
         a = _mm_and_si128(_mm_add_epi16(predicted, x), low);
         const quint32 v = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(a, a)));
         std::memcpy(row + i, &v, Bytes);
@@ -318,8 +330,11 @@ class RowInflater
 {
 public:
     RowInflater(ChunkFile& file, QImage& image, int channels)
-        : file(file), image(image), channels(channels), width(image.width()),
-          bytes(image.width() * channels)
+        : file(file)
+        , image(image)
+        , channels(channels)
+        , width(image.width())
+        , bytes(image.width() * channels)
     {
         // One filter byte, then the row; the row above is the other buffer.
         current.assign(size_t(bytes) + 1, 0);

@@ -301,9 +301,10 @@ bool canRead(const QString& path)
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, int threads)
 {
-    QImage image = IQJpegShrinkingReader::isJpeg(path) ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
-        : plainPng(path, size, transformation)          ? IQPngRowReader::read(path, stopped)
-                                                        : readThroughVips(path, size, transformation, stopped, threads);
+    QImage image = IQJpegShrinkingReader::isJpeg(path)
+        ? IQJpegShrinkingReader::read(path, size, transformation, stopped)
+        : plainPng(path, size, transformation) ? IQPngRowReader::read(path, stopped)
+                                               : readThroughVips(path, size, transformation, stopped, threads);
     if (image.isNull())
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.

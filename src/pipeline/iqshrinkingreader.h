@@ -9,11 +9,11 @@
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass, JPEGs through libjpeg (IQJpegShrinkingReader), plain PNGs at their own
-// size row by row (IQPngRowReader), the others through libvips: only strips of the source are ever in memory, the shrink is a
-// Lanczos filter (no softer than a full decode and Qt's smooth scale), and
-// the result comes upright by the file's orientation, in the
-// pixel layout Qt's own reader gives (RGB32, ARGB32 or Grayscale8), with the
-// resolution and colour profile of the file.
+// size row by row (IQPngRowReader), the others through libvips: only strips of
+// the source are ever in memory, the shrink is a Lanczos filter (no softer
+// than a full decode and Qt's smooth scale), and the result comes upright by
+// the file's orientation, in the pixel layout Qt's own reader gives (RGB32,
+// ARGB32 or Grayscale8), with the resolution and colour profile of the file.
 namespace IQShrinkingReader {
 
 // Whether this file can be read this way: a single 8-bit grey, RGB or RGBA

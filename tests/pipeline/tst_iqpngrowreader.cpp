@@ -101,7 +101,11 @@ QByteArray makePng(const QImage& image, const PngRecipe& recipe)
             const int a = i >= bpp ? uchar(row[i - bpp]) : 0;
             const int b = uchar(prior[i]);
             const int c = i >= bpp ? uchar(prior[i - bpp]) : 0;
-            const int predicted = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? paethOf(a, b, c) : 0;
+            const int predicted = filter == 1 ? a
+                : filter == 2                 ? b
+                : filter == 3                 ? (a + b) / 2
+                : filter == 4                 ? paethOf(a, b, c)
+                                              : 0;
             raw += char(uchar(x - predicted));
         }
         prior = row;
