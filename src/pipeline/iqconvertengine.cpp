@@ -45,6 +45,21 @@ bool isStopped(const std::function<bool()>& stopped)
     return stopped && stopped();
 }
 
+// Folds a turn and mirrors into as few passes as give the same picture: both
+// mirrors are a half turn, and a half turn with one mirror is the other mirror.
+void foldTurn(int& turns, bool& flipHorizontal, bool& flipVertical)
+{
+    if (flipHorizontal && flipVertical) {
+        turns = (turns + 2) % 4;
+        flipHorizontal = flipVertical = false;
+    }
+    if (turns == 2 && (flipHorizontal || flipVertical)) {
+        turns = 0;
+        flipHorizontal = !flipHorizontal;
+        flipVertical = !flipVertical;
+    }
+}
+
 // Runs fn over [0, rows) split into bands, one per thread, on the shared
 // pool; the calling thread takes bands too, so it never waits for a free one.
 // With a stop check each band goes in pieces, and none starts once stopped.
@@ -267,6 +282,17 @@ QSize IQConvertEngine::outputSize(int width, int height, const IQConvertSettings
     return stagedSize(width, height, s, true, true);
 }
 
+bool IQConvertEngine::movesPixels(const IQConvertSettings* s)
+{
+    if (!s || !s->rotateEnabled)
+        return false;
+    int turns = quarterTurns(s->rotationAngle());
+    bool flipHorizontal = s->flipHorizontal;
+    bool flipVertical = s->flipVertical;
+    foldTurn(turns, flipHorizontal, flipVertical);
+    return turns || flipHorizontal || flipVertical;
+}
+
 QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool flipHorizontal,
                                        bool flipVertical, const QSize& size, int threads,
                                        const std::function<bool()>& stopped)
@@ -274,17 +300,7 @@ QImage IQConvertEngine::transformImage(const QImage& image, double angle, bool f
     if (image.isNull() || size.isEmpty() || isStopped(stopped))
         return QImage();
     int turns = quarterTurns(angle);
-    // Fold turn and mirrors into as few passes as give the same picture: both
-    // mirrors are a half turn, and a half turn with one mirror is the other mirror.
-    if (flipHorizontal && flipVertical) {
-        turns = (turns + 2) % 4;
-        flipHorizontal = flipVertical = false;
-    }
-    if (turns == 2 && (flipHorizontal || flipVertical)) {
-        turns = 0;
-        flipHorizontal = !flipHorizontal;
-        flipVertical = !flipVertical;
-    }
+    foldTurn(turns, flipHorizontal, flipVertical);
     const QSize turned = (turns % 2) ? image.size().transposed() : image.size();
     const bool scale = size != turned;
     if (!turns && !flipHorizontal && !flipVertical && !scale)

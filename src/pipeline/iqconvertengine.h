@@ -50,6 +50,9 @@ public:
     static QSize resizedSize(int width, int height, const IQConvertSettings* settings);
     // The size convert() gives a source of this size.
     static QSize outputSize(int width, int height, const IQConvertSettings* settings);
+    // Whether the turn and mirrors of these settings move any pixel; when they
+    // do not and the size stays, convert() hands the picture on as it is.
+    static bool movesPixels(const IQConvertSettings* settings);
 
     void drawBorder(QPainter* painter, QImage& image);
     void drawTextStamp(QPainter* painter, QImage& image);

@@ -278,17 +278,22 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // An encoder keeps a few frames of an animation besides the one in hand.
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
+    const QImageIOHandler::Transformations transformation = reader.transformation();
     qint64 cost = 0;
     int readThreads = 1;
     if (streamSize.isValid()) {
         // The reader's working memory is given back before the engine and the
         // writer start, and the engine hands the picture on as it is when it
-        // neither scales nor turns it.
-        const bool handedOn = streamSize == outputSize && !settings.rotateEnabled;
+        // neither scales, turns nor mirrors it, and paints on it in place (a
+        // grey picture is copied into colour first).
+        const bool handedOn = streamSize == outputSize && !IQConvertEngine::movesPixels(&settings)
+            && (IQConvertEngine::isPaintable(reader.imageFormat())
+                || !IQConvertEngine::hasOverlays(&settings, outputSize));
         const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
         const auto streamCost = [&](int threads) {
             return imageBytes(decodeSize)
-                + qMax(IQShrinkingReader::workingBytes(reader.size(), threads), writing);
+                + qMax(IQShrinkingReader::workingBytes(source, reader.size(), streamSize, transformation, threads),
+                       writing);
         };
         // When the budget holds fewer pictures than there are cores (large
         // TIFFs), each shrinking read filters on a share of the cores left
@@ -303,7 +308,6 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         if (format == IQOutputFormat::Webp)
             cost += kWebpEncoderFrames * imageBytes(outputSize);
     }
-    const QImageIOHandler::Transformations transformation = reader.transformation();
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
     // Refused before any frame is decoded.

@@ -5,6 +5,7 @@
 
 #include "pipeline/iqjpegshrinkingreader.h"
 #include "pipeline/iqleftoverwork.h"
+#include "pipeline/iqpngrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -281,6 +282,14 @@ bool isWebp(const QString& path)
     return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
 }
 
+// A PNG at its own size that the row reader takes: decoded on the calling
+// thread with no strips of libvips' held.
+bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    return transformation == QImageIOHandler::TransformationNone && size.isValid()
+        && IQPngRowReader::plainSize(path) == size;
+}
+
 } // namespace
 
 namespace IQShrinkingReader {
@@ -290,6 +299,9 @@ bool canRead(const QString& path)
     // JPEGs never start libvips, which loads its modules when it starts.
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
+    // libvips reads every PNG the row reader takes, shrunk or not.
+    if (IQPngRowReader::plainSize(path).isValid())
+        return true;
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -316,6 +328,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     QImage image;
     if (IQJpegShrinkingReader::isJpeg(path)) {
         image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
+    } else if (plainPng(path, size, transformation)) {
+        image = IQPngRowReader::read(path, stopped);
     } else if (stopped && isWebp(path)) {
         // libwebp decodes the whole picture in libvips' first strip, in one
         // call: a large one is read where a stopped reader can walk away from
@@ -339,6 +353,13 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     for (const QString& key : keys)
         image.setText(key, texts.text(key));
     return image;
+}
+
+qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
+                    QImageIOHandler::Transformations transformation, int threads)
+{
+    return plainPng(path, size, transformation) ? IQPngRowReader::workingBytes(size.width())
+                                                : workingBytes(source, threads);
 }
 
 qint64 workingBytes(const QSize& source, int threads)

@@ -317,6 +317,9 @@ private slots:
         const QString got = QString() + cornerName(r.pixel(0, 0)) + cornerName(r.pixel(W, 0))
             + cornerName(r.pixel(0, H)) + cornerName(r.pixel(W, H));
         QCOMPARE(got, corners);
+        // The batch costs a copy exactly when one is made (a half turn with
+        // both mirrors is none).
+        QCOMPARE(IQConvertEngine::movesPixels(&s), r.constBits() != source.constBits());
         // Every pixel is carried over unchanged: a permutation, no resampling.
         QMultiHash<QRgb, int> seen;
         for (int y = 0; y <= H; ++y)
