@@ -47,8 +47,8 @@ struct IQComputePool::Private
 
     void startThreads();
     void startThread();
-    // Called with mutex held by a pool thread about to wait for tasks
-    // running elsewhere, and once it no longer waits.
+    // Called with mutex held by a pool thread about to block, and once
+    // it no longer does.
     void standAside();
     void standBack();
     void work();
@@ -236,4 +236,22 @@ void IQComputePool::Group::waitUntil(const std::function<bool()>& done, Waiting 
         if (timedOut)
             helping = true;
     }
+}
+
+IQComputePool::StandAside::StandAside(IQComputePool& pool)
+    : pool(pool)
+    , standing(threadsPool == pool.d.get())
+{
+    if (!standing)
+        return;
+    std::lock_guard<std::mutex> lock(pool.d->mutex);
+    pool.d->standAside();
+}
+
+IQComputePool::StandAside::~StandAside()
+{
+    if (!standing)
+        return;
+    std::lock_guard<std::mutex> lock(pool.d->mutex);
+    pool.d->standBack();
 }

@@ -25,6 +25,24 @@ public:
 
     int threadCount() const;
 
+    // While it lives, the pool thread that made it (a task waiting for
+    // something outside the pool, as a batch source for memory) does not
+    // count as busy, and another thread takes tasks in its place, so waiting
+    // tasks never leave cores idle while work is queued. Does nothing on
+    // other threads.
+    class StandAside
+    {
+    public:
+        explicit StandAside(IQComputePool& pool = IQComputePool::instance());
+        ~StandAside();
+        StandAside(const StandAside&) = delete;
+        StandAside& operator=(const StandAside&) = delete;
+
+    private:
+        IQComputePool& pool;
+        bool standing = false;
+    };
+
 private:
     struct GroupState;
 

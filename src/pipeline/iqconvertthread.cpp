@@ -5,6 +5,7 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -321,6 +322,13 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool reuse = !streamSize.isValid() && lane.buffer.size() == decodeSize;
 
     {
+        // When the budget holds fewer pictures than there are cores, a
+        // source waiting for memory leaves its core to the pictures in flight
+        // (a large PNG's segments); otherwise the waits are short, and more
+        // work at once would only spread the heap.
+        std::optional<IQComputePool::StandAside> waiting;
+        if (kBatchMemoryBudget / cost < IQComputePool::instance().threadCount())
+            waiting.emplace();
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->memoryTurn == index; });
         if (!reuse || batch->memoryFree < cost - lane.kept) {

@@ -17,6 +17,7 @@ private slots:
     void nestedWorkFinishesOnABusyPool();
     void waiterRunsItsOwnTasksWhenNoThreadIsFree();
     void waiterLeavesItsThreadToQueuedWork();
+    void taskStandingAsideLetsQueuedWorkRun();
 };
 
 void TestIQComputePool::forEachRunsEveryIndexOnce_data()
@@ -146,6 +147,33 @@ void TestIQComputePool::waiterLeavesItsThreadToQueuedWork()
     outer.wait();
     QVERIFY(seen);
     queued.wait();
+}
+
+// The only pool thread holds a task that waits for work queued behind it,
+// as a batch source waits for the memory another source gives back.
+void TestIQComputePool::taskStandingAsideLetsQueuedWorkRun()
+{
+    IQComputePool pool(1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool given = false;
+    bool seen = false;
+    IQComputePool::Group waiter(pool);
+    waiter.run([&] {
+        IQComputePool::StandAside aside(pool);
+        std::unique_lock<std::mutex> lock(mutex);
+        // Bounded only so that a fault fails instead of hanging.
+        seen = changed.wait_for(lock, std::chrono::seconds(30), [&] { return given; });
+    });
+    IQComputePool::Group giver(pool);
+    giver.run([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        given = true;
+        changed.notify_all();
+    });
+    waiter.wait();
+    QVERIFY(seen);
+    giver.wait();
 }
 
 QTEST_GUILESS_MAIN(TestIQComputePool)
