@@ -322,12 +322,12 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const bool reuse = !streamSize.isValid() && lane.buffer.size() == decodeSize;
 
     {
-        // When the budget holds fewer pictures than there are cores, a
-        // source waiting for memory leaves its core to the pictures in flight
-        // (a large PNG's segments); otherwise the waits are short, and more
-        // work at once would only spread the heap.
+        // When the budget holds at most half as many pictures as there are
+        // cores, a source waiting for memory leaves its core to the pictures
+        // in flight (a large PNG's segments); otherwise the waits are short,
+        // and more work at once would only spread the heap.
         std::optional<IQComputePool::StandAside> waiting;
-        if (kBatchMemoryBudget / cost < IQComputePool::instance().threadCount())
+        if (2 * (kBatchMemoryBudget / cost) <= IQComputePool::instance().threadCount())
             waiting.emplace();
         std::unique_lock<std::mutex> lock(batch->mutex);
         batch->changed.wait(lock, [&] { return batch->memoryTurn == index; });
