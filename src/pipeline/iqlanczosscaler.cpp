@@ -79,7 +79,7 @@ void widenRow(const uchar* row, int width, Pixel* out)
 }
 
 void filterColumns4Plain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width, const int* first,
-                    const int* count, const float* weights, const int* offsets)
+                         const int* count, const float* weights, const int* offsets)
 {
     Pixel* wide = reinterpret_cast<Pixel*>(scratch);
     widenRow(row, fromWidth, wide);

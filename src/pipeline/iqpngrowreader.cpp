@@ -1,5 +1,7 @@
 #include "pipeline/iqpngrowreader.h"
 
+#include "pipeline/iqpngfilter.h"
+
 #include <QColorSpace>
 #include <QFile>
 
@@ -31,15 +33,6 @@ enum class ColourType : uchar
     Palette = 3,
     GreyAlpha = 4,
     Rgba = 6
-};
-
-enum class Filter : uchar
-{
-    None = 0,
-    Sub = 1,
-    Up = 2,
-    Average = 3,
-    Paeth = 4
 };
 
 quint32 bigEndian32(const uchar* p)
@@ -214,14 +207,6 @@ bool readHeader(ChunkFile& file, Header* header)
     }
 }
 
-inline int paeth(int a, int b, int c)
-{
-    const int pa = qAbs(b - c);
-    const int pb = qAbs(a - c);
-    const int pc = qAbs(a + b - 2 * c);
-    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-}
-
 #ifdef __SSE2__
 // One pixel of Bytes bytes in the low 16-bit lanes.
 template <int Bytes> inline __m128i loadPixel(const uchar* p)
@@ -268,26 +253,26 @@ template <int Bytes> void paethPixels(uchar* row, const uchar* prior, int bytes)
 
 // Undoes a row's filter in place; prior is the row above, unfiltered (zeros
 // above the first row).
-bool unfilter(Filter filter, uchar* row, const uchar* prior, int bytes, int pixelBytes)
+bool unfilter(IQPngFilter filter, uchar* row, const uchar* prior, int bytes, int pixelBytes)
 {
     switch (filter) {
-    case Filter::None:
+    case IQPngFilter::None:
         return true;
-    case Filter::Sub:
+    case IQPngFilter::Sub:
         for (int i = pixelBytes; i < bytes; ++i)
             row[i] = uchar(row[i] + row[i - pixelBytes]);
         return true;
-    case Filter::Up:
+    case IQPngFilter::Up:
         for (int i = 0; i < bytes; ++i)
             row[i] = uchar(row[i] + prior[i]);
         return true;
-    case Filter::Average:
+    case IQPngFilter::Average:
         for (int i = 0; i < pixelBytes; ++i)
             row[i] = uchar(row[i] + (prior[i] >> 1));
         for (int i = pixelBytes; i < bytes; ++i)
             row[i] = uchar(row[i] + ((row[i - pixelBytes] + prior[i]) >> 1));
         return true;
-    case Filter::Paeth:
+    case IQPngFilter::Paeth:
 #ifdef __SSE2__
         if (pixelBytes == 3 || pixelBytes == 4) {
             if (pixelBytes == 3)
@@ -300,7 +285,7 @@ bool unfilter(Filter filter, uchar* row, const uchar* prior, int bytes, int pixe
         for (int i = 0; i < pixelBytes; ++i)
             row[i] = uchar(row[i] + prior[i]);
         for (int i = pixelBytes; i < bytes; ++i)
-            row[i] = uchar(row[i] + paeth(row[i - pixelBytes], prior[i], prior[i - pixelBytes]));
+            row[i] = uchar(row[i] + pngPaethPredictor(row[i - pixelBytes], prior[i], prior[i - pixelBytes]));
         return true;
     }
     return false;
@@ -360,8 +345,8 @@ public:
             if (!inflateRow())
                 return false;
             uchar* row = current.data() + 1;
-            if (current[0] > uchar(Filter::Paeth)
-                || !unfilter(Filter(current[0]), row, prior.data() + 1, bytes, channels))
+            if (current[0] > uchar(IQPngFilter::Paeth)
+                || !unfilter(IQPngFilter(current[0]), row, prior.data() + 1, bytes, channels))
                 return false;
             layRow(row, image.scanLine(y), width, channels);
             current.swap(prior);

@@ -10,10 +10,10 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O3")
 #endif
+// After the line above, so that the predictor is compiled as the loops are.
+#include "pipeline/iqpngfilter.h"
 
 namespace {
-
-enum class PngFilter : unsigned char { None, Sub, Up, Average, Paeth };
 
 // Bytes weighed between looks at whether a filter can still win; a filter
 // given up early is one that could not have been chosen.
@@ -25,41 +25,31 @@ inline unsigned weight(unsigned char v)
     return v < 128 ? v : 256u - v;
 }
 
-inline unsigned char paethPredictor(int a, int b, int c)
-{
-    const int p = b - c;
-    const int q = a - c;
-    const int pa = p < 0 ? -p : p;
-    const int pb = q < 0 ? -q : q;
-    const int pc = p + q < 0 ? -(p + q) : p + q;
-    return static_cast<unsigned char>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
 // The filtered byte at i of a row, given the row above; the first bpp bytes
 // have no left neighbour (taken as zero).
-template<PngFilter filter, size_t bpp>
+template<IQPngFilter filter, size_t bpp>
 inline unsigned char filtered(const unsigned char* row, const unsigned char* up, size_t i)
 {
     const unsigned char left = i >= bpp ? row[i - bpp] : 0;
     const unsigned char upLeft = i >= bpp ? up[i - bpp] : 0;
     switch (filter) {
-    case PngFilter::None:
+    case IQPngFilter::None:
         return row[i];
-    case PngFilter::Sub:
+    case IQPngFilter::Sub:
         return static_cast<unsigned char>(row[i] - left);
-    case PngFilter::Up:
+    case IQPngFilter::Up:
         return static_cast<unsigned char>(row[i] - up[i]);
-    case PngFilter::Average:
+    case IQPngFilter::Average:
         return static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1));
-    case PngFilter::Paeth:
-        return static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft));
+    case IQPngFilter::Paeth:
+        return static_cast<unsigned char>(row[i] - pngPaethPredictor(left, up[i], upLeft));
     }
     return 0;
 }
 
 // The weight of a filter's bytes for a row, or some value above best once
 // it passes best.
-template<PngFilter filter, size_t bpp>
+template<IQPngFilter filter, size_t bpp>
 size_t weigh(const unsigned char* row, const unsigned char* up, size_t size, size_t best)
 {
     size_t sum = 0;
@@ -73,11 +63,11 @@ size_t weigh(const unsigned char* row, const unsigned char* up, size_t size, siz
             const unsigned char upLeft = up[i - bpp];
             unsigned char v = 0;
             switch (filter) {
-            case PngFilter::None: v = row[i]; break;
-            case PngFilter::Sub: v = static_cast<unsigned char>(row[i] - left); break;
-            case PngFilter::Up: v = static_cast<unsigned char>(row[i] - up[i]); break;
-            case PngFilter::Average: v = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
-            case PngFilter::Paeth: v = static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft)); break;
+            case IQPngFilter::None: v = row[i]; break;
+            case IQPngFilter::Sub: v = static_cast<unsigned char>(row[i] - left); break;
+            case IQPngFilter::Up: v = static_cast<unsigned char>(row[i] - up[i]); break;
+            case IQPngFilter::Average: v = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
+            case IQPngFilter::Paeth: v = static_cast<unsigned char>(row[i] - pngPaethPredictor(left, up[i], upLeft)); break;
             }
             block += weight(v);
         }
@@ -88,7 +78,7 @@ size_t weigh(const unsigned char* row, const unsigned char* up, size_t size, siz
     return sum;
 }
 
-template<PngFilter filter, size_t bpp>
+template<IQPngFilter filter, size_t bpp>
 void apply(const unsigned char* row, const unsigned char* up, size_t size, unsigned char* out)
 {
     for (size_t i = 0; i < bpp && i < size; ++i)
@@ -97,11 +87,11 @@ void apply(const unsigned char* row, const unsigned char* up, size_t size, unsig
         const unsigned char left = row[i - bpp];
         const unsigned char upLeft = up[i - bpp];
         switch (filter) {
-        case PngFilter::None: out[i] = row[i]; break;
-        case PngFilter::Sub: out[i] = static_cast<unsigned char>(row[i] - left); break;
-        case PngFilter::Up: out[i] = static_cast<unsigned char>(row[i] - up[i]); break;
-        case PngFilter::Average: out[i] = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
-        case PngFilter::Paeth: out[i] = static_cast<unsigned char>(row[i] - paethPredictor(left, up[i], upLeft)); break;
+        case IQPngFilter::None: out[i] = row[i]; break;
+        case IQPngFilter::Sub: out[i] = static_cast<unsigned char>(row[i] - left); break;
+        case IQPngFilter::Up: out[i] = static_cast<unsigned char>(row[i] - up[i]); break;
+        case IQPngFilter::Average: out[i] = static_cast<unsigned char>(row[i] - ((up[i] + left) >> 1)); break;
+        case IQPngFilter::Paeth: out[i] = static_cast<unsigned char>(row[i] - pngPaethPredictor(left, up[i], upLeft)); break;
         }
     }
 }
@@ -111,25 +101,25 @@ template<size_t bpp>
 void filterRow(const unsigned char* row, const unsigned char* up, size_t size, unsigned char* out)
 {
     // The first filter of the least weight; a later one must weigh less.
-    size_t best = weigh<PngFilter::None, bpp>(row, up, size, SIZE_MAX);
-    PngFilter chosen = PngFilter::None;
-    const auto consider = [&](PngFilter filter, size_t sum) {
+    size_t best = weigh<IQPngFilter::None, bpp>(row, up, size, SIZE_MAX);
+    IQPngFilter chosen = IQPngFilter::None;
+    const auto consider = [&](IQPngFilter filter, size_t sum) {
         if (sum < best) {
             best = sum;
             chosen = filter;
         }
     };
-    consider(PngFilter::Sub, weigh<PngFilter::Sub, bpp>(row, up, size, best));
-    consider(PngFilter::Up, weigh<PngFilter::Up, bpp>(row, up, size, best));
-    consider(PngFilter::Average, weigh<PngFilter::Average, bpp>(row, up, size, best));
-    consider(PngFilter::Paeth, weigh<PngFilter::Paeth, bpp>(row, up, size, best));
+    consider(IQPngFilter::Sub, weigh<IQPngFilter::Sub, bpp>(row, up, size, best));
+    consider(IQPngFilter::Up, weigh<IQPngFilter::Up, bpp>(row, up, size, best));
+    consider(IQPngFilter::Average, weigh<IQPngFilter::Average, bpp>(row, up, size, best));
+    consider(IQPngFilter::Paeth, weigh<IQPngFilter::Paeth, bpp>(row, up, size, best));
     out[0] = static_cast<unsigned char>(chosen);
     switch (chosen) {
-    case PngFilter::None: std::memcpy(out + 1, row, size); break;
-    case PngFilter::Sub: apply<PngFilter::Sub, bpp>(row, up, size, out + 1); break;
-    case PngFilter::Up: apply<PngFilter::Up, bpp>(row, up, size, out + 1); break;
-    case PngFilter::Average: apply<PngFilter::Average, bpp>(row, up, size, out + 1); break;
-    case PngFilter::Paeth: apply<PngFilter::Paeth, bpp>(row, up, size, out + 1); break;
+    case IQPngFilter::None: std::memcpy(out + 1, row, size); break;
+    case IQPngFilter::Sub: apply<IQPngFilter::Sub, bpp>(row, up, size, out + 1); break;
+    case IQPngFilter::Up: apply<IQPngFilter::Up, bpp>(row, up, size, out + 1); break;
+    case IQPngFilter::Average: apply<IQPngFilter::Average, bpp>(row, up, size, out + 1); break;
+    case IQPngFilter::Paeth: apply<IQPngFilter::Paeth, bpp>(row, up, size, out + 1); break;
     }
 }
 

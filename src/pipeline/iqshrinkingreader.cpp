@@ -68,7 +68,7 @@ struct Ref
 VipsImage* open(const QByteArray& name)
 {
     return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
-                                    VIPS_FAIL_ON_TRUNCATED, nullptr);
+                                      VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
 
 // libvips keeps row buffers per thread until told the thread is done with
@@ -230,8 +230,8 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
             input = premultiplied.image;
         }
         if (vips().resize(input, &resized.image, double(target.width()) / vips().image_get_width(input), "vscale",
-                        double(target.height()) / vips().image_get_height(input), "kernel",
-                        VIPS_KERNEL_LANCZOS3, nullptr))
+                          double(target.height()) / vips().image_get_height(input), "kernel", VIPS_KERNEL_LANCZOS3,
+                          nullptr))
             return vips().error_clear(), QImage();
         VipsImage* output = resized.image;
         if (alpha) {

@@ -24,8 +24,8 @@ bool canRead(const QString& path);
 // reader reports for the file), or a null image when it cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture
 // is only decoded. libvips decodes and filters on up to threads threads; a
-// JPEG or a PNG at its own size takes one. When stopped says so between strips, the read ends there
-// with a null image.
+// JPEG or a PNG at its own size takes one. When stopped says so between
+// strips, the read ends there with a null image.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
             const std::function<bool()>& stopped = {}, int threads = 1);
