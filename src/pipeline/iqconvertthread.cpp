@@ -281,6 +281,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     const QImageIOHandler::Transformations transformation = reader.transformation();
     qint64 cost = 0;
+    // What a streamed source holds once its reader is done.
+    qint64 costAfterRead = 0;
     int readThreads = 1;
     if (streamSize.isValid()) {
         // The reader's working memory is given back before the engine and the
@@ -304,6 +306,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         if (streamSize != reader.size() && streamSize != reader.size().transposed())
             readThreads = int((cores + fit - 1) / fit);
         cost = streamCost(readThreads);
+        costAfterRead = imageBytes(decodeSize) + writing;
     } else {
         cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
         if (format == IQOutputFormat::Webp)
@@ -357,9 +360,21 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         first = webpFrames.readNext();
         ownFrames = !first.isNull();
     }
-    if (!tooLarge && streamSize.isValid())
+    if (!tooLarge && streamSize.isValid()) {
         first = IQShrinkingReader::read(source, streamSize, transformation,
                                         [this, index] { return stoppedAt(index); }, readThreads);
+        // The reader's strips are given back at once: the next source reads
+        // while this one is written, instead of the pictures in flight all
+        // reading, then all writing, in step.
+        if (!first.isNull() && costAfterRead < cost) {
+            {
+                std::lock_guard<std::mutex> lock(batch->mutex);
+                batch->memoryFree += cost - costAfterRead;
+            }
+            cost = costAfterRead;
+            batch->changed.notify_all();
+        }
+    }
     // What libvips could not read after all, Qt tries, if need be over budget.
     if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
