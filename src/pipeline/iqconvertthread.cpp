@@ -129,7 +129,8 @@ struct IQConvertThread::Batch
     IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
-    std::vector<Lane*> idleLanes;
+    // The next source a lane takes.
+    int nextSource = 0;
 };
 
 // One thread's tools: its engine, and the decode buffer the next source of
@@ -389,7 +390,15 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     QString path;
     QStringList framePaths;
     {
+        // While a source before this one is still being read, this core goes
+        // to the pictures being written.
+        std::optional<IQComputePool::StandAside> waiting;
         std::unique_lock<std::mutex> lock(batch->mutex);
+        if (batch->nameTurn != index) {
+            lock.unlock();
+            waiting.emplace();
+            lock.lock();
+        }
         batch->changed.wait(lock, [&] { return batch->nameTurn == index; });
         if (first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {
             // Unreadable sources keep their number for the next one.
@@ -475,7 +484,6 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (lane.kept == 0)
         lane.buffer = QImage();
     batch->memoryFree += cost - lane.kept;
-    batch->idleLanes.push_back(&lane);
     batch->changed.notify_all();
 }
 
@@ -497,8 +505,6 @@ void IQConvertThread::run()
         lanes[i].ownEngine = std::make_unique<IQConvertEngine>(&settings);
         lanes[i].engine = lanes[i].ownEngine.get();
     }
-    for (Lane& lane : lanes)
-        state.idleLanes.push_back(&lane);
 
     // Sources run on the shared pool, beside the GIF frames they hand it; this
     // thread runs sources too if the pool stops finishing them while it waits.
@@ -508,25 +514,10 @@ void IQConvertThread::run()
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(batchOptions.outputFolder);
     batch = &state;
-    for (int i = 0; i < files.size(); ++i) {
-        if (stopRequested)
-            break;
-        Lane* lane = nullptr;
-        {
-            std::unique_lock<std::mutex> lock(state.mutex);
-            state.changed.wait(lock, [&] { return !state.idleLanes.empty(); });
-            lane = state.idleLanes.back();
-            state.idleLanes.pop_back();
-        }
-        if (stopRequested) {
-            std::lock_guard<std::mutex> lock(state.mutex);
-            state.idleLanes.push_back(lane);
-            break;
-        }
-        started = i;
-        emit converting(i, files.at(i));
-        sources.run([this, i, lane] { convertSource(i, *lane); });
-    }
+    // Each lane takes the next source as soon as it is done with one, so a
+    // source is read while those before it are still being written.
+    for (Lane& lane : lanes)
+        sources.run([this, &lane] { runLane(lane); });
     sources.wait();
     batch = nullptr;
     returnFreedPictures();
@@ -539,6 +530,23 @@ void IQConvertThread::run()
         emit convertFailed(i, files.at(i), state.failed.at(i));
     }
     emit convertFinished(files, failedFiles);
+}
+
+void IQConvertThread::runLane(Lane& lane)
+{
+    for (;;) {
+        int index = 0;
+        {
+            // Taken and shown in list order.
+            std::lock_guard<std::mutex> lock(batch->mutex);
+            if (stopRequested || batch->nextSource >= files.size())
+                return;
+            index = batch->nextSource++;
+            started = index;
+            emit converting(index, files.at(index));
+        }
+        convertSource(index, lane);
+    }
 }
 
 void IQConvertThread::stop()

@@ -68,6 +68,8 @@ private:
     struct Batch;
     struct Lane;
 
+    // Converts the sources not yet taken, one after another, until none is left or a stop.
+    void runLane(Lane& lane);
     void convertSource(int index, Lane& lane);
     // Whether a stop asked for while the source at index was the last one
     // started ends that source.

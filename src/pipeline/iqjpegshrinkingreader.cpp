@@ -15,6 +15,7 @@
 
 #include "pipeline/iqlanczosscaler.h"
 #include "pipeline/iqscaledread.h"
+#include "pipeline/iquprightrows.h"
 
 namespace {
 
@@ -96,9 +97,7 @@ struct Decode
     std::unique_ptr<IQLanczosScaler> scaler;
     QByteArray profile;
     // Where the stored picture's rows go in the upright one.
-    bool turned = false;
-    bool mirrorH = false;
-    bool mirrorV = false;
+    IQUprightRows upright;
 
     ~Decode()
     {
@@ -153,47 +152,11 @@ bool takes(const jpeg_decompress_struct& info)
 #endif
 }
 
-// One row of the stored picture, already in Qt's words, into the upright
-// picture: mirrored first, then turned, as Qt's reader does.
-void place(Decode& d, int sy, const uchar* from)
-{
-    QImage& image = d.image;
-    const bool grey = image.format() == QImage::Format_Grayscale8;
-    const int w = d.turned ? image.height() : image.width();
-    const int h = d.turned ? image.width() : image.height();
-    const int my = d.mirrorV ? h - 1 - sy : sy;
-    if (!d.turned) {
-        uchar* line = image.scanLine(my);
-        if (!d.mirrorH) {
-            std::memcpy(line, from, size_t(w) * (grey ? 1 : 4));
-        } else if (grey) {
-            for (int sx = 0; sx < w; ++sx)
-                line[w - 1 - sx] = from[sx];
-        } else {
-            const auto* words = reinterpret_cast<const quint32*>(from);
-            auto* to = reinterpret_cast<quint32*>(line);
-            for (int sx = 0; sx < w; ++sx)
-                to[w - 1 - sx] = words[sx];
-        }
-        return;
-    }
-    // Shown (x, y) takes the mirrored picture's (y, h - 1 - x).
-    const qsizetype bpl = image.bytesPerLine();
-    uchar* column = image.bits() + qsizetype(h - 1 - my) * (grey ? 1 : 4);
-    for (int sx = 0; sx < w; ++sx) {
-        const int y = d.mirrorH ? w - 1 - sx : sx;
-        if (grey)
-            column[y * bpl] = from[sx];
-        else
-            *reinterpret_cast<quint32*>(column + y * bpl) = reinterpret_cast<const quint32*>(from)[sx];
-    }
-}
-
 // The row loop, after the jump point: no object here has a destructor.
 bool decodeRows(Decode& d, const std::function<bool()>& stopped)
 {
     jpeg_decompress_struct& info = d.info;
-    const bool straight = !d.scaler && !d.turned && !d.mirrorH && !d.mirrorV;
+    const bool straight = !d.scaler && d.upright.straight();
     while (info.output_scanline < info.output_height) {
         if (info.output_scanline % kRowsBetweenStops == 0 && stopped && stopped())
             return false;
@@ -204,7 +167,7 @@ bool decodeRows(Decode& d, const std::function<bool()>& stopped)
         if (d.scaler)
             d.scaler->addRow(row);
         else if (!straight)
-            place(d, y, row);
+            d.upright.place(y, row);
     }
     jpeg_finish_decompress(&info);
     return !d.errors.cutShort;
@@ -253,11 +216,9 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         d->profile = QByteArray(reinterpret_cast<const char*>(profile), qsizetype(profileBytes));
         std::free(profile);
     }
-    d->turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
-    d->mirrorH = transformation.testFlag(QImageIOHandler::TransformationMirror);
-    d->mirrorV = transformation.testFlag(QImageIOHandler::TransformationFlip);
     // The size before the turn that Qt applies at the end.
-    const QSize target = d->turned ? size.transposed() : size;
+    const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize target = turned ? size.transposed() : size;
     const QSize stored(int(info.image_width), int(info.image_height));
     if (target.width() > stored.width() || target.height() > stored.height())
         return QImage();
@@ -283,13 +244,14 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     d->image = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d->image.isNull())
         return QImage();
+    d->upright = IQUprightRows(&d->image, transformation);
     d->row.resize(size_t(decoded.width()) * size_t(info.output_components));
     if (decoded != target) {
-        Decode* to = d.get();
+        const IQUprightRows* upright = &d->upright;
         d->scaler = std::make_unique<IQLanczosScaler>(decoded, target, info.output_components,
-                                                      [to](int y, const uchar* row) { place(*to, y, row); },
+                                                      [upright](int y, const uchar* row) { upright->place(y, row); },
                                                       QSizeF(stored) / divisor);
-        if (!d->turned && !d->mirrorH && !d->mirrorV)
+        if (upright->straight())
             d->scaler->writeInto(d->image.bits(), d->image.bytesPerLine());
     }
     if (!decodeRows(*d, stopped))

@@ -219,6 +219,20 @@ IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPe
     }
 }
 
+qint64 IQLanczosScaler::workingBytes(const QSize& from, const QSize& to, int bytesPerPixel)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return 0;
+    const qint64 channels = bytesPerPixel == 1 ? 1 : 4;
+    const auto taps = [](int from, int to) { return qint64(std::ceil(2 * kLobes * std::max(1.0, double(from) / to))) + 1; };
+    const qint64 ring = taps(from.height(), to.height()) * to.width() * channels * qint64(sizeof(float));
+    const qint64 weights = (taps(from.width(), to.width()) * to.width() + taps(from.height(), to.height()) * to.height())
+            * qint64(sizeof(float))
+        + qint64(to.width() + to.height()) * qint64(sizeof(Span) + 3 * sizeof(int));
+    const qint64 rowBuffers = qint64(from.width()) * 4 * qint64(sizeof(float)) + to.width() * channels;
+    return ring + weights + rowBuffers;
+}
+
 void IQLanczosScaler::makeSpans(int from, double covered, int to, std::vector<Span>& spans,
                                 std::vector<float>& weights)
 {

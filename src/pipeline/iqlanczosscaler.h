@@ -23,6 +23,10 @@ public:
     IQLanczosScaler(const QSize& from, const QSize& to, int bytesPerPixel, RowSink sink,
                     const QSizeF& covered = QSizeF());
 
+    // Memory a scaler between these sizes holds: its filtered rows, weights
+    // and row buffers.
+    static qint64 workingBytes(const QSize& from, const QSize& to, int bytesPerPixel);
+
     // Result rows go straight into these lines instead of to the sink.
     void writeInto(uchar* bits, qsizetype bytesPerLine);
 

@@ -1,6 +1,7 @@
 #include "pipeline/iqpngrowreader.h"
 
 #include "pipeline/iqpngfilter.h"
+#include "pipeline/iqpixelrows.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -300,8 +301,7 @@ void layRow(const uchar* from, uchar* line, int width, int channels)
         std::memcpy(line, from, size_t(width));
         break;
     case 3:
-        for (int x = 0; x < width; ++x, from += 3)
-            words[x] = 0xff000000u | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
+        IQPixelRows::rgbToRgb32(from, words, width);
         break;
     default:
         for (int x = 0; x < width; ++x, from += 4)

@@ -5,7 +5,9 @@
 
 #include "pipeline/iqjpegshrinkingreader.h"
 #include "pipeline/iqleftoverwork.h"
+#include "pipeline/iqpixelrows.h"
 #include "pipeline/iqpngrowreader.h"
+#include "pipeline/iqtiffrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -145,9 +147,7 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
         const int my = to.mirrorV ? h - 1 - sy : sy;
         if (!to.turned && !to.mirrorH && bands == 3) {
             // The common case, kept free of per-pixel choices.
-            auto* line = reinterpret_cast<QRgb*>(bits + my * bpl);
-            for (int sx = 0; sx < w; ++sx, from += 3)
-                line[sx] = 0xff000000u | (uint(from[0]) << 16) | (uint(from[1]) << 8) | from[2];
+            IQPixelRows::rgbToRgb32(from, reinterpret_cast<quint32*>(bits + my * bpl), w);
         } else if (!to.turned) {
             uchar* line = bits + my * bpl;
             for (int sx = 0; sx < w; ++sx) {
@@ -302,6 +302,9 @@ bool canRead(const QString& path)
     // libvips reads every PNG the row reader takes, shrunk or not.
     if (IQPngRowReader::plainSize(path).isValid())
         return true;
+    // Plain TIFFs go to libtiff row by row, without starting libvips.
+    if (IQTiffRowReader::plainSize(path).isValid())
+        return true;
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -330,6 +333,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
     } else if (plainPng(path, size, transformation)) {
         image = IQPngRowReader::read(path, stopped);
+    } else if (IQTiffRowReader::plainSize(path).isValid()) {
+        image = IQTiffRowReader::read(path, size, transformation, stopped);
     } else if (stopped && isWebp(path)) {
         // libwebp decodes the whole picture in libvips' first strip, in one
         // call: a large one is read where a stopped reader can walk away from
@@ -358,8 +363,11 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
                     QImageIOHandler::Transformations transformation, int threads)
 {
-    return plainPng(path, size, transformation) ? IQPngRowReader::workingBytes(size.width())
-                                                : workingBytes(source, threads);
+    if (plainPng(path, size, transformation))
+        return IQPngRowReader::workingBytes(size.width());
+    if (IQTiffRowReader::plainSize(path).isValid())
+        return IQTiffRowReader::workingBytes(path, size, transformation);
+    return workingBytes(source, threads);
 }
 
 qint64 workingBytes(const QSize& source, int threads)

@@ -9,7 +9,8 @@
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass, JPEGs through libjpeg (IQJpegShrinkingReader), plain PNGs at their own
-// size row by row (IQPngRowReader), the others through libvips: only strips of
+// size row by row (IQPngRowReader), plain TIFFs through libtiff row by row
+// (IQTiffRowReader), the others through libvips: only strips of
 // the source are ever in memory, the shrink is a Lanczos filter (no softer
 // than a full decode and Qt's smooth scale), and the result comes upright by
 // the file's orientation, in the pixel layout Qt's own reader gives (RGB32,
@@ -24,7 +25,7 @@ bool canRead(const QString& path);
 // reader reports for the file), or a null image when it cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture
 // is only decoded. libvips decodes and filters on up to threads threads; a
-// JPEG or a PNG at its own size takes one. When stopped says so between
+// JPEG, a plain TIFF or a PNG at its own size takes one. When stopped says so between
 // strips, the read ends there with a null image.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
@@ -34,7 +35,7 @@ QImage read(const QString& path, const QSize& size,
 // rows of a source this wide, which is all it holds while the picture is made.
 qint64 workingBytes(const QSize& source, int threads = 1);
 // The same for the read of path at size: a plain PNG at its own size holds
-// two of its rows.
+// two of its rows, a plain TIFF a strip and the filter's rows.
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
                     QImageIOHandler::Transformations transformation, int threads = 1);
 

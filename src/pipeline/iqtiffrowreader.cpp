@@ -1,0 +1,280 @@
+#include "pipeline/iqtiffrowreader.h"
+
+#include <QColorSpace>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdarg>
+#include <memory>
+#include <vector>
+
+#include <tiffio.h>
+
+#include "pipeline/iqlanczosscaler.h"
+#include "pipeline/iqpixelrows.h"
+#include "pipeline/iquprightrows.h"
+
+namespace {
+
+// Rows decoded between two looks at the stop request.
+constexpr int kRowsBetweenStops = 16;
+// A hostile header cannot make libtiff take more than this in one piece.
+constexpr tmsize_t kLargestAllocation = tmsize_t(256) * 1024 * 1024;
+
+// libtiff reads through the file Qt opened: never mapped, so a file cut short
+// while it is read fails the read instead of the program.
+tmsize_t readFile(thandle_t handle, void* data, tmsize_t size)
+{
+    return tmsize_t(static_cast<QFile*>(handle)->read(static_cast<char*>(data), qint64(size)));
+}
+
+tmsize_t writeFile(thandle_t, void*, tmsize_t)
+{
+    return -1;
+}
+
+toff_t seekFile(thandle_t handle, toff_t offset, int whence)
+{
+    auto* file = static_cast<QFile*>(handle);
+    qint64 to = qint64(offset);
+    if (whence == SEEK_CUR)
+        to += file->pos();
+    else if (whence == SEEK_END)
+        to += file->size();
+    if (to < 0 || !file->seek(to))
+        return toff_t(-1);
+    return toff_t(to);
+}
+
+int closeFile(thandle_t)
+{
+    return 0;
+}
+
+toff_t fileSize(thandle_t handle)
+{
+    return toff_t(static_cast<QFile*>(handle)->size());
+}
+
+int noMapping(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void noUnmapping(thandle_t, void*, toff_t) {}
+
+// A damaged file is a null picture, left to Qt's reader and its messages:
+// nothing is printed here.
+int failed(TIFF*, void* flag, const char*, const char*, va_list)
+{
+    *static_cast<bool*>(flag) = true;
+    return 1;
+}
+
+int warned(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+struct File
+{
+    QFile file;
+    TIFF* tiff = nullptr;
+    bool damaged = false;
+
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File()
+    {
+        if (tiff)
+            TIFFClose(tiff);
+    }
+
+    bool open(const QString& path)
+    {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+        if (!options)
+            return false;
+        TIFFOpenOptionsSetErrorHandlerExtR(options, failed, &damaged);
+        TIFFOpenOptionsSetWarningHandlerExtR(options, warned, nullptr);
+        TIFFOpenOptionsSetMaxSingleMemAlloc(options, kLargestAllocation);
+        const QByteArray name = QFile::encodeName(path);
+        tiff = TIFFClientOpenExt(name.constData(), "rm", &file, readFile, writeFile, seekFile, closeFile, fileSize,
+                                 noMapping, noUnmapping, options);
+        TIFFOpenOptionsFree(options);
+        return tiff != nullptr;
+    }
+};
+
+// One picture of 8-bit grey or RGB samples side by side, in strips, in a
+// compression this libtiff decodes.
+bool takes(TIFF* tiff)
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t bits = 0;
+    uint16_t samples = 0;
+    uint16_t photometric = 0;
+    uint16_t planar = 0;
+    uint16_t sampleFormat = 0;
+    uint16_t compression = 0;
+    uint16_t extraCount = 0;
+    uint16_t* extra = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height)
+        || !TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+        return false;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    const bool grey = samples == 1 && photometric == PHOTOMETRIC_MINISBLACK;
+    const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
+    return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 4) && height <= uint32_t(INT_MAX)
+        && !TIFFIsTiled(tiff) && bits == 8 && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
+        && extraCount == 0 && (grey || rgb) && TIFFIsCODECConfigured(compression)
+        && TIFFNumberOfDirectories(tiff) == 1;
+}
+
+QSize storedSize(TIFF* tiff)
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    return QSize(int(width), int(height));
+}
+
+bool isGrey(TIFF* tiff)
+{
+    uint16_t samples = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    return samples == 1;
+}
+
+// The largest strip as stored: libtiff holds one whole while it decodes rows
+// from it.
+qint64 largestStrip(TIFF* tiff)
+{
+    uint64_t* counts = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_STRIPBYTECOUNTS, &counts) || !counts)
+        return 0;
+    uint64_t largest = 0;
+    const uint32_t strips = TIFFNumberOfStrips(tiff);
+    for (uint32_t i = 0; i < strips; ++i)
+        largest = std::max(largest, counts[i]);
+    return qint64(std::min<uint64_t>(largest, uint64_t(kLargestAllocation)));
+}
+
+// As Qt's reader sets the resolution: from inches or centimetres, nothing
+// for a file that names no unit.
+void setResolution(TIFF* tiff, QImage& image)
+{
+    float x = 0;
+    float y = 0;
+    uint16_t unit = RESUNIT_NONE;
+    if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) || !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y))
+        return;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+    double perMetre = 0;
+    if (unit == RESUNIT_INCH)
+        perMetre = 100.0 / 2.54;
+    else if (unit == RESUNIT_CENTIMETER)
+        perMetre = 100.0;
+    if (perMetre > 0 && x > 0 && y > 0) {
+        image.setDotsPerMeterX(qRound(x * perMetre));
+        image.setDotsPerMeterY(qRound(y * perMetre));
+    }
+}
+
+void setProfile(TIFF* tiff, QImage& image)
+{
+    uint32_t bytes = 0;
+    void* profile = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &bytes, &profile) && profile && bytes > 0)
+        image.setColorSpace(QColorSpace::fromIccProfile(QByteArray(static_cast<const char*>(profile), qsizetype(bytes))));
+}
+
+} // namespace
+
+namespace IQTiffRowReader {
+
+QSize plainSize(const QString& path)
+{
+    File f;
+    if (!f.open(path) || !takes(f.tiff))
+        return QSize();
+    return storedSize(f.tiff);
+}
+
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    File f;
+    if (!f.open(path) || !takes(f.tiff))
+        return 0;
+    const QSize stored = storedSize(f.tiff);
+    const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    const int pixelBytes = isGrey(f.tiff) ? 1 : 4;
+    const qint64 rows = qint64(stored.width()) * (3 + pixelBytes);
+    const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, pixelBytes) : 0;
+    return largestStrip(f.tiff) + rows + scaler;
+}
+
+QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+            const std::function<bool()>& stopped)
+{
+    File f;
+    if (size.isEmpty() || !f.open(path) || !takes(f.tiff))
+        return QImage();
+    TIFF* tiff = f.tiff;
+    const QSize stored = storedSize(tiff);
+    // The size before the turn that Qt applies at the end.
+    const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    if (target.width() > stored.width() || target.height() > stored.height())
+        return QImage();
+    const bool grey = isGrey(tiff);
+    QImage image(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    const IQUprightRows upright(&image, transformation);
+    std::unique_ptr<IQLanczosScaler> scaler;
+    if (target != stored) {
+        scaler = std::make_unique<IQLanczosScaler>(stored, target, grey ? 1 : 4,
+                                                   [&upright](int y, const uchar* row) { upright.place(y, row); });
+        if (upright.straight())
+            scaler->writeInto(image.bits(), image.bytesPerLine());
+    }
+    // At its own size and upright, each row is decoded into its place.
+    const bool inPlace = !scaler && upright.straight();
+    std::vector<uchar> samples(size_t(std::max<tmsize_t>(TIFFScanlineSize(tiff), 0)));
+    if (samples.size() < size_t(stored.width()) * (grey ? 1 : 3))
+        return QImage();
+    std::vector<quint32> words(grey ? 0 : size_t(stored.width()));
+    for (int y = 0; y < stored.height(); ++y) {
+        if (y % kRowsBetweenStops == 0 && stopped && stopped())
+            return QImage();
+        uchar* into = inPlace && grey ? image.scanLine(y) : samples.data();
+        if (TIFFReadScanline(tiff, into, uint32_t(y), 0) < 0 || f.damaged)
+            return QImage();
+        const uchar* row = into;
+        if (!grey) {
+            quint32* to = inPlace ? reinterpret_cast<quint32*>(image.scanLine(y)) : words.data();
+            IQPixelRows::rgbToRgb32(into, to, stored.width());
+            row = reinterpret_cast<const uchar*>(to);
+        }
+        if (scaler)
+            scaler->addRow(row);
+        else if (!inPlace)
+            upright.place(y, row);
+    }
+    setResolution(tiff, image);
+    setProfile(tiff, image);
+    return image;
+}
+
+} // namespace IQTiffRowReader

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+// Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
+// channel, any compression libtiff decodes) with libtiff row by row, straight
+// into Qt's pixel layout and shrunk on the way with a Lanczos-3 filter:
+// besides the result it holds a few rows, the filter's and one strip of the
+// file. Other TIFFs are left to the caller.
+namespace IQTiffRowReader {
+
+// The stored picture's size, before the turn of its orientation, when this
+// reader takes the file, else an invalid size. Reads the header only.
+QSize plainSize(const QString& path);
+
+// Memory a read at size (upright, as Qt's reader reports it) holds besides
+// the picture; 0 for a file this reader does not take.
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);
+
+// The picture at exactly size once turned by transformation (the one Qt's
+// reader reports), as RGB32 or Grayscale8, with the resolution and colour
+// profile Qt's reader gives; at the file's own size the same pixels as Qt's
+// reader. A null image for a file this reader does not take, a damaged or
+// cut-short one, a size larger than the file's, or when stopped says so
+// between rows.
+QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+            const std::function<bool()>& stopped = {});
+
+} // namespace IQTiffRowReader
