@@ -2,50 +2,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
-
 #include "pipeline/iqleftoverwork.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
-
-namespace {
-
-// Mean squared difference of the colour channels, in decibels.
-double psnr(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int dr = qRed(p[col]) - qRed(q[col]);
-            const int dg = qGreen(p[col]) - qGreen(q[col]);
-            const int db = qBlue(p[col]) - qBlue(q[col]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = sum / (3.0 * x.width() * x.height());
-    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-// Soft light with fine stripes: what a shrink smears shows.
-QImage stripes(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int v = 128 + int(90 * std::sin(x * 0.21) * std::cos(y * 0.13));
-            line[x] = qRgb(v, (x * 255) / size.width(), 255 - v);
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 class TestIQShrinkingReader : public QObject
 {
@@ -98,7 +58,7 @@ private slots:
         QFETCH(int, orientation);
         QTemporaryDir dir;
         const QString path = dir.filePath("turned.jpg");
-        QVERIFY(fixtures::writeJpegWithOrientation(path, stripes(QSize(64, 40)), orientation));
+        QVERIFY(fixtures::writeJpegWithOrientation(path, fixtures::stripes(QSize(64, 40)), orientation));
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QImageIOHandler::Transformations transformation = reader.transformation();
@@ -110,7 +70,7 @@ private slots:
         const QImage small = IQShrinkingReader::read(path, quarter, transformation);
         QCOMPARE(small.size(), quarter);
         const QImage reference = expected.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY(psnr(small, reference) > 25);
+        QVERIFY(fixtures::psnr(small, reference) > 25);
     }
 
     // Shrunk to exactly the size asked for, at least as sharp as Qt's smooth
@@ -127,7 +87,7 @@ private slots:
     {
         QFETCH(QString, suffix);
         QTemporaryDir dir;
-        QImage picture = stripes(QSize(1201, 803));
+        QImage picture = fixtures::stripes(QSize(1201, 803));
         picture.setDotsPerMeterX(11811);
         picture.setDotsPerMeterY(11811);
         const QString path = dir.filePath("stripes." + suffix);
@@ -146,8 +106,8 @@ private slots:
         const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage twice = image.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage qtTwice = qtScaled.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(psnr(twice, source) >= psnr(qtTwice, source) - 0.5,
-                 qPrintable(QString("%1 dB against Qt's %2 dB").arg(psnr(twice, source)).arg(psnr(qtTwice, source))));
+        QVERIFY2(fixtures::psnr(twice, source) >= fixtures::psnr(qtTwice, source) - 0.5,
+                 qPrintable(QString("%1 dB against Qt's %2 dB").arg(fixtures::psnr(twice, source)).arg(fixtures::psnr(qtTwice, source))));
     }
 
     // A JPEG cut short gives nothing rather than a part of the picture; the
@@ -156,7 +116,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("cut.jpg");
-        QVERIFY(stripes(QSize(200, 150)).save(path));
+        QVERIFY(fixtures::stripes(QSize(200, 150)).save(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(file.size() / 2));
@@ -219,7 +179,7 @@ private slots:
         QFETCH(int, leastAsks);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        QVERIFY(stripes(size).save(path));
+        QVERIFY(fixtures::stripes(size).save(path));
         const QImage whole = IQShrinkingReader::read(path, size);
         QCOMPARE(whole.size(), size);
         QVERIFY(IQShrinkingReader::read(path, size, {}, [] { return true; }).isNull());

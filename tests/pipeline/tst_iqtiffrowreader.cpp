@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
 #include <vector>
 
 #include <tiffio.h>
 
 #include "pipeline/iqtiffrowreader.h"
+#include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
 
 namespace {
@@ -131,40 +131,6 @@ QImage readByQt(const QString& path, QImageIOHandler::Transformations* transform
     return reader.read();
 }
 
-// Mean squared difference of the colour channels, in decibels.
-double psnr(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int dr = qRed(p[col]) - qRed(q[col]);
-            const int dg = qGreen(p[col]) - qGreen(q[col]);
-            const int db = qBlue(p[col]) - qBlue(q[col]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = sum / (3.0 * x.width() * x.height());
-    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
-// Soft light with fine stripes: a shrink that smears or shifts shows.
-QImage stripes(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int v = 128 + int(90 * std::sin(x * 0.21) * std::cos(y * 0.13));
-            line[x] = qRgb(v, (x * 255) / size.width(), 255 - v);
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 class TestIQTiffRowReader : public QObject
@@ -224,7 +190,7 @@ private slots:
         const QString path = dir.filePath("turned.tif");
         TiffRecipe recipe;
         recipe.orientation = orientation;
-        QVERIFY(writeTiff(path, stripes(QSize(64, 40)), recipe));
+        QVERIFY(writeTiff(path, fixtures::stripes(QSize(64, 40)), recipe));
         QImageIOHandler::Transformations transformation;
         const QImage expected = readByQt(path, &transformation);
         QCOMPARE(IQTiffRowReader::read(path, expected.size(), transformation),
@@ -232,7 +198,7 @@ private slots:
         const QSize quarter = expected.size() / 4;
         const QImage small = IQTiffRowReader::read(path, quarter, transformation);
         QCOMPARE(small.size(), quarter);
-        QVERIFY(psnr(small, expected.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) > 25);
+        QVERIFY(fixtures::psnr(small, expected.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) > 25);
     }
 
     // Shrunk to exactly the size asked for, at least as sharp as Qt's smooth
@@ -253,7 +219,7 @@ private slots:
         recipe.samples = samples;
         recipe.compression = COMPRESSION_LZW;
         recipe.rowsPerStrip = 64;
-        QVERIFY(writeTiff(path, stripes(QSize(1201, 803)), recipe));
+        QVERIFY(writeTiff(path, fixtures::stripes(QSize(1201, 803)), recipe));
         const QImage source = readByQt(path);
         const QSize size(397, 266);
         const QImage image = IQTiffRowReader::read(path, size, {});
@@ -263,8 +229,8 @@ private slots:
         const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage twice = image.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage qtTwice = qtScaled.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(psnr(twice, source) >= psnr(qtTwice, source) - 0.5,
-                 qPrintable(QString("%1 dB against Qt's %2 dB").arg(psnr(twice, source)).arg(psnr(qtTwice, source))));
+        QVERIFY2(fixtures::psnr(twice, source) >= fixtures::psnr(qtTwice, source) - 0.5,
+                 qPrintable(QString("%1 dB against Qt's %2 dB").arg(fixtures::psnr(twice, source)).arg(fixtures::psnr(qtTwice, source))));
     }
 
     // Resolution and colour profile as Qt's reader gives them.
@@ -387,7 +353,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("tall.tif");
         const QSize size(200, 1000);
-        QVERIFY(writeTiff(path, stripes(size), TiffRecipe()));
+        QVERIFY(writeTiff(path, fixtures::stripes(size), TiffRecipe()));
         int asked = 0;
         const QImage whole = IQTiffRowReader::read(path, size, {}, [&asked] { return ++asked < 0; });
         QCOMPARE(whole.size(), size);
@@ -409,7 +375,7 @@ private slots:
         const QSize size(1200, 800);
         TiffRecipe recipe;
         recipe.rowsPerStrip = 16;
-        QVERIFY(writeTiff(banded, stripes(size), recipe));
+        QVERIFY(writeTiff(banded, fixtures::stripes(size), recipe));
         recipe.compression = COMPRESSION_LZW;
         recipe.rowsPerStrip = size.height();
         QVERIFY(writeTiff(oneStrip, noiseImage(size, 2), recipe));

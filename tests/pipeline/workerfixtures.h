@@ -325,6 +325,21 @@ inline QImage photoLike(const QSize& size)
     return image;
 }
 
+// Soft light with fine stripes: a shrink that smears or shifts shows.
+inline QImage stripes(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int v = 128 + int(90 * std::sin(x * 0.21) * std::cos(y * 0.13));
+            line[x] = qRgb(v, (x * 255) / size.width(), 255 - v);
+        }
+    }
+    return image;
+}
+
+// Mean squared difference of the colour channels, in decibels.
 inline double psnr(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
