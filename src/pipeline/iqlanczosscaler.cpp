@@ -133,7 +133,8 @@ IQ_AVX2 void filterColumns4Avx2(const uchar* row, int, float*, float* out, int w
         for (; t + 2 <= n; t += 2) {
             const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + t * 4));
             const __m256 pixels = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
-            const __m128 twoWeights = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(w + t)));
+            // Two floats at any alignment: a load through a double pointer would claim eight.
+            const __m128 twoWeights = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + t)));
             const __m256 spread = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(twoWeights), pairs);
             twoSums = _mm256_fmadd_ps(pixels, spread, twoSums);
         }
