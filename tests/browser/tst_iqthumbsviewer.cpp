@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -181,7 +182,12 @@ private slots:
             gate.acquire();
         };
         grid.addItems(items);
-        QVERIFY(started.tryAcquire(1, 10000));
+        // With fewer readers than the rows before it, row 2 starts only once
+        // earlier reads have come back through the event loop.
+        bool rowStarted = false;
+        for (QDeadlineTimer deadline(10000); !(rowStarted = started.tryAcquire(1)) && !deadline.hasExpired();)
+            QTest::qWait(10);
+        QVERIFY(rowStarted);
         QTRY_VERIFY(grid.verticalScrollBar()->maximum() > 0);
         grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 3);
         gate.release();
