@@ -376,7 +376,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             batch->changed.notify_all();
         }
     }
-    // What libvips could not read after all, Qt tries, if need be over budget.
+    // What the streaming readers could not read after all, Qt tries, if need be over budget.
     if (first.isNull() && !tooLarge && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
             lane.buffer = QImage();

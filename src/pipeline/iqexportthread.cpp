@@ -170,7 +170,7 @@ bool IQExportThread::exportFrames(QString& path)
         path = options.outputFolder + QLatin1Char('/')
             + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), extension);
         QImage frame;
-        // Streamed in strips and shrunk on the way; Qt reads what libvips cannot.
+        // Streamed in strips and shrunk on the way; Qt reads what the streaming readers cannot.
         if (k == 1 && streamSize.isValid())
             frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(), stopCheck());
         // A read stopped half-way is not tried again with Qt's reader.
