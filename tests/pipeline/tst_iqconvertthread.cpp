@@ -16,6 +16,7 @@
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
@@ -32,27 +33,6 @@ QStringList outputNames(const QString& folder)
     return names;
 }
 
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk(4, 0);
-    qToBigEndian(quint32(data.size()), chunk.data());
-    const QByteArray body = type + data;
-    QByteArray crc(4, 0);
-    qToBigEndian(crc32(body), crc.data());
-    return chunk + body + crc;
-}
-
 // A few hundred bytes that claim a picture of side x side RGB pixels.
 QByteArray hugePng(int side)
 {
@@ -61,8 +41,8 @@ QByteArray hugePng(int side)
     qToBigEndian(quint32(side), header.data() + 4);
     header[8] = 8; // bits per sample
     header[9] = 2; // RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngChunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
 }
 
 } // namespace

@@ -7,32 +7,13 @@
 
 #include "pipeline/iqpngrowreader.h"
 #include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/pngchunks.h"
 
 namespace {
 
-quint32 crc32Of(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray chunk(const char* type, const QByteArray& data)
-{
-    const QByteArray body = QByteArray(type, 4) + data;
-    return bigEndian(quint32(data.size())) + body + bigEndian(crc32Of(body));
-}
+using pngchunks::bigEndian;
+using pngchunks::chunk;
+using pngchunks::crc32Of;
 
 // A zlib stream (qCompress puts the length in front of it).
 QByteArray zlibStream(const QByteArray& data)
