@@ -67,6 +67,18 @@ private slots:
     void tiffKeepsAlpha();
 
 private:
+    // Export options writing "out" into the output folder.
+    IQExportOptions outOptions(int format, int mode, bool applySettings = true) const
+    {
+        IQExportOptions options;
+        options.format = format;
+        options.exportMode = mode;
+        options.outputFolder = output.path();
+        options.fileName = "out";
+        options.applySettings = applySettings;
+        return options;
+    }
+
     QTemporaryDir source;
     QTemporaryDir output;
 };
@@ -169,12 +181,7 @@ void TestIQExportThread::exports()
     IQImageFile file(path);
     IQConvertSettings settings;
     settings.resizeWidth = 32; // shows whether the settings were applied
-    IQExportOptions options;
-    options.format = format;
-    options.exportMode = mode;
-    options.outputFolder = output.path();
-    options.fileName = "out";
-    options.applySettings = apply;
+    IQExportOptions options = outOptions(format, mode, apply);
     options.frameDuration = 80;
     // What the screen shows: the first frame.
     QImageReader shown(path);
@@ -213,12 +220,7 @@ void TestIQExportThread::frameFilesReplacedAsAgreed()
     QVERIFY(fixtures::writeGif(path, Colors, QSize(20, 20)));
     QVERIFY(fixtures::writeBytes(output.filePath("out_1.png"), "mine"));
     IQImageFile file(path);
-    IQExportOptions options;
-    options.format = 1;
-    options.exportMode = 1;
-    options.outputFolder = output.path();
-    options.fileName = "out";
-    options.applySettings = false;
+    IQExportOptions options = outOptions(1, 1, false);
     IQExportThread worker(&file, nullptr, QImage(), options);
     QSignalSpy finished(&worker, &IQExportThread::saveFinished);
     worker.run();
@@ -244,12 +246,7 @@ void TestIQExportThread::shrunkStillDecodedSmaller()
     const QImage expected = engine.convert(full.read());
 
     IQImageFile file(path);
-    IQExportOptions options;
-    options.format = 1;
-    options.exportMode = 1;
-    options.outputFolder = output.path();
-    options.fileName = "out";
-    options.applySettings = true;
+    IQExportOptions options = outOptions(1, 1);
     IQExportThread worker(&file, &settings, QImage(), options);
     QSignalSpy finished(&worker, &IQExportThread::saveFinished);
     worker.run();
@@ -313,12 +310,7 @@ void TestIQExportThread::fullDiskKeepsTheFileAndSaysWhy()
     QVERIFY(ended.waitForFinished());
     writeFile(leftover, "left by a killed writer");
     IQImageFile file(path);
-    IQExportOptions options;
-    options.format = format;
-    options.exportMode = mode;
-    options.outputFolder = output.path();
-    options.fileName = QStringLiteral("out");
-    options.applySettings = false;
+    IQExportOptions options = outOptions(format, mode, false);
     options.quality = 100;
     options.webpQuality = 100;
     IQExportThread worker(&file, nullptr, QImage(path), options);
@@ -391,11 +383,7 @@ void TestIQExportThread::specialFileRefused()
     QVERIFY(!path.isEmpty());
     IQImageFile file(path);
     for (const int mode : {1, 2}) {
-        IQExportOptions options;
-        options.format = 4;
-        options.exportMode = mode;
-        options.outputFolder = output.path();
-        options.fileName = "out";
+        IQExportOptions options = outOptions(4, mode);
         IQExportThread worker(&file, nullptr, fixtures::solid(QSize(20, 20), Qt::red), options);
         QSignalSpy finished(&worker, &IQExportThread::saveFinished);
         worker.run();
@@ -438,12 +426,7 @@ void TestIQExportThread::stoppedExportLeavesNothing()
     QVERIFY(fixtures::solid(size, Qt::red).save(path));
     IQImageFile file(path);
     IQConvertSettings settings;
-    IQExportOptions options;
-    options.format = format;
-    options.exportMode = mode;
-    options.outputFolder = output.path();
-    options.fileName = "out";
-    options.applySettings = apply;
+    IQExportOptions options = outOptions(format, mode, apply);
     IQExportThread worker(&file, &settings, QImage(path), options);
     QSignalSpy savingSpy(&worker, &IQExportThread::saving);
     QSignalSpy failed(&worker, &IQExportThread::saveFailed);
@@ -477,13 +460,8 @@ void TestIQExportThread::stillVovuReadAsQtReadsIt()
     const QString path = source.filePath("still.webp");
     QVERIFY(fixtures::photoLike(size).save(path));
     IQImageFile file(path);
-    IQExportOptions options;
-    options.format = mode == 1 ? 1 : 5;
+    IQExportOptions options = outOptions(mode == 1 ? 1 : 5, mode, false);
     options.webpQuality = 100;
-    options.exportMode = mode;
-    options.outputFolder = output.path();
-    options.fileName = "out";
-    options.applySettings = false;
     IQExportThread worker(&file, nullptr, QImage(), options);
     QSignalSpy finished(&worker, &IQExportThread::saveFinished);
     worker.run();
@@ -545,12 +523,8 @@ void TestIQExportThread::tiffKeepsAlpha()
     QVERIFY(tiffalpha::picture().save(path));
     IQImageFile file(path);
     IQConvertSettings settings;
-    IQExportOptions options;
-    options.format = 3;
+    IQExportOptions options = outOptions(3, mode);
     options.tiffCompression = compression;
-    options.exportMode = mode;
-    options.outputFolder = output.path();
-    options.fileName = "out";
     // The shown image, as the preview hands it over: premultiplied.
     IQExportThread worker(&file, &settings,
                           tiffalpha::picture().convertToFormat(QImage::Format_ARGB32_Premultiplied), options);
