@@ -365,8 +365,9 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
 {
     if (plainPng(path, size, transformation))
         return IQPngRowReader::workingBytes(size.width());
-    if (IQTiffRowReader::plainSize(path).isValid())
-        return IQTiffRowReader::workingBytes(path, size, transformation);
+    // Nothing for a TIFF that reader does not take.
+    if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
+        return tiff;
     return workingBytes(source, threads);
 }
 
