@@ -1,10 +1,10 @@
-// Usage: iq-rename-helper <folder> <stage> <index> <start> [<application name>]
+// Usage: iq-rename-helper <folder> <stage> <index> <start> [<application name> [--real]]
 // Renames every file in folder in place (new name "renamed", numbered from
 // start) and kills itself without any clean-up when the rename reaches
 // stage ("planned", "temporary" or "final") for the file at index: a crash at
 // that point. The folder may be reached through a link. Shares the data
-// folder of tst_iqrenamethread (or of the named application), where the
-// rename journal lives.
+// folder of tst_iqrenamethread (or of the named test, or with --real of the
+// named program), where the rename journal lives.
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -45,12 +45,10 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (argc < 5)
         return 2;
-    if (argc > 5) {
-        QCoreApplication::setApplicationName(QString::fromLocal8Bit(argv[5]));
-    } else {
-        QCoreApplication::setApplicationName(QStringLiteral("tst_iqrenamethread"));
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    // The data folder of the test that starts it, or of the program itself.
+    QCoreApplication::setApplicationName(argc > 5 ? QString::fromLocal8Bit(argv[5])
+                                                  : QStringLiteral("tst_iqrenamethread"));
+    QStandardPaths::setTestModeEnabled(argc < 7 || QByteArray(argv[6]) != "--real");
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QByteArray stageName(argv[2]);
     const auto stage = stageName == "planned" ? IQRenameThread::Stage::Planned
