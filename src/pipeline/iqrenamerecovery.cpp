@@ -88,7 +88,7 @@ bool moveEntry(const QString& from, const QString& to)
 
 // Whether every file not at its destination yet can get there: the name is
 // free, or held by a file of the plan that moves away first.
-bool open(const QList<Step>& steps, const QList<Place>& places, Place destination)
+bool canGo(const QList<Step>& steps, const QList<Place>& places, Place destination)
 {
     QSet<QString> leaving;
     for (int i = 0; i < steps.size(); ++i) {
@@ -161,9 +161,9 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps, boo
         // Leans to where it had got: once one file has its new name, on.
         const Place lean = places.contains(Place::Target) ? Place::Target : Place::Source;
         const Place other = lean == Place::Target ? Place::Source : Place::Target;
-        if (open(steps, places, lean))
+        if (canGo(steps, places, lean))
             moveAll(steps, places, lean);
-        else if (open(steps, places, other))
+        else if (canGo(steps, places, other))
             moveAll(steps, places, other);
         else
             bringOutHidden(steps, places);
