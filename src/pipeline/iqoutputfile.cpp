@@ -34,15 +34,33 @@ QString randomTag()
     return tag;
 }
 
+// Like QSaveFile: a link is kept and the file it points to is replaced.
+QString replacedPath(const QString& target)
+{
+    const QFileInfo info(target);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        return info.symLinkTarget();
+    return target;
+}
+
+// Renames written onto path, a file that is no link, with the permissions of the file it replaces.
+bool replaceWith(const QString& written, const QString& path, QString* reason)
+{
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(written, QFile::permissions(path));
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (reason)
+            *reason = systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IQOutputFile::IQOutputFile(const QString& target)
-    : targetPath(target)
+    : targetPath(replacedPath(target))
 {
-    // Like QSaveFile: a link is kept and the file it points to is replaced.
-    const QFileInfo info(target);
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
-        targetPath = info.symLinkTarget();
 }
 
 IQOutputFile::~IQOutputFile()
@@ -115,11 +133,9 @@ bool IQOutputFile::commit()
         fail(errorString());
         return false;
     }
-    // A replaced file keeps its permissions.
-    if (QFileInfo::exists(targetPath))
-        setPermissions(QFile::permissions(targetPath));
-    if (std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        fail(systemReason(errno));
+    QString why;
+    if (!replaceWith(fileName(), targetPath, &why)) {
+        fail(why);
         return false;
     }
     committed = true;
@@ -154,6 +170,11 @@ bool IQOutputFile::writeAll(const QString& target, const QByteArray& bytes, QStr
     if (!ok && reason)
         *reason = file.reason().isEmpty() ? file.errorString() : file.reason();
     return ok;
+}
+
+bool IQOutputFile::putInPlace(const QString& written, const QString& target, QString* reason)
+{
+    return replaceWith(written, replacedPath(target), reason);
 }
 
 QString IQOutputFile::temporaryPath(const QString& target)

@@ -34,6 +34,10 @@ public:
 
     // All of bytes to target through a temporary file.
     static bool writeAll(const QString& target, const QByteArray& bytes, QString* reason = nullptr);
+    // Renames a finished file onto target as commit() does: a link at target
+    // is kept and the file it points to replaced, a replaced file keeps its
+    // permissions. reason gets why not, in the system's words.
+    static bool putInPlace(const QString& written, const QString& target, QString* reason = nullptr);
 
     // A new temporary name for target, in its folder.
     static QString temporaryPath(const QString& target);

@@ -58,6 +58,28 @@ private slots:
         QCOMPARE(pid, QCoreApplication::applicationPid());
         QVERIFY(IQOutputFile::temporaryPath(dir.filePath(target)) != temporary);
         QVERIFY(!IQOutputFile::isTemporaryName(target));
+        // A file written under a temporary name is itself written through one.
+        const QString inner = QFileInfo(IQOutputFile::temporaryPath(temporary)).fileName();
+        QVERIFY2(IQOutputFile::isTemporaryName(inner, &pid), qPrintable(inner));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+
+    // Kept as a link; the file it points to is replaced and keeps its permissions.
+    void putInPlaceThroughALink()
+    {
+        const QString real = dir.filePath("real.bin");
+        const QString link = dir.filePath("link.bin");
+        writeFile(real, "old");
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::link(real, link));
+        const QString written = IQOutputFile::temporaryPath(link);
+        writeFile(written, "new");
+        QString reason;
+        QVERIFY2(IQOutputFile::putInPlace(written, link, &reason), qPrintable(reason));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("new"));
+        QVERIFY(!(QFile::permissions(real) & (QFile::ReadGroup | QFile::ReadOther)));
+        QCOMPARE(names(), (QStringList{"link.bin", "real.bin"}));
     }
 
     void writesAndReplaces()
@@ -101,8 +123,10 @@ private slots:
         const qint64 ended = endedProcessId();
         QVERIFY(ended > 0);
         const QString own = QString::number(QCoreApplication::applicationPid());
-        const QStringList stale{".a.png." + QString::number(ended) + "-abcDEF.vovu-tmp",
-                                "." + QString::number(ended) + "-x1y2z3.vovu-tmp"};
+        const QString endedTag = QString::number(ended);
+        // The last: a writer's own temporary of a file being written under a temporary name.
+        const QStringList stale{".a.png." + endedTag + "-abcDEF.vovu-tmp", "." + endedTag + "-x1y2z3.vovu-tmp",
+                                "..f.png." + endedTag + "-abcDEF.vovu-tmp." + endedTag + "-Gh1jkL.vovu-tmp"};
         const QStringList kept{".b.png." + own + "-abcdef.vovu-tmp", ".c.png.1-abcdef.vovu-tmp",
                                "d.png.1234567-abcdef.vovu-tmp", ".e.png.vovu-tmp", "photo.png"};
         for (const QString& name : stale + kept)
