@@ -14,8 +14,8 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     failure.clear();
     if (image.isNull())
         return false;
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty())
+    const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
+    if (chosen.isEmpty())
         return false;
     IQOutputFile file(path);
     file.setStopCheck(stopCheck);
@@ -29,19 +29,19 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     // Where the device makes the filtered rows itself, on all cores, Qt only
     // writes the chunks around them.
     bool rowsMadeHere = false;
-    if (format == "png" && IQPngDeflatingDevice::worthFor(qint64(image.width()) * image.height())) {
+    if (chosen == "png" && IQPngDeflatingDevice::worthFor(qint64(image.width()) * image.height())) {
         rowsMadeHere = IQPngRows::handles(image.format());
         if (rowsMadeHere)
             deflating.emplace(&file, image);
         else
             deflating.emplace(&file);
     }
-    QImageWriter writer(deflating ? static_cast<QIODevice*>(&*deflating) : &file, format);
+    QImageWriter writer(deflating ? static_cast<QIODevice*>(&*deflating) : &file, chosen);
     // Qt maps PNG "quality" onto the zlib level inversely, so 90 would write an
     // almost uncompressed file; PNG keeps Qt's default compression.
     if (deflating)
         writer.setQuality(100);
-    else if (format != "png" && writer.supportsOption(QImageIOHandler::Quality))
+    else if (chosen != "png" && writer.supportsOption(QImageIOHandler::Quality))
         writer.setQuality(quality);
     if (!authorText.isEmpty() && writer.supportsOption(QImageIOHandler::Description))
         writer.setText(QStringLiteral("Author"), authorText);

@@ -2,6 +2,7 @@
 
 #include "pipeline/iqsavingheler.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,8 @@
 class IQImageSavingHelper : public IQSavingHeler
 {
 public:
+    // The format ("png"), for a path whose suffix does not say it; the path's suffix when empty.
+    QByteArray format;
     // Written as "Author" text where the format takes text; nothing when empty.
     QString authorText;
     // Used by the formats with a quality option, PNG excepted.
