@@ -1,8 +1,8 @@
 #include "pipeline/iqconvertthread.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
-#include <climits>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -82,6 +82,8 @@ struct IQConvertThread::Batch
     IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
+    // Written files go in place in list order, up to the first source stopped.
+    std::unique_ptr<IQOutputQueue> outputs;
     // The next source a lane takes; its converting signal goes out under
     // this lock, so the signals come in list order.
     std::mutex takeMutex;
@@ -122,8 +124,9 @@ struct IQConvertThread::Source
     // The engine sizes the output by the source, not by a smaller decode.
     QSize convertSize;
     bool write = false;
-    QString outputPath;
-    QStringList framePaths;
+    bool failed = false;
+    // One per frame when frames are written as stills; staged until put in place.
+    QList<IQOutputQueue::Output> outputs;
 };
 
 // A source's turn in list order: waited for when made, until it comes or
@@ -137,7 +140,7 @@ public:
         : worker(worker)
         , counter(counter)
     {
-        const auto ready = [&] { return counter == index || worker.stoppedAt(index); };
+        const auto ready = [&] { return counter == index || worker.stopped(); };
         std::optional<IQComputePool::StandAside> waiting;
         std::unique_lock<std::mutex> lock(worker.turnMutex);
         if (leaveCore && !ready()) {
@@ -173,7 +176,6 @@ IQConvertThread::IQConvertThread(const QStringList& files, const IQConvertSettin
                                  const IQBatchOptions* batchOptions, IQConvertEngine* engine)
     : files(files)
     , settings(settings ? *settings : IQConvertSettings())
-    , stopIndex(INT_MAX)
 {
     if (batchOptions) {
         this->batchOptions.format = batchOptions->outputFormat();
@@ -205,15 +207,18 @@ void IQConvertThread::setLaneCount(int lanes)
     laneCount = qMax(0, lanes);
 }
 
-bool IQConvertThread::writeStill(const QImage& image, const QString& path, int index, QString* reason) const
+bool IQConvertThread::writeStill(const QImage& image, const IQOutputQueue::Output& output, QString* reason) const
 {
     if (image.isNull())
         return false;
+    const QString& path = output.staged;
     if (batchOptions.format == IQOutputFormat::Tif)
-        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason, stopCheck(index));
+        return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason, stopCheck());
     IQImageSavingHelper writer;
+    // The staging name does not end in the format's suffix.
+    writer.format = QFileInfo(output.target).suffix().toLower().toLatin1();
     // A huge picture encodes for seconds: a stop ends it at its next write.
-    writer.stopCheck = stopCheck(index);
+    writer.stopCheck = stopCheck();
     const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
     writer.quality = avifs ? batchOptions.avifQuality : batchOptions.quality;
     const bool ok = writer.save(image, path);
@@ -225,39 +230,40 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path, int i
 bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QString* reason)
 {
     bool ok = true;
+    // Stopped among its frames, the source is not written: its frames so far go with it.
     for (int k = 1; k <= source.plan.frameCount; ++k) {
-        if (stoppedAt(source.index))
-            break;
+        if (stopped())
+            return false;
         // The first frame is let go of before the next is laid on the canvas
         // it shares, or that canvas is copied.
         const QImage image = k == 1     ? std::exchange(source.first, QImage())
             : source.ownFrames          ? source.webpFrames.readNext()
                                         : readFrame(source.reader, k - 1);
-        if (stoppedAt(source.index))
-            break;
-        ok = writeStill(engine.convert(image), source.framePaths.at(k - 1), source.index, reason) && ok;
+        if (stopped())
+            return false;
+        ok = writeStill(engine.convert(image), source.outputs.at(k - 1), reason) && ok;
     }
     return ok;
 }
 
 bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QString* reason)
 {
-    const int index = source.index;
     const bool gif = batchOptions.format == IQOutputFormat::Gif;
+    const QString path = source.outputs.value(0).staged;
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
     // A frame of a huge canvas encodes for seconds: the encoders look at the
     // stop request while they work, not only between frames, and leave out
     // the frame they were at.
-    gifWriter.setStopCheck(stopCheck(index));
-    webpWriter.setStopCheck(stopCheck(index));
+    gifWriter.setStopCheck(stopCheck());
+    webpWriter.setStopCheck(stopCheck());
     // Let go of the frames as soon as the encoder has them: a huge canvas
     // must not be held once more for the whole animation.
     QImage converted = engine.convert(std::exchange(source.first, QImage()), source.convertSize);
     if (converted.isNull())
         return false;
-    bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), source.outputPath, batchOptions.gifQuality)
-                  : webpWriter.begin(converted.width(), converted.height(), source.outputPath);
+    bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
+                  : webpWriter.begin(converted.width(), converted.height(), path);
     if (!ok) {
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
         return false;
@@ -266,14 +272,14 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
              : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
     converted = QImage();
     for (int frame = 1; frame < source.plan.frameCount; ++frame) {
-        if (stoppedAt(index))
+        if (stopped())
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
         const QImage read = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame);
-        if (stoppedAt(index))
+        if (stopped())
             break;
         const QImage image = engine.convert(read);
-        if (stoppedAt(index))
+        if (stopped())
             break;
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
         // out, so that file lacks a frame.
@@ -288,19 +294,19 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     return ok && finished;
 }
 
-bool IQConvertThread::stoppedAt(int index) const
+bool IQConvertThread::stopped() const
 {
-    return stopIndex.load() <= index;
+    return stopRequested.load();
 }
 
-std::function<bool()> IQConvertThread::stopCheck(int index) const
+std::function<bool()> IQConvertThread::stopCheck() const
 {
-    return [this, index] { return stoppedAt(index); };
+    return [this] { return stopped(); };
 }
 
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
-    Source source(index, files.at(index), stopCheck(index));
+    Source source(index, files.at(index), stopCheck());
     planSource(source);
     // A source stopped before it has its memory reads nothing.
     if (admitSource(source))
@@ -311,6 +317,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (source.write)
         written = writeSource(source, *lane.engine, &reason);
     reportSource(source, written, reason);
+    // Handed over without waiting for the sources before: the lane goes on
+    // to its next source while an earlier one is still being written.
+    batch->outputs->handOver(index, source.outputs, written || source.failed);
 }
 
 void IQConvertThread::planSource(Source& source) const
@@ -341,14 +350,14 @@ bool IQConvertThread::admitSource(Source& source)
     const Turn turn(*this, batch->memoryTurn, source.index);
     if (!turn.isHeld())
         return false;
-    source.memory = budget.take(source.plan.cost, stopCheck(source.index));
+    source.memory = budget.take(source.plan.cost, stopCheck());
     return source.memory.isHeld();
 }
 
 void IQConvertThread::readSource(Source& source) const
 {
     const IQSourcePlan& plan = source.plan;
-    const auto stopped = stopCheck(source.index);
+    const auto stopped = stopCheck();
     switch (plan.reader) {
     case IQSourcePlan::Reader::None:
         return;
@@ -394,7 +403,7 @@ QString IQConvertThread::readFailure(const Source& source) const
     if (source.plan.overReadLimit())
         return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
     // Stopped before the first frame was read: no failure.
-    if (stoppedAt(source.index))
+    if (stopped())
         return QString();
     return tr("The file cannot be read as an image.");
 }
@@ -409,17 +418,16 @@ void IQConvertThread::nameSource(Source& source)
         // Unreadable sources keep their number for the next one.
         const QString reason = readFailure(source);
         if (!reason.isEmpty())
-            fail(source.index, reason);
+            fail(source, reason);
         return;
     }
-    if (stoppedAt(source.index))
+    if (stopped())
         return;
     source.write = true;
+    // Written beside their targets, put in place once the sources before are.
     const QStringList paths = batch->naming.claimSource(source.path, source.plan.frameCount);
-    if (batch->naming.writesFramesAsStills(source.plan.frameCount))
-        source.framePaths = paths;
-    else
-        source.outputPath = paths.value(0);
+    for (const QString& target : paths)
+        source.outputs << IQOutputQueue::stage(target);
 }
 
 bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QString* reason)
@@ -427,7 +435,7 @@ bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QStri
     // Converting a huge picture takes seconds: a stop ends it between its
     // steps and the bands of a turn, and the null picture it leaves is not
     // a failure.
-    engine.setStopCheck(stopCheck(source.index));
+    engine.setStopCheck(stopCheck());
     switch (batchOptions.format) {
     case IQOutputFormat::Gif:
     case IQOutputFormat::Webp:
@@ -439,28 +447,29 @@ bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QStri
         if (source.plan.frameCount > 1)
             return writeFrames(source, engine, reason);
         // Handed over, so an unchanged picture is not copied.
-        return writeStill(engine.convert(std::move(source.first), source.convertSize), source.outputPath,
-                          source.index, reason);
+        return writeStill(engine.convert(std::move(source.first), source.convertSize), source.outputs.value(0),
+                          reason);
     }
 }
 
-void IQConvertThread::reportSource(const Source& source, bool written, const QString& reason)
+void IQConvertThread::reportSource(Source& source, bool written, const QString& reason)
 {
     // A source stopped half-way is not a failure: the user asked for it.
-    if (!source.write || written || stoppedAt(source.index))
+    if (!source.write || written || stopped())
         return;
     if (batchOptions.format == IQOutputFormat::Avif || batchOptions.format == IQOutputFormat::Pdf)
-        fail(source.index, tr("This format is not written in a batch."));
+        fail(source, tr("This format is not written in a batch."));
     else if (reason.isEmpty())
-        fail(source.index, tr("The converted file cannot be written."));
+        fail(source, tr("The converted file cannot be written."));
     else
-        fail(source.index, tr("The converted file cannot be written: %1").arg(reason));
+        fail(source, tr("The converted file cannot be written: %1").arg(reason));
 }
 
-void IQConvertThread::fail(int index, const QString& reason)
+void IQConvertThread::fail(Source& source, const QString& reason)
 {
+    source.failed = true;
     std::lock_guard<std::mutex> lock(turnMutex);
-    batch->failed[index] = reason;
+    batch->failed[source.index] = reason;
 }
 
 void IQConvertThread::run()
@@ -471,6 +480,7 @@ void IQConvertThread::run()
     state.naming.protect(files);
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
+    state.outputs = std::make_unique<IQOutputQueue>(int(files.size()));
 
     // One source per pool thread at most; the memory budget may hold fewer.
     IQComputePool& computePool = IQComputePool::instance();
@@ -497,14 +507,24 @@ void IQConvertThread::run()
         sources.run([this, &lane] { runLane(lane); });
     sources.wait();
     batch = nullptr;
+    // What a stop held back after the first source it ended goes.
+    state.outputs->dropHeldBack();
     returnFreedPictures();
+    reportBatch(state);
+}
 
+void IQConvertThread::reportBatch(const Batch& state)
+{
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
-        if (state.failed.at(i).isEmpty())
+        QString reason = state.failed.at(i);
+        const QString notPutInPlace = state.outputs->failure(i);
+        if (reason.isEmpty() && !notPutInPlace.isEmpty())
+            reason = tr("The converted file cannot be written: %1").arg(notPutInPlace);
+        if (reason.isEmpty())
             continue;
         failedFiles << files.at(i);
-        emit convertFailed(i, files.at(i), state.failed.at(i));
+        emit convertFailed(i, files.at(i), reason);
     }
     emit convertFinished(files, failedFiles);
 }
@@ -519,7 +539,6 @@ void IQConvertThread::runLane(Lane& lane)
             if (stopRequested || batch->nextSource >= files.size())
                 return;
             index = batch->nextSource++;
-            started = index;
             emit converting(index, files.at(index));
         }
         convertSource(index, lane);
@@ -528,10 +547,8 @@ void IQConvertThread::runLane(Lane& lane)
 
 void IQConvertThread::stop()
 {
-    // Sources started before the one shown last still finish, as they
-    // would have one after another.
-    int none = INT_MAX;
-    stopIndex.compare_exchange_strong(none, qMax(0, started.load()));
+    // Every source in flight ends at once; the files of those done before
+    // the first that did not are put in place, the others' dropped.
     stopRequested = true;
     // Every wait of the batch looks at the stop again: a turn, memory.
     {

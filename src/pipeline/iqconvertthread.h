@@ -15,6 +15,7 @@
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
+#include "pipeline/iqoutputqueue.h"
 
 class IQBatchOptions;
 class IQConvertEngine;
@@ -25,8 +26,8 @@ class IQConvertEngine;
 // could not convert when it finishes.
 //
 // Several sources are converted at once, one engine per thread, with a
-// bounded number of images in memory; names, numbers and signals come out
-// as if the sources were converted one after another.
+// bounded number of images in memory; names, numbers, signals and the files
+// in place come out as if the sources were converted one after another.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -88,29 +89,27 @@ private:
     void readSource(Source& source) const;
     void nameSource(Source& source);
     bool writeSource(Source& source, IQConvertEngine& engine, QString* reason);
-    void reportSource(const Source& source, bool written, const QString& reason);
+    void reportSource(Source& source, bool written, const QString& reason);
     // Why a source the name step found unreadable failed; empty when it was stopped.
     QString readFailure(const Source& source) const;
-    void fail(int index, const QString& reason);
-    // Whether a stop asked for while the source at index was the last one
-    // started ends that source.
-    bool stoppedAt(int index) const;
-    std::function<bool()> stopCheck(int index) const;
+    void fail(Source& source, const QString& reason);
+    // The reasons of the failed sources in list order, then the end of the batch.
+    void reportBatch(const Batch& state);
+    // A stop ends every source in flight.
+    bool stopped() const;
+    std::function<bool()> stopCheck() const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
     // reason gets why a write failed, in the system's words.
     bool writeAnimation(Source& source, IQConvertEngine& engine, QString* reason);
     // One still file per frame.
     bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
-    bool writeStill(const QImage& image, const QString& path, int index, QString* reason) const;
+    bool writeStill(const QImage& image, const IQOutputQueue::Output& output, QString* reason) const;
 
     QStringList files;
     IQConvertSettings settings;
     Options batchOptions;
     std::unique_ptr<IQConvertEngine> engine;
     std::atomic<bool> stopRequested{false};
-    // The source that was last started when the stop came; later ones never start.
-    std::atomic<int> stopIndex;
-    std::atomic<int> started{-1};
     IQMemoryBudget budget;
     int laneCount = 0;
     // Guards the turns of the running batch; stop() wakes every wait on them.

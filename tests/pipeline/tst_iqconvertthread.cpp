@@ -26,6 +26,7 @@
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -186,6 +187,48 @@ QStringList outputsOf(const BatchSource& source, int format)
 QStringList everyFileIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The files a batch with the new name "pic" numbered from 1 writes for each
+// source to PNG: unreadable sources take no number.
+QList<QStringList> numberedOutputs(const QList<BatchSource>& sources)
+{
+    QList<QStringList> outputs;
+    int number = 1;
+    for (const BatchSource& item : sources) {
+        QStringList names;
+        const QString stem = QString("pic_%1").arg(number);
+        for (int k = 1; k <= item.frames; ++k)
+            names << (item.frames == 1 ? stem : QString("%1_%2").arg(stem).arg(k)) + ".png";
+        number += item.frames ? 1 : 0;
+        outputs << names;
+    }
+    return outputs;
+}
+
+// What folder holds is every output of the first sources of the list, at
+// least the first atLeast, and nothing else: no later source's, no hidden
+// file; each complete at its size.
+void verifyListPrefix(const QList<BatchSource>& sources, const QString& folder, int atLeast)
+{
+    const QList<QStringList> outputs = numberedOutputs(sources);
+    QStringList left = everyFileIn(folder);
+    int done = 0;
+    while (done < sources.size()
+           && std::all_of(outputs[done].cbegin(), outputs[done].cend(), [&](const QString& name) { return left.contains(name); }))
+        ++done;
+    QVERIFY2(done >= atLeast, qPrintable(QString("%1 of %2: %3").arg(done).arg(atLeast).arg(left.join(' '))));
+    QStringList expected;
+    for (int i = 0; i < done; ++i) {
+        expected << outputs[i];
+        for (const QString& name : outputs[i]) {
+            QImageReader written(folder + QLatin1Char('/') + name);
+            written.setAutoTransform(true);
+            QCOMPARE(written.read().size(), sources[i].size);
+        }
+    }
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 } // namespace
@@ -489,6 +532,8 @@ void TestIQConvertThread::stopDuringThirdOfFive()
     }
     IQConvertSettings settings;
     IQConvertThread worker(files, &settings, options);
+    // One source at a time: the first two are in place when the third is shown.
+    worker.setLaneCount(1);
     connect(&worker, &IQConvertThread::converting, &worker, [&worker](int index) {
         if (index == 2)
             worker.stop();
@@ -1096,19 +1141,21 @@ void TestIQConvertThread::stopEndsTheBatch_data()
     QTest::addColumn<int>("stopAt");
     // Stopped as the first, slow source is read or written; as the one after
     // it waits for memory (small budget) or for its name (ample budget); as
-    // the last one starts while the others are on their way.
-    for (const int stopAt : {0, 1, 8}) {
+    // the last ones start while the others are on their way; or not at all.
+    for (const int stopAt : {0, 1, 8, 16, -1}) {
         for (const int lanes : {1, 2, 8}) {
-            QTest::addRow("at source %d, %d lanes, ample budget", stopAt, lanes)
+            const QByteArray when = stopAt < 0 ? QByteArray("no stop") : "at source " + QByteArray::number(stopAt);
+            QTest::addRow("%s, %d lanes, ample budget", when.constData(), lanes)
                 << lanes << IQMemoryBudget::kDefaultBytes << stopAt;
-            QTest::addRow("at source %d, %d lanes, one picture", stopAt, lanes)
+            QTest::addRow("%s, %d lanes, one picture", when.constData(), lanes)
                 << lanes << qint64(kSide) * kSide * 4 << stopAt;
         }
     }
 }
 
-// A stop ends the batch wherever its sources are: what started before the
-// source shown last is written whole, nothing else is left, nothing half-written.
+// A stop ends the batch wherever its sources are. What is left is what one
+// source after another would have written up to some source: complete files
+// with their numbers, nothing after a gap, nothing half-written or staged.
 void TestIQConvertThread::stopEndsTheBatch()
 {
     QFETCH(int, lanes);
@@ -1116,14 +1163,22 @@ void TestIQConvertThread::stopEndsTheBatch()
     QFETCH(int, stopAt);
     // A 16-bit picture Qt reads and the PNG writer deflates for a while; made once.
     const QString slow = slowFolder.filePath("slow.png");
+    const QSize slowSize(1600, 1200);
     if (!QFile::exists(slow))
-        QVERIFY(fixtures::photoLike(QSize(1600, 1200)).convertToFormat(QImage::Format_RGBA64).save(slow, nullptr, 0));
-    const QList<BatchSource> sources = writeEveryKindOfSource(source.path());
-    QVERIFY(!sources.isEmpty());
+        QVERIFY(fixtures::photoLike(slowSize).convertToFormat(QImage::Format_RGBA64).save(slow, nullptr, 0));
+    const QList<BatchSource> sources = QList<BatchSource>{{"slow.png", 1, slowSize}} + writeEveryKindOfSource(source.path());
+    QVERIFY(sources.size() > 1);
     QStringList files{slow};
-    for (const BatchSource& item : sources)
+    QStringList unreadable;
+    for (const BatchSource& item : sources.mid(1)) {
         files << source.filePath(item.name);
+        if (item.frames == 0)
+            unreadable << files.last();
+    }
+    // Numbered, so a number given out of turn would show.
     IQConvertSettings settings;
+    settings.renameNewName = "pic";
+    settings.renameStart = 1;
     options->format = 1;
     IQConvertThread worker(files, &settings, options);
     worker.setLaneCount(lanes);
@@ -1136,35 +1191,33 @@ void TestIQConvertThread::stopEndsTheBatch()
     QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
     QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
     worker.start();
-    QVERIFY(shown.tryAcquire(1, 60000));
-    worker.stop();
-    QElapsedTimer stopping;
-    stopping.start();
-    QVERIFY2(worker.wait(60000), "the batch did not end");
-    const qint64 ms = stopping.elapsed();
-    qInfo("stop at source %d, %d lanes, budget %lld bytes: ended %lld ms after the stop", stopAt, lanes,
-          budget, ms);
-    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+    if (stopAt >= 0) {
+        QVERIFY(shown.tryAcquire(1, 60000));
+        worker.stop();
+        QElapsedTimer stopping;
+        stopping.start();
+        QVERIFY2(worker.wait(60000), "the batch did not end");
+        const qint64 ms = stopping.elapsed();
+        qInfo("stop at source %d, %d lanes, budget %lld bytes: ended %lld ms after the stop", stopAt, lanes,
+              budget, ms);
+        // About a second at most; the margin is for a loaded machine.
+        QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+    } else {
+        QVERIFY2(worker.wait(120000), "the batch did not end");
+    }
 
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished[0][0].toStringList(), files);
-    // Only sources that could not be read are reported; a stopped one is not.
-    for (const QList<QVariant>& report : failed) {
-        const int index = report[0].toInt();
-        QVERIFY2(index > 0 && sources[index - 1].frames == 0, qPrintable(report[1].toString()));
-    }
-    const QStringList left = everyFileIn(output.path());
-    for (const QString& name : left) {
-        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
-        QVERIFY2(!QImage(output.filePath(name)).isNull(), qPrintable(name));
-    }
-    // Those before the source that was stopped finish as one after another would.
-    for (int i = 0; i < stopAt; ++i) {
-        const QStringList names = i == 0 ? QStringList{"slow.png"} : outputsOf(sources[i - 1], 1);
-        for (const QString& name : (i == 0 || sources[i - 1].frames ? names : QStringList()))
-            QVERIFY2(left.contains(name), qPrintable(name));
-    }
+    // Only sources that could not be read are reported; a stopped one is not,
+    // nor one whose files went with the stop.
+    const QStringList reported = finished[0][1].toStringList();
+    for (const QString& file : reported)
+        QVERIFY2(unreadable.contains(file), qPrintable(file));
+    QCOMPARE(failed.size(), reported.size());
+    verifyListPrefix(sources, output.path(), stopAt < 0 ? int(sources.size()) : (lanes == 1 ? stopAt : 0));
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+    if (stopAt < 0)
+        QCOMPARE(reported, unreadable);
 }
 
 QTEST_MAIN(TestIQConvertThread)
