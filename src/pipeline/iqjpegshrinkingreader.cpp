@@ -173,6 +173,32 @@ bool decodeRows(Decode& d, const std::function<bool()>& stopped)
     return !d.errors.cutShort;
 }
 
+// The divisor libjpeg's DCT scaling shrinks stored by so the filter still has
+// no less than target; 1 when only the full decode is large enough.
+int dctDivisor(const QSize& stored, const QSize& target)
+{
+    const QSize scaled = jpegScaledDecodeSize(stored, target);
+    return scaled.isValid() ? (stored.width() + scaled.width() - 1) / scaled.width() : 1;
+}
+
+// A progressive or multi-scan file is decoded from coefficients of every
+// block, kept whole until the last scan: two bytes a coefficient, 64 a block.
+qint64 coefficientBytes(const jpeg_decompress_struct& info)
+{
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info)))
+        return 0;
+    qint64 bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1)
+            / component.h_samp_factor * component.h_samp_factor;
+        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1)
+            / component.v_samp_factor * component.v_samp_factor;
+        bytes += across * down * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
 } // namespace
 
 namespace IQJpegShrinkingReader {
@@ -224,10 +250,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         return QImage();
     // libjpeg shrinks by 2, 4 or 8 while it decodes; the largest that still
     // leaves no less than the target, so the filter below makes the pixels.
-    const QSize scaled = jpegScaledDecodeSize(stored, target);
-    int divisor = 1;
-    if (scaled.isValid()) {
-        divisor = (stored.width() + scaled.width() - 1) / scaled.width();
+    const int divisor = dctDivisor(stored, target);
+    if (divisor > 1) {
         info.scale_num = 1;
         info.scale_denom = unsigned(divisor);
     }
@@ -266,6 +290,28 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (!d->profile.isEmpty())
         d->image.setColorSpace(QColorSpace::fromIccProfile(d->profile));
     return std::move(d->image);
+}
+
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    const auto d = std::make_unique<Decode>();
+    if (size.isEmpty() || !prepare(*d, path))
+        return 0;
+    if (setjmp(d->errors.jump))
+        return 0;
+    start(*d, false);
+    const jpeg_decompress_struct& info = d->info;
+    if (!takes(info))
+        return 0;
+    const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    const QSize stored(int(info.image_width), int(info.image_height));
+    const int divisor = dctDivisor(stored, target);
+    const QSize decoded((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
+    // libjpeg's sample rows (a few block rows of each component, before and
+    // after upsampling) and our own row.
+    const qint64 rows = qint64(decoded.width()) * 4 * (1 + 4 * 8 * info.max_v_samp_factor);
+    const qint64 filter = decoded == target ? 0 : IQLanczosScaler::workingBytes(decoded, target, 4);
+    return coefficientBytes(info) + rows + filter;
 }
 
 } // namespace IQJpegShrinkingReader

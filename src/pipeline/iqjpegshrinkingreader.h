@@ -28,4 +28,10 @@ bool canRead(const QString& path);
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped = {});
 
+// Memory a read of path at size takes besides the picture it returns: the
+// rows libjpeg and the filter hold, and for a progressive file the
+// coefficients of the whole stored picture, which libjpeg keeps until the
+// last scan. Reads the header only; 0 when the reader does not take the file.
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);
+
 } // namespace IQJpegShrinkingReader

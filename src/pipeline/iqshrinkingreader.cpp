@@ -16,6 +16,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <webp/decode.h>
+
 namespace {
 
 // Rows of the source libvips holds in its strips and line caches while it
@@ -71,6 +73,31 @@ VipsImage* open(const QByteArray& name)
 {
     return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                       VIPS_FAIL_ON_TRUNCATED, nullptr);
+}
+
+// A VovU file decoded smaller by libwebp itself, which scales while it
+// decodes: only the smaller picture is ever held, not the file's own.
+VipsImage* openWebp(const QByteArray& name, double scale)
+{
+    return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+                                      VIPS_FAIL_ON_TRUNCATED, "scale", scale, nullptr);
+}
+
+// The scale to decode a VovU file of source at for target (as stored):
+// straight to the target, as libwebp averages every pixel it shrinks over; a
+// larger decode for the Lanczos filter measured half again the memory for no
+// visible gain. Never larger than the file.
+double webpScale(const QSize& source, const QSize& target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return 1.0;
+    const double wanted = qMax(double(target.width()) / source.width(), double(target.height()) / source.height());
+    return qMin(1.0, wanted);
+}
+
+QSize scaledBy(const QSize& size, double scale)
+{
+    return scale < 1.0 ? QSize(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale))) : size;
 }
 
 // libvips keeps row buffers per thread until told the thread is done with
@@ -198,6 +225,8 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     return std::move(to.image);
 }
 
+bool isWebp(const QString& path);
+
 QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
                        const std::function<bool()>& stopped, int threads)
 {
@@ -216,6 +245,19 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     if (!loaded.image || !plainPixels(loaded.image)) {
         vips().error_clear();
         return QImage();
+    }
+    if (isWebp(path)) {
+        const QSize stored(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
+        const double scale = webpScale(stored, target);
+        if (scale < 1.0) {
+            Ref scaled;
+            scaled.image = openWebp(name, scale);
+            if (!scaled.image || !plainPixels(scaled.image)) {
+                vips().error_clear();
+                return QImage();
+            }
+            std::swap(loaded.image, scaled.image);
+        }
     }
     Ref shrunk;
     VipsImage* current = loaded.image;
@@ -280,6 +322,34 @@ bool isWebp(const QString& path)
         return false;
     const QByteArray header = file.read(12);
     return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
+}
+
+// What libwebp holds besides the picture it decodes into: a lossless file is
+// decoded whole at its own size (4 bytes a pixel) whatever it is scaled to,
+// a lossy one's alpha plane at its own size too (a byte a pixel); a lossy
+// picture itself only a few rows. Taken as lossless when the header cannot tell.
+qint64 webpDecoderBytes(const QString& path, const QSize& source)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 pixels = qint64(source.width()) * source.height();
+    // The header, and the alpha chunk that may come before the picture's.
+    for (qint64 length : {qint64(64) * 1024, qMin(file.size(), qint64(64) * 1024 * 1024)}) {
+        file.seek(0);
+        const QByteArray head = file.read(length);
+        WebPBitstreamFeatures features;
+        const VP8StatusCode status = WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.constData()),
+                                                     size_t(head.size()), &features);
+        // With an alpha chunk first, the kind is known once the picture's chunk is in.
+        if (status == VP8_STATUS_OK && features.format == 1)
+            return features.has_alpha ? pixels : 0;
+        if (status == VP8_STATUS_OK && features.format == 2)
+            return 4 * pixels;
+        if ((status != VP8_STATUS_OK && status != VP8_STATUS_NOT_ENOUGH_DATA) || head.size() < length)
+            break;
+    }
+    return 4 * pixels;
 }
 
 // A PNG at its own size that the row reader takes: decoded on the calling
@@ -365,9 +435,21 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
 {
     if (plainPng(path, size, transformation))
         return IQPngRowReader::workingBytes(size.width());
+    if (IQJpegShrinkingReader::isJpeg(path)) {
+        if (const qint64 jpeg = IQJpegShrinkingReader::workingBytes(path, size, transformation))
+            return jpeg;
+    }
     // Nothing for a TIFF that reader does not take.
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;
+    if (isWebp(path)) {
+        // libvips' strips run over the smaller picture libwebp decodes into.
+        const QSize& stored = source;
+        const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+        const QSize decoded = scaledBy(stored, webpScale(stored, target));
+        return webpDecoderBytes(path, stored) + 4 * qint64(decoded.width()) * decoded.height()
+            + workingBytes(decoded, threads);
+    }
     return workingBytes(source, threads);
 }
 
