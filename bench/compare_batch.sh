@@ -263,9 +263,9 @@ setup() {
     t) ext=png; quality=90; ours=(--percent 50); vsize=3000x2000; expected=3000x2000; magick=(-resize 50%) ;;
     p) ext=webp; quality=80; ours=(--width 1600); vsize=1600x; expected=1600x1200; magick=(-resize 1600x) ;;
     r) ext=jpg; quality=85; ours=(--width 2048); vsize=2048x; expected=2048x
-       magick=(-define jpeg:size=4096x4096 -auto-orient -resize 2048x) ;;
+       magick=(-define jpeg:size=2048x1366 -auto-orient -resize 2048x) ;;
     m) ext=png; quality=90; ours=(--width 1200); vsize=1200x; expected=1200x
-       magick=(-define jpeg:size=2400x2400 -auto-orient -resize 1200x) ;;
+       magick=(-define jpeg:size=1200x800 -auto-orient -resize 1200x) ;;
     f) ext=tif; quality=90; ours=(); vsize=; expected=6000x4000; magick=(-compress None) ;;
     esac
 }

@@ -40,26 +40,8 @@ QImage readFrame(QImageReader& reader, int index)
     return reader.read();
 }
 
-// glibc gives every thread a heap of its own and keeps what is freed there
-// for that thread: after a few pictures each lane sits on about 60 MB that
-// no budget sees, and fresh memory faults in page by page. Threads sharing
-// one heap reuse each other's freed pictures, so the budget is what is held.
-// Pictures below 64 MB come from that heap and what is freed stays there for
-// the next picture, instead of being unmapped and faulted in again.
-void shareFreedPictures()
-{
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_ARENA_MAX, 1);
-        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-        mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    });
-#endif
-}
-
-// The heap kept for the batch's pictures goes back once the batch is done.
+// The heap kept for the batch's pictures goes back once the batch is done
+// (see IQHeapSettings).
 void returnFreedPictures()
 {
 #ifdef __GLIBC__
@@ -487,7 +469,6 @@ void IQConvertThread::run()
     // thread runs sources too if the pool stops finishing them while it waits.
     IQComputePool::Group sources(computePool, "iqbatch");
     applyImageReaderLimit();
-    shareFreedPictures();
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(batchOptions.outputFolder);
     batch = &state;
