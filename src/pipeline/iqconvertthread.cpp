@@ -361,9 +361,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         first = webpFrames.readNext();
         ownFrames = !first.isNull();
     }
+    IQImageReadLimit::Refusal refused = IQImageReadLimit::Refusal::None;
     if (!tooLarge && streamSize.isValid()) {
         first = IQShrinkingReader::read(source, streamSize, transformation,
-                                        [this, index] { return stoppedAt(index); }, readThreads);
+                                        [this, index] { return stoppedAt(index); }, readThreads, &refused);
         // The reader's strips are given back at once: the next source reads
         // while this one is written, instead of the pictures in flight all
         // reading, then all writing, in step.
@@ -377,7 +378,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         }
     }
     // What the streaming readers could not read after all, Qt tries, if need be over budget.
-    if (first.isNull() && !tooLarge && !stoppedAt(index)) {
+    if (first.isNull() && !tooLarge && refused == IQImageReadLimit::Refusal::None && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
             lane.buffer = QImage();
         first = lane.buffer;
@@ -410,8 +411,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
                 batch->failed[index] = tr("The new name, prefix or suffix holds a folder separator.");
             else if (tooLarge)
                 batch->failed[index] = IQAnimationBound::tooLargeText(canvas, frameCount);
-            else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
-                     > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
+            else if (refused == IQImageReadLimit::Refusal::OverLimit
+                     || imageBytes(decodeSize, bytesPerPixel(decodeFormat))
+                         > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
                                            .arg(IQImageReaderAllocationLimit);
             else if (!stoppedAt(index)) // stopped before the first frame was read: no failure

@@ -33,4 +33,12 @@ bool allows(qint64 pictureBytes, qint64 workingBytes = 0);
 // What is left of the limit for a library's own buffers besides these.
 qint64 remaining(qint64 pictureBytes, qint64 workingBytes = 0);
 
+// Why one of our readers gave no picture when the caller must not hand the
+// file to Qt's reader instead: Qt's would hold as much, or work as long.
+enum class Refusal {
+    None,      // read, or left to Qt's reader (damaged, not taken, stopped)
+    OverLimit, // the picture and its buffers exceed the limit
+    TooCostly, // the file asks for work out of all proportion to its bytes
+};
+
 } // namespace IQImageReadLimit
