@@ -100,6 +100,8 @@ struct IQConvertThread::Source
     IQMemoryBudget::Share memory;
     IQWebpFrameReader webpFrames;
     bool ownFrames = false;
+    // Set when a streaming reader refused the file as Qt's reader would.
+    IQImageReadLimit::Refusal readRefusal = IQImageReadLimit::Refusal::None;
     QImage first;
     // The engine sizes the output by the source, not by a smaller decode.
     QSize convertSize;
@@ -346,7 +348,7 @@ void IQConvertThread::readSource(Source& source) const
         break;
     case IQSourcePlan::Reader::Streamed:
         source.first = IQShrinkingReader::read(source.path, plan.streamSize, plan.transformation, stopped,
-                                               plan.readThreads);
+                                               plan.readThreads, &source.readRefusal);
         // The reader's strips are given back at once: the next source reads
         // while this one is written, instead of the pictures in flight all
         // reading, then all writing, in step.
@@ -356,8 +358,9 @@ void IQConvertThread::readSource(Source& source) const
     case IQSourcePlan::Reader::Qt:
         break;
     }
-    // What the streaming readers could not read after all, Qt tries, if need be over budget.
-    if (source.first.isNull() && !stopped())
+    // What the streaming readers could not read after all, Qt tries, if need
+    // be over budget; not what they refused as Qt's own limit would.
+    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
         source.first = source.reader.read();
     const bool decodedSmaller = plan.decodeSize != plan.sourceSize && plan.sourceSize.isValid();
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
@@ -373,7 +376,7 @@ QString IQConvertThread::readFailure(const Source& source) const
         return tr("The new name, prefix or suffix holds a folder separator.");
     if (source.plan.tooLarge)
         return IQAnimationBound::tooLargeText(source.plan.canvas, source.plan.frameCount);
-    if (source.plan.overReadLimit())
+    if (source.plan.overReadLimit() || source.readRefusal == IQImageReadLimit::Refusal::OverLimit)
         return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
     // Stopped before the first frame was read: no failure.
     if (stoppedAt(source.index))

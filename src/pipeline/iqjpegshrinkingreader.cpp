@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqlanczosscaler.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iquprightrows.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int kInputBytes = 64 * 1024;
 // Rows decoded between two looks at the stop request.
 constexpr int kRowsBetweenStops = 16;
+// A picture needs a dozen scans; thousands only make each pass over every
+// block cost again (libjpeg-turbo advises a cap for files from anywhere).
+constexpr int kMostScans = 500;
+
+using IQImageReadLimit::Refusal;
 
 // libjpeg's errors jump back to the reader; a file cut short is a failure,
 // as libvips reads one, and nothing is printed.
@@ -29,6 +35,14 @@ struct Errors : jpeg_error_mgr
 {
     std::jmp_buf jump;
     bool cutShort = false;
+    Refusal refusal = Refusal::None;
+};
+
+// Looked at by libjpeg between the pieces of its work, also while it takes
+// in every scan of a progressive file before the first row.
+struct Progress : jpeg_progress_mgr
+{
+    const std::function<bool()>* stopped = nullptr;
 };
 
 void failed(j_common_ptr info)
@@ -43,6 +57,24 @@ void warned(j_common_ptr info, int level)
 }
 
 void silent(j_common_ptr) {}
+
+void progressed(j_common_ptr common)
+{
+    auto* errors = static_cast<Errors*>(common->err);
+    const auto* progress = static_cast<const Progress*>(common->progress);
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) {
+        errors->refusal = Refusal::TooCostly;
+        std::longjmp(errors->jump, 1);
+    }
+    if (*progress->stopped && (*progress->stopped)())
+        std::longjmp(errors->jump, 1);
+}
+
+// A failure that was the memory libjpeg was allowed running out.
+bool overLimit(const Errors& errors)
+{
+    return errors.msg_code == JERR_NO_BACKING_STORE || errors.msg_code == JERR_OUT_OF_MEMORY;
+}
 
 // Reads the file in large pieces, not the 4 KB of libjpeg's own file source.
 struct Source : jpeg_source_mgr
@@ -90,6 +122,7 @@ struct Decode
     QFile file;
     Source source;
     Errors errors;
+    Progress progress;
     jpeg_decompress_struct info{};
     bool created = false;
     QImage image;
@@ -173,14 +206,6 @@ bool decodeRows(Decode& d, const std::function<bool()>& stopped)
     return !d.errors.cutShort;
 }
 
-// The divisor libjpeg's DCT scaling shrinks stored by so the filter still has
-// no less than target; 1 when only the full decode is large enough.
-int dctDivisor(const QSize& stored, const QSize& target)
-{
-    const QSize scaled = jpegScaledDecodeSize(stored, target);
-    return scaled.isValid() ? (stored.width() + scaled.width() - 1) / scaled.width() : 1;
-}
-
 // A progressive or multi-scan file is decoded from coefficients of every
 // block, kept whole until the last scan: two bytes a coefficient, 64 a block.
 qint64 coefficientBytes(const jpeg_decompress_struct& info)
@@ -197,6 +222,41 @@ qint64 coefficientBytes(const jpeg_decompress_struct& info)
         bytes += across * down * qint64(sizeof(JBLOCK));
     }
     return bytes;
+}
+
+// libjpeg shrinks by 2, 4 or 8 while it decodes: the most that still leaves
+// no less than the target, so the filter makes the pixels. libjpeg's own
+// sizes follow.
+void chooseScale(jpeg_decompress_struct& info, const QSize& stored, const QSize& target)
+{
+    const QSize scaled = jpegScaledDecodeSize(stored, target);
+    for (const unsigned divisor : {8u, 4u, 2u}) {
+        const QSize by((stored.width() + int(divisor) - 1) / int(divisor),
+                       (stored.height() + int(divisor) - 1) / int(divisor));
+        if (scaled.isValid() && by == scaled) {
+            info.scale_num = 1;
+            info.scale_denom = divisor;
+            break;
+        }
+    }
+    jpeg_calc_output_dimensions(&info);
+}
+
+// Whether the picture, our rows and the filter fit in the reading limit; what
+// is left of it is all libjpeg may take (a progressive file's coefficients
+// for the whole picture), so a header declaring a gigantic picture fails
+// before libjpeg allocates.
+bool allowMemory(jpeg_decompress_struct& info, const QSize& size, const QSize& decoded, const QSize& target)
+{
+    const qint64 picture = IQImageReadLimit::pictureBytes(size.width(), size.height(), info.output_components * 8);
+    qint64 working = qint64(decoded.width()) * info.output_components + kInputBytes;
+    if (decoded != target)
+        working = IQImageReadLimit::sum(working, IQLanczosScaler::workingBytes(decoded, target, info.output_components));
+    if (!IQImageReadLimit::allows(picture, working))
+        return false;
+    // Nought would mean no limit at all.
+    info.mem->max_memory_to_use = long(qMax<qint64>(1, IQImageReadLimit::remaining(picture, working)));
+    return true;
 }
 
 } // namespace
@@ -224,13 +284,16 @@ bool canRead(const QString& path)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped)
+            const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
     const auto d = std::make_unique<Decode>();
     if (size.isEmpty() || !prepare(*d, path))
         return QImage();
-    if (setjmp(d->errors.jump))
+    if (setjmp(d->errors.jump)) {
+        if (refusal)
+            *refusal = overLimit(d->errors) ? Refusal::OverLimit : d->errors.refusal;
         return QImage();
+    }
     start(*d, true);
     jpeg_decompress_struct& info = d->info;
     if (!takes(info))
@@ -248,23 +311,28 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     const QSize stored(int(info.image_width), int(info.image_height));
     if (target.width() > stored.width() || target.height() > stored.height())
         return QImage();
-    // libjpeg shrinks by 2, 4 or 8 while it decodes; the largest that still
-    // leaves no less than the target, so the filter below makes the pixels.
-    const int divisor = dctDivisor(stored, target);
-    if (divisor > 1) {
-        info.scale_num = 1;
-        info.scale_denom = unsigned(divisor);
-    }
     const bool grey = info.num_components == 1;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
 #else
     info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_XRGB;
 #endif
-    jpeg_start_decompress(&info);
+    chooseScale(info, stored, target);
+    // The decode's size and the share of the picture it spans as libjpeg
+    // makes them: a last pixel of a scaled odd size is only partly picture.
     const QSize decoded(int(info.output_width), int(info.output_height));
+    const QSizeF covered = QSizeF(stored) * info.min_DCT_scaled_size / DCTSIZE;
     if (decoded.width() < target.width() || decoded.height() < target.height())
         return QImage();
+    if (!allowMemory(info, size, decoded, target)) {
+        if (refusal)
+            *refusal = Refusal::OverLimit;
+        return QImage();
+    }
+    d->progress.stopped = &stopped;
+    d->progress.progress_monitor = progressed;
+    info.progress = &d->progress;
+    jpeg_start_decompress(&info);
     d->image = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d->image.isNull())
         return QImage();
@@ -274,7 +342,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         const IQUprightRows* upright = &d->upright;
         d->scaler = std::make_unique<IQLanczosScaler>(decoded, target, info.output_components,
                                                       [upright](int y, const uchar* row) { upright->place(y, row); },
-                                                      QSizeF(stored) / divisor);
+                                                      covered);
         if (upright->straight())
             d->scaler->writeInto(d->image.bits(), d->image.bytesPerLine());
     }
@@ -305,8 +373,8 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
         return 0;
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
     const QSize stored(int(info.image_width), int(info.image_height));
-    const int divisor = dctDivisor(stored, target);
-    const QSize decoded((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
+    chooseScale(d->info, stored, target);
+    const QSize decoded(int(info.output_width), int(info.output_height));
     // libjpeg's sample rows (a few block rows of each component, before and
     // after upsampling) and our own row.
     const qint64 rows = qint64(decoded.width()) * 4 * (1 + 4 * 8 * info.max_v_samp_factor);

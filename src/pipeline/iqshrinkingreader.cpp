@@ -3,6 +3,7 @@
 
 #include "pipeline/iqshrinkingreader.h"
 
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqjpegshrinkingreader.h"
 #include "pipeline/iqleftoverwork.h"
 #include "pipeline/iqpixelrows.h"
@@ -14,7 +15,9 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <new>
 
 #include <webp/decode.h>
 
@@ -227,8 +230,18 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
 
 bool isWebp(const QString& path);
 
+using IQImageReadLimit::Refusal;
+
+// libvips counts pixels per millimetre; a value past what an int holds is a
+// damaged field.
+int dotsPerMetre(double perMillimetre)
+{
+    const double perMetre = perMillimetre * 1000.0;
+    return perMetre < double(std::numeric_limits<int>::max()) ? qRound(perMetre) : 0;
+}
+
 QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                       const std::function<bool()>& stopped, int threads)
+                       const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
     if (!startVips())
         return QImage();
@@ -246,9 +259,16 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         vips().error_clear();
         return QImage();
     }
+    // libvips' strips and line caches grow with the source's sides.
+    const QSize source(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
+    if (!IQImageReadLimit::allows(
+            IQImageReadLimit::pictureBytes(size.width(), size.height(), vips().image_get_bands(loaded.image) == 1 ? 8 : 32),
+            IQShrinkingReader::workingBytes(source, threads))) {
+        *refusal = Refusal::OverLimit;
+        return QImage();
+    }
     if (isWebp(path)) {
-        const QSize stored(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
-        const double scale = webpScale(stored, target);
+        const double scale = webpScale(source, target);
         if (scale < 1.0) {
             Ref scaled;
             scaled.image = openWebp(name, scale);
@@ -298,12 +318,11 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         return image;
     }
 
-    // libvips counts pixels per millimetre.
-    const double xres = vips().image_get_xres(current);
-    const double yres = vips().image_get_yres(current);
+    const int xres = dotsPerMetre(vips().image_get_xres(current));
+    const int yres = dotsPerMetre(vips().image_get_yres(current));
     if (xres > 0 && yres > 0) {
-        image.setDotsPerMeterX(qRound(xres * 1000.0));
-        image.setDotsPerMeterY(qRound(yres * 1000.0));
+        image.setDotsPerMeterX(xres);
+        image.setDotsPerMeterY(yres);
     }
     const void* profile = nullptr;
     size_t profileBytes = 0;
@@ -360,6 +379,37 @@ bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transform
         && IQPngRowReader::plainSize(path) == size;
 }
 
+QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                  const std::function<bool()>& stopped, int threads, Refusal* refusal)
+{
+    if (IQJpegShrinkingReader::isJpeg(path))
+        return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
+    if (plainPng(path, size, transformation))
+        return IQPngRowReader::read(path, stopped, refusal);
+    if (IQTiffRowReader::plainSize(path).isValid())
+        return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
+    if (stopped && isWebp(path)) {
+        // libwebp decodes the whole picture in libvips' first strip, in one
+        // call: a large one is read where a stopped reader can walk away from
+        // it; left alone, the read still ends at its next strip.
+        const QSize source = QImageReader(path, "webp").size();
+        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
+        // Read on after the caller is gone: the refusal is not the caller's then.
+        return IQLeftoverWork::unlessStopped(
+            bytes,
+            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
+                Refusal ignored = Refusal::None;
+                try {
+                    return readThroughVips(path, size, transformation, abandoned, threads, &ignored);
+                } catch (const std::bad_alloc&) {
+                    return QImage();
+                }
+            },
+            stopped);
+    }
+    return readThroughVips(path, size, transformation, stopped, threads, refusal);
+}
+
 } // namespace
 
 namespace IQShrinkingReader {
@@ -396,30 +446,20 @@ bool canRead(const QString& path)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped, int threads)
+            const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
+    Refusal refused = Refusal::None;
     QImage image;
-    if (IQJpegShrinkingReader::isJpeg(path)) {
-        image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
-    } else if (plainPng(path, size, transformation)) {
-        image = IQPngRowReader::read(path, stopped);
-    } else if (IQTiffRowReader::plainSize(path).isValid()) {
-        image = IQTiffRowReader::read(path, size, transformation, stopped);
-    } else if (stopped && isWebp(path)) {
-        // libwebp decodes the whole picture in libvips' first strip, in one
-        // call: a large one is read where a stopped reader can walk away from
-        // it; left alone, the read still ends at its next strip.
-        const QSize source = QImageReader(path, "webp").size();
-        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
-        image = IQLeftoverWork::unlessStopped(
-            bytes,
-            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
-                return readThroughVips(path, size, transformation, abandoned, threads);
-            },
-            stopped);
-    } else {
-        image = readThroughVips(path, size, transformation, stopped, threads);
+    // Every buffer is counted against the reading limit first; should memory
+    // still run out, the file is refused, and the program goes on.
+    try {
+        image = readPixels(path, size, transformation, stopped, threads, &refused);
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+        refused = Refusal::OverLimit;
     }
+    if (refusal)
+        *refusal = refused;
     if (image.isNull())
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.

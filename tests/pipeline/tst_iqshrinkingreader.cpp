@@ -1,5 +1,6 @@
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,39 @@ private slots:
         QCOMPARE(image.size(), size);
         const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(fixtures::psnr(image, qtScaled) > 30, qPrintable(QString::number(fixtures::psnr(image, qtScaled))));
+    }
+
+    // A narrow JPEG shrunk a long way is made from the whole of its width and
+    // height, not from the part a wrongly assumed DCT scale would cover: a
+    // picture dark on its left (or top) half and light on the other gives a
+    // dark and a light pixel.
+    void shrinksNarrowJpegsWhole_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("20 x 20 to 2 x 2") << QSize(20, 20) << QSize(2, 2);
+        QTest::newRow("20 x 20 to 4 x 3") << QSize(20, 20) << QSize(4, 3);
+        QTest::newRow("28 x 36 to 2 x 2") << QSize(28, 36) << QSize(2, 2);
+    }
+
+    void shrinksNarrowJpegsWhole()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QTemporaryDir dir;
+        for (const bool across : {true, false}) {
+            QImage picture(from, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter(&picture).fillRect(across ? QRect(0, 0, from.width() / 2, from.height())
+                                               : QRect(0, 0, from.width(), from.height() / 2), Qt::black);
+            const QString path = dir.filePath("halves.jpg");
+            QVERIFY(picture.save(path, nullptr, 100));
+            const QImage image = IQShrinkingReader::read(path, to);
+            QCOMPARE(image.size(), to);
+            const QPoint last = across ? QPoint(to.width() - 1, 0) : QPoint(0, to.height() - 1);
+            QVERIFY2(qGray(image.pixel(0, 0)) < 64, qPrintable(QString::number(qGray(image.pixel(0, 0)))));
+            QVERIFY2(qGray(image.pixel(last)) > 191, qPrintable(QString::number(qGray(image.pixel(last)))));
+        }
     }
 
     // A JPEG cut short gives nothing rather than a part of the picture; the
