@@ -28,6 +28,8 @@ const QString partialDownloadSuffix = QStringLiteral(".part");
 const QString kDefaultFileName = QStringLiteral("QSU_Update.bin");
 const QString kUpdatesFolder = QStringLiteral("updates");
 const int kMaxFileNameLength = 128;
+// Far above any installer; a download of unknown size stops here.
+constexpr qint64 kDefaultSizeLimit = qint64(1024) * 1024 * 1024;
 
 // The verified installer becomes executable only now, and starts without a
 // shell, so nothing in its path is interpreted.
@@ -54,6 +56,7 @@ Downloader::Downloader(QWidget* parent)
                     + kUpdatesFolder)
     , m_ui(new Ui::Downloader)
     , m_manager(new QNetworkAccessManager)
+    , m_sizeLimit(kDefaultSizeLimit)
     , m_launcher(launchInstaller)
 {
     m_ui->setupUi(this);
@@ -105,6 +108,11 @@ void Downloader::setExpectedChecksum(const QString& sha256)
 void Downloader::setExpectedSize(qint64 size)
 {
     m_expectedSize = size;
+}
+
+void Downloader::setSizeLimit(qint64 bytes)
+{
+    m_sizeLimit = bytes > 0 ? bytes : kDefaultSizeLimit;
 }
 
 void Downloader::setLauncher(Launcher launcher)
@@ -356,9 +364,10 @@ void Downloader::writeFile(qlonglong received, qlonglong total)
 {
     if (!m_reply)
         return;
-    // More than was declared is never what was promised: stop before it fills the disk.
-    const qint64 declared = declaredSize();
-    if (declared >= 0 && (total > declared || received > declared || m_written + m_reply->bytesAvailable() > declared)) {
+    // More than was declared is never what was promised, and nothing undeclared
+    // may grow without end: stop before it fills the disk.
+    const qint64 allowed = allowedSize();
+    if (total > allowed || received > allowed || m_written + m_reply->bytesAvailable() > allowed) {
         stopOversized();
         return;
     }
@@ -465,9 +474,15 @@ qint64 Downloader::declaredSize() const
     return declared;
 }
 
+qint64 Downloader::allowedSize() const
+{
+    const qint64 declared = declaredSize();
+    return declared >= 0 ? declared : m_sizeLimit;
+}
+
 void Downloader::stopOversized()
 {
-    qDebug() << "Update download stopped: it is larger than its declared size";
+    qDebug() << "Update download stopped: it is larger than its declared size or the limit";
     clearUp();
     QFile::remove(partialPath());
     m_written = 0;

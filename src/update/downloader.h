@@ -41,6 +41,8 @@ public:
     // downloaded.
     void setExpectedChecksum(const QString& sha256);
     void setExpectedSize(qint64 size);
+    // The most a download may grow to when no size is declared for it.
+    void setSizeLimit(qint64 bytes);
     void setLauncher(Launcher launcher);
 
     // Size and time texts of the window, in the current language.
@@ -85,7 +87,9 @@ private:
     // The smallest size declared for the download (manifest or the server's
     // length), or -1 when none is.
     qint64 declaredSize() const;
-    // Ends a download that has grown past its declared size and drops its part.
+    // The most the download may hold: its declared size, else the limit.
+    qint64 allowedSize() const;
+    // Ends a download that has grown past its allowed size and drops its part.
     void stopOversized();
     void showFailure();
     QString filePath() const;
@@ -105,6 +109,7 @@ private:
 
     QByteArray m_expectedChecksum;
     qint64 m_expectedSize = -1;
+    qint64 m_sizeLimit;
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     qint64 m_written = 0;
     bool m_writeFailed = false;

@@ -281,6 +281,29 @@ private slots:
         QCOMPARE(quit.size(), 1);
     }
 
+    // A chunked download that never ends, with no size declared anywhere,
+    // stops once it passes the limit; nothing of it is left on disk.
+    void endlessDownloadStopsAtTheLimit()
+    {
+        const QByteArray body = installerBytes();
+        https->serve(QStringLiteral("/endless"), CannedReply::ok(QByteArray(16 * 1024, 'e'), CannedReply::Endless));
+        prepare(body);
+        const qint64 limit = 256 * 1024;
+        downloader->setSizeLimit(limit);
+        QSignalSpy finished(downloader.get(), &Downloader::downloadFinished);
+        BoxAnswerer boxes({QMessageBox::Close});
+
+        downloader->startDownload(https->url("/endless"));
+        QTRY_VERIFY_WITH_TIMEOUT(https->requestedPaths().endsWith(QStringLiteral("/endless")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
+        QCOMPARE(boxes.texts.at(0), kFailure);
+        QTRY_COMPARE_WITH_TIMEOUT(https->endlessOpen(), 0, 10000);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(launched.isEmpty());
+        QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     // The default launcher makes the verified file executable and starts it
     // as it is, in the updates folder.
     void launchesTheVerifiedFile()
