@@ -14,9 +14,10 @@
 #endif
 
 #include "core/iqcomputepool.h"
-#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqdecodedamage.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagesavinghelper.h"
@@ -24,7 +25,6 @@
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
 #include "pipeline/iqpngdeflatingdevice.h"
-#include "pipeline/iqreadablefile.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqstoppablefile.h"
@@ -129,6 +129,8 @@ struct IQConvertThread::Batch
     IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
+    // The sources converted from damaged data.
+    QList<bool> damaged;
     // The next source a lane takes.
     int nextSource = 0;
 };
@@ -250,13 +252,15 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     const IQOutputFormat format = batchOptions.format;
     const QString& source = files.at(index);
 
+    // What the readers meet of damaged data while this source is read.
+    const IQDecodeDamage damage;
     // A pipe or device is never opened: its reader would wait for ever.
-    QString refusal;
+    QString refusal = IQBatchSourceCheck::beforeOpening(source, settings);
     // Qt decodes a picture libvips cannot stream in one call: through this
     // file it gives up at its next read once the source is stopped.
     IQStoppableFile file([this, index] { return stoppedAt(index); });
     QImageReader reader;
-    if (IQReadableFile::check(source, &refusal)) {
+    if (refusal.isEmpty()) {
         file.setFileName(source);
         if (file.open(QIODevice::ReadOnly))
             reader.setDevice(&file);
@@ -315,10 +319,11 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     }
     if (!decodeSize.isValid())
         cost = kBatchMemoryBudget; // size unknown: converted alone
-    // Refused before any frame is decoded.
-    const QSize canvas = frameCount > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
-    const bool tooLarge = IQAnimationBound::exceeds(canvas, frameCount);
-    if (tooLarge)
+    // Refused before any frame is decoded, as the batch dialog forecasts.
+    if (refusal.isEmpty())
+        refusal = IQBatchSourceCheck::beforeReading(reader, frameCount);
+    const bool refused = !refusal.isEmpty();
+    if (refused)
         cost = 1;
     cost = qBound(qint64(1), cost, kBatchMemoryBudget);
     // A buffer this lane kept from its last source is counted as taken; it
@@ -355,13 +360,13 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // where a stop is seen within a frame; Qt's reader copies the whole
     // canvas for every frame, in one call.
     IQWebpFrameReader webpFrames;
-    bool ownFrames = !tooLarge && frameCount > 1 && webpFrames.open(source);
+    bool ownFrames = !refused && frameCount > 1 && webpFrames.open(source);
     if (ownFrames) {
         webpFrames.setStopCheck([this, index] { return stoppedAt(index); });
         first = webpFrames.readNext();
         ownFrames = !first.isNull();
     }
-    if (!tooLarge && streamSize.isValid()) {
+    if (!refused && streamSize.isValid()) {
         first = IQShrinkingReader::read(source, streamSize, transformation,
                                         [this, index] { return stoppedAt(index); }, readThreads);
         // The reader's strips are given back at once: the next source reads
@@ -377,10 +382,13 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         }
     }
     // What the streaming readers could not read after all, Qt tries, if need be over budget.
-    if (first.isNull() && !tooLarge && !stoppedAt(index)) {
+    if (first.isNull() && !refused && !stoppedAt(index)) {
         if (!reader.read(&lane.buffer))
             lane.buffer = QImage();
         first = lane.buffer;
+        // Where Qt gives up on a damaged PNG, what it decoded is still converted.
+        if (first.isNull() && !stoppedAt(index))
+            first = IQDecodeDamage::readDamagedPng(source);
     }
     // The engine sizes the output by the source, not by the smaller decode.
     const QSize convertSize = decodeSize != sourceSize && sourceSize.isValid() ? sourceSize : first.size();
@@ -400,22 +408,22 @@ void IQConvertThread::convertSource(int index, Lane& lane)
             lock.lock();
         }
         batch->changed.wait(lock, [&] { return batch->nameTurn == index; });
-        if (first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {
+        if (first.isNull() || batchOptions.outputFolder.isEmpty()) {
             // Unreadable sources keep their number for the next one.
-            if (batchOptions.outputFolder.isEmpty())
+            if (batchOptions.outputFolder.isEmpty()) {
                 batch->failed[index] = tr("No output folder is chosen.");
-            else if (!refusal.isEmpty())
+            } else if (stoppedAt(index)) {
+                // Stopped before the first frame was read: no failure (a
+                // stopped file also reads as no image).
+            } else if (refused) {
                 batch->failed[index] = refusal;
-            else if (!IQOutputNaming::validNameParts(settings))
-                batch->failed[index] = tr("The new name, prefix or suffix holds a folder separator.");
-            else if (tooLarge)
-                batch->failed[index] = IQAnimationBound::tooLargeText(canvas, frameCount);
-            else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
-                     > qint64(IQImageReaderAllocationLimit) * 1024 * 1024)
+            } else if (imageBytes(decodeSize, bytesPerPixel(decodeFormat))
+                       > qint64(IQImageReaderAllocationLimit) * 1024 * 1024) {
                 batch->failed[index] = tr("The image needs more than %1 MB of memory to be read.")
                                            .arg(IQImageReaderAllocationLimit);
-            else if (!stoppedAt(index)) // stopped before the first frame was read: no failure
-                batch->failed[index] = tr("The file cannot be read as an image.");
+            } else {
+                batch->failed[index] = IQBatchSourceCheck::unreadableText();
+            }
         } else if (!stoppedAt(index)) {
             write = true;
             const QStringList paths = batch->naming.claimSource(source, frameCount);
@@ -479,6 +487,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         else
             batch->failed[index] = tr("The converted file cannot be written: %1").arg(reason);
     }
+    batch->damaged[index] = written && damage.found();
     // The decode buffer stays with the lane, and counted, for the next source.
     lane.kept = lane.buffer.isNull() ? 0 : qMin(cost, qint64(lane.buffer.sizeInBytes()));
     if (lane.kept == 0)
@@ -495,6 +504,7 @@ void IQConvertThread::run()
     state.naming.protect(files);
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
+    state.damaged.fill(false, files.size());
 
     // One source per pool thread at most; the memory budget may hold fewer.
     IQComputePool& computePool = IQComputePool::instance();
@@ -524,6 +534,8 @@ void IQConvertThread::run()
 
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
+        if (state.damaged.at(i))
+            emit convertedDamaged(i, files.at(i), IQDecodeDamage::text());
         if (state.failed.at(i).isEmpty())
             continue;
         failedFiles << files.at(i);
