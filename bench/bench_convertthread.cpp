@@ -4,11 +4,15 @@
 //
 //   bench_convertthread --generate 24 DIR        make 24 photo-like 4000x3000 JPEGs
 //   bench_convertthread --input DIR --output DIR [--format jpg|png|bmp|tif|gif|webp]
-//                       [--quality 90] [--width 1600 | --percent 50] [--parts-path]
+//                       [--quality 90] [--width 1600 | --percent 50] [--rotate 2] [--parts-path]
+//                       [--stop-after MS] [--give-up S]
 //
 // --parts-path converts one file after another the plain way (full-size
 // decode, the engine's smooth scale, the writer) instead of running the
 // worker: the yardstick for the worker's sharpness and file sizes.
+// --stop-after asks the worker to stop after MS milliseconds and prints how
+// long it took to end; --give-up ends the process when the batch has not
+// ended after S seconds (a batch that hangs).
 //
 // Run with QT_QPA_PLATFORM=offscreen.
 #include <QCommandLineParser>
@@ -25,6 +29,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <cstdlib>
 
 #include <sys/resource.h>
 
@@ -155,7 +161,10 @@ int main(int argc, char* argv[])
     parser.addOption({"quality", "Output quality.", "q", "90"});
     parser.addOption({"width", "Resize to this width (0: no resize).", "px", "0"});
     parser.addOption({"percent", "Resize to this percentage instead.", "percent"});
+    parser.addOption({"rotate", "Rotate mode: 1 left, 2 right, 3 half turn.", "mode", "0"});
     parser.addOption({"parts-path", "Convert one file after another with a full-size decode."});
+    parser.addOption({"stop-after", "Ask the worker to stop after this many milliseconds.", "ms"});
+    parser.addOption({"give-up", "End the process when the batch runs longer than this.", "s", "600"});
     parser.process(app);
 
     if (parser.isSet("generate")) {
@@ -186,6 +195,8 @@ int main(int argc, char* argv[])
         settings.resizeMode = 2;
         settings.resizePercent = parser.value("percent").toInt();
     }
+    settings.rotateMode = parser.value("rotate").toInt();
+    settings.rotateEnabled = settings.rotateMode != 0;
     settings.renameEnabled = false;
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = format;
@@ -208,7 +219,29 @@ int main(int argc, char* argv[])
                          [&failed](const QStringList&, const QStringList& f) { failed = f; },
                          Qt::DirectConnection);
         worker->start();
-        worker->wait();
+        const qint64 giveUpMs = qint64(parser.value("give-up").toDouble() * 1000);
+        bool ended = false;
+        if (parser.isSet("stop-after")) {
+            ended = worker->wait(parser.value("stop-after").toInt());
+            if (!ended) {
+                worker->stop();
+                QElapsedTimer stopping;
+                stopping.start();
+                ended = worker->wait(giveUpMs);
+                out() << "stop asked after " << parser.value("stop-after") << " ms; "
+                      << (ended ? "ended " + QString::number(stopping.elapsed()) + " ms later"
+                                : QStringLiteral("not ended ") + parser.value("give-up") + " s later")
+                      << Qt::endl;
+            }
+        } else {
+            ended = worker->wait(giveUpMs);
+        }
+        if (!ended) {
+            out() << "HUNG: the batch did not end; " << output.entryList(QDir::Files).size()
+                  << " files written after " << QString::number(timer.nsecsElapsed() / 1e9, 'f', 1)
+                  << " s, peak memory " << QString::number(peakMemoryMb(), 'f', 0) << " MB" << Qt::endl;
+            std::_Exit(3);
+        }
         delete worker;
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
@@ -231,6 +264,7 @@ int main(int argc, char* argv[])
           << " images per processor second" << Qt::endl;
     out() << "peak memory: " << QString::number(peakMemoryMb(), 'f', 0) << " MB (before the batch: "
           << QString::number(baseline, 'f', 0) << " MB)" << Qt::endl;
-    out() << "output: " << QString::number(bytes / 1048576.0, 'f', 1) << " MB" << Qt::endl;
+    out() << "output: " << output.entryList(QDir::Files).size() << " files, "
+          << QString::number(bytes / 1048576.0, 'f', 1) << " MB" << Qt::endl;
     return failed.isEmpty() ? 0 : 1;
 }

@@ -7,15 +7,17 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
 
 class IQBatchOptions;
 class IQConvertEngine;
-class IQWebpFrameReader;
-class QImageReader;
 
 // Converts a list of image files with one settings record and the batch
 // options, writing one file per source (or one per frame when a multi-frame
@@ -38,6 +40,13 @@ public:
     ~IQConvertThread() override;
 
     void run() override;
+
+    // For tests: the memory the sources in flight may hold together, and
+    // how many sources run at once (the compute pool's threads when 0).
+    // Set before run().
+    void setMemoryBudget(qint64 bytes);
+    void setLaneCount(int lanes);
+    const IQMemoryBudget& memoryBudget() const { return budget; }
 
 signals:
     void converting(int index, QString file);
@@ -71,18 +80,31 @@ private:
 
     struct Batch;
     struct Lane;
+    struct Source;
+    class Turn;
 
     // Converts the sources not yet taken, one after another, until none is left or a stop.
     void runLane(Lane& lane);
+    // The steps of one source, in order: plan, admit, read, name, write, report.
     void convertSource(int index, Lane& lane);
+    void planSource(Source& source) const;
+    bool admitSource(Source& source);
+    void readSource(Source& source) const;
+    void nameSource(Source& source);
+    bool writeSource(Source& source, IQConvertEngine& engine, QString* reason);
+    void reportSource(const Source& source, bool written, const QString& reason);
+    // Why a source the name step found unreadable failed; empty when it was stopped.
+    QString readFailure(const Source& source) const;
+    void fail(int index, const QString& reason);
     // Whether a stop asked for while the source at index was the last one
     // started ends that source.
     bool stoppedAt(int index) const;
+    std::function<bool()> stopCheck(int index) const;
     // One GIF or VovU file of every frame; a stop finishes it with the frames so far.
     // reason gets why a write failed, in the system's words.
-    // webpFrames, when set, reads the frames after first instead of reader.
-    bool writeAnimation(QImageReader& reader, IQWebpFrameReader* webpFrames, const QImage& first, const QSize& sourceSize, int frameCount,
-                        const QString& path, IQConvertEngine& engine, int index, QString* reason);
+    bool writeAnimation(Source& source, IQConvertEngine& engine, QString* reason);
+    // One still file per frame.
+    bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
     bool writeStill(const QImage& image, const QString& path, int index, QString* reason) const;
 
     QStringList files;
@@ -93,6 +115,11 @@ private:
     // The source that was last started when the stop came; later ones never start.
     std::atomic<int> stopIndex;
     std::atomic<int> started{-1};
+    IQMemoryBudget budget;
+    int laneCount = 0;
+    // Guards the turns of the running batch; stop() wakes every wait on them.
+    std::mutex turnMutex;
+    std::condition_variable turnChanged;
     // Shared state of a running batch; null outside run().
     Batch* batch = nullptr;
 };

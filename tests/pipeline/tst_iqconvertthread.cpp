@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPointer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,6 +14,8 @@
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqmemorybudget.h"
+#include "pipeline/iqoutputformat.h"
 #include "pipeline/iqscaledread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
@@ -22,7 +27,12 @@
 #include "tests/testsupport/tiffalpha.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
 
 
 namespace {
@@ -43,6 +53,139 @@ QByteArray hugePng(int side)
     header[9] = 2; // RGB
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
         + pngchunks::chunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
+}
+
+
+// An Adam7-interlaced 8-bit RGB PNG, which Qt does not write.
+bool writeInterlacedPng(const QString& path, const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < rgb.height(); ++y)
+        rows.push_back(const_cast<png_bytep>(rgb.constScanLine(y)));
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+// A JPEG of one CMYK colour, which Qt does not write.
+bool writeCmykJpeg(const QString& path, const QSize& size)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, file);
+    jpeg.image_width = JDIMENSION(size.width());
+    jpeg.image_height = JDIMENSION(size.height());
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < size.width(); ++x)
+        row.insert(row.end(), {JSAMPLE(40), JSAMPLE(200), JSAMPLE(220), JSAMPLE(10)});
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return std::fclose(file) == 0;
+}
+
+// A still (not animated) lossless VovU file.
+bool writeStillWebp(const QString& path, const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    uint8_t* data = nullptr;
+    const size_t size = WebPEncodeLosslessBGRA(argb.constBits(), argb.width(), argb.height(),
+                                               int(argb.bytesPerLine()), &data);
+    const bool ok = size > 0 && fixtures::writeBytes(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    WebPFree(data);
+    return ok;
+}
+
+// One source per way the batch reads a file.
+struct BatchSource
+{
+    QString name;
+    // 0 for a file the batch reports as failed.
+    int frames = 1;
+    QSize size;
+};
+
+constexpr int kSide = 64;
+const QSize kSourceSize(kSide, 48);
+
+// Small files of every kind in folder, in the order they are listed.
+QList<BatchSource> writeEveryKindOfSource(const QString& folder)
+{
+    const auto at = [&folder](const char* name) { return folder + QLatin1Char('/') + QLatin1String(name); };
+    const QImage picture = fixtures::photoLike(kSourceSize);
+    QImage palette = picture.convertToFormat(QImage::Format_Indexed8);
+    QImageWriter progressive(at("progressive.jpg"), "jpeg");
+    progressive.setProgressiveScanWrite(true);
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    const bool written = fixtures::writeMultiPageTiff(at("plain-tiff.tif"), {Qt::red}, kSourceSize)
+        && picture.convertToFormat(QImage::Format_RGBA64).save(at("deep-tiff.tif"))
+        && picture.save(at("plain-png.png")) && picture.convertToFormat(QImage::Format_RGBA64).save(at("deep-png.png"))
+        && writeInterlacedPng(at("interlaced.png"), picture) && palette.save(at("palette.png"))
+        && picture.save(at("baseline.jpg"), "JPEG", 90) && progressive.write(picture)
+        && writeCmykJpeg(at("cmyk.jpg"), kSourceSize) && fixtures::writeJpegWithOrientation(at("turned.jpg"), picture, 6)
+        && writeStillWebp(at("still-vovu.webp"), picture)
+        && fixtures::writeAnimatedWebp(at("anim-vovu.webp"), colours, kSourceSize)
+        && fixtures::writeGif(at("still-gif.gif"), {Qt::red}, kSourceSize)
+        && fixtures::writeGif(at("anim-gif.gif"), colours, kSourceSize)
+        && fixtures::writeBytes(at("text.jpg"), "Not a picture, only a note.\n") && fixtures::writeUndecodable(at("broken.jpg"))
+        && fixtures::writeSparseGif(at("huge-anim.gif"), QSize(16000, 16000), 9);
+    if (!written)
+        return {};
+    return {{"plain-tiff.tif", 1, kSourceSize}, {"deep-tiff.tif", 1, kSourceSize}, {"plain-png.png", 1, kSourceSize},
+            {"text.jpg", 0, {}}, {"deep-png.png", 1, kSourceSize}, {"interlaced.png", 1, kSourceSize},
+            {"palette.png", 1, kSourceSize}, {"anim-gif.gif", 3, kSourceSize}, {"broken.jpg", 0, {}},
+            {"baseline.jpg", 1, kSourceSize}, {"progressive.jpg", 1, kSourceSize}, {"cmyk.jpg", 1, kSourceSize},
+            {"huge-anim.gif", 0, {}}, {"turned.jpg", 1, kSourceSize.transposed()}, {"still-vovu.webp", 1, kSourceSize},
+            {"anim-vovu.webp", 3, kSourceSize}, {"still-gif.gif", 1, kSourceSize}};
+}
+
+// The files a batch to this format writes for the source: one, or one per
+// frame when an animation goes to a still format.
+QStringList outputsOf(const BatchSource& source, int format)
+{
+    const QString base = QFileInfo(source.name).completeBaseName();
+    const QString extension = formatSuffix(format);
+    if (source.frames == 1 || (source.frames > 1 && (format == 4 || format == 5)))
+        return {base + QLatin1Char('.') + extension};
+    QStringList names;
+    for (int k = 1; k <= source.frames; ++k)
+        names << QString("%1_%2.%3").arg(base).arg(k).arg(extension);
+    return names;
+}
+
+// Hidden temporaries and half-written files included.
+QStringList everyFileIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 } // namespace
@@ -91,11 +234,16 @@ private slots:
     void workerOwnsItsCopies();
     void engineHandedInIsTakenOver();
     void startedAsThread();
+    void everyBatchEnds_data();
+    void everyBatchEnds();
+    void stopEndsTheBatch_data();
+    void stopEndsTheBatch();
 
 private:
     IQBatchOptions* options = nullptr;
     QTemporaryDir source;
     QTemporaryDir output;
+    QTemporaryDir slowFolder;
 };
 
 void TestIQConvertThread::init()
@@ -875,6 +1023,148 @@ void TestIQConvertThread::tiffKeepsAlpha()
     worker.run();
     tiffalpha::verifyAlpha(output.filePath("disc.tif"));
     tiffalpha::verifyRgb(output.filePath("solid.tif"));
+}
+
+void TestIQConvertThread::everyBatchEnds_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<int>("format");
+    const qint64 onePicture = qint64(kSide) * kSide * 4;
+    const QList<QPair<const char*, qint64>> budgets{
+        {"ample", IQMemoryBudget::kDefaultBytes}, {"a few pictures", 16 * onePicture}, {"one picture", onePicture}};
+    for (const int format : {0, 1, 5, 4}) {
+        for (const int lanes : {1, 2, 8}) {
+            for (const auto& budget : budgets)
+                QTest::addRow("%s, %d lanes, %s", qPrintable(formatSuffix(format)), lanes, budget.first)
+                    << lanes << budget.second << format;
+        }
+    }
+}
+
+// Sources of every kind, with any number of lanes and a budget down to one
+// picture: every readable file is written, every other reported, the batch
+// ends and gives back all of its memory.
+void TestIQConvertThread::everyBatchEnds()
+{
+    QFETCH(int, lanes);
+    QFETCH(qint64, budget);
+    QFETCH(int, format);
+    const QList<BatchSource> sources = writeEveryKindOfSource(source.path());
+    QVERIFY(!sources.isEmpty());
+    QStringList files;
+    QStringList unreadable;
+    QStringList expected;
+    for (const BatchSource& item : sources) {
+        files << source.filePath(item.name);
+        if (item.frames == 0)
+            unreadable << files.last();
+        else
+            expected << outputsOf(item, format);
+    }
+    expected.sort();
+    IQConvertSettings settings;
+    options->format = format;
+    IQConvertThread worker(files, &settings, options);
+    worker.setLaneCount(lanes);
+    worker.setMemoryBudget(budget);
+    QSignalSpy converting(&worker, &IQConvertThread::converting);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.start();
+    QVERIFY2(worker.wait(120000), "the batch did not end");
+
+    QCOMPARE(converting.size(), files.size());
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(converting[i][0].toInt(), i);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][1].toStringList(), unreadable);
+    QCOMPARE(everyFileIn(output.path()), expected);
+    for (const BatchSource& item : sources) {
+        for (const QString& name : (item.frames ? outputsOf(item, format) : QStringList())) {
+            QImageReader written(output.filePath(name));
+            written.setAutoTransform(true);
+            QCOMPARE(written.read().size(), item.size);
+        }
+    }
+    QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+}
+
+void TestIQConvertThread::stopEndsTheBatch_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<int>("stopAt");
+    // Stopped as the first, slow source is read or written; as the one after
+    // it waits for memory (small budget) or for its name (ample budget); as
+    // the last one starts while the others are on their way.
+    for (const int stopAt : {0, 1, 8}) {
+        for (const int lanes : {1, 2, 8}) {
+            QTest::addRow("at source %d, %d lanes, ample budget", stopAt, lanes)
+                << lanes << IQMemoryBudget::kDefaultBytes << stopAt;
+            QTest::addRow("at source %d, %d lanes, one picture", stopAt, lanes)
+                << lanes << qint64(kSide) * kSide * 4 << stopAt;
+        }
+    }
+}
+
+// A stop ends the batch wherever its sources are: what started before the
+// source shown last is written whole, nothing else is left, nothing half-written.
+void TestIQConvertThread::stopEndsTheBatch()
+{
+    QFETCH(int, lanes);
+    QFETCH(qint64, budget);
+    QFETCH(int, stopAt);
+    // A 16-bit picture Qt reads and the PNG writer deflates for a while; made once.
+    const QString slow = slowFolder.filePath("slow.png");
+    if (!QFile::exists(slow))
+        QVERIFY(fixtures::photoLike(QSize(1600, 1200)).convertToFormat(QImage::Format_RGBA64).save(slow, nullptr, 0));
+    const QList<BatchSource> sources = writeEveryKindOfSource(source.path());
+    QVERIFY(!sources.isEmpty());
+    QStringList files{slow};
+    for (const BatchSource& item : sources)
+        files << source.filePath(item.name);
+    IQConvertSettings settings;
+    options->format = 1;
+    IQConvertThread worker(files, &settings, options);
+    worker.setLaneCount(lanes);
+    worker.setMemoryBudget(budget);
+    QSemaphore shown;
+    connect(&worker, &IQConvertThread::converting, &worker, [&](int index) {
+        if (index == stopAt)
+            shown.release();
+    }, Qt::DirectConnection);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    QVERIFY(shown.tryAcquire(1, 60000));
+    worker.stop();
+    QElapsedTimer stopping;
+    stopping.start();
+    QVERIFY2(worker.wait(60000), "the batch did not end");
+    const qint64 ms = stopping.elapsed();
+    qInfo("stop at source %d, %d lanes, budget %lld bytes: ended %lld ms after the stop", stopAt, lanes,
+          budget, ms);
+    QVERIFY2(ms < 5000, qPrintable(QString::number(ms)));
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toStringList(), files);
+    // Only sources that could not be read are reported; a stopped one is not.
+    for (const QList<QVariant>& report : failed) {
+        const int index = report[0].toInt();
+        QVERIFY2(index > 0 && sources[index - 1].frames == 0, qPrintable(report[1].toString()));
+    }
+    const QStringList left = everyFileIn(output.path());
+    for (const QString& name : left) {
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        QVERIFY2(!QImage(output.filePath(name)).isNull(), qPrintable(name));
+    }
+    // Those before the source that was stopped finish as one after another would.
+    for (int i = 0; i < stopAt; ++i) {
+        const QStringList names = i == 0 ? QStringList{"slow.png"} : outputsOf(sources[i - 1], 1);
+        for (const QString& name : (i == 0 || sources[i - 1].frames ? names : QStringList()))
+            QVERIFY2(left.contains(name), qPrintable(name));
+    }
+    QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
 }
 
 QTEST_MAIN(TestIQConvertThread)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+// Memory that pictures in flight may hold together, handed out in shares.
+// A share goes back when it is destroyed, so no return, failure or stop can
+// keep it. A share larger than the whole budget is cut to the whole budget:
+// it waits until nothing else is held and then has all of it, alone.
+class IQMemoryBudget
+{
+public:
+    // The batch's pictures, the buffers of its readers and the encoders' work
+    // together, so a batch stays within 400 MB with the program itself, with
+    // any number of cores and files: what the heap holds beyond the pictures
+    // counted (freed strips of other sizes, libraries' own) measured up to
+    // 80 MB over it with 300 MB.
+    static constexpr qint64 kDefaultBytes = qint64(280) * 1024 * 1024;
+
+    explicit IQMemoryBudget(qint64 total = kDefaultBytes);
+    ~IQMemoryBudget();
+    IQMemoryBudget(const IQMemoryBudget&) = delete;
+    IQMemoryBudget& operator=(const IQMemoryBudget&) = delete;
+
+    qint64 total() const;
+    // What is not held by any share now.
+    qint64 available() const;
+    // Only while no share is held.
+    void setTotal(qint64 bytes);
+
+    class Share
+    {
+    public:
+        Share() = default;
+        ~Share();
+        Share(Share&& other) noexcept;
+        Share& operator=(Share&& other) noexcept;
+        Share(const Share&) = delete;
+        Share& operator=(const Share&) = delete;
+
+        bool isHeld() const { return budget != nullptr; }
+        qint64 bytes() const { return held; }
+        // Gives back what is held beyond bytes.
+        void shrinkTo(qint64 bytes);
+        void release();
+
+    private:
+        friend class IQMemoryBudget;
+        Share(IQMemoryBudget* budget, qint64 bytes);
+
+        IQMemoryBudget* budget = nullptr;
+        qint64 held = 0;
+    };
+
+    // Waits until bytes (at least 1, at most the whole budget) are free, or until stopped() says yes; then
+    // the share is not held. stopped() is asked whenever a share comes back
+    // and after wake().
+    Share take(qint64 bytes, const std::function<bool()>& stopped = {});
+    // Makes every take() that waits ask its stop check again.
+    void wake();
+
+private:
+    void giveBack(qint64 bytes);
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    qint64 totalBytes;
+    qint64 freeBytes;
+};

@@ -1,0 +1,145 @@
+#include "pipeline/iqsourceplan.h"
+
+#include <QImageReader>
+
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqpngdeflatingdevice.h"
+#include "pipeline/iqscaledread.h"
+#include "pipeline/iqshrinkingreader.h"
+
+namespace {
+
+// What libwebp's animation encoder holds besides the frame: its three
+// canvases, the picture in YUV, its tokens and the encoded candidates; a
+// 1080 x 1440 still measured about five frames' worth.
+constexpr int kWebpEncoderFrames = 5;
+
+qint64 imageBytes(const QSize& size, int bytesPerPixel = 4)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() * bytesPerPixel : 0;
+}
+
+// What a decode in this format takes a pixel; 4 when the reader cannot tell.
+int bytesPerPixel(QImage::Format format)
+{
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return 4;
+    return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
+}
+
+// What writing one still picture of this size takes besides the picture:
+// the encoders' canvases and work for VovU and GIF, the TIFF writer's
+// converted strips, a large PNG's segments; the other writers go row by row.
+qint64 writerBytes(IQOutputFormat format, const QSize& size)
+{
+    switch (format) {
+    case IQOutputFormat::Webp:
+    case IQOutputFormat::Gif:
+        return kWebpEncoderFrames * imageBytes(size);
+    case IQOutputFormat::Tif:
+        return qMin(2 * imageBytes(size), qint64(32) * 1024 * 1024);
+    case IQOutputFormat::Png:
+        return IQPngDeflatingDevice::workingBytes(imageBytes(size, 1));
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
+                                   qint64 budget, int cores)
+{
+    IQSourcePlan plan;
+    // Counted before the first read: Qt's TIFF reader miscounts after one.
+    plan.frameCount = qMax(1, reader.imageCount());
+    const bool still = plan.frameCount == 1;
+    // Still pictures stream through libvips in strips, shrunk on the way
+    // where the engine would shrink them: a large picture never sits in
+    // memory whole, so many convert at once, and the shrink is sharper.
+    plan.streamSize = still ? streamedDecodeSize(reader, &settings) : QSize();
+    // A still source is decoded no larger than it is written.
+    plan.sourceSize = still ? prepareScaledRead(reader, &settings) : reader.size();
+    plan.decodeSize = plan.streamSize.isValid() ? plan.streamSize
+        : reader.scaledSize().isValid()         ? reader.scaledSize()
+                                                : plan.sourceSize;
+    if (plan.sourceSize.isValid())
+        plan.outputSize = IQConvertEngine::outputSize(plan.sourceSize.width(), plan.sourceSize.height(), &settings);
+    plan.transformation = reader.transformation();
+    plan.decodeFormat = reader.imageFormat();
+    // Refused before any frame is decoded.
+    plan.canvas = still ? QSize() : IQAnimationBound::canvasSize(reader);
+    plan.tooLarge = IQAnimationBound::exceeds(plan.canvas, plan.frameCount);
+
+    if (plan.tooLarge)
+        plan.reader = Reader::None;
+    else if (plan.streamSize.isValid())
+        plan.reader = Reader::Streamed;
+    else if (!still && reader.format() == "webp")
+        plan.reader = Reader::WebpFrames;
+    else
+        plan.reader = Reader::Qt;
+
+    if (plan.reader == Reader::Streamed)
+        plan.costStreamed(reader, settings, format, budget, cores);
+    else
+        plan.costDecoded(format);
+    // Size unknown: converted alone, unless no reader takes the file at all.
+    if (!plan.decodeSize.isValid())
+        plan.cost = reader.canRead() ? budget : 1;
+    if (plan.tooLarge)
+        plan.cost = 1;
+    plan.cost = qBound(qint64(1), plan.cost, budget);
+    return plan;
+}
+
+IQSourcePlan IQSourcePlan::refused()
+{
+    IQSourcePlan plan;
+    plan.reader = Reader::None;
+    return plan;
+}
+
+bool IQSourcePlan::overReadLimit() const
+{
+    return imageBytes(decodeSize, bytesPerPixel(decodeFormat)) > qint64(IQImageReaderAllocationLimit) * 1024 * 1024;
+}
+
+void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
+                                qint64 budget, int cores)
+{
+    // The reader's working memory is given back before the engine and the
+    // writer start, and the engine hands the picture on as it is when it
+    // neither scales, turns nor mirrors it, and paints on it in place (a
+    // grey picture is copied into colour first).
+    const bool handedOn = streamSize == outputSize && !IQConvertEngine::movesPixels(&settings)
+        && (IQConvertEngine::isPaintable(decodeFormat) || !IQConvertEngine::hasOverlays(&settings, outputSize));
+    const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
+    const QString path = reader.fileName();
+    const QSize stored = reader.size();
+    const auto streamCost = [&](int threads) {
+        return imageBytes(decodeSize)
+            + qMax(IQShrinkingReader::workingBytes(path, stored, streamSize, transformation, threads), writing);
+    };
+    // When the budget holds fewer pictures than there are cores (large
+    // TIFFs), each shrinking read filters on a share of the cores left
+    // idle; a plain decode has nothing to share out.
+    const qint64 fit = qBound(qint64(1), budget / qMax(qint64(1), streamCost(1)), qint64(cores));
+    if (streamSize != stored && streamSize != stored.transposed())
+        readThreads = int((cores + fit - 1) / fit);
+    cost = streamCost(readThreads);
+    costAfterRead = imageBytes(decodeSize) + writing;
+}
+
+void IQSourcePlan::costDecoded(IQOutputFormat format)
+{
+    // An encoder keeps a few frames of an animation besides the one in hand.
+    const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
+    const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
+    cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
+    if (format == IQOutputFormat::Webp)
+        cost += kWebpEncoderFrames * imageBytes(outputSize);
+    costAfterRead = cost;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqoutputformat.h"
+
+class QImageReader;
+
+// What the batch knows of one source before any pixel is read, found once
+// from its header: how many frames, at what sizes, which reader decodes it
+// and what memory converting it takes. The cost rules live here alone.
+struct IQSourcePlan
+{
+    enum class Reader {
+        // Nothing is read: no regular file, or an animation too large to take on.
+        None,
+        // A still picture in strips, shrunk on the way (IQShrinkingReader).
+        Streamed,
+        // An animated VovU, frame by frame on a canvas of our own (IQWebpFrameReader).
+        WebpFrames,
+        // Whatever Qt's reader decodes.
+        Qt,
+    };
+
+    Reader reader = Reader::Qt;
+    int frameCount = 1;
+    // Upright, as the engine converts it; invalid when the header cannot tell.
+    QSize sourceSize;
+    // What the read gives: the streamed size, Qt's scaled size or the source's.
+    QSize decodeSize;
+    QSize streamSize;
+    QSize outputSize;
+    // Animations only: the size every frame is decoded at.
+    QSize canvas;
+    bool tooLarge = false;
+    QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+    QImage::Format decodeFormat = QImage::Format_Invalid;
+    // Budget bytes while the source is read, and once a streaming reader is
+    // done with its strips.
+    qint64 cost = 1;
+    qint64 costAfterRead = 1;
+    // Threads a streaming read filters on.
+    int readThreads = 1;
+
+    // Reads the header through reader (opened on the file, turning by the
+    // file's orientation) and prepares it to decode no larger than written.
+    // budget and cores are what the batch runs with.
+    static IQSourcePlan prepare(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
+                                qint64 budget, int cores);
+    // A source nothing reads: costs nothing.
+    static IQSourcePlan refused();
+
+    // Whether Qt's reader refuses the decode for its size.
+    bool overReadLimit() const;
+
+private:
+    void costStreamed(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
+                      qint64 budget, int cores);
+    void costDecoded(IQOutputFormat format);
+};
