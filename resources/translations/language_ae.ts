@@ -758,7 +758,7 @@
 <context>
     <name>IQLocaleTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n bytes</source>
         <translation>
             <numerusform>%n بايت</numerusform>
             <numerusform>بايت واحد</numerusform>

@@ -755,7 +755,7 @@
 <context>
     <name>IQLocaleTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n bytes</source>
         <translation>
             <numerusform>%n байт</numerusform>
             <numerusform>%n байта</numerusform>

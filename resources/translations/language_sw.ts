@@ -754,7 +754,7 @@
 <context>
     <name>IQLocaleTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n bytes</source>
         <translation>
             <numerusform>%n byte</numerusform>
             <numerusform>%n byte</numerusform>

@@ -753,7 +753,7 @@
 <context>
     <name>IQLocaleTexts</name>
     <message numerus="yes">
-        <source>%n byte(s)</source>
+        <source>%n bytes</source>
         <translation>
             <numerusform>%n bayt</numerusform>
         </translation>

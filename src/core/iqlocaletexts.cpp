@@ -34,6 +34,6 @@ QString IQLocaleTexts::shortDateTime(const QLocale& locale, const QDateTime& tim
 QString IQLocaleTexts::dataSize(const QLocale& locale, qint64 bytes)
 {
     if (bytes >= 0 && bytes < 1024)
-        return tr("%n byte(s)", nullptr, int(bytes));
+        return tr("%n bytes", nullptr, int(bytes));
     return locale.formattedDataSize(bytes, 2);
 }

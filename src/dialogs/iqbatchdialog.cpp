@@ -15,6 +15,7 @@
 #include "widgets/plaintooltip.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImageReader>
@@ -146,6 +147,7 @@ void IQBatchDialog::setFiles(const QStringList& files)
     refusals.clear();
     frameCounts.clear();
     model->setRowCount(0);
+    ui->tableView->clearSpans();
     for (int row = 0; row < files.size(); ++row) {
         // The worker's checks, in its order: a pipe is never opened.
         const QString& path = files.at(row);
@@ -176,6 +178,13 @@ void IQBatchDialog::setFiles(const QStringList& files)
         model->setItem(row, 2, new QStandardItem(sizes));
         model->setItem(row, 0, new QStandardItem);
         model->setItem(row, 1, new QStandardItem);
+        if (!refusal.isEmpty()) {
+            QFont italic = ui->tableView->font();
+            italic.setItalic(true);
+            for (int column = 0; column < model->columnCount(); ++column)
+                model->item(row, column)->setData(italic, Qt::FontRole);
+            ui->tableView->setSpan(row, 1, 1, 2);
+        }
     }
     updateFileTable();
 }
@@ -193,10 +202,9 @@ void IQBatchDialog::updateFileTable()
             const QString shown = arrow(info.fileName(), tr("not converted: %1").arg(refusal));
             model->item(row, 0)->setData(shown, Qt::DisplayRole);
             model->item(row, 0)->setData(plainToolTip(shown), Qt::ToolTipRole);
-            model->item(row, 1)->setData(info.suffix().toUpper(), Qt::DisplayRole);
-            for (int column = 0; column < model->columnCount(); ++column)
-                model->item(row, column)->setData(palette().color(QPalette::Disabled, QPalette::Text),
-                                                  Qt::ForegroundRole);
+            // The name column elides the reason: it is shown whole across the others.
+            model->item(row, 1)->setData(refusal, Qt::DisplayRole);
+            model->item(row, 1)->setData(plainToolTip(refusal), Qt::ToolTipRole);
             continue;
         }
         const QStringList& written = names.at(row);

@@ -111,6 +111,9 @@ void TestIQBatchDialog::formAndStart()
     QCOMPARE(child<QSpinBox>(&dialog, "durationSpinBox")->minimum(), 50);
     // The folder shown is the one checked and used.
     QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->text(), output);
+    // A long path shows its start; the tip holds all of it.
+    QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->cursorPosition(), 0);
+    QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->toolTip(), output);
     QCOMPARE(options->outputFolder, output);
     const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
     QCOMPARE(model->columnCount(), 3);
@@ -203,31 +206,32 @@ void TestIQBatchDialog::forecast_data()
 
     // Files: a.png, broken.jpg, x.jpeg, holiday.tar.png.
     // A file that is no picture is shown as not converted, with the worker's reason.
-    const QString broken = QStringLiteral("broken.jpg -> not converted: The file cannot be read as an image.");
+    const QString unreadable = QStringLiteral("The file cannot be read as an image.");
+    const QString broken = "broken.jpg -> not converted: " + unreadable;
     const QStringList sizes{"40 x 30 -> 40 x 30", "", "64 x 48 -> 64 x 48", "20 x 10 -> 20 x 10"};
     const QStringList turned{"40 x 30 -> 30 x 40", "", "64 x 48 -> 48 x 64", "20 x 10 -> 10 x 20"};
     QTest::newRow("own names")
         << false << "a" << "Photo" << "b" << 0 << "JPG"
         << QStringList{"a.png -> a.jpg", broken, "x.jpeg -> x.jpg",
                        "holiday.tar.png -> holiday.tar.jpg"}
-        << QStringList{"PNG -> JPG", "JPG", "JPEG -> JPG", "PNG -> JPG"} << sizes;
+        << QStringList{"PNG -> JPG", unreadable, "JPEG -> JPG", "PNG -> JPG"} << sizes;
     // Numbered from 5; the worker refuses the unreadable file, which takes no number.
     QTest::newRow("new name numbered")
         << true << "a" << "Photo" << "b" << 0 << "WEBP"
         << QStringList{"a.png -> aPhotob_5.webp", broken, "x.jpeg -> aPhotob_6.webp",
                        "holiday.tar.png -> aPhotob_7.webp"}
-        << QStringList{"PNG -> WEBP", "JPG", "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
+        << QStringList{"PNG -> WEBP", unreadable, "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
     // The worker keeps prefix and suffix around each file's own name.
     QTest::newRow("empty new name, turned")
         << true << "web_" << "" << "_s" << 2 << "PNG"
         << QStringList{"a.png -> web_a_s.png", broken, "x.jpeg -> web_x_s.png",
                        "holiday.tar.png -> web_holiday.tar_s.png"}
-        << QStringList{"PNG -> PNG", "JPG", "JPEG -> PNG", "PNG -> PNG"} << turned;
+        << QStringList{"PNG -> PNG", unreadable, "JPEG -> PNG", "PNG -> PNG"} << turned;
     QTest::newRow("percent kept literally")
         << true << "%1" << "N%2" << "" << 0 << "GIF"
         << QStringList{"a.png -> %1N%2_5.gif", broken, "x.jpeg -> %1N%2_6.gif",
                        "holiday.tar.png -> %1N%2_7.gif"}
-        << QStringList{"PNG -> GIF", "JPG", "JPEG -> GIF", "PNG -> GIF"} << sizes;
+        << QStringList{"PNG -> GIF", unreadable, "JPEG -> GIF", "PNG -> GIF"} << sizes;
 }
 
 void TestIQBatchDialog::forecast()
