@@ -15,7 +15,7 @@ PACKAGES=(
   libbenchmark-dev
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
-  xvfb xauth
+  xvfb xauth openbox
   poppler-utils
 )
 

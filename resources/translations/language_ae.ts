@@ -660,16 +660,54 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>أصبح %1 الآن %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>لا يزال %1 مخفيًا باسم %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>توقفت عملية إعادة تسمية قبل اكتمالها. أُعيدت ملفاتها من أسمائها المؤقتة:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>حُفظ السجل باسم %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>يحمل %1 اسمه القديم</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف يحمل الآن اسمه الجديد.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف يحمل الآن اسمه الجديد.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفان يحملان الآن اسميهما الجديدين.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفات تحمل الآن أسماءها الجديدة.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفًا تحمل الآن أسماءها الجديدة.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف تحمل الآن أسماءها الجديدة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف يحمل اسمه القديم مجددًا.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف يحمل اسمه القديم مجددًا.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفان يحملان اسميهما القديمين مجددًا.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفات تحمل أسماءها القديمة مجددًا.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفًا تحمل أسماءها القديمة مجددًا.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف تحمل أسماءها القديمة مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها، لأن ملفات أخرى أخذت بعض أسمائها.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>وُضع سجل إعادة تسمية انقطعت جانبًا دون قراءته، لأنه لا يصف إعادة تسمية أجراها هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>لم تُعد تسمية أي ملف: تعذّر حفظ الخطة التي تتيح إكمال إعادة تسمية منقطعة أو إلغاءها في %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -831,6 +869,17 @@
     <message>
         <source>Original name</source>
         <translation>الاسم الأصلي</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>ملفات كثيرة جدًا لإعادة تسمية واحدة</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>لا يمكن إنشاء المجلد</translation>
     </message>
 </context>
 <context>

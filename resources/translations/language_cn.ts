@@ -655,16 +655,44 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 現在是 %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 仍以 %2 隱藏</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>重新命名曾被中斷。其檔案已從暫時名稱還原：</translation>
+        <source>The record is kept as %1.</source>
+        <translation>記錄已保留為 %1。</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 維持原本的名稱</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>已完成一次中斷的重新命名：%n 個檔案已改用新名稱。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>已復原一次中斷的重新命名：%n 個檔案已恢復原本的名稱。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>一次中斷的重新命名既無法完成也無法復原，因為其他檔案已佔用其中部分名稱。</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>一次中斷的重新命名的記錄未經讀取即被擱置，因為它描述的並非本程式所做的重新命名。</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>沒有檔案被重新命名：用來完成或復原中斷之重新命名的計畫無法儲存在 %1（%2）。</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,17 @@
     <message>
         <source>Original name</source>
         <translation>原始名稱</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>單次重新命名的檔案過多</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>無法建立資料夾</translation>
     </message>
 </context>
 <context>

@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 er nu %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 er stadig skjult som %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>En omdøbning blev afbrudt. Dens filer er hentet tilbage fra deres midlertidige navne:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Optegnelsen er gemt som %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 har sit gamle navn</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>En afbrudt omdøbning er gjort færdig: %n fil har nu sit nye navn.</numerusform>
+            <numerusform>En afbrudt omdøbning er gjort færdig: %n filer har nu deres nye navne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>En afbrudt omdøbning er fortrudt: %n fil har sit gamle navn igen.</numerusform>
+            <numerusform>En afbrudt omdøbning er fortrudt: %n filer har deres gamle navne igen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes, da andre filer har taget nogle af dens navne.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Optegnelsen af en afbrudt omdøbning er lagt til side ulæst, da den ikke beskriver en omdøbning foretaget af dette program.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Ingen filer blev omdøbt: planen, der gør det muligt at gøre en afbrudt omdøbning færdig eller fortryde den, kunne ikke gemmes i %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Oprindeligt navn</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>for mange filer til én omdøbning</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan ikke oprettes</translation>
     </message>
 </context>
 <context>

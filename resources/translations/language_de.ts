@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 ist jetzt %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 ist noch als %2 verborgen</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Eine Umbenennung wurde unterbrochen. Ihre Dateien wurden aus ihren vorläufigen Namen zurückgeholt:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Die Aufzeichnung liegt nun unter %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 hat seinen alten Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Datei hat nun ihren neuen Namen.</numerusform>
+            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Dateien haben nun ihre neuen Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Datei hat wieder ihren alten Namen.</numerusform>
+            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Dateien haben wieder ihre alten Namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen, da andere Dateien inzwischen einige ihrer Namen tragen.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung wurde ungelesen beiseitegelegt, da sie keine Umbenennung dieses Programms beschreibt.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Keine Datei wurde umbenannt: Der Plan, mit dem sich eine abgebrochene Umbenennung zu Ende führen oder rückgängig machen lässt, konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Ursprünglicher Name</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>zu viele Dateien für eine Umbenennung</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

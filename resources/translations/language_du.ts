@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 is nu %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 is nog verborgen als %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Een hernoeming is onderbroken. De bestanden zijn teruggehaald uit hun tijdelijke namen:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Het verslag is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 heeft zijn oude naam</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Een onderbroken hernoeming is voltooid: %n bestand heeft nu zijn nieuwe naam.</numerusform>
+            <numerusform>Een onderbroken hernoeming is voltooid: %n bestanden hebben nu hun nieuwe namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestand heeft weer zijn oude naam.</numerusform>
+            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestanden hebben weer hun oude namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt, omdat andere bestanden enkele van haar namen hebben ingenomen.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Het verslag van een onderbroken hernoeming is ongelezen opzijgezet, omdat het geen hernoeming van dit programma beschrijft.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Er is geen bestand hernoemd: het plan waarmee een onderbroken hernoeming kan worden voltooid of ongedaan gemaakt, kon niet worden opgeslagen in %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Oorspronkelijke naam</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>te veel bestanden voor één hernoeming</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>de map kan niet worden aangemaakt</translation>
     </message>
 </context>
 <context>

@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 est maintenant %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 est toujours caché sous %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Un renommage a été interrompu. Ses fichiers ont été rétablis depuis leurs noms temporaires&#xa0;:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>L&apos;enregistrement est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 a son ancien nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichier porte désormais son nouveau nom.</numerusform>
+            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichiers portent désormais leurs nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichiers ont retrouvé leurs anciens noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Un renommage interrompu n&apos;a pu être ni achevé ni annulé, car d&apos;autres fichiers ont pris certains de ses noms.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>L&apos;enregistrement d&apos;un renommage interrompu a été mis de côté sans être lu, car il ne décrit pas un renommage fait par ce programme.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Aucun fichier n&apos;a été renommé&#xa0;: le plan qui permet d&apos;achever ou d&apos;annuler un renommage interrompu n&apos;a pas pu être enregistré dans %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Nom d&apos;origine</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>trop de fichiers pour un seul renommage</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>

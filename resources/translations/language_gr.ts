@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>Το %1 είναι τώρα %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>Το %1 είναι ακόμη κρυφό ως %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Μια μετονομασία διακόπηκε. Τα αρχεία της επανήλθαν από τα προσωρινά τους ονόματα:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Η καταγραφή φυλάσσεται ως %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>Το %1 έχει το παλιό του όνομα</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχείο έχει πλέον το νέο του όνομα.</numerusform>
+            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχεία έχουν πλέον τα νέα τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχείο έχει ξανά το παλιό του όνομα.</numerusform>
+            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχεία έχουν ξανά τα παλιά τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί, επειδή άλλα αρχεία πήραν κάποια από τα ονόματά της.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε παραμερίστηκε χωρίς να διαβαστεί, επειδή δεν περιγράφει μετονομασία αυτού του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Κανένα αρχείο δεν μετονομάστηκε: το σχέδιο που επιτρέπει να ολοκληρωθεί ή να αναιρεθεί μια μετονομασία που διακόπηκε δεν αποθηκεύτηκε στο %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Αρχικό όνομα</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>πάρα πολλά αρχεία για μία μετονομασία</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>ο φάκελος δεν μπορεί να δημιουργηθεί</translation>
     </message>
 </context>
 <context>

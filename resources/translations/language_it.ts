@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 ora è %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 è ancora nascosto come %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Una rinomina è stata interrotta. I suoi file sono stati recuperati dai nomi temporanei:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>La registrazione è conservata come %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 ha il suo vecchio nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Una rinomina interrotta è stata completata: %n file ha ora il suo nuovo nome.</numerusform>
+            <numerusform>Una rinomina interrotta è stata completata: %n file hanno ora i loro nuovi nomi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Una rinomina interrotta è stata annullata: %n file ha di nuovo il suo vecchio nome.</numerusform>
+            <numerusform>Una rinomina interrotta è stata annullata: %n file hanno di nuovo i loro vecchi nomi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Una rinomina interrotta non ha potuto essere né completata né annullata, perché altri file hanno preso alcuni dei suoi nomi.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>La registrazione di una rinomina interrotta è stata messa da parte senza leggerla, perché non descrive una rinomina fatta da questo programma.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Nessun file è stato rinominato: il piano che permette di completare o annullare una rinomina interrotta non è stato salvato in %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Nome originale</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>troppi file per una sola rinomina</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>la cartella non può essere creata</translation>
     </message>
 </context>
 <context>

@@ -655,16 +655,44 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 は現在 %2 です</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 はまだ %2 として隠れています</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>名前の変更が中断されました。そのファイルを一時的な名前から戻しました：</translation>
+        <source>The record is kept as %1.</source>
+        <translation>記録は %1 として保管されています。</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 は元の名前です</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>中断された名前の変更を完了しました：%n 個のファイルが新しい名前になりました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>中断された名前の変更を取り消しました：%n 個のファイルが元の名前に戻りました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>中断された名前の変更は、ほかのファイルがその名前の一部を使っているため、完了も取り消しもできませんでした。</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>中断された名前の変更の記録は、このプログラムが行った名前の変更を表していないため、読まずに別に保管しました。</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>ファイルの名前は変更されていません：中断された名前の変更を完了または取り消すための計画を %1 に保存できませんでした（%2）。</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,17 @@
     <message>
         <source>Original name</source>
         <translation>元の名前</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>一度に名前を変更するにはファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>フォルダーを作成できません</translation>
     </message>
 </context>
 <context>

@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 er nå %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 er fortsatt skjult som %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>En omdøping ble avbrutt. Filene er hentet tilbake fra de midlertidige navnene:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Opptegnelsen er tatt vare på som %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 har sitt gamle navn</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>En avbrutt omdøping er fullført: %n fil har nå sitt nye navn.</numerusform>
+            <numerusform>En avbrutt omdøping er fullført: %n filer har nå sine nye navn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>En avbrutt omdøping er angret: %n fil har sitt gamle navn igjen.</numerusform>
+            <numerusform>En avbrutt omdøping er angret: %n filer har sine gamle navn igjen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>En avbrutt omdøping kunne verken fullføres eller angres, fordi andre filer har tatt noen av navnene.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Opptegnelsen av en avbrutt omdøping ble lagt til side uten å leses, fordi den ikke beskriver en omdøping gjort av dette programmet.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Ingen filer ble omdøpt: planen som lar en avbrutt omdøping fullføres eller angres, kunne ikke lagres i %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Opprinnelig navn</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>for mange filer for én omdøping</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan ikke opprettes</translation>
     </message>
 </context>
 <context>

@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 é agora %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 continua oculto como %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Uma mudança de nome foi interrompida. Os ficheiros foram recuperados dos nomes temporários:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>O registo foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 tem o nome antigo</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiro tem agora o novo nome.</numerusform>
+            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiros têm agora os novos nomes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiro voltou a ter o nome antigo.</numerusform>
+            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiros voltaram a ter os nomes antigos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Uma mudança de nome interrompida não pôde ser concluída nem anulada, porque outros ficheiros tomaram alguns dos seus nomes.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>O registo de uma mudança de nome interrompida foi posto de parte sem ser lido, porque não descreve uma mudança de nome feita por este programa.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Nenhum ficheiro mudou de nome: o plano que permite concluir ou anular uma mudança de nome interrompida não pôde ser guardado em %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Nome original</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>demasiados ficheiros para uma só mudança de nome</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>não é possível criar a pasta</translation>
     </message>
 </context>
 <context>

@@ -657,16 +657,48 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 теперь %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 всё ещё скрыт как %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Переименование было прервано. Его файлы возвращены из временных имён:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Запись сохранена как %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 носит прежнее имя</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Прерванное переименование завершено: %n файл теперь носит новое имя.</numerusform>
+            <numerusform>Прерванное переименование завершено: %n файла теперь носят новые имена.</numerusform>
+            <numerusform>Прерванное переименование завершено: %n файлов теперь носят новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Прерванное переименование отменено: %n файл снова носит прежнее имя.</numerusform>
+            <numerusform>Прерванное переименование отменено: %n файла снова носят прежние имена.</numerusform>
+            <numerusform>Прерванное переименование отменено: %n файлов снова носят прежние имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Прерванное переименование не удалось ни завершить, ни отменить, так как другие файлы заняли некоторые из его имён.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Запись прерванного переименования отложена непрочитанной, так как она не описывает переименование, сделанное этой программой.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Ни один файл не переименован: план, позволяющий завершить или отменить прерванное переименование, не удалось сохранить в %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -825,6 +857,17 @@
     <message>
         <source>Original name</source>
         <translation>Исходное имя</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>слишком много файлов для одного переименования</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>не удаётся создать папку</translation>
     </message>
 </context>
 <context>

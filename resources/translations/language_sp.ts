@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 ahora es %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 sigue oculto como %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Se interrumpió un cambio de nombre. Sus archivos se recuperaron de sus nombres temporales:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>El registro se conserva como %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 tiene su nombre anterior</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivo tiene ahora su nuevo nombre.</numerusform>
+            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivos tienen ahora sus nuevos nombres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivo vuelve a tener su nombre anterior.</numerusform>
+            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivos vuelven a tener sus nombres anteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Un cambio de nombre interrumpido no se ha podido completar ni deshacer, porque otros archivos han tomado algunos de sus nombres.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>El registro de un cambio de nombre interrumpido se ha apartado sin leerlo, porque no describe un cambio de nombre hecho por este programa.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>No se ha cambiado el nombre de ningún archivo: el plan que permite completar o deshacer un cambio de nombre interrumpido no se pudo guardar en %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Nombre original</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>demasiados archivos para un solo cambio de nombre</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>

@@ -656,16 +656,46 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 är nu %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 är fortfarande dolt som %2</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Ett namnbyte avbröts. Filerna har hämtats tillbaka från sina tillfälliga namn:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Anteckningen sparas som %1.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 har sitt gamla namn</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Ett avbrutet namnbyte har slutförts: %n fil har nu sitt nya namn.</numerusform>
+            <numerusform>Ett avbrutet namnbyte har slutförts: %n filer har nu sina nya namn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Ett avbrutet namnbyte har ångrats: %n fil har sitt gamla namn igen.</numerusform>
+            <numerusform>Ett avbrutet namnbyte har ångrats: %n filer har sina gamla namn igen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Ett avbrutet namnbyte kunde varken slutföras eller ångras, eftersom andra filer har tagit några av dess namn.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Anteckningen om ett avbrutet namnbyte lades åt sidan oläst, eftersom den inte beskriver ett namnbyte som detta program har gjort.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Inga filer bytte namn: planen som gör att ett avbrutet namnbyte kan slutföras eller ångras kunde inte sparas i %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -823,6 +853,17 @@
     <message>
         <source>Original name</source>
         <translation>Ursprungligt namn</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>för många filer för ett namnbyte</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>mappen kan inte skapas</translation>
     </message>
 </context>
 <context>

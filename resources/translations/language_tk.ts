@@ -655,16 +655,44 @@
         </translation>
     </message>
     <message>
-        <source>%1 is now %2</source>
-        <translation>%1 artık %2</translation>
-    </message>
-    <message>
         <source>%1 is still hidden as %2</source>
         <translation>%1 hâlâ %2 olarak gizli</translation>
     </message>
     <message>
-        <source>A rename was interrupted. Its files were brought back from their temporary names:</source>
-        <translation>Bir yeniden adlandırma yarıda kesildi. Dosyaları geçici adlarından geri getirildi:</translation>
+        <source>The record is kept as %1.</source>
+        <translation>Kayıt %1 olarak saklandı.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 has its old name</source>
+        <translation>%1 eski adını taşıyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
+        <translation>
+            <numerusform>Yarıda kalan bir yeniden adlandırma tamamlandı: %n dosya artık yeni adını taşıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
+        <translation>
+            <numerusform>Yarıda kalan bir yeniden adlandırma geri alındı: %n dosya yeniden eski adını taşıyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
+        <translation>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi, çünkü başka dosyalar bazı adlarını aldı.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
+        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı okunmadan kenara kondu, çünkü bu programın yaptığı bir yeniden adlandırmayı tanımlamıyor.</translation>
+    </message>
+    <message>
+        <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
+        <translation>Hiçbir dosya yeniden adlandırılmadı: yarıda kalan bir yeniden adlandırmanın tamamlanmasını veya geri alınmasını sağlayan plan %1 içine kaydedilemedi (%2).</translation>
     </message>
 </context>
 <context>
@@ -821,6 +849,17 @@
     <message>
         <source>Original name</source>
         <translation>Özgün ad</translation>
+    </message>
+</context>
+<context>
+    <name>IQRenameJournal</name>
+    <message>
+        <source>too many files for one rename</source>
+        <translation>tek bir yeniden adlandırma için çok fazla dosya</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>klasör oluşturulamıyor</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include "ui_IQImageBrowserFrame.h"
 
 #include "browser/iqimagefileitem.h"
+#include "core/iqtaskrunner.h"
 #include "browser/iqthumbsviewer.h"
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamejournal.h"
 #include "pipeline/iqrenamethread.h"
 #include "pipeline/iqsupportedformats.h"
 
@@ -13,13 +15,53 @@
 #include "dialogs/iqbatchrenamedialog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
+#include <QThreadPool>
 
 namespace {
+
+// What the user is told about one recovered rename: a sentence, and a line
+// per file.
+QString recoveryDetails(const IQRenameRecovery::Report& report)
+{
+    if (report.outcome == IQRenameRecovery::Outcome::SetAside)
+        return report.journal.isEmpty() ? QString()
+                                        : IQImageBrowserFrame::tr("The record is kept as %1.").arg(report.journal);
+    QStringList lines;
+    for (const RenameResult& file : report.files) {
+        if (!file.success)
+            lines << IQImageBrowserFrame::tr("%1 is still hidden as %2").arg(file.source, file.target);
+        else if (file.target != file.source)
+            lines << IQImageBrowserFrame::tr("%1 → %2").arg(file.source, file.target);
+        else
+            lines << IQImageBrowserFrame::tr("%1 has its old name").arg(file.source);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString recoveryText(const IQRenameRecovery::Report& report)
+{
+    const int count = int(report.files.size());
+    switch (report.outcome) {
+    case IQRenameRecovery::Outcome::Finished:
+        return IQImageBrowserFrame::tr(
+            "A rename that was cut short has been finished: %n file(s) now have their new names.", "", count);
+    case IQRenameRecovery::Outcome::Undone:
+        return IQImageBrowserFrame::tr(
+            "A rename that was cut short has been undone: %n file(s) have their old names again.", "", count);
+    case IQRenameRecovery::Outcome::Incomplete:
+        return IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor undone, as other "
+                                       "files have taken some of its names.");
+    case IQRenameRecovery::Outcome::SetAside:
+        break;
+    }
+    return IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, as it does not "
+                                   "describe a rename this program made.");
+}
 
 const char* const toolButtonStyle =
     "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
@@ -35,7 +77,9 @@ IQImageBrowserFrame::IQImageBrowserFrame(QWidget* parent)
     // The rename worker's results cross threads in a queued signal.
     qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
     initFrame();
-    QTimer::singleShot(0, this, &IQImageBrowserFrame::recoverInterruptedRename);
+    qRegisterMetaType<QList<IQRenameRecovery::Report>>("QList<IQRenameRecovery::Report>");
+    recovery = new IQTaskRunner(QThreadPool::globalInstance(), this);
+    recoverInterruptedRename();
 }
 
 IQImageBrowserFrame::~IQImageBrowserFrame()
@@ -193,7 +237,6 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
 
     if (IQWorkerProgress::isBusy())
         return;
-    recoverInterruptedRename();
     IQWorkerProgress progress(tr("Rename"), tr("Cancel"), int(files.size()), this);
     auto* worker = new IQRenameThread(files, renameSettingsRecord.get(), dialog.outputDir, dialog.mode);
     connect(worker, &IQRenameThread::renaming, &progress, [&progress](int index, const QString& file) {
@@ -203,25 +246,44 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
         progress.setLabelText(file);
     });
     connect(worker, &IQRenameThread::renameFinished, this, &IQImageBrowserFrame::renameFinished);
+    connect(worker, &IQRenameThread::interruptedRenameRecovered, this, &IQImageBrowserFrame::showRecovered);
+    connect(worker, &IQRenameThread::renameRefused, this, [this](const QString& reason) {
+        showRenameFailure(tr("No file was renamed: the plan that lets a rename cut short be finished or undone could "
+                             "not be saved in %1 (%2).")
+                              .arg(QDir::toNativeSeparators(IQRenameJournal::folder()), reason));
+    });
     runRenameWorker(&progress, worker);
 }
 
 void IQImageBrowserFrame::recoverInterruptedRename()
 {
-    const QList<RenameResult> recovered = IQRenameThread::recoverInterrupted();
-    if (recovered.isEmpty())
-        return;
-    QHash<QString, QString> moves;
-    QStringList lines;
-    for (const RenameResult& result : recovered) {
-        if (result.success)
-            moves.insert(result.source, result.target);
-        lines << (result.success ? tr("%1 is now %2").arg(result.source, result.target)
-                                 : tr("%1 is still hidden as %2").arg(result.source, result.target));
+    recovery->run(
+        this, [] { return IQRenameRecovery::recoverAll(); },
+        [this](QList<IQRenameRecovery::Report> reports) { showRecovered(reports); });
+}
+
+void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
+{
+    for (const IQRenameRecovery::Report& report : std::as_const(reports)) {
+        QHash<QString, QString> moves;
+        for (const RenameResult& file : report.files) {
+            if (file.success && file.target != file.source)
+                moves.insert(file.source, file.target);
+        }
+        renameFiles(moves);
+        const bool warning = report.outcome == IQRenameRecovery::Outcome::Incomplete
+            || report.outcome == IQRenameRecovery::Outcome::SetAside;
+        showRenameRecovery(recoveryText(report), recoveryDetails(report), warning);
     }
-    renameFiles(moves);
-    showRenameFailure(tr("A rename was interrupted. Its files were brought back from their temporary names:")
-                      + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+}
+
+void IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning)
+{
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
+    box.exec();
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)

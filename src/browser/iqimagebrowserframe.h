@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "browser/iqfilebrowserframe.h"
+#include "pipeline/iqrenamerecovery.h"
 #include "pipeline/renameresult.h"
 
 class FileInfoFrame;
@@ -15,6 +16,7 @@ struct IQConvertSettings;
 class QAction;
 class QMenu;
 class IQRenameThread;
+class IQTaskRunner;
 class IQWorkerProgress;
 namespace Ui { class IQImageBrowserFrame; }
 
@@ -43,9 +45,10 @@ signals:
 
 public slots:
     void renameFinished(QList<RenameResult> resultList);
-    // Brings back files that an interrupted rename (a crash) left under
-    // temporary names, and tells the user which; at start and before a rename.
+    // Finishes or undoes, off the GUI thread, a rename that a crash cut
+    // short, and tells the user which; at start (a rename does it itself).
     void recoverInterruptedRename();
+    void showRecovered(QList<IQRenameRecovery::Report> reports);
 
 private slots:
     void on_selectTileButn_clicked();
@@ -63,6 +66,8 @@ protected:
     // Runs the rename worker behind its progress dialog until it has finished.
     virtual void runRenameWorker(IQWorkerProgress* progress, IQRenameThread* worker);
     virtual void showRenameFailure(const QString& text);
+    // One sentence, and the files one a line behind "Show Details".
+    virtual void showRenameRecovery(const QString& text, const QString& details, bool warning);
 
 private:
     QString filePathAt(int proxyRow) const;
@@ -73,4 +78,5 @@ private:
     QAction* selectedAction = nullptr;
     QAction* allAction = nullptr;
     std::unique_ptr<QMenu> menu;
+    IQTaskRunner* recovery = nullptr;
 };

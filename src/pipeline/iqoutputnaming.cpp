@@ -41,13 +41,6 @@ QString canonicalPath(const QString& absolute, int depth)
     return folder + name;
 }
 
-// The directory entry itself, a link not followed: what a rename moves.
-QString entryPath(const QString& path)
-{
-    const QFileInfo info(path);
-    return IQOutputNaming::canonicalPath(info.path()) + QLatin1Char('/') + info.fileName();
-}
-
 } // namespace
 
 QString IQOutputNaming::stem(const QString& prefix, const QString& name, const QString& suffix, int number,
@@ -68,6 +61,17 @@ QString IQOutputNaming::fileName(const QString& stem, const QString& extension, 
 {
     const QString stepped = step > 0 ? frameStem(stem, step) : stem;
     return extension.isEmpty() ? stepped : stepped + QLatin1Char('.') + extension;
+}
+
+QString IQOutputNaming::entryPath(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    const QFileInfo info(path);
+    QString folder = canonicalPath(info.path());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.fileName();
 }
 
 QString IQOutputNaming::canonicalPath(const QString& path)

@@ -29,6 +29,9 @@ public:
     // The physical path: links and ".." resolved for the existing part, the
     // rest appended as it stands. Relative paths start at the current folder.
     static QString canonicalPath(const QString& path);
+    // The directory entry itself: its folder resolved as above, a link at the
+    // end kept as a link. What a rename moves.
+    static QString entryPath(const QString& path);
     // False when the prefix, suffix or new name holds a path separator: such
     // a name would write into another folder.
     static bool validNameParts(const IQConvertSettings& settings);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <sys/stat.h>
 
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
@@ -32,39 +35,60 @@ QString steppedFileName(const QString& fileName, int n)
     return IQOutputNaming::fileName(stem, extension, n);
 }
 
-QString absolutePath(const QString& path)
+QString entryPath(const QString& path)
 {
-    return IQOutputNaming::canonicalPath(path);
+    return IQOutputNaming::entryPath(path);
 }
 
-QString temporaryBase(const QString& source)
+// The name of path in the folder of file as the caller gave it, so that the
+// caller finds its file again under its own spelling of the folder.
+QString inFolderOf(const QString& file, const QString& path)
 {
-    const QFileInfo info(source);
-    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".renaming");
+    return QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
+bool onDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 // A name in the file's folder that nothing holds, for the first step.
-QString temporaryPath(const QString& source)
+QString temporaryPath(const QString& source, const QSet<QString>& claimed)
 {
-    const QString base = temporaryBase(source);
-    QString path = base;
-    for (int n = 1; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = base + QString::number(n);
+    const QFileInfo info(source);
+    const QString folder = info.path() + QLatin1Char('/');
+    QString path = folder + IQRenameJournal::temporaryName(info.fileName());
+    for (int n = 1; onDisk(path) || claimed.contains(path); ++n)
+        path = folder + IQRenameJournal::temporaryName(info.fileName(), n);
     return path;
 }
 
-// Only names the first step gives are moved back from a journal: a journal
-// edited behind our back must not move any other file.
-bool isTemporaryOf(const QString& temporary, const QString& source)
+// Each file's step of the plan, its paths as the journal keeps them; -1 for
+// a file that keeps its name or cannot be renamed.
+QList<int> planSteps(const QStringList& files, const QStringList& targets, QList<IQRenameJournal::Step>* steps)
 {
-    const QString base = temporaryBase(source);
-    if (!temporary.startsWith(base))
-        return false;
-    const QString rest = temporary.mid(base.size());
-    bool number = rest.isEmpty();
-    if (!number)
-        rest.toInt(&number);
-    return number;
+    QList<int> stepOf;
+    QSet<QString> claimed;
+    for (int i = 0; i < files.size(); ++i) {
+        stepOf.append(-1);
+        if (targets.at(i).isEmpty())
+            continue;
+        IQRenameJournal::Step step;
+        step.source = entryPath(files.at(i));
+        step.target = entryPath(targets.at(i));
+        struct stat status;
+        if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path()
+            || ::lstat(QFile::encodeName(step.source).constData(), &status) != 0)
+            continue;
+        step.device = quint64(status.st_dev);
+        step.inode = quint64(status.st_ino);
+        step.temporary = temporaryPath(step.source, claimed);
+        claimed.insert(step.temporary);
+        stepOf[i] = int(steps->size());
+        steps->append(step);
+    }
+    return stepOf;
 }
 
 // Back to the file's own name; when another file took it meanwhile, to the
@@ -91,6 +115,7 @@ IQRenameThread::IQRenameThread(const QStringList& files, const IQConvertSettings
 {
     qRegisterMetaType<RenameResult>("RenameResult");
     qRegisterMetaType<QList<RenameResult>>("QList<RenameResult>");
+    qRegisterMetaType<QList<IQRenameRecovery::Report>>("QList<IQRenameRecovery::Report>");
 }
 
 IQRenameThread::~IQRenameThread() = default;
@@ -157,59 +182,56 @@ RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
 
 QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
 {
-    // The plan goes to the journal before any file moves, so that files a
-    // crash leaves under temporary names can be brought back.
-    QStringList planned;
+    // The plan goes to the journal before any file moves; without it a crash
+    // could leave files under hidden names, so no plan, no rename.
     QList<IQRenameJournal::Step> steps;
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& source = files.at(i);
-        QString path;
-        if (!targets.at(i).isEmpty() && absolutePath(targets.at(i)) != absolutePath(source)) {
-            path = temporaryPath(source);
-            steps.append({absolutePath(source), path, absolutePath(targets.at(i))});
-        }
-        planned << path;
+    const QList<int> stepOf = planSteps(files, targets, &steps);
+    QString reason;
+    if (!steps.isEmpty() && !IQRenameJournal::record(steps, &reason)) {
+        emit renameRefused(reason);
+        return {};
     }
-    if (!steps.isEmpty())
-        IQRenameJournal::record(steps);
+    reached(Stage::Planned, -1);
 
     // First step: every file that changes its name goes to a temporary one.
-    QStringList temporary;
+    QList<bool> hidden;
     for (int i = 0; i < files.size(); ++i) {
-        const QString& path = planned.at(i);
-        temporary << (!path.isEmpty() && QFile::rename(files.at(i), path) ? path : QString());
+        const int step = stepOf.at(i);
+        hidden << (step >= 0 && QFile::rename(steps.at(step).source, steps.at(step).temporary));
+        if (hidden.last())
+            reached(Stage::Temporary, i);
     }
 
     QList<RenameResult> results;
     int i = 0;
-    for (; i < files.size(); ++i) {
-        if (stopRequested)
-            break;
-        const QString& source = files.at(i);
+    for (; i < files.size() && !stopRequested; ++i) {
         RenameResult result = beginFile(i, targets);
-        if (!temporary.at(i).isEmpty()) {
+        const int step = stepOf.at(i);
+        if (hidden.at(i)) {
             // Qt refuses to rename onto an existing file.
-            result.success = QFile::rename(temporary.at(i), result.target);
+            result.success = QFile::rename(steps.at(step).temporary, steps.at(step).target);
             if (!result.success) {
-                const QString now = moveBack(temporary.at(i), source);
-                if (absolutePath(now) != absolutePath(source))
-                    result.target = now;
+                const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
+                if (now != steps.at(step).source)
+                    result.target = inFolderOf(files.at(i), now);
             }
-        } else if (!targets.at(i).isEmpty() && absolutePath(result.target) == absolutePath(source)) {
-            result.success = QFileInfo::exists(source); // keeps its name
+            reached(Stage::Final, i);
+        } else if (!targets.at(i).isEmpty() && entryPath(result.target) == entryPath(files.at(i))) {
+            result.success = QFileInfo::exists(files.at(i)); // keeps its name
         }
         results.append(result);
     }
     // Stopped: the files not handled go back to their names.
     for (; i < files.size(); ++i) {
-        if (temporary.at(i).isEmpty())
+        if (!hidden.at(i))
             continue;
-        const QString now = moveBack(temporary.at(i), files.at(i));
-        if (absolutePath(now) != absolutePath(files.at(i))) {
+        const IQRenameJournal::Step& step = steps.at(stepOf.at(i));
+        const QString now = moveBack(step.temporary, step.source);
+        if (now != step.source) {
             // Its name was given to another file: say where it is.
             RenameResult result;
             result.source = files.at(i);
-            result.target = now;
+            result.target = inFolderOf(files.at(i), now);
             result.mode = mode;
             results.append(result);
         }
@@ -217,38 +239,6 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     if (!steps.isEmpty())
         IQRenameJournal::clear();
     return results;
-}
-
-QList<RenameResult> IQRenameThread::recoverInterrupted()
-{
-    QList<RenameResult> recovered;
-    for (const IQRenameJournal::Left& journal : IQRenameJournal::leftBehind()) {
-        bool complete = true;
-        for (const IQRenameJournal::Step& step : journal.steps) {
-            const QString& temporary = step.temporary;
-            if (!isTemporaryOf(temporary, step.source)
-                || !(QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()))
-                continue;
-            RenameResult result;
-            result.source = step.source;
-            result.mode = 0;
-            // Finished when its new name is free, else back under its old one.
-            const bool sameFolder = QFileInfo(step.target).absolutePath() == QFileInfo(step.source).absolutePath();
-            if (sameFolder && !QFileInfo::exists(step.target) && !QFileInfo(step.target).isSymLink()
-                && QFile::rename(temporary, step.target)) {
-                result.target = step.target;
-            } else {
-                result.target = moveBack(temporary, step.source);
-            }
-            result.success = result.target != temporary;
-            complete = complete && result.success;
-            recovered.append(result);
-        }
-        // A file that could not be moved keeps the journal for the next try.
-        if (complete)
-            IQRenameJournal::discard(journal.file);
-    }
-    return recovered;
 }
 
 QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)
@@ -268,8 +258,15 @@ QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)
 void IQRenameThread::run()
 {
     emit renamesStarted(files.size());
+    const QList<IQRenameRecovery::Report> recovered = IQRenameRecovery::recoverAll();
+    if (!recovered.isEmpty())
+        emit interruptedRenameRecovered(recovered);
     const QStringList targets = plannedTargets(files, settings, targetFolder, mode);
     emit renameFinished(mode == 0 ? renameInPlace(targets) : copyToFolder(targets));
+}
+
+void IQRenameThread::reached(Stage, int)
+{
 }
 
 void IQRenameThread::stop()

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamerecovery.h"
 #include "pipeline/renameresult.h"
 
 // Gives a list of files new names by the rename fields of a settings record:
@@ -17,10 +18,19 @@
 // Renaming goes in two steps, every file first to a temporary name in its
 // folder and then to its new one, so a name that only another file of the
 // batch holds is free; a file whose second step fails goes back to its name.
+// The plan is saved first, so a crash in between can be finished or undone
+// (IQRenameRecovery); without a saved plan no file moves.
 class IQRenameThread : public QThread, public QRunnable
 {
     Q_OBJECT
 public:
+    // How far a rename has gone, for reached().
+    enum class Stage {
+        Planned,   // the plan is saved, no file has moved
+        Temporary, // the file at index has its temporary name
+        Final,     // the file at index has its new name (or is back)
+    };
+
     // The settings are copied: the caller may edit its record again while the
     // worker winds down after a stop.
     IQRenameThread(const QStringList& files, const IQConvertSettings* settings,
@@ -42,19 +52,24 @@ public:
     static QStringList plannedTargets(const QStringList& files, const IQConvertSettings& settings,
                                       const QString& targetFolder, int mode, QList<bool>* clashes = nullptr);
 
-    // Brings back the files that a rename which no longer runs (a crash, a
-    // kill) left under temporary names: to their new name when it is free,
-    // otherwise to their old one. One record per file moved, target being
-    // where the file is now.
-    static QList<RenameResult> recoverInterrupted();
-
 signals:
     void renamesStarted(int count);
     void renaming(int index, QString file);
     void renameFinished(QList<RenameResult> resultList);
+    // The rename did not start, no file moved: its plan could not be saved
+    // (reason in the system's words). renameFinished follows with no record.
+    void renameRefused(QString reason);
+    // Before its own files, the worker puts right what an earlier rename cut
+    // short by a crash left; emitted when it did.
+    void interruptedRenameRecovered(QList<IQRenameRecovery::Report> reports);
 
 public slots:
     void stop();
+
+protected:
+    // Called on the worker thread as each stage is reached; a crash test
+    // stops the process here.
+    virtual void reached(Stage stage, int index);
 
 private:
     // Announces the file and starts its record.

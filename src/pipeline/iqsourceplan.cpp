@@ -126,10 +126,12 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
     // When the budget holds fewer pictures than there are cores (large
     // TIFFs), each shrinking read filters on a share of the cores left
     // idle; a plain decode has nothing to share out.
-    const qint64 fit = qBound(qint64(1), budget / qMax(qint64(1), streamCost(1)), qint64(cores));
+    const qint64 oneThread = streamCost(1);
+    const qint64 fit = qBound(qint64(1), budget / qMax(qint64(1), oneThread), qint64(cores));
     if (streamSize != stored && streamSize != stored.transposed())
         readThreads = int((cores + fit - 1) / fit);
-    cost = streamCost(readThreads);
+    // Asked again only when it differs: a row reader's answer opens the file.
+    cost = readThreads == 1 ? oneThread : streamCost(readThreads);
     costAfterRead = imageBytes(decodeSize) + writing;
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqrenamethread.h"
 #include <QStandardPaths>
@@ -21,6 +22,8 @@
 #include "browser/iqthumbsviewer.h"
 #include "dialogs/iqbatchrenamedialog.h"
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqrenamejournal.h"
+#include "tests/testsupport/testfiles.h"
 
 namespace {
 
@@ -68,6 +71,15 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
     }
     void showRenameFailure(const QString& text) override { failures.append(text); }
+    void showRenameRecovery(const QString& text, const QString& details, bool warning) override
+    {
+        recoveries.append({text, details});
+        warned = warning;
+    }
+
+public:
+    QList<std::pair<QString, QString>> recoveries;
+    bool warned = false;
 };
 
 void writeImage(const QString& path)
@@ -361,6 +373,62 @@ private slots:
         browser.renameFinished({{browser.allFiles().at(0), dir.filePath("other.png"), 0, true}});
         QVERIFY(shows(renamed));
         QCOMPARE(browser.allFiles().at(1), shown);
+    }
+
+    // A rename killed half-way is undone at the next start, and the user is
+    // told so in one sentence, with every file behind "Show Details".
+    void crashedRenameToldAtStart()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 12; ++i) {
+            files << dir.filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            writeFile(files.last(), QByteArray::number(i));
+        }
+        QProcess helper;
+        helper.start(QStringLiteral(RENAME_HELPER),
+                     {dir.path(), "temporary", "5", "1", QCoreApplication::applicationName()});
+        QVERIFY(helper.waitForFinished(60000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+        Browser browser;
+        QTRY_COMPARE_WITH_TIMEOUT(browser.recoveries.size(), 1, 20000);
+        const auto& [text, details] = browser.recoveries.first();
+        QVERIFY2(text.startsWith("A rename that was cut short has been undone: 12 file"), qPrintable(text));
+        // One sentence: one full stop, at the end, on one line.
+        QCOMPARE(text.count(QLatin1Char('.')), 1);
+        QVERIFY(text.endsWith(QLatin1Char('.')) && !text.contains(QLatin1Char('\n')));
+        QVERIFY(!browser.warned);
+        const QStringList lines = details.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            QCOMPARE(lines.at(i), QFileInfo(files.at(i)).canonicalFilePath() + " has its old name");
+            QCOMPARE(readFile(files.at(i)), QByteArray::number(i));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+    }
+
+    // Without a saved plan the rename does not start, and says where it could not save it.
+    void unsavedPlanSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QStringList files{dir.filePath("a.png"), dir.filePath("b.png")};
+        for (const QString& file : files)
+            writeImage(file);
+        const QString journals = IQRenameJournal::folder();
+        QVERIFY(QDir(journals).removeRecursively());
+        QVERIFY(QDir().mkpath(QFileInfo(journals).path()));
+        writeFile(journals, "in the way");
+        Browser browser;
+        browser.addFiles(files);
+        browser.thumbs()->selectAll();
+        QTest::mouseClick(child<QToolButton>(browser, "batchRenameButn"), Qt::LeftButton);
+        QTRY_COMPARE(browser.failures.size(), 1);
+        QFile::remove(journals);
+        QVERIFY2(browser.failures.first().startsWith("No file was renamed: the plan"), qPrintable(browser.failures.first()));
+        QVERIFY(browser.failures.first().contains(journals));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.png", "b.png"}));
+        QCOMPARE(browser.allFiles(), files);
     }
 };
 

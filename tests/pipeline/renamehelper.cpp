@@ -1,8 +1,10 @@
-// Usage: iq-rename-helper <folder> <index>
-// Renames every file in folder in place (new name "renamed") and kills
-// itself without any clean-up when the file at index is about to get its new
-// name: a crash half-way through a rename. Shares the data folder of
-// tst_iqrenamethread, where the rename journal lives.
+// Usage: iq-rename-helper <folder> <stage> <index> <start> [<application name> [--real]]
+// Renames every file in folder in place (new name "renamed", numbered from
+// start) and kills itself without any clean-up when the rename reaches
+// stage ("planned", "temporary" or "final") for the file at index: a crash at
+// that point. The folder may be reached through a link. Shares the data
+// folder of tst_iqrenamethread (or of the named test, or with --real of the
+// named program), where the rename journal lives.
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -13,30 +15,54 @@
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqrenamethread.h"
 
+namespace {
+
+class CrashingRename : public IQRenameThread
+{
+public:
+    CrashingRename(const QStringList& files, const IQConvertSettings* settings, Stage stage, int index)
+        : IQRenameThread(files, settings, QString(), 0)
+        , stage(stage)
+        , index(index)
+    { }
+
+protected:
+    void reached(Stage now, int at) override
+    {
+        if (now == stage && at == index)
+            ::kill(::getpid(), SIGKILL);
+    }
+
+private:
+    Stage stage;
+    int index;
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("tst_iqrenamethread"));
-    QStandardPaths::setTestModeEnabled(true);
-    if (argc < 3)
+    if (argc < 5)
         return 2;
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const int killAt = QByteArray(argv[2]).toInt();
+    // The data folder of the test that starts it, or of the program itself.
+    QCoreApplication::setApplicationName(argc > 5 ? QString::fromLocal8Bit(argv[5])
+                                                  : QStringLiteral("tst_iqrenamethread"));
+    QStandardPaths::setTestModeEnabled(argc < 7 || QByteArray(argv[6]) != "--real");
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QByteArray stageName(argv[2]);
+    const auto stage = stageName == "planned" ? IQRenameThread::Stage::Planned
+        : stageName == "temporary"            ? IQRenameThread::Stage::Temporary
+                                              : IQRenameThread::Stage::Final;
     QStringList files;
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
-        files << folder.filePath(name);
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        files << folder + QLatin1Char('/') + name;
 
     IQConvertSettings settings;
     settings.renameNewName = QStringLiteral("renamed");
-    settings.renameStart = 1;
-    IQRenameThread worker(files, &settings, QString(), 0);
+    settings.renameStart = QByteArray(argv[4]).toInt();
+    CrashingRename worker(files, &settings, stage, QByteArray(argv[3]).toInt());
     worker.setAutoDelete(false);
-    QObject::connect(&worker, &IQRenameThread::renaming, &worker,
-                     [killAt](int index, const QString&) {
-                         if (index == killAt)
-                             ::kill(::getpid(), SIGKILL);
-                     },
-                     Qt::DirectConnection);
     worker.run();
     return 1; // not reached when the kill came
 }

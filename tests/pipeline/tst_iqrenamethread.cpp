@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "pipeline/iqrenamejournal.h"
+#include "pipeline/iqrenamerecovery.h"
 #include "pipeline/iqrenamethread.h"
 #include "tests/testsupport/renamefixtures.h"
 #include "tests/testsupport/testfiles.h"
@@ -30,8 +33,9 @@ private slots:
     void stopDuringSecondFile();
     void signalsInOrder();
     void workerOwnsItsSettings();
-    void crashHalfWayIsRecovered_data();
-    void crashHalfWayIsRecovered();
+    void crashIsFinishedOrUndone_data();
+    void crashIsFinishedOrUndone();
+    void unsavedPlanRenamesNothing();
 };
 
 void TestIQRenameThread::names_data()
@@ -341,48 +345,128 @@ void TestIQRenameThread::workerOwnsItsSettings()
     QCOMPARE(results[0].target, dir.filePath("kept_1.jpg"));
 }
 
-void TestIQRenameThread::crashHalfWayIsRecovered_data()
+namespace {
+
+// The name -> checksum of every entry in folder, hidden ones included.
+QMap<QString, QByteArray> checksums(const QString& folder)
 {
-    QTest::addColumn<int>("killAt");
-    QTest::newRow("before the first new name") << 0;
-    QTest::newRow("half-way") << 10;
-    QTest::newRow("before the last new name") << 19;
+    QMap<QString, QByteArray> sums;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        sums.insert(name, QCryptographicHash::hash(readFile(dir.filePath(name)), QCryptographicHash::Sha256));
+    return sums;
 }
 
-// A rename killed half-way leaves files under hidden temporary names; the
-// next start (or rename) brings every one back under its old or new name.
-void TestIQRenameThread::crashHalfWayIsRecovered()
+} // namespace
+
+void TestIQRenameThread::crashIsFinishedOrUndone_data()
 {
-    QFETCH(int, killAt);
-    QTemporaryDir dir;
-    const int count = 20;
-    for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
-        writeFile(dir.filePath(name), name.toLatin1());
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("shifted"); // the new names are the batch's own old ones, moved up by one
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("told");
+
+    for (const bool link : {false, true}) {
+        const char* const where = link ? "link" : "plain";
+        QTest::addRow("%s: plan saved, nothing moved", where) << link << "planned" << -1 << false << false << false;
+        QTest::addRow("%s: first temporary", where) << link << "temporary" << 0 << false << false << true;
+        QTest::addRow("%s: half the temporaries", where) << link << "temporary" << 9 << false << false << true;
+        QTest::addRow("%s: every temporary", where) << link << "temporary" << 19 << false << false << true;
+        QTest::addRow("%s: first new name", where) << link << "final" << 0 << false << true << true;
+        QTest::addRow("%s: half the new names", where) << link << "final" << 9 << false << true << true;
+        QTest::addRow("%s: every new name", where) << link << "final" << 19 << false << true << false;
+        QTest::addRow("%s: shifted, half the temporaries", where) << link << "temporary" << 9 << true << false << true;
+        QTest::addRow("%s: shifted, half the new names", where) << link << "final" << 9 << true << true << true;
     }
+}
+
+// A rename killed at any point leaves, once recovered, every file under its
+// old name or every file under its new one: nothing hidden, no content changed.
+void TestIQRenameThread::crashIsFinishedOrUndone()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(QString, stage);
+    QFETCH(int, index);
+    QFETCH(bool, shifted);
+    QFETCH(bool, finished);
+    QFETCH(bool, told);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real");
+    QVERIFY(QFile::link(real, dir.filePath("link")));
+    const QString folder = throughLink ? dir.filePath("link") : real;
+    const int count = 20;
+    const int start = shifted ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        const QString name = shifted ? QStringLiteral("renamed_%1.jpg").arg(i + 1)
+                                     : QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(QDir(real).filePath(name), "picture " + name.toLatin1());
+    }
+    const QMap<QString, QByteArray> before = checksums(real);
+    // The names the rename plans, in the order it takes the files.
+    QMap<QString, QByteArray> after;
+    const QStringList order = QDir(real).entryList(QDir::Files, QDir::Name);
+    for (int i = 0; i < order.size(); ++i)
+        after.insert(QStringLiteral("renamed_%1.jpg").arg(start + i), before.value(order.at(i)));
+
     QProcess helper;
-    helper.start(QStringLiteral(RENAME_HELPER), {dir.path(), QString::number(killAt)});
-    QVERIFY(helper.waitForFinished(30000));
+    helper.start(QStringLiteral(RENAME_HELPER), {folder, stage, QString::number(index), QString::number(start)});
+    QVERIFY(helper.waitForFinished(60000));
     QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
-    const QStringList hidden = QDir(dir.path()).entryList({QStringLiteral(".*.renaming*")}, QDir::Files | QDir::Hidden);
-    QCOMPARE(hidden.size(), count - killAt);
-    const QList<RenameResult> recovered = IQRenameThread::recoverInterrupted();
-    QCOMPARE(recovered.size(), hidden.size());
-    for (const RenameResult& result : recovered)
-        QVERIFY2(result.success, qPrintable(result.target));
-
-    // Every file is visible once, under its old name or the new one planned for it.
-    const QStringList visible = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(visible.size(), count);
-    for (const QString& name : visible) {
-        const QByteArray old = readFile(dir.filePath(name));
-        const int index = old.mid(1, 2).toInt();
-        const QString planned = QStringLiteral("renamed_%1.jpg").arg(index + 1);
-        QVERIFY2(name == QString::fromLatin1(old) || name == planned, qPrintable(name + " holds " + old));
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(checksums(real), finished ? after : before);
+    QCOMPARE(reports.size(), told ? 1 : 0);
+    if (told) {
+        const IQRenameRecovery::Report& report = reports.first();
+        QCOMPARE(report.outcome,
+                 finished ? IQRenameRecovery::Outcome::Finished : IQRenameRecovery::Outcome::Undone);
+        QCOMPARE(report.files.size(), count);
+        for (const RenameResult& file : report.files) {
+            QVERIFY(file.success);
+            // Told in the form the journal keeps: the folder resolved.
+            QCOMPARE(QFileInfo(file.target).path(), QFileInfo(real).canonicalFilePath());
+        }
     }
     // Nothing is left to recover.
-    QVERIFY(IQRenameThread::recoverInterrupted().isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+    QVERIFY(QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Without a saved plan no file moves: a crash could leave them hidden.
+void TestIQRenameThread::unsavedPlanRenamesNothing()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        paths << dir.filePath(QString::fromLatin1(name));
+        writeFile(paths.last(), name);
+    }
+    const QMap<QString, QByteArray> before = checksums(dir.path());
+    // The data folder cannot be made: a file holds its name. (Permissions
+    // would not stop a test run as root.)
+    const QString journals = IQRenameJournal::folder();
+    QVERIFY(QDir(journals).removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(journals).path()));
+    writeFile(journals, "in the way");
+
+    IQConvertSettings settings;
+    IQRenameThread worker(paths, &settings, QString(), 0);
+    QSignalSpy refused(&worker, &IQRenameThread::renameRefused);
+    QSignalSpy renaming(&worker, &IQRenameThread::renaming);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+    QFile::remove(journals);
+
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(!refused[0][0].toString().isEmpty());
+    QCOMPARE(renaming.size(), 0);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished[0][0].value<QList<RenameResult>>().isEmpty());
+    QCOMPARE(checksums(dir.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)

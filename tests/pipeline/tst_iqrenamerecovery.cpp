@@ -1,0 +1,217 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "pipeline/iqrenamejournal.h"
+#include "pipeline/iqrenamerecovery.h"
+#include "tests/testsupport/testfiles.h"
+
+namespace {
+
+// A process id no process has: the journal of a rename that no longer runs.
+const qint64 kGonePid = 2147483646;
+
+QString goneJournal()
+{
+    return IQRenameJournal::folder() + QStringLiteral("/renaming-%1.json").arg(kGonePid);
+}
+
+QString fileId(const QString& path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+}
+
+// The step of a file that is now at `now`, planned from a.jpg-like names.
+IQRenameJournal::Step step(const QTemporaryDir& dir, const QString& source, const QString& target, const QString& now)
+{
+    IQRenameJournal::Step step;
+    step.source = dir.filePath(source);
+    step.temporary = dir.filePath(IQRenameJournal::temporaryName(source));
+    step.target = dir.filePath(target);
+    struct stat status;
+    if (::lstat(QFile::encodeName(dir.filePath(now)).constData(), &status) == 0) {
+        step.device = quint64(status.st_dev);
+        step.inode = quint64(status.st_ino);
+    }
+    return step;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestIQRenameRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QVERIFY(QDir().mkpath(IQRenameJournal::folder())); }
+    void cleanup() { QDir(IQRenameJournal::folder()).removeRecursively(); }
+
+    void blockedWayTurnsBack();
+    void neitherWayLeavesNothingHidden();
+    void plantedJournalSetAside_data();
+    void plantedJournalSetAside();
+    void oversizedPlanNotRecorded();
+};
+
+// Half-way through the new names another program took one of them: the
+// rename cannot be finished, so it is undone.
+void TestIQRenameRecovery::blockedWayTurnsBack()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("n_1.jpg"), "a");
+    writeFile(dir.filePath(".b.jpg.renaming"), "b");
+    writeFile(dir.filePath("n_2.jpg"), "other");
+    const QList<IQRenameJournal::Step> steps{step(dir, "a.jpg", "n_1.jpg", "n_1.jpg"),
+                                             step(dir, "b.jpg", "n_2.jpg", ".b.jpg.renaming")};
+    bool moved = false;
+    const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps, &moved);
+
+    QVERIFY(moved);
+    QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(entries(dir.path()), (QStringList{"a.jpg", "b.jpg", "n_2.jpg"}));
+    QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("a"));
+    QCOMPARE(readFile(dir.filePath("b.jpg")), QByteArray("b"));
+    QCOMPARE(readFile(dir.filePath("n_2.jpg")), QByteArray("other"));
+}
+
+// Both ways blocked: a hidden file comes out under whichever of its own names
+// is free; one with both names taken stays hidden and its journal is kept.
+void TestIQRenameRecovery::neitherWayLeavesNothingHidden()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("n_1.jpg"), "a");
+    writeFile(dir.filePath(".b.jpg.renaming"), "b");
+    writeFile(dir.filePath(".c.jpg.renaming"), "c");
+    for (const char* taken : {"a.jpg", "n_2.jpg", "c.jpg", "n_3.jpg"})
+        writeFile(dir.filePath(QString::fromLatin1(taken)), "other");
+    const QList<IQRenameJournal::Step> steps{step(dir, "a.jpg", "n_1.jpg", "n_1.jpg"),
+                                             step(dir, "b.jpg", "n_2.jpg", ".b.jpg.renaming"),
+                                             step(dir, "c.jpg", "n_3.jpg", ".c.jpg.renaming")};
+    const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps);
+
+    QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Incomplete);
+    QCOMPARE(report.files.size(), 3);
+    QCOMPARE(report.files[0].target, dir.filePath("n_1.jpg"));
+    QCOMPARE(report.files[1].target, dir.filePath("b.jpg"));
+    QVERIFY(report.files[1].success);
+    QCOMPARE(report.files[2].target, dir.filePath(".c.jpg.renaming"));
+    QVERIFY(!report.files[2].success);
+    QCOMPARE(readFile(dir.filePath("b.jpg")), QByteArray("b"));
+    for (const char* taken : {"a.jpg", "n_2.jpg", "c.jpg", "n_3.jpg"})
+        QCOMPARE(readFile(dir.filePath(QString::fromLatin1(taken))), QByteArray("other"));
+}
+
+void TestIQRenameRecovery::plantedJournalSetAside_data()
+{
+    // $DIR: the folder of the planted file, $ID: its device and inode.
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<bool>("trusted");
+
+    const auto one = [](const char* folder, const char* source, const char* temporary, const char* target) {
+        return QByteArray(R"({"pid":1,"folders":[{"folder":")") + folder + R"(","steps":[[")" + source + R"(",")"
+            + temporary + R"(",")" + target + R"(","$ID"]]}]})";
+    };
+    QTest::newRow("as the rename writes it") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
+                                             << true;
+    QTest::newRow("numbered temporary") << ".a.jpg.renaming2" << one("$DIR", "a.jpg", ".a.jpg.renaming2", "b.jpg")
+                                        << true;
+    QTest::newRow("hidden target") << ".q.renaming" << one("$DIR", "q", ".q.renaming", ".bashrc") << false;
+    QTest::newRow("hidden source") << "..bashrc.renaming" << one("$DIR", ".bashrc", "..bashrc.renaming", "x.jpg")
+                                   << false;
+    QTest::newRow("temporary of another file") << ".b.jpg.renaming"
+                                               << one("$DIR", "a.jpg", ".b.jpg.renaming", "c.jpg") << false;
+    QTest::newRow("temporary not ours") << ".a.jpg.renamingx" << one("$DIR", "a.jpg", ".a.jpg.renamingx", "c.jpg")
+                                        << false;
+    QTest::newRow("target in another folder") << ".a.jpg.renaming"
+                                              << one("$DIR", "a.jpg", ".a.jpg.renaming", "../c.jpg") << false;
+    QTest::newRow("relative folder") << ".a.jpg.renaming" << one("tmp", "a.jpg", ".a.jpg.renaming", "c.jpg")
+                                     << false;
+    QTest::newRow("folder with ..") << ".a.jpg.renaming" << one("$DIR/../x", "a.jpg", ".a.jpg.renaming", "c.jpg")
+                                    << false;
+    QTest::newRow("two files to one name")
+        << ".a.jpg.renaming"
+        << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming","c.jpg","$ID"],)"
+                      R"(["b.jpg",".b.jpg.renaming","c.jpg","$ID"]]}]})")
+        << false;
+    QTest::newRow("no file id") << ".a.jpg.renaming"
+                                << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming",)"
+                                              R"("c.jpg","x"]]}]})")
+                                << false;
+    QTest::newRow("not JSON") << ".a.jpg.renaming" << QByteArray("{\"folders\":[") << false;
+    // Valid, but larger than a journal is read.
+    QTest::newRow("too large") << ".a.jpg.renaming"
+                               << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
+                                      + QByteArray(int(IQRenameJournal::kMaximumBytes), ' ')
+                               << false;
+}
+
+// A journal the rename would not write is renamed out of the way unread:
+// no file it names moves.
+void TestIQRenameRecovery::plantedJournalSetAside()
+{
+    QFETCH(QString, planted);
+    QFETCH(QByteArray, journal);
+    QFETCH(bool, trusted);
+
+    QTemporaryDir dir;
+    const QString plantedPath = dir.filePath(planted);
+    writeFile(plantedPath, "planted");
+    journal.replace("$DIR", QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()));
+    journal.replace("$ID", fileId(plantedPath).toLatin1());
+    writeFile(goneJournal(), journal);
+
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY(!QFile::exists(goneJournal()));
+    if (trusted) {
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+        QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
+        QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("planted"));
+    } else {
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::SetAside);
+        QVERIFY(reports[0].files.isEmpty());
+        QCOMPARE(reports[0].journal, goneJournal() + ".set-aside");
+        QCOMPARE(readFile(reports[0].journal), journal);
+        QCOMPARE(entries(dir.path()), QStringList{planted});
+        QVERIFY(!QFile::exists(QDir::home().filePath(".bashrc.renaming")));
+    }
+    // Set aside once, not read again.
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+}
+
+// A plan too large to read back is not written, and the rename does not start.
+void TestIQRenameRecovery::oversizedPlanNotRecorded()
+{
+    QList<IQRenameJournal::Step> steps;
+    const QString name = QString(100, QLatin1Char('x'));
+    for (int i = 0; i < 40000; ++i) {
+        const QString source = QStringLiteral("/pictures/%1%2.jpg").arg(name).arg(i);
+        steps.append({source, QStringLiteral("/pictures/.%1%2.jpg.renaming").arg(name).arg(i),
+                      QStringLiteral("/pictures/new_%1.jpg").arg(i), 1, quint64(i)});
+    }
+    QString reason;
+    QVERIFY(!IQRenameJournal::record(steps, &reason));
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden).isEmpty());
+
+    steps.resize(100);
+    QVERIFY(IQRenameJournal::record(steps, &reason));
+    IQRenameJournal::clear();
+}
+
+QTEST_GUILESS_MAIN(TestIQRenameRecovery)
+#include "tst_iqrenamerecovery.moc"
