@@ -13,16 +13,16 @@
 #endif
 
 #include "core/iqcomputepool.h"
-#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqdecodedamage.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
-#include "pipeline/iqreadablefile.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqstoppablefile.h"
@@ -64,6 +64,8 @@ struct IQConvertThread::Batch
     IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
+    // The sources converted from damaged data.
+    QList<bool> damaged;
     // The next source a lane takes; its converting signal goes out under
     // this lock, so the signals come in list order.
     std::mutex takeMutex;
@@ -93,7 +95,8 @@ struct IQConvertThread::Source
     // this file it gives up at its next read once the source is stopped.
     IQStoppableFile file;
     QImageReader reader;
-    // Why the file is not read at all (a pipe or a device).
+    // Why the file is not read at all (a pipe or a device, no image, an
+    // animation past the bound), as the batch dialog forecasts it.
     QString refusal;
     IQSourcePlan plan;
     // Goes back last, after the pictures below.
@@ -284,6 +287,8 @@ std::function<bool()> IQConvertThread::stopCheck(int index) const
 
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
+    // What the readers meet of damaged data while this source is read.
+    const IQDecodeDamage damage;
     Source source(index, files.at(index), stopCheck(index));
     planSource(source);
     // A source stopped before it has its memory reads nothing.
@@ -295,13 +300,18 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (source.write)
         written = writeSource(source, *lane.engine, &reason);
     reportSource(source, written, reason);
+    if (written && damage.found()) {
+        std::lock_guard<std::mutex> lock(turnMutex);
+        batch->damaged[index] = true;
+    }
 }
 
 void IQConvertThread::planSource(Source& source) const
 {
     // A pipe or device is never opened: its reader would wait for ever.
     source.plan = IQSourcePlan::refused();
-    if (!IQReadableFile::check(source.path, &source.refusal))
+    source.refusal = IQBatchSourceCheck::beforeOpening(source.path, settings);
+    if (!source.refusal.isEmpty())
         return;
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
@@ -311,6 +321,10 @@ void IQConvertThread::planSource(Source& source) const
     source.reader.setAutoTransform(true);
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount());
+    // Refused before any frame is decoded.
+    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount);
+    if (!source.refusal.isEmpty())
+        source.plan = IQSourcePlan::refused();
 }
 
 bool IQConvertThread::admitSource(Source& source)
@@ -362,6 +376,9 @@ void IQConvertThread::readSource(Source& source) const
     // be over budget; not what they refused as Qt's own limit would.
     if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
         source.first = source.reader.read();
+    // Where Qt gives up on a damaged PNG, what it decoded is still converted.
+    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
+        source.first = IQDecodeDamage::readDamagedPng(source.path);
     const bool decodedSmaller = plan.decodeSize != plan.sourceSize && plan.sourceSize.isValid();
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
 }
@@ -370,18 +387,15 @@ QString IQConvertThread::readFailure(const Source& source) const
 {
     if (batchOptions.outputFolder.isEmpty())
         return tr("No output folder is chosen.");
-    if (!source.refusal.isEmpty())
-        return source.refusal;
-    if (!IQOutputNaming::validNameParts(settings))
-        return tr("The new name, prefix or suffix holds a folder separator.");
-    if (source.plan.tooLarge)
-        return IQAnimationBound::tooLargeText(source.plan.canvas, source.plan.frameCount);
-    if (source.plan.overReadLimit() || source.readRefusal == IQImageReadLimit::Refusal::OverLimit)
-        return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
-    // Stopped before the first frame was read: no failure.
+    // Stopped before the first frame was read: no failure (a stopped file
+    // also reads as no image).
     if (stoppedAt(source.index))
         return QString();
-    return tr("The file cannot be read as an image.");
+    if (!source.refusal.isEmpty())
+        return source.refusal;
+    if (source.plan.overReadLimit() || source.readRefusal == IQImageReadLimit::Refusal::OverLimit)
+        return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
+    return IQBatchSourceCheck::unreadableText();
 }
 
 void IQConvertThread::nameSource(Source& source)
@@ -390,7 +404,7 @@ void IQConvertThread::nameSource(Source& source)
     const Turn turn(*this, batch->nameTurn, source.index, true);
     if (!turn.isHeld())
         return;
-    if (source.first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {
+    if (source.first.isNull() || batchOptions.outputFolder.isEmpty()) {
         // Unreadable sources keep their number for the next one.
         const QString reason = readFailure(source);
         if (!reason.isEmpty())
@@ -456,6 +470,7 @@ void IQConvertThread::run()
     state.naming.protect(files);
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
+    state.damaged.fill(false, files.size());
 
     // One source per pool thread at most; the memory budget may hold fewer.
     IQComputePool& computePool = IQComputePool::instance();
@@ -485,6 +500,8 @@ void IQConvertThread::run()
 
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
+        if (state.damaged.at(i))
+            emit convertedDamaged(i, files.at(i), IQDecodeDamage::text());
         if (state.failed.at(i).isEmpty())
             continue;
         failedFiles << files.at(i);

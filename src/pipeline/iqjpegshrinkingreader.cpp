@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "pipeline/iqdecodedamage.h"
 #include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqlanczosscaler.h"
 #include "pipeline/iqscaledread.h"
@@ -50,9 +51,14 @@ void failed(j_common_ptr info)
     std::longjmp(static_cast<Errors*>(info->err)->jump, 1);
 }
 
+// libjpeg goes on past corrupt data with grey and only warns: counted, so a
+// picture it gives is reported as damaged.
 void warned(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    if (level >= 0)
+        return;
+    ++info->err->num_warnings;
+    if (info->err->msg_code == JWRN_JPEG_EOF)
         static_cast<Errors*>(info->err)->cutShort = true;
 }
 
@@ -348,6 +354,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     if (!decodeRows(*d, stopped))
         return QImage();
+    if (d->errors.num_warnings > 0)
+        IQDecodeDamage::report();
 
     // As Qt's reader counts the file's density.
     if (info.density_unit == 1 || info.density_unit == 2) {
