@@ -23,6 +23,7 @@
 #include "core/iqsettings.h"
 #include "dialogs/iqbatchconversion.h"
 #include "dialogs/iqbatchdialog.h"
+#include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
@@ -108,6 +109,8 @@ double median(QList<double> values)
 
 int main(int argc, char* argv[])
 {
+    // The heap as the program sets it.
+    IQHeapSettings::apply();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 

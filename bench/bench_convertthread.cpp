@@ -34,6 +34,7 @@
 
 #include <sys/resource.h>
 
+#include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
@@ -148,6 +149,8 @@ QStringList convertPlainly(const QStringList& files, IQConvertSettings& settings
 
 int main(int argc, char* argv[])
 {
+    // The heap as the program sets it.
+    IQHeapSettings::apply();
     QGuiApplication app(argc, argv);
     // Leave the user's settings alone: the batch options load from the store.
     QStandardPaths::setTestModeEnabled(true);

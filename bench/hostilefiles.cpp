@@ -52,6 +52,7 @@
 #include "browser/imageviewerwidget.h"
 #include "browser/iqimagefileitem.h"
 #include "editing/iqeditingframe.h"
+#include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
@@ -486,6 +487,8 @@ int exportStill(const QString& file, int format, int stopAfter, const QString& s
 
 int main(int argc, char** argv)
 {
+    // The heap as the program sets it.
+    IQHeapSettings::apply();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString command = args.value(1);

@@ -10,7 +10,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6network6 libqt6printsupport6 libqt6svg6
   libgl1-mesa-dev libxkbcommon-dev
   libwebp-dev libexiv2-dev libraw-dev libimagequant-dev libgif-dev zlib1g-dev libtiff-dev libpng-dev libjpeg-dev
-  libdeflate-dev
+  libdeflate-dev libssl-dev
   libvips-dev
   libbenchmark-dev
   qt6-translations-l10n

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>لم يتم تحويلها:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>لم يتم تحويلها، أو تم تحويلها من ملفات تالفة:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>تم تحويلها من ملفات تالفة:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 ملفات)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>لن يتم تحويله: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>يحتوي الاسم الجديد أو البادئة أو اللاحقة على فاصل مجلدات.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>لا يمكن قراءة الملف كصورة.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>تحتاج الصورة إلى أكثر من %1 ميغابايت من الذاكرة لقراءتها.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>لا يمكن قراءة الملف كصورة.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>لا تتم كتابة هذا التنسيق في التحويل الدفعي.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>تعذّرت كتابة الملف المحوَّل: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>يحتوي الاسم الجديد أو البادئة أو اللاحقة على فاصل مجلدات.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>مربع</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>تالف: جزء من الصورة مفقود</translation>
     </message>
 </context>
 <context>
@@ -769,6 +791,20 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>فشل الفتح.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>بايت واحد</numerusform>
+            <numerusform>بايتان</numerusform>
+            <numerusform>%n بايتات</numerusform>
+            <numerusform>%n بايت</numerusform>
+            <numerusform>%n بايت</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>未轉換：</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>未轉換，或由損壞的檔案轉換：</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>由損壞的檔案轉換：</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2（%3 個檔案）</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>不會轉換：%1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>新名稱、前置詞或後置詞含有資料夾分隔符號。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>無法將此檔案讀取為圖片。</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>讀取此圖片需要超過 %1 MB 的記憶體。</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>無法將此檔案讀取為圖片。</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>批次處理不會寫入此格式。</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>無法寫入轉換後的檔案：%1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>新名稱、前置詞或後置詞含有資料夾分隔符號。</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>正方形</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>已損壞：圖片有一部分遺失</translation>
     </message>
 </context>
 <context>
@@ -754,6 +776,15 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>開啟失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n 位元組</numerusform>
+        </translation>
     </message>
 </context>
 <context>

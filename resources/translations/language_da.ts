@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Ikke konverteret:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Ikke konverteret, eller konverteret fra beskadigede filer:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Konverteret fra beskadigede filer:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 filer)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>konverteres ikke: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Det nye navn, præfikset eller suffikset indeholder et mappeskilletegn.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke læses som et billede.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Billedet kræver mere end %1 MB hukommelse for at blive læst.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Filen kan ikke læses som et billede.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Dette format skrives ikke ved batchbehandling.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterede fil kan ikke skrives: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Det nye navn, præfikset eller suffikset indeholder et mappeskilletegn.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Kvadrat</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>beskadiget: en del af billedet mangler</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Åbning mislykkedes.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

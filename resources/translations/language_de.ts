@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Nicht konvertiert:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Nicht konvertiert oder aus beschädigten Dateien konvertiert:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Aus beschädigten Dateien konvertiert:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 Dateien)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>wird nicht konvertiert: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Der neue Name, das Präfix oder das Suffix enthält ein Ordnertrennzeichen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Zum Lesen braucht das Bild mehr als %1 MB Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Dieses Format wird bei der Stapelverarbeitung nicht geschrieben.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Der neue Name, das Präfix oder das Suffix enthält ein Ordnertrennzeichen.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Quadrat</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>beschädigt: ein Teil des Bildes fehlt</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Öffnen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Niet geconverteerd:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Niet geconverteerd, of geconverteerd uit beschadigde bestanden:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Geconverteerd uit beschadigde bestanden:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 bestanden)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>wordt niet geconverteerd: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>De nieuwe naam, het voorvoegsel of het achtervoegsel bevat een mapscheidingsteken.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Het bestand kan niet als afbeelding worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Het bestand kan niet als afbeelding worden gelezen.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Deze indeling wordt bij batchverwerking niet geschreven.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Het geconverteerde bestand kan niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>De nieuwe naam, het voorvoegsel of het achtervoegsel bevat een mapscheidingsteken.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Vierkant</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>beschadigd: een deel van de afbeelding ontbreekt</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Openen mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

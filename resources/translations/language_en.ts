@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Not converted:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Not converted, or converted from damaged files:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Converted from damaged files:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 files)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>not converted: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>The new name, prefix or suffix holds a folder separator.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>The file cannot be read as an image.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>The image needs more than %1 MB of memory to be read.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>The file cannot be read as an image.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>This format is not written in a batch.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>The converted file cannot be written: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>The new name, prefix or suffix holds a folder separator.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Square</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>damaged: part of the picture is missing</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Open Failed.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Non convertis&#xa0;:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Non convertis, ou convertis à partir de fichiers endommagés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Convertis à partir de fichiers endommagés&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 fichiers)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>ne sera pas converti&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Le nouveau nom, le préfixe ou le suffixe contient un séparateur de dossiers.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Le fichier ne peut pas être lu comme une image.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>La lecture de l&apos;image demande plus de %1 Mo de mémoire.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Le fichier ne peut pas être lu comme une image.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Ce format n&apos;est pas écrit lors d&apos;un traitement par lot.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Le fichier converti ne peut pas être écrit&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Le nouveau nom, le préfixe ou le suffixe contient un séparateur de dossiers.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Carré</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>endommagé&#xa0;: une partie de l’image manque</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Échec de l&apos;ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>

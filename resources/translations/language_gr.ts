@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Δεν μετατράπηκαν:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Δεν μετατράπηκαν ή μετατράπηκαν από κατεστραμμένα αρχεία:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Μετατράπηκαν από κατεστραμμένα αρχεία:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 αρχεία)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>δεν θα μετατραπεί: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Το νέο όνομα, το πρόθεμα ή η κατάληξη περιέχει διαχωριστικό φακέλων.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Το αρχείο δεν μπορεί να διαβαστεί ως εικόνα.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Το αρχείο δεν μπορεί να διαβαστεί ως εικόνα.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Αυτή η μορφή δεν γράφεται σε μαζική επεξεργασία.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του μετατρεπόμενου αρχείου: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Το νέο όνομα, το πρόθεμα ή η κατάληξη περιέχει διαχωριστικό φακέλων.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Τετράγωνο</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>κατεστραμμένο: λείπει μέρος της εικόνας</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Το άνοιγμα απέτυχε.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n μπάιτ</numerusform>
+            <numerusform>%n μπάιτ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Non convertiti:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Non convertiti, o convertiti da file danneggiati:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Convertiti da file danneggiati:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 file)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>non verrà convertito: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Il nuovo nome, il prefisso o il suffisso contiene un separatore di cartelle.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Il file non può essere letto come immagine.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Il file non può essere letto come immagine.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Questo formato non viene scritto nell&apos;elaborazione in blocco.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Impossibile scrivere il file convertito: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Il nuovo nome, il prefisso o il suffisso contiene un separatore di cartelle.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Quadrato</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>danneggiato: manca una parte dell’immagine</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Apertura non riuscita.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>変換されなかったファイル：</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>変換されなかったファイル、または破損したファイルから変換：</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>破損したファイルから変換：</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2（%3 個のファイル）</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>変換されません：%1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>新しい名前、接頭辞または接尾辞にフォルダーの区切り文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>このファイルは画像として読み込めません。</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>この画像の読み込みには %1 MB を超えるメモリが必要です。</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>このファイルは画像として読み込めません。</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>この形式は一括処理では書き出されません。</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>変換したファイルを書き込めません：%1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>新しい名前、接頭辞または接尾辞にフォルダーの区切り文字が含まれています。</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>正方形</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>破損：画像の一部が欠けています</translation>
     </message>
 </context>
 <context>
@@ -754,6 +776,15 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>

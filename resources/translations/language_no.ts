@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Ikke konvertert:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Ikke konvertert, eller konvertert fra skadede filer:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Konvertert fra skadede filer:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 filer)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>konverteres ikke: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Det nye navnet, prefikset eller suffikset inneholder et mappeskilletegn.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan ikke leses som et bilde.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Bildet trenger mer enn %1 MB minne for å bli lest.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Filen kan ikke leses som et bilde.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Dette formatet skrives ikke ved satsvis behandling.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterte filen kan ikke skrives: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Det nye navnet, prefikset eller suffikset inneholder et mappeskilletegn.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Kvadrat</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>skadet: en del av bildet mangler</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Åpning mislyktes.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Não convertidos:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Não convertidos, ou convertidos a partir de ficheiros danificados:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Convertidos a partir de ficheiros danificados:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 ficheiros)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>não será convertido: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>O novo nome, o prefixo ou o sufixo contém um separador de pastas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>O ficheiro não pode ser lido como imagem.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>O ficheiro não pode ser lido como imagem.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Este formato não é escrito no processamento em lote.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Não é possível escrever o ficheiro convertido: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>O novo nome, o prefixo ou o sufixo contém um separador de pastas.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Quadrado</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>danificado: falta uma parte da imagem</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Falha ao abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Не преобразованы:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Не преобразованы или преобразованы из повреждённых файлов:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Преобразованы из повреждённых файлов:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (файлов: %3)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>не будет преобразован: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Новое имя, префикс или суффикс содержит разделитель папок.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Файл не удаётся прочитать как изображение.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Для чтения изображения нужно более %1 МБ памяти.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Файл не удаётся прочитать как изображение.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Этот формат не записывается при пакетной обработке.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Не удаётся записать преобразованный файл: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Новое имя, префикс или суффикс содержит разделитель папок.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Квадрат</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>повреждён: часть изображения отсутствует</translation>
     </message>
 </context>
 <context>
@@ -760,6 +782,17 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Не удалось открыть.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>No convertidos:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>No convertidos, o convertidos a partir de archivos dañados:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Convertidos a partir de archivos dañados:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 archivos)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>no se convertirá: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>El nuevo nombre, el prefijo o el sufijo contiene un separador de carpetas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>El archivo no se puede leer como imagen.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>La lectura de la imagen necesita más de %1 MB de memoria.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>El archivo no se puede leer como imagen.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Este formato no se escribe en el procesamiento por lotes.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>No se puede escribir el archivo convertido: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>El nuevo nombre, el prefijo o el sufijo contiene un separador de carpetas.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Cuadrado</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>dañado: falta una parte de la imagen</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Error al abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Inte konverterade:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Inte konverterade, eller konverterade från skadade filer:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Konverterade från skadade filer:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 filer)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>konverteras inte: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Det nya namnet, prefixet eller suffixet innehåller en mappavgränsare.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Filen kan inte läsas som en bild.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Bilden behöver mer än %1 MB minne för att kunna läsas.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Filen kan inte läsas som en bild.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Det här formatet skrivs inte vid batchbearbetning.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterade filen kan inte skrivas: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Det nya namnet, prefixet eller suffixet innehåller en mappavgränsare.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Kvadrat</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>skadad: en del av bilden saknas</translation>
     </message>
 </context>
 <context>
@@ -757,6 +779,16 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Det gick inte att öppna.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

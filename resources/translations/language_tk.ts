@@ -101,6 +101,14 @@
         <source>Not converted:</source>
         <translation>Dönüştürülemeyenler:</translation>
     </message>
+    <message>
+        <source>Not converted, or converted from damaged files:</source>
+        <translation>Dönüştürülemeyenler veya hasarlı dosyalardan dönüştürülenler:</translation>
+    </message>
+    <message>
+        <source>Converted from damaged files:</source>
+        <translation>Hasarlı dosyalardan dönüştürülenler:</translation>
+    </message>
 </context>
 <context>
     <name>IQBatchDialog</name>
@@ -171,6 +179,10 @@
     <message>
         <source>%1 … %2 (%3 files)</source>
         <translation>%1 … %2 (%3 dosya)</translation>
+    </message>
+    <message>
+        <source>not converted: %1</source>
+        <translation>dönüştürülmeyecek: %1</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,17 @@
     </message>
 </context>
 <context>
+    <name>IQBatchSourceCheck</name>
+    <message>
+        <source>The new name, prefix or suffix holds a folder separator.</source>
+        <translation>Yeni ad, ön ek veya son ek bir klasör ayırıcısı içeriyor.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read as an image.</source>
+        <translation>Dosya resim olarak okunamıyor.</translation>
+    </message>
+</context>
+<context>
     <name>IQBorderFrame</name>
     <message>
         <source>IDS_BORDER_WIDTH</source>
@@ -309,10 +332,6 @@
         <translation>Resmin okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
     </message>
     <message>
-        <source>The file cannot be read as an image.</source>
-        <translation>Dosya resim olarak okunamıyor.</translation>
-    </message>
-    <message>
         <source>This format is not written in a batch.</source>
         <translation>Bu biçim toplu işlemde yazılmaz.</translation>
     </message>
@@ -323,10 +342,6 @@
     <message>
         <source>The converted file cannot be written: %1</source>
         <translation>Dönüştürülen dosya yazılamıyor: %1</translation>
-    </message>
-    <message>
-        <source>The new name, prefix or suffix holds a folder separator.</source>
-        <translation>Yeni ad, ön ek veya son ek bir klasör ayırıcısı içeriyor.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +389,13 @@
     <message>
         <source>Square</source>
         <translation>Kare</translation>
+    </message>
+</context>
+<context>
+    <name>IQDecodeDamage</name>
+    <message>
+        <source>damaged: part of the picture is missing</source>
+        <translation>hasarlı: resmin bir kısmı eksik</translation>
     </message>
 </context>
 <context>
@@ -754,6 +776,15 @@
     <message>
         <source>IDS_OPEN_FAILED</source>
         <translation>Açılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>IQLocaleTexts</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

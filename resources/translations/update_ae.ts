@@ -139,6 +139,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>هل تريد بالتأكيد إلغاء التنزيل؟ هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>التحديث غير موقَّع من ناشره، لذلك لن يُشغَّل هنا. سيُفتح عنوانه في المتصفح بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>تغيّر التحديث الذي تم تنزيله منذ التحقق منه، لذلك لم يُشغَّل.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

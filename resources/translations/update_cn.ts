@@ -119,6 +119,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>確定要取消下載嗎？這是強制更新，現在離開將關閉應用程式</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>此更新未經發行者簽署，因此不會在此執行。將改為在瀏覽器中開啟其網址。</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>下載的更新在檢查後已被變更，因此未執行。</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

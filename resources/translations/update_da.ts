@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Er du sikker på, at du vil annullere overførslen? Dette er en obligatorisk opdatering, og hvis du afslutter nu, lukkes programmet</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Opdateringen er ikke signeret af udgiveren, så den startes ikke herfra. Dens adresse åbnes i stedet i din browser.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Den hentede opdatering er ændret, siden den blev kontrolleret, så den blev ikke startet.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Möchten Sie den Download wirklich abbrechen? Dies ist ein Pflicht-Update; wenn Sie jetzt abbrechen, wird die Anwendung geschlossen</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Das Update ist nicht vom Herausgeber signiert und wird deshalb hier nicht gestartet. Seine Adresse wird stattdessen in Ihrem Browser geöffnet.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Das heruntergeladene Update wurde seit der Prüfung verändert und deshalb nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

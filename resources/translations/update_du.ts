@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Weet je zeker dat je de download wilt annuleren? Dit is een verplichte update; als je nu stopt, wordt de toepassing gesloten</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>De update is niet ondertekend door de uitgever en wordt hier daarom niet gestart. Het adres wordt in plaats daarvan in je browser geopend.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>De gedownloade update is gewijzigd sinds de controle en is daarom niet gestart.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>The downloaded update has changed since it was checked, so it was not started.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

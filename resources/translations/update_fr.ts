@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Voulez-vous vraiment annuler le téléchargement&#x202f;? Cette mise à jour est obligatoire&#xa0;: quitter maintenant fermera l&apos;application</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>La mise à jour n&apos;est pas signée par son éditeur&#x202f;; elle n&apos;est donc pas lancée ici. Son adresse s&apos;ouvre à la place dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>La mise à jour téléchargée a été modifiée depuis sa vérification&#x202f;; elle n&apos;a donc pas été lancée.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

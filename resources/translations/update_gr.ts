@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Είστε βέβαιοι ότι θέλετε να ακυρώσετε τη λήψη; Αυτή είναι υποχρεωτική ενημέρωση· αν βγείτε τώρα, η εφαρμογή θα κλείσει</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Η ενημέρωση δεν είναι υπογεγραμμένη από τον εκδότη της, γι&apos; αυτό δεν εκκινείται εδώ. Η διεύθυνσή της ανοίγει αντί γι&apos; αυτό στο πρόγραμμα περιήγησής σας.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Η ενημέρωση που λήφθηκε έχει αλλάξει από τότε που ελέγχθηκε, γι&apos; αυτό δεν εκκινήθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Annullare il download? Questo è un aggiornamento obbligatorio: uscendo ora l&apos;applicazione verrà chiusa</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>L&apos;aggiornamento non è firmato dal suo editore, quindi non viene avviato qui. Il suo indirizzo si apre invece nel browser.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>L&apos;aggiornamento scaricato è stato modificato dopo la verifica, quindi non è stato avviato.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -119,6 +119,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>ダウンロードをキャンセルしますか？これは必須の更新です。ここで終了するとアプリケーションが閉じます</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>この更新プログラムは発行元の署名がないため、ここでは起動しません。代わりにそのアドレスをブラウザーで開きます。</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>ダウンロードした更新プログラムは確認後に変更されたため、起動しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Er du sikker på at du vil avbryte nedlastingen? Dette er en obligatorisk oppdatering, og avslutter du nå, lukkes programmet</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Oppdateringen er ikke signert av utgiveren, så den startes ikke herfra. Adressen åpnes i stedet i nettleseren.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Den nedlastede oppdateringen er endret siden den ble kontrollert, så den ble ikke startet.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Tem a certeza de que pretende cancelar a transferência? Esta é uma atualização obrigatória; sair agora fechará a aplicação</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>A atualização não está assinada pelo seu editor, por isso não é iniciada aqui. Em vez disso, o seu endereço abre-se no navegador.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>A atualização transferida foi alterada desde que foi verificada, por isso não foi iniciada.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -127,6 +127,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Отменить загрузку? Это обязательное обновление: если выйти сейчас, приложение будет закрыто</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Обновление не подписано издателем, поэтому здесь оно не запускается. Вместо этого его адрес откроется в браузере.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Загруженное обновление изменилось после проверки, поэтому оно не было запущено.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

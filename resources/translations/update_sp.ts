@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>¿Seguro que quieres cancelar la descarga? Esta actualización es obligatoria; si sales ahora, se cerrará la aplicación</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>La actualización no está firmada por su editor, así que no se inicia aquí. En su lugar, su dirección se abre en el navegador.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>La actualización descargada ha cambiado desde que se comprobó, así que no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -123,6 +123,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>Vill du avbryta hämtningen? Det här är en obligatorisk uppdatering, och om du avslutar nu stängs programmet</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Uppdateringen är inte signerad av utgivaren och startas därför inte här. Dess adress öppnas i stället i webbläsaren.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>Den hämtade uppdateringen har ändrats sedan den kontrollerades och startades därför inte.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

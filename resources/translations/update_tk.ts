@@ -119,6 +119,14 @@
         <source>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</source>
         <translation>İndirmeyi iptal etmek istediğinizden emin misiniz? Bu zorunlu bir güncellemedir, şimdi çıkarsanız uygulama kapanır</translation>
     </message>
+    <message>
+        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
+        <translation>Güncelleme yayıncısı tarafından imzalanmamış, bu yüzden burada başlatılmıyor. Bunun yerine adresi tarayıcınızda açılır.</translation>
+    </message>
+    <message>
+        <source>The downloaded update has changed since it was checked, so it was not started.</source>
+        <translation>İndirilen güncelleme denetlendikten sonra değişti, bu yüzden başlatılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>Updater</name>

@@ -8,6 +8,7 @@
 #include "app/iqstartup.h"
 #include "app/iqtranslators.h"
 #include "app/mainwindow.h"
+#include "core/iqheapsettings.h"
 #include "core/iqidentity.h"
 #include "pipeline/qheicmovie.h"
 #include "pipeline/qicnsmovie.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread allocates: the batch's memory budget relies on it.
+    IQHeapSettings::apply();
     // Linux executables carry no version resource; the guard hashes the
     // version, so it must be set before the application object exists.
     QCoreApplication::setApplicationVersion(QStringLiteral(IQ_APP_VERSION));

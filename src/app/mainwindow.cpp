@@ -124,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
     updater->setModuleName(url, QStringLiteral("Pelvora VovU"));
     updater->setModuleChannel(url, updateChannel());
     updater->setDownloadDir(url, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    updater->setPublicKey(url, updatePublicKey());
     connect(updater, &IQUpdateRegistry::checkingFinished, this, &MainWindow::updateChangelog);
     connect(updater, &IQUpdateRegistry::quitRequested, this, &MainWindow::quitForUpdate);
 }

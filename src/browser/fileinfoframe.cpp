@@ -3,6 +3,7 @@
 #include "ui_FileInfoFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "core/iqlocaletexts.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/qprefetchingmovie.h"
@@ -356,11 +357,10 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
         type += QLatin1Char('(') + tr("Animation") + QLatin1Char(')');
     label(DocumentTypeRow)->setText(type);
 
-    label(FileSizeRow)->setText(locale.formattedDataSize(document->size(), 2));
-    label(CreationRow)->setText(
-        locale.toString(document->fileTime(QFileDevice::FileBirthTime), QLocale::ShortFormat));
+    label(FileSizeRow)->setText(IQLocaleTexts::dataSize(locale, document->size()));
+    label(CreationRow)->setText(IQLocaleTexts::shortDateTime(locale, document->fileTime(QFileDevice::FileBirthTime)));
     label(ModificationRow)->setText(
-        locale.toString(document->fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
+        IQLocaleTexts::shortDateTime(locale, document->fileTime(QFileDevice::FileModificationTime)));
     const QSize size = document->imageSize();
     label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
 

@@ -9,6 +9,9 @@
 namespace {
 // A reserved example host: nothing real is contacted until a real one is set.
 const char kBuiltInUpdateUrl[] = "https://update.pelvora.example/update/update.json";
+// The publisher's release key; its private half is kept off this repository
+// by whoever signs releases.
+const char kBuiltInUpdatePublicKey[] = "MCowBQYDK2VwAyEAleYoNb2DowXiaGmsMQRbgxmvufOpVDhOuUyVoGBYJSw=";
 } // namespace
 
 QString productName()
@@ -69,4 +72,15 @@ QString updateUrl()
         || parsed.host().isEmpty())
         return builtInUpdateUrl();
     return url;
+}
+
+QString builtInUpdatePublicKey()
+{
+    return QString::fromLatin1(kBuiltInUpdatePublicKey);
+}
+
+QString updatePublicKey()
+{
+    const QString key = configSettings()->value(QStringLiteral("checkupdate/publickey")).toString().trimmed();
+    return key.isEmpty() ? builtInUpdatePublicKey() : key;
 }

@@ -18,3 +18,9 @@ QSettings* configSettings();
 // and "" when the key is present but empty.
 QString updateUrl();
 QString builtInUpdateUrl();
+// The public key update installers must be signed with (the base64 line of a
+// PEM Ed25519 public key): "checkupdate/publickey" from configSettings() when
+// it is set, the built-in key when the key is absent or empty. A key set but
+// not valid is kept: then no installer verifies, and none is started.
+QString updatePublicKey();
+QString builtInUpdatePublicKey();

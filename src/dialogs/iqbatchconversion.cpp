@@ -3,6 +3,7 @@
 #include "dialogs/iqoutputreport.h"
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
 #include "pipeline/iqoutputformat.h"
@@ -10,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QRegularExpression>
 
 IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString& label, const QString& cancelText,
@@ -36,6 +36,10 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     QHash<QString, QString> reasons;
     QObject::connect(worker, &IQConvertThread::convertFailed, &progress,
                      [&](int, const QString& file, const QString& reason) { reasons.insert(file, reason); });
+    QObject::connect(worker, &IQConvertThread::convertedDamaged, &progress,
+                     [&](int, const QString& file, const QString& note) {
+                         outcome.damaged.append(IQOutputReport::failureLine(file, note));
+                     });
     QObject::connect(worker, &IQConvertThread::convertFinished, &progress,
                      [&](const QStringList&, const QStringList& failed) { outcome.failedFiles = failed; });
     outcome.started = progress.run(worker, [worker] { worker->stop(); });
@@ -61,9 +65,10 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     const IQOutputFormat format = options.outputFormat();
     const bool animated = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     if (outcome.stopped && animated) {
+        // The worker's own refusals, which take no number; a pipe is not opened.
         QStringList unreadable;
         for (const QString& source : std::as_const(outcome.failedFiles))
-            if (!QImageReader(source).canRead())
+            if (!IQBatchSourceCheck::check(source, settings).isEmpty())
                 unreadable.append(source);
         for (const int index : std::as_const(reached)) {
             const QString source = files.at(index);
@@ -104,13 +109,17 @@ QString IQBatchConversion::summary(const Outcome& outcome)
                    .arg(outcome.written.size());
     for (const QString& partial : outcome.partialAnimations)
         text += QLatin1Char('\n') + tr("%1 holds only the frames written before the stop.").arg(QFileInfo(partial).fileName());
-    if (!outcome.failures.isEmpty())
+    if (!outcome.failures.isEmpty() && !outcome.damaged.isEmpty())
+        text += QLatin1Char('\n') + tr("Not converted, or converted from damaged files:");
+    else if (!outcome.failures.isEmpty())
         text += QLatin1Char('\n') + tr("Not converted:");
+    else if (!outcome.damaged.isEmpty())
+        text += QLatin1Char('\n') + tr("Converted from damaged files:");
     return text;
 }
 
 void IQBatchConversion::show(QWidget* parent, const Outcome& outcome)
 {
     if (outcome.started)
-        IQOutputReport::show(parent, summary(outcome), outcome.failures);
+        IQOutputReport::show(parent, summary(outcome), outcome.failures + outcome.damaged);
 }

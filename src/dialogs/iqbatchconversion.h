@@ -10,8 +10,8 @@ class QWidget;
 
 // Runs the batch-convert worker behind its progress dialog with Cancel and
 // tells the user what came of it: the files written, every source that was
-// not converted with the reason, and, after a stop, which animation holds
-// only the frames written before it.
+// not converted with the reason, every source converted from damaged data,
+// and, after a stop, which animation holds only the frames written before it.
 class IQBatchConversion
 {
     Q_DECLARE_TR_FUNCTIONS(IQBatchConversion)
@@ -24,6 +24,7 @@ public:
         int total = 0;
         QStringList failedFiles;
         QStringList failures; // "name: reason", one per failed source
+        QStringList damaged;  // "name: note", one per source converted from damaged data
         QStringList written;  // output files, oldest first
         QStringList partialAnimations; // animations that hold only the frames written before a stop
     };

@@ -5,6 +5,7 @@
 #include "core/iqsettings.h"
 #include "dialogs/iqfiledialogs.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqdocumentinfo.h"
@@ -14,6 +15,7 @@
 #include "widgets/plaintooltip.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImageReader>
@@ -89,11 +91,16 @@ void IQBatchDialog::initWidgets()
     ui->tableView->setColumnWidth(0, 240);
     ui->tableView->setColumnWidth(1, 120);
     ui->tableView->setColumnWidth(2, 180);
+    // The names give way to the row numbers and the scroll bar, elided in
+    // the middle; the type and size columns stay whole.
+    ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void IQBatchDialog::showFolder(const QString& folder)
 {
     ui->outputEdit->setText(folder);
+    // A long path shows its start, where the folders are told apart; the tip holds all of it.
+    ui->outputEdit->setCursorPosition(0);
     ui->outputEdit->setToolTip(plainToolTip(folder));
 }
 
@@ -114,16 +121,16 @@ QString IQBatchDialog::outputSuffix(const QString& path) const
 QList<QStringList> IQBatchDialog::forecastNames() const
 {
     // The worker's rule, stepping past files already in the folder unless
-    // overwriting and past the names of the sources before; an unreadable
-    // file is shown under the name it would have, without taking it.
+    // overwriting and past the names of the sources before; a refused file
+    // gets no name and takes no number.
     IQOutputNaming naming(*settings, options->outputFormat(), options->outputFolder, options->overwrite,
                           int(files.size()));
     naming.protect(files);
     QList<QStringList> names;
     for (int row = 0; row < files.size(); ++row) {
         const QString& path = files.at(row);
-        if (!readable.value(row)) {
-            names.append({IQOutputNaming::fileName(naming.sourceStem(path), outputSuffix(path))});
+        if (!refusals.value(row).isEmpty()) {
+            names.append(QStringList());
             continue;
         }
         QStringList paths = naming.claimSource(path, frameCounts.value(row, 1));
@@ -137,30 +144,47 @@ QList<QStringList> IQBatchDialog::forecastNames() const
 void IQBatchDialog::setFiles(const QStringList& files)
 {
     this->files = files;
-    readable.clear();
+    refusals.clear();
     frameCounts.clear();
     model->setRowCount(0);
+    ui->tableView->clearSpans();
     for (int row = 0; row < files.size(); ++row) {
-        // The size the worker converts: upright after the file's own
-        // orientation, as the header tells it.
-        QImageReader reader(files.at(row));
+        // The worker's checks, in its order: a pipe is never opened.
+        const QString& path = files.at(row);
+        QString refusal = IQBatchSourceCheck::beforeOpening(path, *settings);
+        QImageReader reader;
+        if (refusal.isEmpty())
+            reader.setFileName(path);
         reader.setAutoTransform(true);
         frameCounts.append(qMax(1, reader.imageCount()));
+        // The size the worker converts: upright after the file's own
+        // orientation, as the header tells it.
         QSize size = prepareScaledRead(reader, nullptr);
-        if (!size.isValid() && reader.canRead())
-            size = IQDocumentInfo(files.at(row)).imageSize();
-        const int width = qMax(size.width(), 0);
-        const int height = qMax(size.height(), 0);
-        readable.append(width > 0 && height > 0);
-        const QSize output = width > 0 && height > 0 ? IQConvertEngine::outputSize(width, height, settings)
-                                                     : QSize(0, 0);
-        model->setItem(row, 2, new QStandardItem(QStringLiteral("%1 x %2 -> %3 x %4")
-                                                     .arg(width)
-                                                     .arg(height)
-                                                     .arg(output.width())
-                                                     .arg(output.height())));
+        if (refusal.isEmpty())
+            refusal = IQBatchSourceCheck::beforeReading(reader, frameCounts.last());
+        if (!size.isValid() && refusal.isEmpty())
+            size = IQDocumentInfo(path).imageSize();
+        if (refusal.isEmpty() && size.isEmpty())
+            refusal = IQBatchSourceCheck::unreadableText();
+        refusals.append(refusal);
+        QString sizes;
+        if (refusal.isEmpty()) {
+            const QSize output = IQConvertEngine::outputSize(size.width(), size.height(), settings);
+            sizes = arrow(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()),
+                          QStringLiteral("%1 x %2").arg(output.width()).arg(output.height()));
+        } else if (!size.isEmpty()) {
+            sizes = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        }
+        model->setItem(row, 2, new QStandardItem(sizes));
         model->setItem(row, 0, new QStandardItem);
         model->setItem(row, 1, new QStandardItem);
+        if (!refusal.isEmpty()) {
+            QFont italic = ui->tableView->font();
+            italic.setItalic(true);
+            for (int column = 0; column < model->columnCount(); ++column)
+                model->item(row, column)->setData(italic, Qt::FontRole);
+            ui->tableView->setSpan(row, 1, 1, 2);
+        }
     }
     updateFileTable();
 }
@@ -172,6 +196,17 @@ void IQBatchDialog::updateFileTable()
     const QList<QStringList> names = forecastNames();
     for (int row = 0; row < files.size(); ++row) {
         const QFileInfo info(files.at(row));
+        const QString& refusal = refusals.at(row);
+        if (!refusal.isEmpty()) {
+            // Not written, and said why, in the worker's words.
+            const QString shown = arrow(info.fileName(), tr("not converted: %1").arg(refusal));
+            model->item(row, 0)->setData(shown, Qt::DisplayRole);
+            model->item(row, 0)->setData(plainToolTip(shown), Qt::ToolTipRole);
+            // The name column elides the reason: it is shown whole across the others.
+            model->item(row, 1)->setData(refusal, Qt::DisplayRole);
+            model->item(row, 1)->setData(plainToolTip(refusal), Qt::ToolTipRole);
+            continue;
+        }
         const QStringList& written = names.at(row);
         QString shown = written.value(0);
         if (written.size() > 1)

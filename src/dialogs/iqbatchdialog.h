@@ -52,8 +52,9 @@ private:
     Ui::IQBatchDialog* ui;
     QStandardItemModel* model = nullptr;
     QStringList files;
-    // What the worker will find in each file: whether it reads, and how many frames.
-    QList<bool> readable;
+    // What the worker will find in each file: why it refuses it (empty when
+    // it converts it), and how many frames it has.
+    QStringList refusals;
     QList<int> frameCounts;
     IQConvertSettings* settings;
     IQBatchOptions* options;

@@ -13,16 +13,16 @@
 #endif
 
 #include "core/iqcomputepool.h"
-#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqdecodedamage.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
-#include "pipeline/iqreadablefile.h"
 #include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqstoppablefile.h"
@@ -40,26 +40,8 @@ QImage readFrame(QImageReader& reader, int index)
     return reader.read();
 }
 
-// glibc gives every thread a heap of its own and keeps what is freed there
-// for that thread: after a few pictures each lane sits on about 60 MB that
-// no budget sees, and fresh memory faults in page by page. Threads sharing
-// one heap reuse each other's freed pictures, so the budget is what is held.
-// Pictures below 64 MB come from that heap and what is freed stays there for
-// the next picture, instead of being unmapped and faulted in again.
-void shareFreedPictures()
-{
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_ARENA_MAX, 1);
-        mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-        mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    });
-#endif
-}
-
-// The heap kept for the batch's pictures goes back once the batch is done.
+// The heap kept for the batch's pictures goes back once the batch is done
+// (see IQHeapSettings).
 void returnFreedPictures()
 {
 #ifdef __GLIBC__
@@ -84,6 +66,8 @@ struct IQConvertThread::Batch
     QStringList failed;
     // Written files go in place in list order, up to the first source stopped.
     std::unique_ptr<IQOutputQueue> outputs;
+    // The sources converted from damaged data.
+    QList<bool> damaged;
     // The next source a lane takes; its converting signal goes out under
     // this lock, so the signals come in list order.
     std::mutex takeMutex;
@@ -113,13 +97,16 @@ struct IQConvertThread::Source
     // this file it gives up at its next read once the source is stopped.
     IQStoppableFile file;
     QImageReader reader;
-    // Why the file is not read at all (a pipe or a device).
+    // Why the file is not read at all (a pipe or a device, no image, an
+    // animation past the bound), as the batch dialog forecasts it.
     QString refusal;
     IQSourcePlan plan;
     // Goes back last, after the pictures below.
     IQMemoryBudget::Share memory;
     IQWebpFrameReader webpFrames;
     bool ownFrames = false;
+    // Set when a streaming reader refused the file as Qt's reader would.
+    IQImageReadLimit::Refusal readRefusal = IQImageReadLimit::Refusal::None;
     QImage first;
     // The engine sizes the output by the source, not by a smaller decode.
     QSize convertSize;
@@ -306,6 +293,8 @@ std::function<bool()> IQConvertThread::stopCheck() const
 
 void IQConvertThread::convertSource(int index, Lane& lane)
 {
+    // What the readers meet of damaged data while this source is read.
+    const IQDecodeDamage damage;
     Source source(index, files.at(index), stopCheck());
     planSource(source);
     // A source stopped before it has its memory reads nothing.
@@ -317,6 +306,10 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     if (source.write)
         written = writeSource(source, *lane.engine, &reason);
     reportSource(source, written, reason);
+    if (written && damage.found()) {
+        std::lock_guard<std::mutex> lock(turnMutex);
+        batch->damaged[index] = true;
+    }
     // Handed over without waiting for the sources before: the lane goes on
     // to its next source while an earlier one is still being written.
     batch->outputs->handOver(index, source.outputs, written || source.failed);
@@ -326,7 +319,8 @@ void IQConvertThread::planSource(Source& source) const
 {
     // A pipe or device is never opened: its reader would wait for ever.
     source.plan = IQSourcePlan::refused();
-    if (!IQReadableFile::check(source.path, &source.refusal))
+    source.refusal = IQBatchSourceCheck::beforeOpening(source.path, settings);
+    if (!source.refusal.isEmpty())
         return;
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
@@ -336,6 +330,10 @@ void IQConvertThread::planSource(Source& source) const
     source.reader.setAutoTransform(true);
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount());
+    // Refused before any frame is decoded.
+    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount);
+    if (!source.refusal.isEmpty())
+        source.plan = IQSourcePlan::refused();
 }
 
 bool IQConvertThread::admitSource(Source& source)
@@ -373,7 +371,7 @@ void IQConvertThread::readSource(Source& source) const
         break;
     case IQSourcePlan::Reader::Streamed:
         source.first = IQShrinkingReader::read(source.path, plan.streamSize, plan.transformation, stopped,
-                                               plan.readThreads);
+                                               plan.readThreads, &source.readRefusal);
         // The reader's strips are given back at once: the next source reads
         // while this one is written, instead of the pictures in flight all
         // reading, then all writing, in step.
@@ -383,9 +381,13 @@ void IQConvertThread::readSource(Source& source) const
     case IQSourcePlan::Reader::Qt:
         break;
     }
-    // What the streaming readers could not read after all, Qt tries, if need be over budget.
-    if (source.first.isNull() && !stopped())
+    // What the streaming readers could not read after all, Qt tries, if need
+    // be over budget; not what they refused as Qt's own limit would.
+    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
         source.first = source.reader.read();
+    // Where Qt gives up on a damaged PNG, what it decoded is still converted.
+    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
+        source.first = IQDecodeDamage::readDamagedPng(source.path);
     const bool decodedSmaller = plan.decodeSize != plan.sourceSize && plan.sourceSize.isValid();
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
 }
@@ -394,18 +396,15 @@ QString IQConvertThread::readFailure(const Source& source) const
 {
     if (batchOptions.outputFolder.isEmpty())
         return tr("No output folder is chosen.");
-    if (!source.refusal.isEmpty())
-        return source.refusal;
-    if (!IQOutputNaming::validNameParts(settings))
-        return tr("The new name, prefix or suffix holds a folder separator.");
-    if (source.plan.tooLarge)
-        return IQAnimationBound::tooLargeText(source.plan.canvas, source.plan.frameCount);
-    if (source.plan.overReadLimit())
-        return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
-    // Stopped before the first frame was read: no failure.
+    // Stopped before the first frame was read: no failure (a stopped file
+    // also reads as no image).
     if (stopped())
         return QString();
-    return tr("The file cannot be read as an image.");
+    if (!source.refusal.isEmpty())
+        return source.refusal;
+    if (source.plan.overReadLimit() || source.readRefusal == IQImageReadLimit::Refusal::OverLimit)
+        return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
+    return IQBatchSourceCheck::unreadableText();
 }
 
 void IQConvertThread::nameSource(Source& source)
@@ -414,7 +413,7 @@ void IQConvertThread::nameSource(Source& source)
     const Turn turn(*this, batch->nameTurn, source.index, true);
     if (!turn.isHeld())
         return;
-    if (source.first.isNull() || batchOptions.outputFolder.isEmpty() || !IQOutputNaming::validNameParts(settings)) {
+    if (source.first.isNull() || batchOptions.outputFolder.isEmpty()) {
         // Unreadable sources keep their number for the next one.
         const QString reason = readFailure(source);
         if (!reason.isEmpty())
@@ -481,6 +480,7 @@ void IQConvertThread::run()
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
     state.outputs = std::make_unique<IQOutputQueue>(int(files.size()));
+    state.damaged.fill(false, files.size());
 
     // One source per pool thread at most; the memory budget may hold fewer.
     IQComputePool& computePool = IQComputePool::instance();
@@ -497,7 +497,6 @@ void IQConvertThread::run()
     // thread runs sources too if the pool stops finishing them while it waits.
     IQComputePool::Group sources(computePool, "iqbatch");
     applyImageReaderLimit();
-    shareFreedPictures();
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(batchOptions.outputFolder);
     batch = &state;
@@ -517,6 +516,9 @@ void IQConvertThread::reportBatch(const Batch& state)
 {
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
+        // Only what stayed was converted; what a stop removed is not reported.
+        if (state.damaged.at(i) && state.outputs->isInPlace(i))
+            emit convertedDamaged(i, files.at(i), IQDecodeDamage::text());
         QString reason = state.failed.at(i);
         const QString notPutInPlace = state.outputs->failure(i);
         if (reason.isEmpty() && !notPutInPlace.isEmpty())

@@ -56,6 +56,10 @@ signals:
     // Why a source failed, in the program's words; emitted for each failed
     // source in list order, just before convertFinished.
     void convertFailed(int index, QString file, QString reason);
+    // A source converted although part of its picture was missing (a file
+    // cut short, corrupt data): what the reader filled in is in the output.
+    // Emitted in list order among convertFailed, before convertFinished.
+    void convertedDamaged(int index, QString file, QString note);
 
 public slots:
     void stop();

@@ -170,11 +170,13 @@ bool IQExportThread::exportFrames(QString& path)
         path = options.outputFolder + QLatin1Char('/')
             + IQOutputNaming::fileName(IQOutputNaming::frameStem(options.fileName, k), extension);
         QImage frame;
+        IQImageReadLimit::Refusal refused = IQImageReadLimit::Refusal::None;
         // Streamed in strips and shrunk on the way; Qt reads what the streaming readers cannot.
         if (k == 1 && streamSize.isValid())
-            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(), stopCheck());
-        // A read stopped half-way is not tried again with Qt's reader.
-        if (frame.isNull() && !stopRequested) {
+            frame = IQShrinkingReader::read(reader.fileName(), streamSize, reader.transformation(), stopCheck(), 1,
+                                            &refused);
+        // A read stopped half-way is not tried again with Qt's reader, nor a refused one.
+        if (frame.isNull() && !stopRequested && refused == IQImageReadLimit::Refusal::None) {
             if (ownFrames)
                 frame = webpFrames.readNext();
             else if (k > 1)

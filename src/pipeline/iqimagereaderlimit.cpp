@@ -2,7 +2,15 @@
 
 #include <QImageReader>
 
+#include <limits>
 #include <mutex>
+
+namespace {
+
+constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+constexpr qint64 kLimitBytes = qint64(IQImageReaderAllocationLimit) * 1024 * 1024;
+
+} // namespace
 
 void applyImageReaderLimit()
 {
@@ -10,3 +18,35 @@ void applyImageReaderLimit()
     static std::once_flag once;
     std::call_once(once, [] { QImageReader::setAllocationLimit(IQImageReaderAllocationLimit); });
 }
+
+namespace IQImageReadLimit {
+
+qint64 pictureBytes(qint64 width, qint64 height, int bitsPerPixel)
+{
+    if (width <= 0 || height <= 0 || bitsPerPixel <= 0)
+        return 0;
+    // Qt makes no picture whose row of bits overflows an int, whatever its bytes.
+    if (width > (std::numeric_limits<int>::max() - 31) / bitsPerPixel)
+        return kMax;
+    const qint64 line = (width * bitsPerPixel + 31) / 32 * 4;
+    return height > kMax / line ? kMax : line * height;
+}
+
+qint64 sum(qint64 a, qint64 b)
+{
+    a = qMax<qint64>(0, a);
+    b = qMax<qint64>(0, b);
+    return a > kMax - b ? kMax : a + b;
+}
+
+bool allows(qint64 pictureBytes, qint64 workingBytes)
+{
+    return sum(pictureBytes, workingBytes) <= kLimitBytes;
+}
+
+qint64 remaining(qint64 pictureBytes, qint64 workingBytes)
+{
+    return qMax<qint64>(0, kLimitBytes - sum(pictureBytes, workingBytes));
+}
+
+} // namespace IQImageReadLimit

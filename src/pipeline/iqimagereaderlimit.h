@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Qt's image readers refuse to allocate more than this many megabytes for one
 // image. Large enough for real 100-megapixel photos, small enough that a tiny
 // file declaring a gigantic size is refused instead of exhausting memory; a
@@ -8,3 +10,35 @@ constexpr int IQImageReaderAllocationLimit = 2048;
 
 // Sets the process-wide limit once; safe to call from any thread before a read.
 void applyImageReaderLimit();
+
+// The same limit for our own readers, which allocate past Qt's: each asks
+// with what it is about to hold at once (the picture, and every buffer whose
+// size comes from the file: rows, strips, filter weights, a decoding
+// library's own) before it allocates any of it, and refuses the file
+// otherwise.
+namespace IQImageReadLimit {
+
+// Bytes of a picture of this size and depth as Qt lays it out (rows padded
+// to 32 bits); beyond every limit for a size Qt cannot make at all, and
+// saturating instead of wrapping.
+qint64 pictureBytes(qint64 width, qint64 height, int bitsPerPixel);
+
+// a + b without wrapping.
+qint64 sum(qint64 a, qint64 b);
+
+// Whether a read holding both at once is allowed: what Qt's readers would
+// refuse is refused, and so is everything that adds up past the limit.
+bool allows(qint64 pictureBytes, qint64 workingBytes = 0);
+
+// What is left of the limit for a library's own buffers besides these.
+qint64 remaining(qint64 pictureBytes, qint64 workingBytes = 0);
+
+// Why one of our readers gave no picture when the caller must not hand the
+// file to Qt's reader instead: Qt's would hold as much, or work as long.
+enum class Refusal {
+    None,      // read, or left to Qt's reader (damaged, not taken, stopped)
+    OverLimit, // the picture and its buffers exceed the limit
+    TooCostly, // the file asks for work out of all proportion to its bytes
+};
+
+} // namespace IQImageReadLimit

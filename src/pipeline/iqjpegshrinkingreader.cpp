@@ -13,6 +13,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "pipeline/iqdecodedamage.h"
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqlanczosscaler.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iquprightrows.h"
@@ -22,6 +24,11 @@ namespace {
 constexpr int kInputBytes = 64 * 1024;
 // Rows decoded between two looks at the stop request.
 constexpr int kRowsBetweenStops = 16;
+// A picture needs a dozen scans; thousands only make each pass over every
+// block cost again (libjpeg-turbo advises a cap for files from anywhere).
+constexpr int kMostScans = 500;
+
+using IQImageReadLimit::Refusal;
 
 // libjpeg's errors jump back to the reader; a file cut short is a failure,
 // as libvips reads one, and nothing is printed.
@@ -29,6 +36,14 @@ struct Errors : jpeg_error_mgr
 {
     std::jmp_buf jump;
     bool cutShort = false;
+    Refusal refusal = Refusal::None;
+};
+
+// Looked at by libjpeg between the pieces of its work, also while it takes
+// in every scan of a progressive file before the first row.
+struct Progress : jpeg_progress_mgr
+{
+    const std::function<bool()>* stopped = nullptr;
 };
 
 void failed(j_common_ptr info)
@@ -36,13 +51,36 @@ void failed(j_common_ptr info)
     std::longjmp(static_cast<Errors*>(info->err)->jump, 1);
 }
 
+// libjpeg goes on past corrupt data with grey and only warns: counted, so a
+// picture it gives is reported as damaged.
 void warned(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    if (level >= 0)
+        return;
+    ++info->err->num_warnings;
+    if (info->err->msg_code == JWRN_JPEG_EOF)
         static_cast<Errors*>(info->err)->cutShort = true;
 }
 
 void silent(j_common_ptr) {}
+
+void progressed(j_common_ptr common)
+{
+    auto* errors = static_cast<Errors*>(common->err);
+    const auto* progress = static_cast<const Progress*>(common->progress);
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) {
+        errors->refusal = Refusal::TooCostly;
+        std::longjmp(errors->jump, 1);
+    }
+    if (*progress->stopped && (*progress->stopped)())
+        std::longjmp(errors->jump, 1);
+}
+
+// A failure that was the memory libjpeg was allowed running out.
+bool overLimit(const Errors& errors)
+{
+    return errors.msg_code == JERR_NO_BACKING_STORE || errors.msg_code == JERR_OUT_OF_MEMORY;
+}
 
 // Reads the file in large pieces, not the 4 KB of libjpeg's own file source.
 struct Source : jpeg_source_mgr
@@ -90,6 +128,7 @@ struct Decode
     QFile file;
     Source source;
     Errors errors;
+    Progress progress;
     jpeg_decompress_struct info{};
     bool created = false;
     QImage image;
@@ -173,6 +212,59 @@ bool decodeRows(Decode& d, const std::function<bool()>& stopped)
     return !d.errors.cutShort;
 }
 
+// A progressive or multi-scan file is decoded from coefficients of every
+// block, kept whole until the last scan: two bytes a coefficient, 64 a block.
+qint64 coefficientBytes(const jpeg_decompress_struct& info)
+{
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info)))
+        return 0;
+    qint64 bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1)
+            / component.h_samp_factor * component.h_samp_factor;
+        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1)
+            / component.v_samp_factor * component.v_samp_factor;
+        bytes += across * down * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+// libjpeg shrinks by 2, 4 or 8 while it decodes: the most that still leaves
+// no less than the target, so the filter makes the pixels. libjpeg's own
+// sizes follow.
+void chooseScale(jpeg_decompress_struct& info, const QSize& stored, const QSize& target)
+{
+    const QSize scaled = jpegScaledDecodeSize(stored, target);
+    for (const unsigned divisor : {8u, 4u, 2u}) {
+        const QSize by((stored.width() + int(divisor) - 1) / int(divisor),
+                       (stored.height() + int(divisor) - 1) / int(divisor));
+        if (scaled.isValid() && by == scaled) {
+            info.scale_num = 1;
+            info.scale_denom = divisor;
+            break;
+        }
+    }
+    jpeg_calc_output_dimensions(&info);
+}
+
+// Whether the picture, our rows and the filter fit in the reading limit; what
+// is left of it is all libjpeg may take (a progressive file's coefficients
+// for the whole picture), so a header declaring a gigantic picture fails
+// before libjpeg allocates.
+bool allowMemory(jpeg_decompress_struct& info, const QSize& size, const QSize& decoded, const QSize& target)
+{
+    const qint64 picture = IQImageReadLimit::pictureBytes(size.width(), size.height(), info.output_components * 8);
+    qint64 working = qint64(decoded.width()) * info.output_components + kInputBytes;
+    if (decoded != target)
+        working = IQImageReadLimit::sum(working, IQLanczosScaler::workingBytes(decoded, target, info.output_components));
+    if (!IQImageReadLimit::allows(picture, working))
+        return false;
+    // Nought would mean no limit at all.
+    info.mem->max_memory_to_use = long(qMax<qint64>(1, IQImageReadLimit::remaining(picture, working)));
+    return true;
+}
+
 } // namespace
 
 namespace IQJpegShrinkingReader {
@@ -198,13 +290,16 @@ bool canRead(const QString& path)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped)
+            const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
     const auto d = std::make_unique<Decode>();
     if (size.isEmpty() || !prepare(*d, path))
         return QImage();
-    if (setjmp(d->errors.jump))
+    if (setjmp(d->errors.jump)) {
+        if (refusal)
+            *refusal = overLimit(d->errors) ? Refusal::OverLimit : d->errors.refusal;
         return QImage();
+    }
     start(*d, true);
     jpeg_decompress_struct& info = d->info;
     if (!takes(info))
@@ -222,25 +317,28 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     const QSize stored(int(info.image_width), int(info.image_height));
     if (target.width() > stored.width() || target.height() > stored.height())
         return QImage();
-    // libjpeg shrinks by 2, 4 or 8 while it decodes; the largest that still
-    // leaves no less than the target, so the filter below makes the pixels.
-    const QSize scaled = jpegScaledDecodeSize(stored, target);
-    int divisor = 1;
-    if (scaled.isValid()) {
-        divisor = (stored.width() + scaled.width() - 1) / scaled.width();
-        info.scale_num = 1;
-        info.scale_denom = unsigned(divisor);
-    }
     const bool grey = info.num_components == 1;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
 #else
     info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_XRGB;
 #endif
-    jpeg_start_decompress(&info);
+    chooseScale(info, stored, target);
+    // The decode's size and the share of the picture it spans as libjpeg
+    // makes them: a last pixel of a scaled odd size is only partly picture.
     const QSize decoded(int(info.output_width), int(info.output_height));
+    const QSizeF covered = QSizeF(stored) * info.min_DCT_scaled_size / DCTSIZE;
     if (decoded.width() < target.width() || decoded.height() < target.height())
         return QImage();
+    if (!allowMemory(info, size, decoded, target)) {
+        if (refusal)
+            *refusal = Refusal::OverLimit;
+        return QImage();
+    }
+    d->progress.stopped = &stopped;
+    d->progress.progress_monitor = progressed;
+    info.progress = &d->progress;
+    jpeg_start_decompress(&info);
     d->image = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d->image.isNull())
         return QImage();
@@ -250,12 +348,14 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         const IQUprightRows* upright = &d->upright;
         d->scaler = std::make_unique<IQLanczosScaler>(decoded, target, info.output_components,
                                                       [upright](int y, const uchar* row) { upright->place(y, row); },
-                                                      QSizeF(stored) / divisor);
+                                                      covered);
         if (upright->straight())
             d->scaler->writeInto(d->image.bits(), d->image.bytesPerLine());
     }
     if (!decodeRows(*d, stopped))
         return QImage();
+    if (d->errors.num_warnings > 0)
+        IQDecodeDamage::report();
 
     // As Qt's reader counts the file's density.
     if (info.density_unit == 1 || info.density_unit == 2) {
@@ -266,6 +366,28 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (!d->profile.isEmpty())
         d->image.setColorSpace(QColorSpace::fromIccProfile(d->profile));
     return std::move(d->image);
+}
+
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    const auto d = std::make_unique<Decode>();
+    if (size.isEmpty() || !prepare(*d, path))
+        return 0;
+    if (setjmp(d->errors.jump))
+        return 0;
+    start(*d, false);
+    const jpeg_decompress_struct& info = d->info;
+    if (!takes(info))
+        return 0;
+    const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+    const QSize stored(int(info.image_width), int(info.image_height));
+    chooseScale(d->info, stored, target);
+    const QSize decoded(int(info.output_width), int(info.output_height));
+    // libjpeg's sample rows (a few block rows of each component, before and
+    // after upsampling) and our own row.
+    const qint64 rows = qint64(decoded.width()) * 4 * (1 + 4 * 8 * info.max_v_samp_factor);
+    const qint64 filter = decoded == target ? 0 : IQLanczosScaler::workingBytes(decoded, target, 4);
+    return coefficientBytes(info) + rows + filter;
 }
 
 } // namespace IQJpegShrinkingReader

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "pipeline/iqimagereaderlimit.h"
+
 // Decodes a JPEG with libjpeg straight into Qt's pixel layout, shrunk on the
 // way: libjpeg's DCT scaling to the nearest half, quarter or eighth that is
 // not smaller than asked, then a Lanczos-3 filter on the rows as they come.
@@ -24,8 +26,15 @@ bool canRead(const QString& path);
 // reader reports), as RGB32 or Grayscale8 like Qt's reader, with the file's
 // resolution and colour profile; at the file's own size the same pixels as
 // Qt's reader. A null image for a damaged or cut-short file, or when stopped
-// says so between rows.
+// says so (also between the scans of a progressive file); refusal then says
+// when the file must not go to Qt's reader either.
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped = {});
+            const std::function<bool()>& stopped = {}, IQImageReadLimit::Refusal* refusal = nullptr);
+
+// Memory a read of path at size takes besides the picture it returns: the
+// rows libjpeg and the filter hold, and for a progressive file the
+// coefficients of the whole stored picture, which libjpeg keeps until the
+// last scan. Reads the header only; 0 when the reader does not take the file.
+qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);
 
 } // namespace IQJpegShrinkingReader

@@ -79,7 +79,7 @@ void widenRow(const uchar* row, int width, Pixel* out)
 }
 
 void filterColumns4Plain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width, const int* first,
-                         const int* count, const float* weights, const int* offsets)
+                         const int* count, const float* weights, const qsizetype* offsets)
 {
     Pixel* wide = reinterpret_cast<Pixel*>(scratch);
     widenRow(row, fromWidth, wide);
@@ -121,7 +121,7 @@ void sumRowsPlain(const float* const* rows, const float* weights, int count, int
 #define IQ_AVX2 __attribute__((target("avx2,fma")))
 
 IQ_AVX2 void filterColumns4Avx2(const uchar* row, int, float*, float* out, int width, const int* first,
-                                const int* count, const float* weights, const int* offsets)
+                                const int* count, const float* weights, const qsizetype* offsets)
 {
     const __m256i pairs = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
     for (int x = 0; x < width; ++x) {
@@ -174,7 +174,7 @@ IQ_AVX2 void sumRowsAvx2(const float* const* rows, const float* weights, int cou
 #endif
 
 void filterColumns1(const uchar* row, float* out, int width, const int* first, const int* count,
-                    const float* weights, const int* offsets)
+                    const float* weights, const qsizetype* offsets)
 {
     for (int x = 0; x < width; ++x) {
         float sum = 0;
@@ -202,22 +202,36 @@ IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPe
         ringRows = std::max(ringRows, span.count);
     ring.resize(size_t(ringRows) * size_t(to.width()) * size_t(channels));
     result.resize(size_t(to.width()) * size_t(channels));
-    filterColumns = filterColumns4Plain;
-    sumRows = sumRowsPlain;
-#if defined(__GNUC__) && defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
-        filterColumns = filterColumns4Avx2;
-        sumRows = sumRowsAvx2;
-    }
-#endif
-    if (channels == 4 && filterColumns == filterColumns4Plain)
-        wide.resize(size_t(from.width()) * 4);
+    chooseLoops(hasVectorLoops() ? Loops::Vector : Loops::Portable);
     columnFirst.reserve(columns.size());
     for (const Span& span : columns) {
         columnFirst.push_back(span.first);
         columnCount.push_back(span.count);
         columnOffset.push_back(span.weights);
     }
+}
+
+bool IQLanczosScaler::hasVectorLoops()
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#else
+    return false;
+#endif
+}
+
+void IQLanczosScaler::chooseLoops(Loops loops)
+{
+    filterColumns = filterColumns4Plain;
+    sumRows = sumRowsPlain;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (loops == Loops::Vector && hasVectorLoops()) {
+        filterColumns = filterColumns4Avx2;
+        sumRows = sumRowsAvx2;
+    }
+#endif
+    // The portable column filter widens a source row first.
+    wide.resize(channels == 4 && filterColumns == filterColumns4Plain ? size_t(from.width()) * 4 : 0);
 }
 
 qint64 IQLanczosScaler::workingBytes(const QSize& from, const QSize& to, int bytesPerPixel)
@@ -247,16 +261,17 @@ void IQLanczosScaler::makeSpans(int from, double covered, int to, std::vector<Sp
     std::vector<double> dense;
     for (int i = 0; i < to; ++i) {
         const double centre = (i + 0.5) * scale - 0.5;
-        const int lo = int(std::ceil(centre - reach));
-        const int hi = int(std::floor(centre + reach));
+        // Far past an int for a shrink of billions to one.
+        const qint64 lo = qint64(std::ceil(centre - reach));
+        const qint64 hi = qint64(std::floor(centre + reach));
         // Taps beyond an edge fall on the edge pixel.
-        const int first = std::clamp(lo, 0, from - 1);
-        const int last = std::clamp(hi, 0, from - 1);
+        const int first = int(std::clamp<qint64>(lo, 0, from - 1));
+        const int last = int(std::clamp<qint64>(hi, 0, from - 1));
         dense.assign(size_t(last - first + 1), 0.0);
         double total = 0;
-        for (int j = lo; j <= hi; ++j) {
-            const double w = lanczos((j - centre) / stretch);
-            dense[size_t(std::clamp(j, 0, from - 1) - first)] += w;
+        for (qint64 j = lo; j <= hi; ++j) {
+            const double w = lanczos(double(j - centre) / stretch);
+            dense[size_t(std::clamp<qint64>(j, 0, from - 1) - first)] += w;
             total += w;
         }
         // Taps that weigh nothing (a centre right on a pixel) are left out.
@@ -269,7 +284,7 @@ void IQLanczosScaler::makeSpans(int from, double covered, int to, std::vector<Sp
         Span& span = spans[size_t(i)];
         span.first = first + begin;
         span.count = end - begin;
-        span.weights = int(weights.size());
+        span.weights = qsizetype(weights.size());
         for (int k = begin; k < end; ++k)
             weights.push_back(float(dense[size_t(k)] / total));
     }

@@ -27,6 +27,13 @@ public:
     // and row buffers.
     static qint64 workingBytes(const QSize& from, const QSize& to, int bytesPerPixel);
 
+    // The loops that filter: the processor's vector instructions where it
+    // has them (the default), or the portable ones every processor runs.
+    enum class Loops { Portable, Vector };
+    static bool hasVectorLoops();
+    // Before the first row only.
+    void chooseLoops(Loops loops);
+
     // Result rows go straight into these lines instead of to the sink.
     void writeInto(uchar* bits, qsizetype bytesPerLine);
 
@@ -40,13 +47,14 @@ private:
     {
         int first = 0;
         int count = 0;
-        int weights = 0; // index of the first weight
+        qsizetype weights = 0; // index of the first weight
     };
 
     // A source row of 32-bit pixels filtered across; result rows summed
     // down. Chosen once for what the processor can do.
     using ColumnFilter = void (*)(const uchar* row, int fromWidth, float* scratch, float* out, int width,
-                                  const int* first, const int* count, const float* weights, const int* offsets);
+                                  const int* first, const int* count, const float* weights,
+                                  const qsizetype* offsets);
     using RowSum = void (*)(const float* const* rows, const float* weights, int count, int floats, uchar* out);
 
     static void makeSpans(int from, double covered, int to, std::vector<Span>& spans, std::vector<float>& weights);
@@ -66,7 +74,7 @@ private:
     // The column spans laid out apart, as the row filter reads them.
     std::vector<int> columnFirst;
     std::vector<int> columnCount;
-    std::vector<int> columnOffset;
+    std::vector<qsizetype> columnOffset;
     std::vector<const float*> rowPointers;
     // A source row of 32-bit pixels as floats, four to a pixel, where the
     // column filter needs it.

@@ -55,6 +55,12 @@ QString IQOutputQueue::failure(int index) const
     return entries[size_t(index)].failure;
 }
 
+bool IQOutputQueue::isInPlace(int index) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return index >= 0 && size_t(index) < next;
+}
+
 void IQOutputQueue::putInPlace(Entry& entry)
 {
     for (const Output& output : std::as_const(entry.outputs)) {

@@ -42,6 +42,8 @@ public:
     void dropHeldBack();
     // Why a source's files could not be put in place; empty when they were.
     QString failure(int index) const;
+    // Whether the source was done and its files put in place (not held back by a stop).
+    bool isInPlace(int index) const;
 
 private:
     enum class State { Running, Done, Stopped };

@@ -99,6 +99,9 @@ public:
     // The whole chunk's data, checked.
     bool readAll(QByteArray* data)
     {
+        // A length past the end of the file allocates nothing.
+        if (length > file.size() - file.pos())
+            return false;
         data->resize(qsizetype(length));
         return readData(reinterpret_cast<uchar*>(data->data()), length) == length && checkCrc();
     }
@@ -447,7 +450,7 @@ qint64 workingBytes(int width)
     return 2 * 4 * qint64(qMax(0, width)) + kInputBytes + 64 * 1024;
 }
 
-QImage read(const QString& path, const std::function<bool()>& stopped)
+QImage read(const QString& path, const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
     ChunkFile file(path);
     Header header;
@@ -456,6 +459,13 @@ QImage read(const QString& path, const std::function<bool()>& stopped)
     const QImage::Format format = header.channels == 1 ? QImage::Format_Grayscale8
         : header.channels == 3                         ? QImage::Format_RGB32
                                                        : QImage::Format_ARGB32;
+    const int depth = header.channels == 1 ? 8 : 32;
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(header.size.width(), header.size.height(), depth),
+                                  workingBytes(header.size.width()))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return QImage();
+    }
     QImage image(header.size, format);
     if (image.isNull())
         return QImage();

@@ -4,9 +4,12 @@
 
 #include <png.h>
 
+#include "pipeline/iqimagereaderlimit.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -65,6 +68,10 @@ void decodeShrunk(png_structp png, png_infop info, const QSize& box, DecodeBuffe
     const QSize target = stored->scaled(box, Qt::KeepAspectRatio).boundedTo(*stored).expandedTo(QSize(1, 1));
     const int tw = target.width();
     const int th = target.height();
+    // A source row, a column index per source pixel, the sums of a result row.
+    const qint64 working = qint64(width) * (4 + qint64(sizeof(int))) + qint64(tw) * (4 * 8 + 4);
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(tw, th, 32), working))
+        return;
     QImage& image = buffers->image;
     image = QImage(target, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -134,7 +141,11 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     }
     png_init_io(png, file.get());
     png_set_sig_bytes(png, 8);
-    decodeShrunk(png, info, box, buffers.get(), &result, &stored);
+    try {
+        decodeShrunk(png, info, box, buffers.get(), &result, &stored);
+    } catch (const std::bad_alloc&) {
+        result = QImage(); // a failed read, not the end of the program
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     if (!result.isNull() && storedSize)
         *storedSize = stored;

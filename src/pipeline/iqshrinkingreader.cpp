@@ -3,6 +3,7 @@
 
 #include "pipeline/iqshrinkingreader.h"
 
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqjpegshrinkingreader.h"
 #include "pipeline/iqleftoverwork.h"
 #include "pipeline/iqpixelrows.h"
@@ -14,7 +15,11 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <new>
+
+#include <webp/decode.h>
 
 namespace {
 
@@ -71,6 +76,31 @@ VipsImage* open(const QByteArray& name)
 {
     return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                       VIPS_FAIL_ON_TRUNCATED, nullptr);
+}
+
+// A VovU file decoded smaller by libwebp itself, which scales while it
+// decodes: only the smaller picture is ever held, not the file's own.
+VipsImage* openWebp(const QByteArray& name, double scale)
+{
+    return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+                                      VIPS_FAIL_ON_TRUNCATED, "scale", scale, nullptr);
+}
+
+// The scale to decode a VovU file of source at for target (as stored):
+// straight to the target, as libwebp averages every pixel it shrinks over; a
+// larger decode for the Lanczos filter measured half again the memory for no
+// visible gain. Never larger than the file.
+double webpScale(const QSize& source, const QSize& target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return 1.0;
+    const double wanted = qMax(double(target.width()) / source.width(), double(target.height()) / source.height());
+    return qMin(1.0, wanted);
+}
+
+QSize scaledBy(const QSize& size, double scale)
+{
+    return scale < 1.0 ? QSize(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale))) : size;
 }
 
 // libvips keeps row buffers per thread until told the thread is done with
@@ -198,8 +228,20 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     return std::move(to.image);
 }
 
+bool isWebp(const QString& path);
+
+using IQImageReadLimit::Refusal;
+
+// libvips counts pixels per millimetre; a value past what an int holds is a
+// damaged field.
+int dotsPerMetre(double perMillimetre)
+{
+    const double perMetre = perMillimetre * 1000.0;
+    return perMetre < double(std::numeric_limits<int>::max()) ? qRound(perMetre) : 0;
+}
+
 QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                       const std::function<bool()>& stopped, int threads)
+                       const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
     if (!startVips())
         return QImage();
@@ -216,6 +258,26 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     if (!loaded.image || !plainPixels(loaded.image)) {
         vips().error_clear();
         return QImage();
+    }
+    // libvips' strips and line caches grow with the source's sides.
+    const QSize source(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
+    if (!IQImageReadLimit::allows(
+            IQImageReadLimit::pictureBytes(size.width(), size.height(), vips().image_get_bands(loaded.image) == 1 ? 8 : 32),
+            IQShrinkingReader::workingBytes(source, threads))) {
+        *refusal = Refusal::OverLimit;
+        return QImage();
+    }
+    if (isWebp(path)) {
+        const double scale = webpScale(source, target);
+        if (scale < 1.0) {
+            Ref scaled;
+            scaled.image = openWebp(name, scale);
+            if (!scaled.image || !plainPixels(scaled.image)) {
+                vips().error_clear();
+                return QImage();
+            }
+            std::swap(loaded.image, scaled.image);
+        }
     }
     Ref shrunk;
     VipsImage* current = loaded.image;
@@ -256,12 +318,11 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         return image;
     }
 
-    // libvips counts pixels per millimetre.
-    const double xres = vips().image_get_xres(current);
-    const double yres = vips().image_get_yres(current);
+    const int xres = dotsPerMetre(vips().image_get_xres(current));
+    const int yres = dotsPerMetre(vips().image_get_yres(current));
     if (xres > 0 && yres > 0) {
-        image.setDotsPerMeterX(qRound(xres * 1000.0));
-        image.setDotsPerMeterY(qRound(yres * 1000.0));
+        image.setDotsPerMeterX(xres);
+        image.setDotsPerMeterY(yres);
     }
     const void* profile = nullptr;
     size_t profileBytes = 0;
@@ -282,12 +343,71 @@ bool isWebp(const QString& path)
     return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
 }
 
+// What libwebp holds besides the picture it decodes into: a lossless file is
+// decoded whole at its own size (4 bytes a pixel) whatever it is scaled to,
+// a lossy one's alpha plane at its own size too (a byte a pixel); a lossy
+// picture itself only a few rows. Taken as lossless when the header cannot tell.
+qint64 webpDecoderBytes(const QString& path, const QSize& source)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 pixels = qint64(source.width()) * source.height();
+    // The header, and the alpha chunk that may come before the picture's.
+    for (qint64 length : {qint64(64) * 1024, qMin(file.size(), qint64(64) * 1024 * 1024)}) {
+        file.seek(0);
+        const QByteArray head = file.read(length);
+        WebPBitstreamFeatures features;
+        const VP8StatusCode status = WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.constData()),
+                                                     size_t(head.size()), &features);
+        // With an alpha chunk first, the kind is known once the picture's chunk is in.
+        if (status == VP8_STATUS_OK && features.format == 1)
+            return features.has_alpha ? pixels : 0;
+        if (status == VP8_STATUS_OK && features.format == 2)
+            return 4 * pixels;
+        if ((status != VP8_STATUS_OK && status != VP8_STATUS_NOT_ENOUGH_DATA) || head.size() < length)
+            break;
+    }
+    return 4 * pixels;
+}
+
 // A PNG at its own size that the row reader takes: decoded on the calling
 // thread with no strips of libvips' held.
 bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
     return transformation == QImageIOHandler::TransformationNone && size.isValid()
         && IQPngRowReader::plainSize(path) == size;
+}
+
+QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                  const std::function<bool()>& stopped, int threads, Refusal* refusal)
+{
+    if (IQJpegShrinkingReader::isJpeg(path))
+        return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
+    if (plainPng(path, size, transformation))
+        return IQPngRowReader::read(path, stopped, refusal);
+    if (IQTiffRowReader::plainSize(path).isValid())
+        return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
+    if (stopped && isWebp(path)) {
+        // libwebp decodes the whole picture in libvips' first strip, in one
+        // call: a large one is read where a stopped reader can walk away from
+        // it; left alone, the read still ends at its next strip.
+        const QSize source = QImageReader(path, "webp").size();
+        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
+        // Read on after the caller is gone: the refusal is not the caller's then.
+        return IQLeftoverWork::unlessStopped(
+            bytes,
+            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
+                Refusal ignored = Refusal::None;
+                try {
+                    return readThroughVips(path, size, transformation, abandoned, threads, &ignored);
+                } catch (const std::bad_alloc&) {
+                    return QImage();
+                }
+            },
+            stopped);
+    }
+    return readThroughVips(path, size, transformation, stopped, threads, refusal);
 }
 
 } // namespace
@@ -326,30 +446,20 @@ bool canRead(const QString& path)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped, int threads)
+            const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
+    Refusal refused = Refusal::None;
     QImage image;
-    if (IQJpegShrinkingReader::isJpeg(path)) {
-        image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
-    } else if (plainPng(path, size, transformation)) {
-        image = IQPngRowReader::read(path, stopped);
-    } else if (IQTiffRowReader::plainSize(path).isValid()) {
-        image = IQTiffRowReader::read(path, size, transformation, stopped);
-    } else if (stopped && isWebp(path)) {
-        // libwebp decodes the whole picture in libvips' first strip, in one
-        // call: a large one is read where a stopped reader can walk away from
-        // it; left alone, the read still ends at its next strip.
-        const QSize source = QImageReader(path, "webp").size();
-        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
-        image = IQLeftoverWork::unlessStopped(
-            bytes,
-            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
-                return readThroughVips(path, size, transformation, abandoned, threads);
-            },
-            stopped);
-    } else {
-        image = readThroughVips(path, size, transformation, stopped, threads);
+    // Every buffer is counted against the reading limit first; should memory
+    // still run out, the file is refused, and the program goes on.
+    try {
+        image = readPixels(path, size, transformation, stopped, threads, &refused);
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+        refused = Refusal::OverLimit;
     }
+    if (refusal)
+        *refusal = refused;
     if (image.isNull())
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.
@@ -365,9 +475,21 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
 {
     if (plainPng(path, size, transformation))
         return IQPngRowReader::workingBytes(size.width());
+    if (IQJpegShrinkingReader::isJpeg(path)) {
+        if (const qint64 jpeg = IQJpegShrinkingReader::workingBytes(path, size, transformation))
+            return jpeg;
+    }
     // Nothing for a TIFF that reader does not take.
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;
+    if (isWebp(path)) {
+        // libvips' strips run over the smaller picture libwebp decodes into.
+        const QSize& stored = source;
+        const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+        const QSize decoded = scaledBy(stored, webpScale(stored, target));
+        return webpDecoderBytes(path, stored) + 4 * qint64(decoded.width()) * decoded.height()
+            + workingBytes(decoded, threads);
+    }
     return workingBytes(source, threads);
 }
 

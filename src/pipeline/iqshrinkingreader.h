@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "pipeline/iqimagereaderlimit.h"
+
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass, JPEGs through libjpeg (IQJpegShrinkingReader), plain PNGs at their own
 // size row by row (IQPngRowReader), plain TIFFs through libtiff row by row
@@ -26,10 +28,15 @@ bool canRead(const QString& path);
 // file; the caller then reads it with Qt. At the file's own size the picture
 // is only decoded. libvips decodes and filters on up to threads threads; a
 // JPEG, a plain TIFF or a PNG at its own size takes one. When stopped says so between
-// strips, the read ends there with a null image.
+// strips, the read ends there with a null image. A file whose picture and
+// buffers exceed the reading limit, or that asks for work out of all
+// proportion, gives a null image before it costs that, and refusal says so:
+// such a file is not for Qt's reader either. Running out of memory all the
+// same is a refusal too, never the end of the program.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
-            const std::function<bool()>& stopped = {}, int threads = 1);
+            const std::function<bool()>& stopped = {}, int threads = 1,
+            IQImageReadLimit::Refusal* refusal = nullptr);
 
 // Memory a read on this many threads takes besides the picture it returns:
 // rows of a source this wide, which is all it holds while the picture is made.

@@ -140,7 +140,10 @@ void IQSourcePlan::costDecoded(IQOutputFormat format)
     // An encoder keeps a few frames of an animation besides the one in hand.
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
-    cost = imageBytes(decodeSize) + outputCopies * imageBytes(outputSize);
+    // Qt decodes a 16-bit file into 8 bytes a pixel, and the engine keeps
+    // that depth.
+    const int depth = bytesPerPixel(decodeFormat);
+    cost = imageBytes(decodeSize, depth) + outputCopies * imageBytes(outputSize, depth);
     if (format == IQOutputFormat::Webp)
         cost += kWebpEncoderFrames * imageBytes(outputSize);
     costAfterRead = cost;

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include <tiffio.h>
 
+#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqlanczosscaler.h"
 #include "pipeline/iqpixelrows.h"
 #include "pipeline/iquprightrows.h"
@@ -186,7 +188,9 @@ void setResolution(TIFF* tiff, QImage& image)
         perMetre = 100.0 / 2.54;
     else if (unit == RESUNIT_CENTIMETER)
         perMetre = 100.0;
-    if (perMetre > 0 && x > 0 && y > 0) {
+    // A resolution past what an int holds is a damaged field, not a picture's.
+    const double most = double(std::numeric_limits<int>::max());
+    if (perMetre > 0 && x > 0 && y > 0 && x * perMetre < most && y * perMetre < most) {
         image.setDotsPerMeterX(qRound(x * perMetre));
         image.setDotsPerMeterY(qRound(y * perMetre));
     }
@@ -198,6 +202,16 @@ void setProfile(TIFF* tiff, QImage& image)
     void* profile = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &bytes, &profile) && profile && bytes > 0)
         image.setColorSpace(QColorSpace::fromIccProfile(QByteArray(static_cast<const char*>(profile), qsizetype(bytes))));
+}
+
+// Everything a read at target holds besides the picture: the strip libtiff
+// keeps, our rows of samples and words, and the filter's.
+qint64 readingBytes(TIFF* tiff, const QSize& stored, const QSize& target)
+{
+    const int pixelBytes = isGrey(tiff) ? 1 : 4;
+    const qint64 rows = qint64(stored.width()) * (3 + pixelBytes);
+    const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, pixelBytes) : 0;
+    return IQImageReadLimit::sum(IQImageReadLimit::sum(largestStrip(tiff), rows), scaler);
 }
 
 } // namespace
@@ -219,14 +233,11 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
         return 0;
     const QSize stored = storedSize(f.tiff);
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
-    const int pixelBytes = isGrey(f.tiff) ? 1 : 4;
-    const qint64 rows = qint64(stored.width()) * (3 + pixelBytes);
-    const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, pixelBytes) : 0;
-    return largestStrip(f.tiff) + rows + scaler;
+    return readingBytes(f.tiff, stored, target);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped)
+            const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
     File f;
     if (size.isEmpty() || !f.open(path) || !takes(f.tiff))
@@ -238,6 +249,12 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (target.width() > stored.width() || target.height() > stored.height())
         return QImage();
     const bool grey = isGrey(tiff);
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), grey ? 8 : 32),
+                                  readingBytes(tiff, stored, target))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return QImage();
+    }
     QImage image(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return QImage();

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "pipeline/iqimagereaderlimit.h"
+
 // Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
 // channel, any compression libtiff decodes) with libtiff row by row, straight
 // into Qt's pixel layout and shrunk on the way with a Lanczos-3 filter:
@@ -27,8 +29,9 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
 // profile Qt's reader gives; at the file's own size the same pixels as Qt's
 // reader. A null image for a file this reader does not take, a damaged or
 // cut-short one, a size larger than the file's, or when stopped says so
-// between rows.
+// between rows. A picture over the reading limit is refused before anything
+// is allocated, and refusal says so.
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped = {});
+            const std::function<bool()>& stopped = {}, IQImageReadLimit::Refusal* refusal = nullptr);
 
 } // namespace IQTiffRowReader

@@ -1,10 +1,12 @@
 #include "update/downloader.h"
 #include "ui_Downloader.h"
+#include "update/stagedinstaller.h"
 #include "update/updatepolicy.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -28,12 +30,12 @@ const QString partialDownloadSuffix = QStringLiteral(".part");
 const QString kDefaultFileName = QStringLiteral("QSU_Update.bin");
 const QString kUpdatesFolder = QStringLiteral("updates");
 const int kMaxFileNameLength = 128;
+// Far above any installer; a download of unknown size stops here.
+constexpr qint64 kDefaultSizeLimit = qint64(1024) * 1024 * 1024;
 
-// The verified installer becomes executable only now, and starts without a
-// shell, so nothing in its path is interpreted.
+// The installer starts without a shell, so nothing in its path is interpreted.
 bool launchInstaller(const QString& program, const QString& workingDir)
 {
-    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return QProcess::startDetached(program, {}, workingDir);
 }
 
@@ -54,6 +56,7 @@ Downloader::Downloader(QWidget* parent)
                     + kUpdatesFolder)
     , m_ui(new Ui::Downloader)
     , m_manager(new QNetworkAccessManager)
+    , m_sizeLimit(kDefaultSizeLimit)
     , m_launcher(launchInstaller)
 {
     m_ui->setupUi(this);
@@ -107,6 +110,26 @@ void Downloader::setExpectedSize(qint64 size)
     m_expectedSize = size;
 }
 
+void Downloader::setExpectedSignature(const QString& base64)
+{
+    m_expectedSignature = updatepolicy::signatureBytes(base64);
+}
+
+void Downloader::setPublicKey(const QString& base64)
+{
+    m_publicKey = Ed25519Key::fromBase64(base64);
+}
+
+bool Downloader::hasPublicKey() const
+{
+    return m_publicKey.isValid();
+}
+
+void Downloader::setSizeLimit(qint64 bytes)
+{
+    m_sizeLimit = bytes > 0 ? bytes : kDefaultSizeLimit;
+}
+
 void Downloader::setLauncher(Launcher launcher)
 {
     m_launcher = launcher ? std::move(launcher) : Launcher(launchInstaller);
@@ -150,6 +173,7 @@ void Downloader::setUrlId(QString url)
 void Downloader::startDownload(QUrl url)
 {
     m_hops = 0;
+    m_sourceUrl = url;
     request(url);
 }
 
@@ -195,6 +219,10 @@ void Downloader::request(const QUrl& url)
         qDebug() << "Update download refused: no SHA-256 checksum to verify it against";
         return;
     }
+    if (m_expectedSignature.isEmpty() || !m_publicKey.isValid()) {
+        qDebug() << "Update download refused: no signature, or no key to verify it with";
+        return;
+    }
 
     if (m_fileName.isEmpty())
         m_fileName = kDefaultFileName;
@@ -219,6 +247,7 @@ void Downloader::request(const QUrl& url)
         m_downloadDir.mkpath(QStringLiteral("."));
     QFile::remove(filePath());
     QFile::remove(partialPath());
+    StagedInstaller::removeLeftovers(m_downloadDir.absolutePath());
     m_hash.reset();
     m_written = 0;
     m_writeFailed = false;
@@ -265,6 +294,12 @@ void Downloader::finished()
         showFailure();
         return;
     }
+    if (!partialIsSigned()) {
+        qDebug() << "Update download is not signed with the publisher's key";
+        QFile::remove(partialPath());
+        refuseUnsigned();
+        return;
+    }
     QFile::remove(filePath());
     if (!QFile::rename(partialPath(), filePath())) {
         showFailure();
@@ -286,11 +321,24 @@ bool Downloader::openDownload()
         QMessageBox::critical(this, tr("Error"), tr("Cannot find downloaded update!"), QMessageBox::Close);
         return false;
     }
-    // Only the file this window has verified is ever started.
-    if (!m_verified || !m_launcher(filePath(), m_downloadDir.absolutePath())) {
+    if (!m_verified) {
         QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
         return false;
     }
+    // What runs is a private copy, checked whole just now: the file in the
+    // download folder may have been replaced since it was verified.
+    StagedInstaller staged(filePath(), m_downloadDir.absolutePath(), allowedSize());
+    if (!staged.isReady() || !isTheInstaller(staged.bytes())) {
+        qDebug() << "Update not started: the file no longer matches what was verified";
+        refuseChanged();
+        return false;
+    }
+    if (!m_launcher(staged.path(), m_downloadDir.absolutePath())) {
+        QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
+        return false;
+    }
+    // A script is read by its interpreter after the start: the copy stays.
+    staged.keep();
     return true;
 }
 
@@ -356,9 +404,10 @@ void Downloader::writeFile(qlonglong received, qlonglong total)
 {
     if (!m_reply)
         return;
-    // More than was declared is never what was promised: stop before it fills the disk.
-    const qint64 declared = declaredSize();
-    if (declared >= 0 && (total > declared || received > declared || m_written + m_reply->bytesAvailable() > declared)) {
+    // More than was declared is never what was promised, and nothing undeclared
+    // may grow without end: stop before it fills the disk.
+    const qint64 allowed = allowedSize();
+    if (total > allowed || received > allowed || m_written + m_reply->bytesAvailable() > allowed) {
         stopOversized();
         return;
     }
@@ -465,9 +514,36 @@ qint64 Downloader::declaredSize() const
     return declared;
 }
 
+qint64 Downloader::allowedSize() const
+{
+    const qint64 declared = declaredSize();
+    return declared >= 0 ? declared : m_sizeLimit;
+}
+
+bool Downloader::partialIsSigned() const
+{
+    QFile file(partialPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size == 0)
+        return m_publicKey.verify({}, m_expectedSignature);
+    const uchar* bytes = file.map(0, size, QFileDevice::MapPrivateOption);
+    return bytes && m_publicKey.verify(QByteArrayView(bytes, size), m_expectedSignature);
+}
+
+bool Downloader::isTheInstaller(QByteArrayView bytes) const
+{
+    if (bytes.size() != m_written || (m_expectedSize >= 0 && bytes.size() != m_expectedSize))
+        return false;
+    if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != m_expectedChecksum)
+        return false;
+    return m_publicKey.verify(bytes, m_expectedSignature);
+}
+
 void Downloader::stopOversized()
 {
-    qDebug() << "Update download stopped: it is larger than its declared size";
+    qDebug() << "Update download stopped: it is larger than its declared size or the limit";
     clearUp();
     QFile::remove(partialPath());
     m_written = 0;
@@ -479,6 +555,32 @@ void Downloader::showFailure()
     QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
     if (m_mandatoryUpdate)
         emit quitRequested();
+}
+
+void Downloader::refuseUnsigned()
+{
+    m_ui->openButton->setEnabled(false);
+    m_ui->openButton->setVisible(false);
+    QMessageBox::warning(this, tr("Updater"),
+                         tr("The update is not signed by its publisher, so it is not started here. Its address "
+                            "opens in your browser instead."),
+                         QMessageBox::Close);
+    clearUp();
+    hide();
+    if (updatepolicy::isHttps(m_sourceUrl))
+        QDesktopServices::openUrl(m_sourceUrl);
+}
+
+void Downloader::refuseChanged()
+{
+    m_verified = false;
+    QFile::remove(filePath());
+    m_ui->openButton->setEnabled(false);
+    m_ui->openButton->setVisible(false);
+    m_ui->timeLabel->clear();
+    QMessageBox::critical(this, tr("Error"),
+                          tr("The downloaded update has changed since it was checked, so it was not started."),
+                          QMessageBox::Close);
 }
 
 QString Downloader::filePath() const

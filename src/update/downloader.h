@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "update/ed25519key.h"
+
 #include <functional>
 
 class QNetworkAccessManager;
@@ -17,14 +19,16 @@ class Downloader;
 
 // The window that fetches an update installer into the download folder,
 // shows progress, sizes and the time remaining, and offers to start the
-// installer once its size and SHA-256 checksum match what the manifest says.
+// installer once its size and SHA-256 checksum match what the manifest says
+// and its Ed25519 signature holds under the publisher's key. The file is
+// checked again, as the copy that is then started, each time it is started.
 class Downloader : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Starts program (the verified installer) in workingDir; false when it
-    // could not be started.
+    // Starts program (a private copy of the verified installer) in
+    // workingDir; false when it could not be started.
     using Launcher = std::function<bool(const QString& program, const QString& workingDir)>;
 
     explicit Downloader(QWidget* parent = nullptr);
@@ -41,6 +45,14 @@ public:
     // downloaded.
     void setExpectedChecksum(const QString& sha256);
     void setExpectedSize(qint64 size);
+    // The installer's detached signature (base64) and the key it must hold
+    // under (the base64 line of a PEM public key). Without both nothing is
+    // downloaded.
+    void setExpectedSignature(const QString& base64);
+    void setPublicKey(const QString& base64);
+    bool hasPublicKey() const;
+    // The most a download may grow to when no size is declared for it.
+    void setSizeLimit(qint64 bytes);
     void setLauncher(Launcher launcher);
 
     // Size and time texts of the window, in the current language.
@@ -82,12 +94,22 @@ private slots:
 private:
     void request(const QUrl& url);
     bool partialIsVerified() const;
+    bool partialIsSigned() const;
+    // Size, checksum and signature: the bytes are the installer the manifest
+    // names and its publisher signed.
+    bool isTheInstaller(QByteArrayView bytes) const;
     // The smallest size declared for the download (manifest or the server's
     // length), or -1 when none is.
     qint64 declaredSize() const;
-    // Ends a download that has grown past its declared size and drops its part.
+    // The most the download may hold: its declared size, else the limit.
+    qint64 allowedSize() const;
+    // Ends a download that has grown past its allowed size and drops its part.
     void stopOversized();
     void showFailure();
+    // An installer without a valid signature is never started here; its
+    // address goes to the browser instead.
+    void refuseUnsigned();
+    void refuseChanged();
     QString filePath() const;
     QString partialPath() const;
     float round(float input) const;
@@ -105,6 +127,10 @@ private:
 
     QByteArray m_expectedChecksum;
     qint64 m_expectedSize = -1;
+    QByteArray m_expectedSignature;
+    Ed25519Key m_publicKey;
+    qint64 m_sizeLimit;
+    QUrl m_sourceUrl;
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     qint64 m_written = 0;
     bool m_writeFailed = false;

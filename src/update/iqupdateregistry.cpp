@@ -97,3 +97,8 @@ void IQUpdateRegistry::setDownloadDir(QString url, QString downloadDir)
 {
     updaterForUrl(url)->setDownloadDir(downloadDir);
 }
+
+void IQUpdateRegistry::setPublicKey(QString url, QString key)
+{
+    updaterForUrl(url)->setPublicKey(key);
+}

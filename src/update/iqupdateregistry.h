@@ -53,6 +53,7 @@ public slots:
     void setUseCustomInstallProcedures(QString url, bool custom);
     void setMandatoryUpdate(QString url, bool mandatory_update);
     void setDownloadDir(QString url, QString downloadDir);
+    void setPublicKey(QString url, QString key);
 
 private:
     IQUpdateRegistry() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 #include <QUrl>
@@ -23,6 +24,15 @@ inline QString sha256Hex(const QString& text)
 {
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
     return hex.match(text).hasMatch() ? text.toLower() : QString();
+}
+
+// A detached Ed25519 signature in base64: its 64 bytes, or empty when the
+// text is not one.
+inline QByteArray signatureBytes(const QString& base64)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() == 64 ? decoded.decoded : QByteArray();
 }
 
 } // namespace updatepolicy

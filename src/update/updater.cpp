@@ -131,6 +131,7 @@ bool Updater::downloaderEnabled() const { return m_downloaderEnabled; }
 bool Updater::useCustomInstallProcedures() const { return m_downloader->useCustomInstallProcedures(); }
 int Updater::channel() const { return m_channel; }
 QString Updater::checksum() const { return m_checksum; }
+QString Updater::signature() const { return m_signature; }
 qint64 Updater::downloadSize() const { return m_downloadSize; }
 Downloader* Updater::downloader() const { return m_downloader; }
 
@@ -166,6 +167,8 @@ bool Updater::applyManifest(const QByteArray& manifest)
         m_latestVersion = textOf(entry, QStringLiteral("latest-version"));
         m_checksum = updatepolicy::sha256Hex(textOf(entry, QStringLiteral("sha256")));
         m_downloadSize = sizeOf(entry);
+        const QString signature = textOf(entry, QStringLiteral("signature")).trimmed();
+        m_signature = updatepolicy::signatureBytes(signature).isEmpty() ? QString() : signature;
         const QJsonValue mandatory = entry.value(QLatin1String("mandatory-update"));
         if (!mandatory.isUndefined())
             m_mandatoryUpdate = mandatory.isBool() && mandatory.toBool();
@@ -223,6 +226,7 @@ void Updater::setUseCustomInstallProcedures(bool custom) { m_downloader->setUseC
 void Updater::setMandatoryUpdate(bool mandatory_update) { m_mandatoryUpdate = mandatory_update; }
 void Updater::setDownloadDir(QString downloadDir) { m_downloader->setDownloadDir(downloadDir); }
 void Updater::setChannel(int channel) { m_channel = channel; }
+void Updater::setPublicKey(QString key) { m_downloader->setPublicKey(key); }
 
 void Updater::onReply(QNetworkReply* reply)
 {
@@ -310,9 +314,10 @@ void Updater::acceptUpdate()
         openPage(m_openUrl);
         return;
     }
-    // Only an installer that can be verified is downloaded to be started;
-    // without a checksum the browser fetches it and nothing here runs it.
-    if (m_downloaderEnabled && !m_checksum.isEmpty()) {
+    // Only an installer that can be verified, and is signed with the key this
+    // program trusts, is downloaded to be started; otherwise the browser
+    // fetches it and nothing here runs it.
+    if (m_downloaderEnabled && !m_checksum.isEmpty() && !m_signature.isEmpty() && m_downloader->hasPublicKey()) {
         const QUrl url(m_downloadUrl);
         if (!isHttps(url)) {
             qDebug() << "Update download refused: not an https address:" << m_downloadUrl;
@@ -323,6 +328,7 @@ void Updater::acceptUpdate()
         m_downloader->setMandatoryUpdate(m_mandatoryUpdate);
         m_downloader->setExpectedChecksum(m_checksum);
         m_downloader->setExpectedSize(m_downloadSize);
+        m_downloader->setExpectedSignature(m_signature);
         m_downloader->startDownload(url);
         return;
     }

@@ -37,6 +37,8 @@ public:
     bool useCustomInstallProcedures() const;
     int channel() const;
     QString checksum() const;
+    // The entry's "signature" when it is a base64 Ed25519 signature, else empty.
+    QString signature() const;
     qint64 downloadSize() const;
     Downloader* downloader() const;
 
@@ -68,6 +70,8 @@ public slots:
     void setMandatoryUpdate(bool mandatory_update);
     void setDownloadDir(QString downloadDir);
     void setChannel(int channel);
+    // The key installers must be signed with (the base64 line of a PEM public key).
+    void setPublicKey(QString key);
 
 private slots:
     void onReply(QNetworkReply* reply);
@@ -97,6 +101,7 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
 
     QString m_checksum;
+    QString m_signature;
     qint64 m_downloadSize = -1;
     int m_redirects = 0;
 };

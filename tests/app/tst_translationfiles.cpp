@@ -179,8 +179,9 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The update dialogs' texts: 27 in the download window (its counts and
-    // durations as plural messages), 5 in the notifications.
+    // The update dialogs' texts: 29 in the download window (its counts and
+    // durations as plural messages, an unsigned and a changed installer), 5 in
+    // the notifications.
     void updateContexts()
     {
         const TsFile english = readTs(sourceDir() + "/update_en.ts");
@@ -188,7 +189,7 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 27);
+        QCOMPARE(perContext.value("Downloader"), 29);
         QCOMPARE(perContext.value("Updater"), 5);
         QCOMPARE(perContext.size(), 2);
     }

@@ -163,6 +163,35 @@ private slots:
         QVERIFY(builtInUpdateUrl().startsWith(QStringLiteral("https://")));
     }
 
+    // The installers' key: the setting when it holds anything, the built-in
+    // key when it is absent or empty. A wrong key is kept, so that nothing
+    // verifies, rather than trusting the built-in one in its place.
+    void updatePublicKey_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("expected");
+        const QString own = QStringLiteral("MCowBQYDK2VwAyEANdIJKjV90et/BhS333eeGJr9PnXzmeXsvkuvorYOasI=");
+        QTest::newRow("absent") << QVariant() << builtInUpdatePublicKey();
+        QTest::newRow("empty") << QVariant(QString()) << builtInUpdatePublicKey();
+        QTest::newRow("own key") << QVariant(own) << own;
+        QTest::newRow("spaces around") << QVariant(QStringLiteral("  ") + own + QStringLiteral(" ")) << own;
+        QTest::newRow("not a key, kept") << QVariant(QStringLiteral("nonsense")) << QStringLiteral("nonsense");
+    }
+
+    void updatePublicKey()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, expected);
+        QSettings* config = configSettings();
+        const QString key = QStringLiteral("checkupdate/publickey");
+        if (stored.isValid())
+            config->setValue(key, stored);
+        else
+            config->remove(key);
+        QCOMPARE(::updatePublicKey(), expected);
+        config->remove(key);
+    }
+
     void workingDirectoryFileIgnored()
     {
         QTemporaryDir tmp;

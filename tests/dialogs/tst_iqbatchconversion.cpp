@@ -55,6 +55,8 @@ private slots:
     void animationsReadBack_data();
     void animationsReadBack();
     void stoppedBatchNamesPartialAnimation();
+    void damagedSourcesConvertedAndListed_data();
+    void damagedSourcesConvertedAndListed();
 
 private:
     IQConvertSettings settings;
@@ -176,6 +178,81 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
         QStringLiteral("Batch conversion stopped. Files written before the stop: %1.\n").arg(outcome.written.size())));
     QVERIFY(IQBatchConversion::summary(outcome).endsWith(
         QStringLiteral("long.gif holds only the frames written before the stop.")));
+}
+
+void TestIQBatchConversion::damagedSourcesConvertedAndListed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<int>("resize"); // width asked of the resize module, 0 for none
+
+    enum { Cut, EndMarkerInside };
+    // Cut in half: the streaming readers give up, Qt's reader fills grey (JPEG) or gives up (PNG).
+    QTest::newRow("jpeg cut") << "cut.jpg" << int(Cut) << 0;
+    QTest::newRow("jpeg cut, shrunk") << "cut.jpg" << int(Cut) << 100;
+    QTest::newRow("png cut") << "cut.png" << int(Cut) << 0;
+    QTest::newRow("png cut, shrunk") << "cut.png" << int(Cut) << 100;
+    // An end marker within the picture's data: libjpeg warns, fills grey and goes on.
+    QTest::newRow("jpeg ends inside") << "inside.jpg" << int(EndMarkerInside) << 0;
+    QTest::newRow("jpeg ends inside, shrunk") << "inside.jpg" << int(EndMarkerInside) << 100;
+}
+
+void TestIQBatchConversion::damagedSourcesConvertedAndListed()
+{
+    QFETCH(QString, name);
+    QFETCH(int, damage);
+    QFETCH(int, resize);
+
+    // Colour in every row, so a missing half is missing picture.
+    QImage picture(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 3) & 255, 40 + y / 2, 200));
+    const QString path = tmp.filePath(name);
+    QVERIFY(picture.save(path, nullptr, 95));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    if (damage == 0) {
+        QVERIFY(file.resize(file.size() / 2));
+    } else {
+        QVERIFY(file.seek(file.size() / 2));
+        QVERIFY(file.write("\xff\xd9", 2) == 2);
+    }
+    file.close();
+
+    IQConvertSettings shrink = settings;
+    shrink.resizeEnabled = resize > 0;
+    shrink.resizeMode = 0;
+    shrink.resizeWidth = resize;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = 0;
+    const QStringList files{in + "/a.png", path};
+    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, shrink, *options);
+
+    // Converted as it decodes, and the user told so; the whole picture beside it is not listed.
+    QVERIFY2(outcome.failures.isEmpty(), qPrintable(outcome.failures.join('\n')));
+    QCOMPARE(outcome.written.size(), 2);
+    QCOMPARE(outcome.damaged, QStringList{name + ": damaged: part of the picture is missing"});
+    const QString written = QDir(out).absoluteFilePath(QFileInfo(name).completeBaseName() + ".jpg");
+    const QImage output(written);
+    QCOMPARE(output.size(), resize ? QSize(100, 75) : picture.size());
+    // The top of the picture is there.
+    const QColor top = output.pixelColor(output.width() / 2, 2);
+    const QColor expected = picture.pixelColor(picture.width() / 2, 8);
+    QVERIFY2(qAbs(top.green() - expected.green()) < 24 && qAbs(top.blue() - expected.blue()) < 24,
+             qPrintable(top.name()));
+
+    QString text;
+    QString details;
+    whenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        text = box->text();
+        details = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    IQBatchConversion::show(&window, outcome);
+    QCOMPARE(text, QStringLiteral("Batch conversion finished. Converted: 2 of 2. Files written: 2.\n"
+                                  "Converted from damaged files:"));
+    QCOMPARE(details, outcome.damaged.first());
 }
 
 QTEST_MAIN(TestIQBatchConversion)

@@ -17,6 +17,7 @@
 
 #include "core/iqsettings.h"
 #include "dialogs/iqbatchdialog.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
@@ -24,6 +25,7 @@
 #include "tests/testsupport/childwidgets.h"
 #include "tests/testsupport/outputchecks.h"
 #include "tests/testsupport/plainuser.h"
+#include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/testfiles.h"
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
     void forecast_data();
     void forecast();
     void forecastMatchesWrittenFiles();
+    void forecastIsWhatIsWritten_data();
     void forecastIsWhatIsWritten();
     void convertChecksFolder();
     void readOnlyFolderWarns();
@@ -108,6 +111,9 @@ void TestIQBatchDialog::formAndStart()
     QCOMPARE(child<QSpinBox>(&dialog, "durationSpinBox")->minimum(), 50);
     // The folder shown is the one checked and used.
     QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->text(), output);
+    // A long path shows its start; the tip holds all of it.
+    QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->cursorPosition(), 0);
+    QCOMPARE(child<QLineEdit>(&dialog, "outputEdit")->toolTip(), output);
     QCOMPARE(options->outputFolder, output);
     const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
     QCOMPARE(model->columnCount(), 3);
@@ -199,30 +205,33 @@ void TestIQBatchDialog::forecast_data()
     QTest::addColumn<QStringList>("sizes");
 
     // Files: a.png, broken.jpg, x.jpeg, holiday.tar.png.
-    const QStringList sizes{"40 x 30 -> 40 x 30", "0 x 0 -> 0 x 0", "64 x 48 -> 64 x 48", "20 x 10 -> 20 x 10"};
-    const QStringList turned{"40 x 30 -> 30 x 40", "0 x 0 -> 0 x 0", "64 x 48 -> 48 x 64", "20 x 10 -> 10 x 20"};
+    // A file that is no picture is shown as not converted, with the worker's reason.
+    const QString unreadable = QStringLiteral("The file cannot be read as an image.");
+    const QString broken = "broken.jpg -> not converted: " + unreadable;
+    const QStringList sizes{"40 x 30 -> 40 x 30", "", "64 x 48 -> 64 x 48", "20 x 10 -> 20 x 10"};
+    const QStringList turned{"40 x 30 -> 30 x 40", "", "64 x 48 -> 48 x 64", "20 x 10 -> 10 x 20"};
     QTest::newRow("own names")
         << false << "a" << "Photo" << "b" << 0 << "JPG"
-        << QStringList{"a.png -> a.jpg", "broken.jpg -> broken.jpg", "x.jpeg -> x.jpg",
+        << QStringList{"a.png -> a.jpg", broken, "x.jpeg -> x.jpg",
                        "holiday.tar.png -> holiday.tar.jpg"}
-        << QStringList{"PNG -> JPG", "JPG -> JPG", "JPEG -> JPG", "PNG -> JPG"} << sizes;
-    // Numbered from 5; the worker skips the unreadable file, which takes no number.
+        << QStringList{"PNG -> JPG", unreadable, "JPEG -> JPG", "PNG -> JPG"} << sizes;
+    // Numbered from 5; the worker refuses the unreadable file, which takes no number.
     QTest::newRow("new name numbered")
         << true << "a" << "Photo" << "b" << 0 << "WEBP"
-        << QStringList{"a.png -> aPhotob_5.webp", "broken.jpg -> aPhotob_6.webp", "x.jpeg -> aPhotob_6.webp",
+        << QStringList{"a.png -> aPhotob_5.webp", broken, "x.jpeg -> aPhotob_6.webp",
                        "holiday.tar.png -> aPhotob_7.webp"}
-        << QStringList{"PNG -> WEBP", "JPG -> WEBP", "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
+        << QStringList{"PNG -> WEBP", unreadable, "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
     // The worker keeps prefix and suffix around each file's own name.
     QTest::newRow("empty new name, turned")
         << true << "web_" << "" << "_s" << 2 << "PNG"
-        << QStringList{"a.png -> web_a_s.png", "broken.jpg -> web_broken_s.png", "x.jpeg -> web_x_s.png",
+        << QStringList{"a.png -> web_a_s.png", broken, "x.jpeg -> web_x_s.png",
                        "holiday.tar.png -> web_holiday.tar_s.png"}
-        << QStringList{"PNG -> PNG", "JPG -> PNG", "JPEG -> PNG", "PNG -> PNG"} << turned;
+        << QStringList{"PNG -> PNG", unreadable, "JPEG -> PNG", "PNG -> PNG"} << turned;
     QTest::newRow("percent kept literally")
         << true << "%1" << "N%2" << "" << 0 << "GIF"
-        << QStringList{"a.png -> %1N%2_5.gif", "broken.jpg -> %1N%2_6.gif", "x.jpeg -> %1N%2_6.gif",
+        << QStringList{"a.png -> %1N%2_5.gif", broken, "x.jpeg -> %1N%2_6.gif",
                        "holiday.tar.png -> %1N%2_7.gif"}
-        << QStringList{"PNG -> GIF", "JPG -> GIF", "JPEG -> GIF", "PNG -> GIF"} << sizes;
+        << QStringList{"PNG -> GIF", unreadable, "JPEG -> GIF", "PNG -> GIF"} << sizes;
 }
 
 void TestIQBatchDialog::forecast()
@@ -284,16 +293,50 @@ void TestIQBatchDialog::forecastMatchesWrittenFiles()
     QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a.png", "x.jpeg -> web_x.png"}));
 }
 
+void TestIQBatchDialog::forecastIsWhatIsWritten_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("names");
+
+    // photo, anim, huge, same.png, notanimage.jpg, pipe, same.bmp
+    const QString refused = QStringLiteral("not converted: ");
+    QTest::newRow("own names") << QString()
+                               << QStringList{"photo.jpg -> trip_photo_web_1.jpg",
+                                              "anim.gif -> trip_anim_web_1.jpg … trip_anim_web_3.jpg (3 files)",
+                                              "huge.gif -> " + refused, "same.png -> trip_same_web.jpg",
+                                              "notanimage.jpg -> " + refused, "pipe.png -> " + refused,
+                                              "same.bmp -> trip_same_web_1.jpg"};
+    // The refused sources take no number: the pictures after them are
+    // numbered as the worker numbers them.
+    QTest::newRow("numbered") << QStringLiteral("trip")
+                              << QStringList{"photo.jpg -> trip_trip_web_1.jpg",
+                                             "anim.gif -> trip_trip_web_2_1.jpg … trip_trip_web_2_3.jpg (3 files)",
+                                             "huge.gif -> " + refused, "same.png -> trip_trip_web_3.jpg",
+                                             "notanimage.jpg -> " + refused, "pipe.png -> " + refused,
+                                             "same.bmp -> trip_trip_web_4.jpg"};
+}
+
 void TestIQBatchDialog::forecastIsWhatIsWritten()
 {
+    QFETCH(QString, newName);
+    QFETCH(QStringList, names);
+
     QTemporaryDir in;
     const QString photo = in.filePath("photo.jpg");
     // Stored 40 x 30, upright 30 x 40.
     QVERIFY(fixtures::writeJpegWithOrientation(photo, fixtures::solid(QSize(40, 30), Qt::red), 6));
     const QString anim = in.filePath("anim.gif");
     QVERIFY(fixtures::writeGif(anim, {Qt::red, Qt::green, Qt::blue}, QSize(24, 18)));
+    // 200 frames of 4000 x 4000: past the bound, refused before a frame is decoded.
+    const QString huge = in.filePath("huge.gif");
+    QVERIFY(fixtures::writeSparseGif(huge, QSize(4000, 4000), 200));
     const QString samePng = writeImage(in.path(), "same.png", QSize(20, 10));
     QVERIFY(!samePng.isEmpty());
+    const QString notImage = in.filePath("notanimage.jpg");
+    writeFile(notImage, "plain text, no picture");
+    // Opened, a pipe would hold the dialog until something writes into it.
+    const QString pipe = makeSpecialFile(QStringLiteral("pipe"), in.path(), QStringLiteral("pipe.png"));
+    QVERIFY(!pipe.isEmpty());
     QVERIFY(fixtures::solid(QSize(22, 11), Qt::gray).save(in.filePath("same.bmp")));
     // A name already in the folder: the forecast and the worker step past it.
     QVERIFY(!writeImage(output, "trip_photo_web.jpg", QSize(4, 4)).isEmpty());
@@ -302,7 +345,9 @@ void TestIQBatchDialog::forecastIsWhatIsWritten()
     IQConvertSettings settings;
     settings.renameEnabled = true;
     settings.renamePrefix = QStringLiteral("trip_");
+    settings.renameNewName = newName;
     settings.renameSuffix = QStringLiteral("_web");
+    settings.renameStart = 1;
     settings.rotateEnabled = true;
     settings.rotateMode = 2; // a quarter turn right
     settings.resizeEnabled = true;
@@ -310,30 +355,42 @@ void TestIQBatchDialog::forecastIsWhatIsWritten()
     settings.resizeWidth = 12;
     IQBatchOptions* options = IQBatchOptions::instance();
     IQBatchDialog dialog(&settings, options, nullptr);
-    const QStringList files{photo, anim, samePng, in.filePath("same.bmp")};
+    const QStringList files{photo, anim, huge, samePng, notImage, pipe, in.filePath("same.bmp")};
     dialog.setFiles(files);
-    QCOMPARE(column(&dialog, 0), (QStringList{"photo.jpg -> trip_photo_web_1.jpg",
-                                              "anim.gif -> trip_anim_web_1.jpg … trip_anim_web_3.jpg (3 files)",
-                                              "same.png -> trip_same_web.jpg", "same.bmp -> trip_same_web_1.jpg"}));
+    const QStringList shown = column(&dialog, 0);
+    QCOMPARE(shown.size(), names.size());
+    for (int row = 0; row < names.size(); ++row)
+        QVERIFY2(names.at(row).endsWith(QStringLiteral(": ")) ? shown.at(row).startsWith(names.at(row))
+                                                              : shown.at(row) == names.at(row),
+                 qPrintable(shown.at(row)));
     QCOMPARE(column(&dialog, 2).first(), QStringLiteral("30 x 40 -> 12 x 9"));
 
-    // Every name shown, with the size shown, against the files written.
+    // Every name shown, with the size shown, against the files written; every
+    // refusal shown against the worker's reason.
     QList<QStringList> shownNames;
     QStringList shownSizes;
+    QStringList shownRefusals;
     const QAbstractItemModel* model = child<QTableView>(&dialog, "tableView")->model();
     for (int row = 0; row < files.size(); ++row) {
         const QString tip = model->index(row, 0).data(Qt::ToolTipRole).toString();
-        const QString name = column(&dialog, 0).at(row).section(QStringLiteral(" -> "), 1);
-        shownNames << (tip.isEmpty() ? QStringList{name} : tip.split(QLatin1Char('\n')));
+        const QString name = shown.at(row).section(QStringLiteral(" -> "), 1);
+        const QString refusedPrefix = QStringLiteral("not converted: ");
+        const bool refused = name.startsWith(refusedPrefix);
+        shownRefusals << (refused ? name.mid(refusedPrefix.size()) : QString());
+        shownNames << (refused ? QStringList() : tip.isEmpty() ? QStringList{name} : tip.split(QLatin1Char('\n')));
         shownSizes << column(&dialog, 2).at(row).section(QStringLiteral(" -> "), 1);
     }
-    QCOMPARE(shownNames.at(1), (QStringList{"trip_anim_web_1.jpg", "trip_anim_web_2.jpg", "trip_anim_web_3.jpg"}));
+    QCOMPARE(shownRefusals.at(2), IQAnimationBound::tooLargeText(QSize(4000, 4000), 200));
+    QCOMPARE(shownRefusals.at(4), QStringLiteral("The file cannot be read as an image."));
     QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
 
     IQConvertThread worker(files, &settings, options);
-    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
     worker.run();
-    QVERIFY(finished[0][1].toStringList().isEmpty());
+    QStringList reasons(files.size());
+    for (const QList<QVariant>& failure : std::as_const(failed))
+        reasons[failure.at(0).toInt()] = failure.at(2).toString();
+    QCOMPARE(reasons, shownRefusals);
     QStringList expected = before;
     for (int row = 0; row < files.size(); ++row) {
         for (const QString& name : shownNames.at(row)) {

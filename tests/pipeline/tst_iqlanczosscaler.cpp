@@ -11,7 +11,8 @@ namespace {
 
 // Scales through the streaming interface, one source row at a time, and
 // checks that every result row arrives once, top to bottom.
-QImage scaled(const QImage& source, const QSize& to, bool intoLines)
+QImage scaled(const QImage& source, const QSize& to, bool intoLines,
+              IQLanczosScaler::Loops loops = IQLanczosScaler::Loops::Vector)
 {
     const int bytes = source.format() == QImage::Format_Grayscale8 ? 1 : 4;
     QImage result(to, source.format());
@@ -21,6 +22,7 @@ QImage scaled(const QImage& source, const QSize& to, bool intoLines)
         inOrder = inOrder && y == next++;
         std::memcpy(result.scanLine(y), row, size_t(to.width()) * size_t(bytes));
     });
+    scaler.chooseLoops(loops);
     if (intoLines)
         scaler.writeInto(result.bits(), result.bytesPerLine());
     for (int y = 0; y < source.height(); ++y)
@@ -92,6 +94,42 @@ private slots:
             QVERIFY2(qAbs(smooth.constScanLine(2)[x] - 120) <= 2, qPrintable(QString::number(x)));
         QCOMPARE(int(kept.constScanLine(2)[4]), 40);
         QCOMPARE(int(kept.constScanLine(2)[12]), 200);
+    }
+
+    // The processor's vector loops and the portable ones give the same
+    // picture to within one level, whichever this machine runs by default.
+    void bothLoopsAgree_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("colour, both sides") << QSize(301, 203) << QSize(97, 61) << QImage::Format_ARGB32;
+        QTest::newRow("colour, odd shrink") << QSize(1000, 7) << QSize(3, 2) << QImage::Format_RGB32;
+        QTest::newRow("colour, one side") << QSize(64, 640) << QSize(64, 33) << QImage::Format_ARGB32;
+        QTest::newRow("colour, one column") << QSize(1, 500) << QSize(1, 9) << QImage::Format_RGB32;
+        QTest::newRow("colour, widths past eight floats") << QSize(129, 40) << QSize(17, 13) << QImage::Format_ARGB32;
+        QTest::newRow("grey") << QSize(257, 129) << QSize(31, 15) << QImage::Format_Grayscale8;
+        QTest::newRow("grey, to one pixel") << QSize(50, 50) << QSize(1, 1) << QImage::Format_Grayscale8;
+    }
+
+    void bothLoopsAgree()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QFETCH(QImage::Format, format);
+        const QImage source = noiseImage(from, 7).convertToFormat(format);
+        const QImage vector = scaled(source, to, false, IQLanczosScaler::Loops::Vector);
+        const QImage portable = scaled(source, to, false, IQLanczosScaler::Loops::Portable);
+        QVERIFY(!vector.isNull() && !portable.isNull());
+        const int bytes = format == QImage::Format_Grayscale8 ? 1 : 4;
+        int worst = 0;
+        for (int y = 0; y < to.height(); ++y) {
+            for (int x = 0; x < to.width() * bytes; ++x)
+                worst = qMax(worst, qAbs(vector.constScanLine(y)[x] - portable.constScanLine(y)[x]));
+        }
+        QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
+        if (!IQLanczosScaler::hasVectorLoops())
+            qInfo("this processor runs the portable loops only");
     }
 };
 

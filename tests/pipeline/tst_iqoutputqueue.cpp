@@ -37,14 +37,15 @@ private slots:
         QTest::addColumn<QString>("ends");        // per source: d done, f failed (nothing written), s stopped, - still running
         QTest::addColumn<QList<int>>("handOrder"); // the order sources are handed over in
         QTest::addColumn<QStringList>("inPlace");
+        QTest::addColumn<int>("prefix"); // how many sources from the first are put in place
 
-        QTest::newRow("in order") << "ddd" << QList<int>{0, 1, 2} << QStringList{"s0.png", "s1.png", "s2.png"};
-        QTest::newRow("last first") << "ddd" << QList<int>{2, 1, 0} << QStringList{"s0.png", "s1.png", "s2.png"};
-        QTest::newRow("a failure does not hold back") << "dfd" << QList<int>{2, 1, 0} << QStringList{"s0.png", "s2.png"};
-        QTest::newRow("stopped in the middle") << "dsd" << QList<int>{0, 2, 1} << QStringList{"s0.png"};
-        QTest::newRow("stopped first, the rest done before") << "sdd" << QList<int>{2, 1, 0} << QStringList();
-        QTest::newRow("done after the stopped one") << "dsd" << QList<int>{1, 0, 2} << QStringList{"s0.png"};
-        QTest::newRow("never handed over") << "d-d" << QList<int>{2, 0} << QStringList{"s0.png"};
+        QTest::newRow("in order") << "ddd" << QList<int>{0, 1, 2} << QStringList{"s0.png", "s1.png", "s2.png"} << 3;
+        QTest::newRow("last first") << "ddd" << QList<int>{2, 1, 0} << QStringList{"s0.png", "s1.png", "s2.png"} << 3;
+        QTest::newRow("a failure does not hold back") << "dfd" << QList<int>{2, 1, 0} << QStringList{"s0.png", "s2.png"} << 3;
+        QTest::newRow("stopped in the middle") << "dsd" << QList<int>{0, 2, 1} << QStringList{"s0.png"} << 1;
+        QTest::newRow("stopped first, the rest done before") << "sdd" << QList<int>{2, 1, 0} << QStringList() << 0;
+        QTest::newRow("done after the stopped one") << "dsd" << QList<int>{1, 0, 2} << QStringList{"s0.png"} << 1;
+        QTest::newRow("never handed over") << "d-d" << QList<int>{2, 0} << QStringList{"s0.png"} << 1;
     }
     // What is left is a prefix of the list in complete files; nothing staged remains.
     void staysInListOrder()
@@ -52,6 +53,7 @@ private slots:
         QFETCH(QString, ends);
         QFETCH(QList<int>, handOrder);
         QFETCH(QStringList, inPlace);
+        QFETCH(int, prefix);
         {
             IQOutputQueue queue(int(ends.size()));
             for (const int index : handOrder) {
@@ -61,8 +63,10 @@ private slots:
                                end != 's');
             }
             queue.dropHeldBack();
-            for (int i = 0; i < ends.size(); ++i)
+            for (int i = 0; i < ends.size(); ++i) {
                 QVERIFY(queue.failure(i).isEmpty());
+                QCOMPARE(queue.isInPlace(i), i < prefix);
+            }
         }
         QCOMPARE(names(), inPlace);
         for (const QString& name : inPlace)

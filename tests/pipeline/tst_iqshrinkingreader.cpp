@@ -1,4 +1,6 @@
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,94 @@ private slots:
         const QImage qtTwice = qtScaled.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(fixtures::psnr(twice, source) >= fixtures::psnr(qtTwice, source) - 0.5,
                  qPrintable(QString("%1 dB against Qt's %2 dB").arg(fixtures::psnr(twice, source)).arg(fixtures::psnr(qtTwice, source))));
+    }
+
+    // What a read holds besides its picture is counted as it is: a
+    // progressive JPEG keeps every block's coefficients until its last scan,
+    // a lossless VovU file is decoded whole at its own size; a baseline JPEG
+    // and a lossy VovU file hold only rows of it.
+    void countsWhatTheReadHolds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("holdsWhole");
+        QTest::newRow("baseline jpeg") << "photo.jpg" << false << 90 << false;
+        QTest::newRow("progressive jpeg") << "photo.jpg" << true << 90 << true;
+        QTest::newRow("lossy webp") << "photo.webp" << false << 80 << false;
+        QTest::newRow("lossless webp") << "photo.webp" << false << 100 << true;
+    }
+
+    void countsWhatTheReadHolds()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, progressive);
+        QFETCH(int, quality);
+        QFETCH(bool, holdsWhole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QSize source(1600, 1200);
+        QImageWriter writer(path);
+        writer.setQuality(quality);
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY(writer.write(noiseImage(source, 3).convertToFormat(QImage::Format_RGB32)));
+        const QSize shrunk(400, 300);
+        const qint64 working = IQShrinkingReader::workingBytes(path, source, shrunk, QImageIOHandler::TransformationNone);
+        // Two bytes for each of the luminance's coefficients, or four for each pixel.
+        const qint64 whole = qint64(source.width()) * source.height() * 2;
+        QVERIFY2((working >= whole) == holdsWhole, qPrintable(QString::number(working)));
+        QVERIFY(working > 0);
+        const QImage image = IQShrinkingReader::read(path, shrunk);
+        QCOMPARE(image.size(), shrunk);
+    }
+
+    // A VovU file is decoded by libwebp straight at the size asked for, each
+    // pixel the average of those it covers: as close to the source as Qt's
+    // smooth scale of the whole picture.
+    void shrinksVovuWhileDecoding()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("stripes.webp");
+        QVERIFY(fixtures::stripes(QSize(1200, 800)).save(path, "webp", 100));
+        const QImage source(path);
+        const QSize size(300, 200);
+        const QImage image = IQShrinkingReader::read(path, size);
+        QCOMPARE(image.size(), size);
+        const QImage qtScaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(fixtures::psnr(image, qtScaled) > 30, qPrintable(QString::number(fixtures::psnr(image, qtScaled))));
+    }
+
+    // A narrow JPEG shrunk a long way is made from the whole of its width and
+    // height, not from the part a wrongly assumed DCT scale would cover: a
+    // picture dark on its left (or top) half and light on the other gives a
+    // dark and a light pixel.
+    void shrinksNarrowJpegsWhole_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("20 x 20 to 2 x 2") << QSize(20, 20) << QSize(2, 2);
+        QTest::newRow("20 x 20 to 4 x 3") << QSize(20, 20) << QSize(4, 3);
+        QTest::newRow("28 x 36 to 2 x 2") << QSize(28, 36) << QSize(2, 2);
+    }
+
+    void shrinksNarrowJpegsWhole()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QTemporaryDir dir;
+        for (const bool across : {true, false}) {
+            QImage picture(from, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter(&picture).fillRect(across ? QRect(0, 0, from.width() / 2, from.height())
+                                               : QRect(0, 0, from.width(), from.height() / 2), Qt::black);
+            const QString path = dir.filePath("halves.jpg");
+            QVERIFY(picture.save(path, nullptr, 100));
+            const QImage image = IQShrinkingReader::read(path, to);
+            QCOMPARE(image.size(), to);
+            const QPoint last = across ? QPoint(to.width() - 1, 0) : QPoint(0, to.height() - 1);
+            QVERIFY2(qGray(image.pixel(0, 0)) < 64, qPrintable(QString::number(qGray(image.pixel(0, 0)))));
+            QVERIFY2(qGray(image.pixel(last)) > 191, qPrintable(QString::number(qGray(image.pixel(last)))));
+        }
     }
 
     // A JPEG cut short gives nothing rather than a part of the picture; the

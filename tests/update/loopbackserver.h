@@ -16,6 +16,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -27,6 +28,7 @@ struct CannedReply
         Chunked,        // chunked transfer, no Content-Length
         Truncated,      // a Content-Length larger than the body, then close
         Stalled,        // a Content-Length, half the body, then nothing more
+        Endless,        // chunked transfer of the body over and over, never ending
     };
 
     QByteArray status = "200 OK";
@@ -117,6 +119,16 @@ public:
     QStringList requestedPaths() const { return paths; }
     QByteArray lastUserAgent() const { return userAgent; }
 
+    // Endless replies whose connection the client has not yet closed.
+    int endlessOpen() const
+    {
+        int open = 0;
+        for (const QPointer<QTcpSocket>& socket : endless)
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                ++open;
+        return open;
+    }
+
     // Ends every stalled reply by closing its connection.
     void dropStalled()
     {
@@ -179,9 +191,26 @@ private:
             socket->flush();
             stalled.append(socket);
             return;
+        case CannedReply::Endless:
+            socket->write(out + "Transfer-Encoding: chunked\r\n\r\n");
+            sendForever(socket, reply.body);
+            return;
         }
         socket->write(out);
         socket->disconnectFromHost();
+    }
+
+    // Keeps a little ahead of what the client reads, until it hangs up.
+    void sendForever(QTcpSocket* socket, const QByteArray& body)
+    {
+        const QByteArray chunk = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, chunk] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024)
+                socket->write(chunk);
+        });
+        timer->start(1);
+        endless.append(socket);
     }
 
     bool tls;
@@ -190,4 +219,5 @@ private:
     QStringList paths;
     QByteArray userAgent;
     QList<QPointer<QTcpSocket>> stalled;
+    QList<QPointer<QTcpSocket>> endless;
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
 #include "tests/update/loopbackserver.h"
+#include "tests/update/signingkey.h"
 #include "update/downloader.h"
 
 namespace {
@@ -28,6 +30,10 @@ QByteArray installerBytes()
 }
 
 const QString kFailure = QStringLiteral("Cannot execute downloaded package!|");
+const QString kUnsigned = QStringLiteral("The update is not signed by its publisher, so it is not started here. "
+                                         "Its address opens in your browser instead.|");
+const QString kChanged =
+    QStringLiteral("The downloaded update has changed since it was checked, so it was not started.|");
 
 } // namespace
 
@@ -40,7 +46,10 @@ class TestDownloader : public QObject
     std::unique_ptr<LoopbackServer> https;
     std::unique_ptr<LoopbackServer> http;
     std::unique_ptr<Downloader> downloader;
+    SigningKey publisher;
+    SigningKey stranger;
     QStringList launched;
+    QList<QUrl> opened;
 
     QString updatesDir() const { return dir.filePath(QStringLiteral("updates")); }
 
@@ -52,6 +61,8 @@ class TestDownloader : public QObject
         downloader->setUrlId(QStringLiteral("https://example.test/update.json"));
         downloader->setFileName(QStringLiteral("setup.run"));
         downloader->setExpectedChecksum(sha256Of(body));
+        downloader->setPublicKey(publisher.publicKey());
+        downloader->setExpectedSignature(publisher.sign(body));
         downloader->setMandatoryUpdate(mandatory);
         downloader->setLauncher([this](const QString& program, const QString& workingDir) {
             launched << program + QLatin1Char('|') + workingDir;
@@ -61,6 +72,11 @@ class TestDownloader : public QObject
 
     QPushButton* button(const char* name) const { return downloader->findChild<QPushButton*>(name); }
     QString label(const char* name) const { return downloader->findChild<QLabel*>(name)->text(); }
+    QString installerPath() const { return QDir(updatesDir()).filePath(QStringLiteral("setup.run")); }
+
+public slots:
+    // Stands in for the desktop's browser.
+    void open(const QUrl& url) { opened << url; }
 
 private slots:
     void initTestCase()
@@ -70,6 +86,9 @@ private slots:
         QVERIFY(english.load(QStringLiteral(":/update/update_en")));
         QCoreApplication::installTranslator(&english);
         QVERIFY(dir.isValid());
+        QVERIFY(publisher.isValid());
+        QVERIFY(stranger.isValid());
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
         https = std::make_unique<LoopbackServer>(true);
         http = std::make_unique<LoopbackServer>(false);
         QVERIFY(https->isListening());
@@ -79,6 +98,7 @@ private slots:
     void init()
     {
         launched.clear();
+        opened.clear();
         QDir(updatesDir()).removeRecursively();
     }
 
@@ -88,7 +108,11 @@ private slots:
         downloader.reset();
     }
 
-    void cleanupTestCase() { QCOMPARE(http->requestCount(), 0); }
+    void cleanupTestCase()
+    {
+        QCOMPARE(http->requestCount(), 0);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
 
     void sizeText_data()
     {
@@ -259,26 +283,180 @@ private slots:
         QVERIFY(launched.isEmpty());
     }
 
-    // OK starts the verified file and asks to quit; Cancel keeps the window
-    // with its Open button, which asks again.
-    void installPrompt()
+    // Downloads setup.run and declines the install question, leaving the
+    // window with its Open button.
+    void downloadAndDecline(const QByteArray& body)
     {
-        const QByteArray body = installerBytes();
         https->serve(QStringLiteral("/setup"), CannedReply::ok(body));
-        prepare(body);
-        QSignalSpy quit(downloader.get(), &Downloader::quitRequested);
         BoxAnswerer boxes({QMessageBox::Cancel});
         downloader->startDownload(https->url("/setup"));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        QVERIFY(button("openButton")->isVisible());
+    }
+
+    // OK starts the verified file and asks to quit; Cancel keeps the window
+    // with its Open button, which asks again. What starts is a copy of the
+    // verified bytes in a folder of its own, that nobody else can change.
+    void installPrompt()
+    {
+        const QByteArray body = installerBytes();
+        prepare(body);
+        QSignalSpy quit(downloader.get(), &Downloader::quitRequested);
+        downloadAndDecline(body);
         QVERIFY(launched.isEmpty());
         QCOMPARE(quit.size(), 0);
         QVERIFY(downloader->isVisible());
         QCOMPARE(label("timeLabel"), QStringLiteral("Click the \"Open\" button to apply the update"));
 
-        boxes.setAnswers({QMessageBox::Ok});
+        QByteArray started;
+        QFileDevice::Permissions folder;
+        QFileDevice::Permissions file;
+        downloader->setLauncher([&](const QString& program, const QString& workingDir) {
+            launched << program + QLatin1Char('|') + workingDir;
+            // The original swapped now: the copy already checked stays what it was.
+            QFile original(installerPath());
+            if (original.open(QIODevice::WriteOnly))
+                original.write(QByteArray(body.size(), 'x'));
+            original.close();
+            started = readFile(program);
+            folder = QFileInfo(QFileInfo(program).path()).permissions();
+            file = QFileInfo(program).permissions();
+            return true;
+        });
+        BoxAnswerer boxes({QMessageBox::Ok});
         button("openButton")->click();
-        QCOMPARE(launched, QStringList{QDir(updatesDir()).filePath("setup.run") + "|" + QDir(updatesDir()).absolutePath()});
+        QCOMPARE(launched.size(), 1);
+        const QString program = launched.at(0).section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(launched.at(0).section(QLatin1Char('|'), 1), QDir(updatesDir()).absolutePath());
+        QCOMPARE(QFileInfo(program).fileName(), QStringLiteral("setup.run"));
+        QCOMPARE(QFileInfo(QFileInfo(program).path()).path(), QDir(updatesDir()).absolutePath());
+        QCOMPARE(started, body);
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(folder & others, QFileDevice::Permissions());
+        QCOMPARE(file & (others | QFileDevice::WriteOwner), QFileDevice::Permissions());
+        QVERIFY(file & QFileDevice::ExeOwner);
         QCOMPARE(quit.size(), 1);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // A copy that could not be started is not left behind.
+    void failedStartLeavesNoCopy()
+    {
+        const QByteArray body = installerBytes();
+        prepare(body);
+        downloadAndDecline(body);
+        downloader->setLauncher([](const QString&, const QString&) { return false; });
+        BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Close});
+        button("openButton")->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.at(1), kFailure);
+        QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"setup.run"});
+    }
+
+    // A file changed in the download folder after it was verified is not
+    // started: the window says so, drops the file and offers no Open again.
+    void changedAfterVerification_data()
+    {
+        QTest::addColumn<QByteArray>("replacement");  // empty: the file is deleted
+        const QByteArray body = installerBytes();
+        QByteArray flipped = body;
+        flipped[2500] = char(flipped[2500] ^ 1);
+        QTest::newRow("one byte changed") << flipped;
+        QTest::newRow("other program, same size") << QByteArray(body.size(), 'x');
+        QTest::newRow("longer") << body + "tail";
+        QTest::newRow("cut short") << body.left(100);
+        QTest::newRow("deleted") << QByteArray();
+    }
+
+    void changedAfterVerification()
+    {
+        QFETCH(QByteArray, replacement);
+        const QByteArray body = installerBytes();
+        prepare(body);
+        downloadAndDecline(body);
+        QFile::remove(installerPath());
+        if (!replacement.isEmpty())
+            writeFile(installerPath(), replacement);
+
+        BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Close});
+        button("openButton")->click();
+        QCOMPARE(boxes.texts.size(), 2);  // the install question, then this
+        QCOMPARE(boxes.texts.at(1), kChanged);
+        QVERIFY(launched.isEmpty());
+        QVERIFY(!QFile::exists(installerPath()));
+        QVERIFY(!button("openButton")->isVisible());
+        // No copy is left behind either.
+        QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // The signature decides: only an installer signed with the publisher's
+    // key is offered for running; any other is removed and its address
+    // handed to the browser.
+    void signature_data()
+    {
+        QTest::addColumn<QString>("signer");  // publisher, stranger or other bytes
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("signed by the publisher") << "publisher" << true;
+        QTest::newRow("signed by another key") << "stranger" << false;
+        QTest::newRow("signature of other bytes") << "other bytes" << false;
+    }
+
+    void signature()
+    {
+        QFETCH(QString, signer);
+        QFETCH(bool, offered);
+        const QByteArray body = installerBytes();
+        https->serve(QStringLiteral("/signed"), CannedReply::ok(body));
+        prepare(body);
+        if (signer == QLatin1String("stranger"))
+            downloader->setExpectedSignature(stranger.sign(body));
+        else if (signer == QLatin1String("other bytes"))
+            downloader->setExpectedSignature(publisher.sign(body + "x"));
+        QSignalSpy finished(downloader.get(), &Downloader::downloadFinished);
+        BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Close});
+
+        downloader->startDownload(https->url("/signed"));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        if (offered) {
+            QVERIFY(boxes.texts.at(0).startsWith(QLatin1String("<h3>In order to install the update")));
+            QCOMPARE(launched.size(), 1);
+            QCOMPARE(finished.size(), 1);
+            QVERIFY(opened.isEmpty());
+        } else {
+            QCOMPARE(boxes.texts.at(0), kUnsigned);
+            QVERIFY(launched.isEmpty());
+            QCOMPARE(finished.size(), 0);
+            QCOMPARE(opened, QList<QUrl>{https->url("/signed")});
+            QVERIFY(!QFile::exists(installerPath()));
+            QVERIFY(!QFile::exists(installerPath() + QStringLiteral(".part")));
+            QVERIFY(!downloader->isVisible());
+        }
+    }
+
+    // A chunked download that never ends, with no size declared anywhere,
+    // stops once it passes the limit; nothing of it is left on disk.
+    void endlessDownloadStopsAtTheLimit()
+    {
+        const QByteArray body = installerBytes();
+        https->serve(QStringLiteral("/endless"), CannedReply::ok(QByteArray(16 * 1024, 'e'), CannedReply::Endless));
+        prepare(body);
+        const qint64 limit = 256 * 1024;
+        downloader->setSizeLimit(limit);
+        QSignalSpy finished(downloader.get(), &Downloader::downloadFinished);
+        BoxAnswerer boxes({QMessageBox::Close});
+
+        downloader->startDownload(https->url("/endless"));
+        QTRY_VERIFY_WITH_TIMEOUT(https->requestedPaths().endsWith(QStringLiteral("/endless")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
+        QCOMPARE(boxes.texts.at(0), kFailure);
+        QTRY_COMPARE_WITH_TIMEOUT(https->endlessOpen(), 0, 10000);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(launched.isEmpty());
+        QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // The default launcher makes the verified file executable and starts it
@@ -372,23 +550,39 @@ private slots:
         QVERIFY(!QFile::exists(updates + QStringLiteral("/setup.run.part")));
     }
 
-    // Only https, and only with a checksum to verify against: otherwise no
-    // request goes out and no window shows.
+    // Only https, and only with a checksum, a signature and a key to verify
+    // against: otherwise no request goes out and no window shows.
     void refusesUnverifiableDownloads_data()
     {
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("checksum");
-        QTest::newRow("http") << true << sha256Of("x");
-        QTest::newRow("no checksum") << false << QString();
-        QTest::newRow("malformed checksum") << false << QStringLiteral("abc");
+        QTest::addColumn<QString>("signature");  // "valid": the publisher's
+        QTest::addColumn<QString>("key");        // "valid": the publisher's
+        const QString valid = QStringLiteral("valid");
+        QTest::newRow("http") << true << sha256Of("x") << valid << valid;
+        QTest::newRow("no checksum") << false << QString() << valid << valid;
+        QTest::newRow("malformed checksum") << false << QStringLiteral("abc") << valid << valid;
+        QTest::newRow("no signature") << false << sha256Of("x") << QString() << valid;
+        QTest::newRow("signature not base64") << false << sha256Of("x") << QString(88, QLatin1Char('!')) << valid;
+        QTest::newRow("signature too short") << false << sha256Of("x") << QString::fromLatin1(QByteArray(63, 's').toBase64())
+                                             << valid;
+        QTest::newRow("no key") << false << sha256Of("x") << valid << QString();
+        QTest::newRow("not a key") << false << sha256Of("x") << valid << QStringLiteral("MCowBQYDK2VwAyEA");
+        // The loopback certificate's RSA key: a key, but not an Ed25519 one.
+        QTest::newRow("RSA key") << false << sha256Of("x") << valid
+                                 << QString::fromLatin1(loopbackCertificate().publicKey().toDer().toBase64());
     }
 
     void refusesUnverifiableDownloads()
     {
         QFETCH(bool, plain);
         QFETCH(QString, checksum);
+        QFETCH(QString, signature);
+        QFETCH(QString, key);
         prepare("x");
         downloader->setExpectedChecksum(checksum);
+        downloader->setExpectedSignature(signature == QLatin1String("valid") ? publisher.sign("x") : signature);
+        downloader->setPublicKey(key == QLatin1String("valid") ? publisher.publicKey() : key);
         // Counted by path: a download an earlier test left running may still
         // reach the server now.
         const qsizetype before = https->requestedPaths().count(QStringLiteral("/x"));

@@ -11,6 +11,8 @@
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
 #include "tests/update/loopbackserver.h"
+#include "tests/update/signingkey.h"
+#include "core/iqidentity.h"
 #include "update/downloader.h"
 #include "update/iqupdateregistry.h"
 #include "update/updater.h"
@@ -48,6 +50,8 @@ class TestUpdater : public QObject
     std::unique_ptr<LoopbackServer> https;
     std::unique_ptr<LoopbackServer> http;
     QList<QUrl> opened;
+    SigningKey publisher;
+    SigningKey stranger;
 
     // An Updater set up as the main window sets one up, for a manifest
     // served at path.
@@ -59,6 +63,7 @@ class TestUpdater : public QObject
         updater->setModuleName(kModule);
         updater->setChannel(1);
         updater->setDownloadDir(dir.path());
+        updater->setPublicKey(publisher.publicKey());
         return updater;
     }
 
@@ -87,6 +92,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
         QVERIFY(dir.isValid());
+        QVERIFY(publisher.isValid());
+        QVERIFY(stranger.isValid());
         https = std::make_unique<LoopbackServer>(true);
         http = std::make_unique<LoopbackServer>(false);
         QVERIFY(https->isListening());
@@ -304,8 +311,10 @@ private slots:
         https->serve(downloadPath.section(QLatin1Char('?'), 0, 0), CannedReply::ok(installer));
         QUrl downloadUrl = https->url(QString());
         downloadUrl = QUrl(downloadUrl.toString() + downloadPath);
-        const QByteArray body = manifest(
-            {entry("1.8", {{"download-url", downloadUrl.toString()}, {"sha256", sha256Of(installer)}, {"size", 3000}})});
+        const QByteArray body = manifest({entry("1.8", {{"download-url", downloadUrl.toString()},
+                                                        {"sha256", sha256Of(installer)},
+                                                        {"signature", publisher.sign(installer)},
+                                                        {"size", 3000}})});
         auto updater = updaterFor(QStringLiteral("/download.json"), body);
         updater->downloader()->setLauncher([](const QString&, const QString&) { return false; });
         QSignalSpy downloaded(updater.get(), &Updater::downloadFinished);
@@ -334,6 +343,16 @@ private slots:
         QTest::newRow("page wins over download")
             << QJsonObject{{"open-url", page}, {"download-url", installer}, {"sha256", sha256Of("x")}} << page;
         QTest::newRow("no checksum: browser") << QJsonObject{{"download-url", installer}} << installer;
+        QTest::newRow("no signature: browser")
+            << QJsonObject{{"download-url", installer}, {"sha256", sha256Of("x")}} << installer;
+        QTest::newRow("signature not 64 bytes: browser")
+            << QJsonObject{{"download-url", installer},
+                           {"sha256", sha256Of("x")},
+                           {"signature", QString::fromLatin1(QByteArray(32, 's').toBase64())}}
+            << installer;
+        QTest::newRow("signature not base64: browser")
+            << QJsonObject{{"download-url", installer}, {"sha256", sha256Of("x")}, {"signature", QString(88, '*')}}
+            << installer;
         QTest::newRow("http page") << QJsonObject{{"open-url", "http://127.0.0.1:1/notes"}} << "";
         QTest::newRow("file address") << QJsonObject{{"download-url", "file:///etc/hostname"}} << "";
         QTest::newRow("http download")
@@ -352,6 +371,86 @@ private slots:
         QCOMPARE(opened, opens.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opens)});
         QCOMPARE(https->requestCount() - before, 1);
         QVERIFY(!updater->downloader()->isVisible());
+    }
+
+    // Unsigned, wrongly signed and signed installers, from the manifest on:
+    // only the one signed with the configured key is downloaded and started;
+    // the others reach the browser, and nothing of them runs.
+    void signedInstallers_data()
+    {
+        QTest::addColumn<QString>("signer");  // none, stranger or publisher
+        QTest::addColumn<bool>("keyConfigured");
+        QTest::addColumn<bool>("downloaded");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("unsigned") << "none" << true << false << false;
+        QTest::newRow("signed with another key") << "stranger" << true << true << false;
+        QTest::newRow("signed, but no valid key configured") << "publisher" << false << false << false;
+        QTest::newRow("signed with the configured key") << "publisher" << true << true << true;
+    }
+
+    void signedInstallers()
+    {
+        QFETCH(QString, signer);
+        QFETCH(bool, keyConfigured);
+        QFETCH(bool, downloaded);
+        QFETCH(bool, started);
+        const QByteArray installer(4000, 'n');
+        const QString path = QStringLiteral("/signed/%1.run").arg(QTest::currentDataTag()).replace(' ', '-');
+        https->serve(path, CannedReply::ok(installer));
+        QJsonObject extra{{"download-url", https->url(path).toString()}, {"sha256", sha256Of(installer)}};
+        if (signer != QLatin1String("none"))
+            extra.insert("signature", (signer == QLatin1String("publisher") ? publisher : stranger).sign(installer));
+        auto updater = updaterFor(path + QStringLiteral(".json"), manifest({entry("1.8", extra)}));
+        if (!keyConfigured)
+            updater->setPublicKey(QStringLiteral("not a key"));
+        QStringList launched;
+        updater->downloader()->setLauncher([&launched](const QString& program, const QString&) {
+            launched << readFile(program);
+            return true;
+        });
+        BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Close});
+
+        QCOMPARE(check(updater.get()), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || !launched.isEmpty(), 10000);
+        QCOMPARE(https->requestedPaths().count(path), downloaded ? 1 : 0);
+        QCOMPARE(launched, started ? QStringList{QString::fromLatin1(installer)} : QStringList());
+        QCOMPARE(opened, started ? QList<QUrl>() : QList<QUrl>{https->url(path)});
+        updater->downloader()->hide();
+    }
+
+    // The key the program ships with is one the download window accepts.
+    void builtInKeyIsUsable()
+    {
+        Updater updater;
+        QVERIFY(!updater.downloader()->hasPublicKey());
+        updater.setPublicKey(builtInUpdatePublicKey());
+        QVERIFY(updater.downloader()->hasPublicKey());
+    }
+
+    void readsTheSignature_data()
+    {
+        QTest::addColumn<QJsonValue>("signature");
+        QTest::addColumn<bool>("kept");
+        const QString valid = QString::fromLatin1(QByteArray(64, 's').toBase64());
+        QTest::newRow("64 bytes") << QJsonValue(valid) << true;
+        QTest::newRow("63 bytes") << QJsonValue(QString::fromLatin1(QByteArray(63, 's').toBase64())) << false;
+        QTest::newRow("not base64") << QJsonValue(QString(88, '*')) << false;
+        QTest::newRow("a number") << QJsonValue(64) << false;
+        QTest::newRow("absent") << QJsonValue() << false;
+    }
+
+    void readsTheSignature()
+    {
+        QFETCH(QJsonValue, signature);
+        QFETCH(bool, kept);
+        QJsonObject extra;
+        if (!signature.isNull())
+            extra.insert("signature", signature);
+        Updater updater;
+        updater.setModuleName(kModule);
+        updater.setChannel(1);
+        QVERIFY(updater.applyManifest(manifest({entry("2.0", extra)})));
+        QCOMPARE(updater.signature(), kept ? signature.toString() : QString());
     }
 
     // The manifest's texts are shown as they are written, never as markup;

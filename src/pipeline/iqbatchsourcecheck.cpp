@@ -1,0 +1,44 @@
+#include "pipeline/iqbatchsourcecheck.h"
+
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqreadablefile.h"
+
+#include <QImageReader>
+
+QString IQBatchSourceCheck::beforeOpening(const QString& path, const IQConvertSettings& settings)
+{
+    QString refusal;
+    if (!IQReadableFile::check(path, &refusal))
+        return refusal;
+    if (!IQOutputNaming::validNameParts(settings))
+        return tr("The new name, prefix or suffix holds a folder separator.");
+    return QString();
+}
+
+QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount)
+{
+    if (!reader.canRead())
+        return unreadableText();
+    if (frameCount > 1) {
+        const QSize canvas = IQAnimationBound::canvasSize(reader);
+        if (IQAnimationBound::exceeds(canvas, frameCount))
+            return IQAnimationBound::tooLargeText(canvas, frameCount);
+    }
+    return QString();
+}
+
+QString IQBatchSourceCheck::check(const QString& path, const IQConvertSettings& settings)
+{
+    const QString refusal = beforeOpening(path, settings);
+    if (!refusal.isEmpty())
+        return refusal;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return beforeReading(reader, qMax(1, reader.imageCount()));
+}
+
+QString IQBatchSourceCheck::unreadableText()
+{
+    return tr("The file cannot be read as an image.");
+}

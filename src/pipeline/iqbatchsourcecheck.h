@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "pipeline/iqconvertsettings.h"
+
+class QImageReader;
+
+// What the batch converter refuses before it decodes a source, and why. The
+// worker acts on it and the batch dialog forecasts with it, so a refused
+// source is neither written nor shown under a name, and takes no number.
+class IQBatchSourceCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(IQBatchSourceCheck)
+
+public:
+    // Before the file is opened: a pipe, device or folder (a reader would
+    // wait on it for ever), or name parts that would write into another
+    // folder. Empty when the file may be opened.
+    static QString beforeOpening(const QString& path, const IQConvertSettings& settings);
+
+    // For the reader on an admitted file, before its first read (some
+    // readers count frames wrongly after one), with the frames it counts:
+    // a file no reader takes, or an animation past the bound. Empty when
+    // its frames may be decoded.
+    static QString beforeReading(QImageReader& reader, int frameCount);
+
+    // Both checks on a reader of the batch worker's own kind.
+    static QString check(const QString& path, const IQConvertSettings& settings);
+
+    // Why a file is not converted that no reader could decode.
+    static QString unreadableText();
+};

@@ -1,0 +1,296 @@
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <limits>
+
+#include <tiffio.h>
+
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagereaderlimit.h"
+#include "pipeline/iqjpegshrinkingreader.h"
+#include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/pngchunks.h"
+
+// Small files that declare huge pictures or endless work. Each must end as a
+// failed source of the batch, with the message Qt's own limit gives where it
+// is memory, without the process ever holding much, and without aborting.
+
+namespace {
+
+using IQImageReadLimit::Refusal;
+
+constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
+
+// The most this process has held at once, from the kernel's count.
+qint64 peakBytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// An RGB PNG of side x side whose data are a few zero bytes.
+QByteArray hugePng(int side)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", qCompress(QByteArray(16, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
+}
+
+// One deflated strip of a few zero bytes standing for a picture of any size.
+bool writeHugeTiff(const QString& path, quint32 width, quint32 height, int samples)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, samples == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    QByteArray strip = qCompress(QByteArray(64, 0)).mid(4);
+    const bool written = TIFFWriteRawStrip(tiff, 0, strip.data(), strip.size()) == strip.size();
+    TIFFClose(tiff);
+    return written;
+}
+
+// A small progressive grey JPEG whose frame header is made to declare
+// side x side, cut after its first scan.
+QByteArray cutProgressiveJpeg(int side)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(fixtures::stripes(QSize(64, 64)).convertToFormat(QImage::Format_Grayscale8)))
+        return QByteArray();
+    const qsizetype frame = bytes.indexOf("\xff\xc2");
+    const qsizetype firstScan = bytes.indexOf("\xff\xda");
+    const qsizetype secondScan = bytes.indexOf("\xff\xda", firstScan + 2);
+    if (frame < 0 || firstScan < 0 || secondScan < 0)
+        return QByteArray();
+    qToBigEndian(quint16(side), bytes.data() + frame + 5);
+    qToBigEndian(quint16(side), bytes.data() + frame + 7);
+    return bytes.left(secondScan);
+}
+
+// Entropy-coded bits with 0xff bytes stuffed as a JPEG wants them.
+struct JpegBits
+{
+    QByteArray bytes;
+    quint32 pending = 0;
+    int count = 0;
+    void put(quint32 value, int bits)
+    {
+        for (int b = bits - 1; b >= 0; --b) {
+            pending = (pending << 1) | ((value >> b) & 1u);
+            if (++count == 8)
+                flush();
+        }
+    }
+    void flush()
+    {
+        bytes += char(pending);
+        if (pending == 0xff)
+            bytes += char(0);
+        pending = 0;
+        count = 0;
+    }
+    void finish()
+    {
+        while (count != 0)
+            put(1, 1);
+    }
+};
+
+QByteArray marker(quint8 code, const QByteArray& body)
+{
+    QByteArray bytes(4, 0);
+    bytes[0] = char(0xff);
+    bytes[1] = char(code);
+    qToBigEndian(quint16(body.size() + 2), bytes.data() + 2);
+    return bytes + body;
+}
+
+// A progressive grey JPEG of side x side made only of near-empty scans: each
+// skips every block in runs of end-of-band codes, a few bytes, yet libjpeg
+// passes over each block of the picture once per scan.
+QByteArray manyScansJpeg(int side, int scans)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    bytes += marker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
+    QByteArray frame(6, 0);
+    frame[0] = 8;
+    qToBigEndian(quint16(side), frame.data() + 1);
+    qToBigEndian(quint16(side), frame.data() + 3);
+    frame[5] = 1;
+    bytes += marker(0xc2, frame + QByteArray("\x01\x11\x00", 3));
+    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
+    QByteArray table(17, 0);
+    table[0] = 0x10;
+    table[1] = 1;
+    bytes += marker(0xc4, table + QByteArray(1, char(0xe0)));
+    const QByteArray scan = marker(0xda, QByteArray("\x01\x01\x00\x01\x3f\x00", 6));
+    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
+    JpegBits bits;
+    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
+        bits.put(0, 1);
+        bits.put(0x3fff, 14); // 2^14 + 0x3fff = 32767 blocks
+    }
+    bits.finish();
+    for (int i = 0; i < scans; ++i)
+        bytes += scan + bits.bytes;
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+} // namespace
+
+class TestHostileReads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The rule every reader asks: Qt's own sums, never wrapping.
+    void limitCountsAsQtDoes_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<qint64>("working");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("100 megapixels") << qint64(12000) << qint64(8000) << 32 << qint64(0) << true;
+        QTest::newRow("exactly the limit") << qint64(16384) << qint64(32768) << 32 << qint64(0) << true;
+        QTest::newRow("one row past it") << qint64(16384) << qint64(32769) << 32 << qint64(0) << false;
+        QTest::newRow("grey rows padded") << qint64(1) << qint64(536870912) << 8 << qint64(0) << true;
+        QTest::newRow("grey rows padded, one more") << qint64(1) << qint64(536870913) << 8 << qint64(0) << false;
+        QTest::newRow("buffers count too") << qint64(16384) << qint64(16384) << 32 << qint64(1024) * 1024 * 1024 + 1
+                                           << false;
+        QTest::newRow("a row Qt cannot make") << qint64(536870911) << qint64(1) << 32 << qint64(0) << false;
+        QTest::newRow("sides that wrap") << (qint64(1) << 40) << (qint64(1) << 40) << 32 << qint64(0) << false;
+        QTest::newRow("buffers that wrap") << qint64(1) << qint64(1) << 32 << std::numeric_limits<qint64>::max()
+                                           << false;
+    }
+
+    void limitCountsAsQtDoes()
+    {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(int, bits);
+        QFETCH(qint64, working);
+        QFETCH(bool, allowed);
+        QCOMPARE(IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(width, height, bits), working), allowed);
+    }
+
+    // Each file is refused before its picture or buffers are allocated, with
+    // the reason the batch gives for a picture Qt's limit refuses, or as a
+    // file that cannot be read; nothing is written.
+    void batchRefusesCraftedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("resizeWidth");
+        QTest::addColumn<QString>("reason");
+        const QString memory = "needs more than 2048 MB";
+        const QString unreadable = "cannot be read as an image";
+        QTest::newRow("PNG of 26 000 x 26 000") << "huge.png" << hugePng(26000) << 0 << memory;
+        QTest::newRow("TIFF of 536 870 911 x 1") << "wide.tif" << QByteArray() << 0 << memory;
+        QTest::newRow("TIFF of 100 000 000 x 100 000 shrunk") << "vast.tif" << QByteArray() << 800 << memory;
+        QTest::newRow("progressive JPEG of 65 500 x 65 500, shrunk")
+            << "cut.jpg" << cutProgressiveJpeg(65500) << 800 << memory;
+        QTest::newRow("progressive JPEG of 65 500 x 65 500") << "cut.jpg" << cutProgressiveJpeg(65500) << 0 << memory;
+        QTest::newRow("JPEG of 10 000 scans") << "scans.jpg" << manyScansJpeg(1024, 10000) << 0 << unreadable;
+    }
+
+    void batchRefusesCraftedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, resizeWidth);
+        QFETCH(QString, reason);
+        QTemporaryDir source;
+        QTemporaryDir output;
+        const QString path = source.filePath(name);
+        if (name == "wide.tif")
+            QVERIFY(writeHugeTiff(path, 536870911, 1, 3));
+        else if (name == "vast.tif")
+            QVERIFY(writeHugeTiff(path, 100000000, 100000, 1));
+        else
+            QVERIFY(!bytes.isEmpty() && fixtures::writeBytes(path, bytes));
+        QVERIFY(QFileInfo(path).size() < 200 * 1024);
+
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 0;
+        IQConvertSettings settings;
+        settings.resizeEnabled = resizeWidth > 0;
+        settings.resizeWidth = resizeWidth;
+        IQConvertThread worker({path}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+        worker.run();
+
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][1].toStringList(), QStringList{path});
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
+        QVERIFY(QDir(output.path()).isEmpty());
+        const qint64 peak = peakBytes();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Scans that each pass over every block keep libjpeg busy before the
+    // first row; a stop is seen between them, long before the picture.
+    void stopEndsAProgressiveDecode()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scans.jpg");
+        QVERIFY(fixtures::writeBytes(path, manyScansJpeg(8000, 499)));
+        QElapsedTimer clock;
+        qint64 askedAt = -1;
+        const std::function<bool()> stopped = [&] {
+            if (askedAt < 0 && clock.elapsed() >= 200)
+                askedAt = clock.elapsed();
+            return askedAt >= 0;
+        };
+        clock.start();
+        Refusal refusal = Refusal::None;
+        const QImage image = IQJpegShrinkingReader::read(path, QSize(1000, 1000), QImageIOHandler::TransformationNone,
+                                                         stopped, &refusal);
+        const qint64 seenAfter = clock.elapsed() - askedAt;
+        QVERIFY(image.isNull());
+        QCOMPARE(refusal, Refusal::None);
+        QVERIFY(askedAt >= 0);
+        qInfo("stop seen %lld ms after it was asked", seenAfter);
+        // Generous: the machine running the suite may be busy.
+        QVERIFY2(seenAfter < 3000, qPrintable(QString("%1 ms").arg(seenAfter)));
+        QVERIFY2(peakBytes() < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peakBytes() >> 20)));
+    }
+};
+
+QTEST_MAIN(TestHostileReads)
+#include "tst_hostilereads.moc"
