@@ -153,16 +153,17 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
     QVERIFY(writeAnimation(longClip, frames, QSize(200, 150)));
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = 4;
-    // The stop reaches the source started last; those before it finish.
+    // The small picture is done long before the stop, which ends the animation.
     const QStringList files{in + "/a.png", longClip};
 
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
         QTRY_COMPARE_WITH_TIMEOUT(progress->labelText(), longClip, 30000);
         // A stop right after a source's first read writes nothing for it; once
-        // its (hidden, temporary) file is begun, the stop leaves it with the frames so far.
+        // its file is begun (hidden, under a temporary of its staging name),
+        // the stop leaves it with the frames so far.
         QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(out).entryList({QStringLiteral(".long.gif.*")}, QDir::Files | QDir::Hidden).isEmpty(), 30000);
+            !QDir(out).entryList({QStringLiteral("*.long.gif.*")}, QDir::Files | QDir::Hidden).isEmpty(), 30000);
         progress->findChild<QPushButton*>()->click();
     });
     const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);
