@@ -41,7 +41,7 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings)
 {
-    if (reader.fileName().isEmpty() || reader.imageCount() > 1 || !IQShrinkingReader::canRead(reader.fileName()))
+    if (reader.fileName().isEmpty() || reader.imageCount() > 1)
         return QSize();
     const QSize stored = reader.size();
     const bool turned = reader.autoTransform()
@@ -51,7 +51,7 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
     // Enlarging stays with the engine's own scale.
     if (!prescaled.isValid() || prescaled.width() > upright.width() || prescaled.height() > upright.height())
         return QSize();
-    return prescaled;
+    return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
 }
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)

@@ -84,8 +84,7 @@ bool knownLoader(const char* loader)
 {
     if (!loader)
         return false;
-    for (const char* name : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadTiff",
-                             "VipsForeignLoadWebp"}) {
+    for (const char* name : {"VipsForeignLoadPng", "VipsForeignLoadTiff", "VipsForeignLoadWebp"}) {
         if (std::strncmp(loader, name, std::strlen(name)) == 0)
             return true;
     }
@@ -256,19 +255,20 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         return image;
     }
 
-    // libvips counts pixels per millimetre.
-    const double xres = vips().image_get_xres(current);
-    const double yres = vips().image_get_yres(current);
-    if (xres > 0 && yres > 0) {
-        image.setDotsPerMeterX(qRound(xres * 1000.0));
-        image.setDotsPerMeterY(qRound(yres * 1000.0));
-    }
-    const void* profile = nullptr;
-    size_t profileBytes = 0;
-    if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
-        && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
-        image.setColorSpace(QColorSpace::fromIccProfile(
-            QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
+    // Qt's VovU reader gives no resolution, only the colour profile; a PNG's
+    // and a TIFF's come as Qt's readers take them.
+    if (IQPngRowReader::isPng(path)) {
+        IQPngRowReader::setMetadata(path, image);
+    } else if (IQTiffRowReader::isTiff(path)) {
+        IQTiffRowReader::setMetadata(path, image);
+    } else {
+        const void* profile = nullptr;
+        size_t profileBytes = 0;
+        if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
+            && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
+            image.setColorSpace(QColorSpace::fromIccProfile(
+                QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
+        }
     }
     return image;
 }
@@ -282,29 +282,28 @@ bool isWebp(const QString& path)
     return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
 }
 
-// A PNG at its own size that the row reader takes: decoded on the calling
-// thread with no strips of libvips' held.
-bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
-{
-    return transformation == QImageIOHandler::TransformationNone && size.isValid()
-        && IQPngRowReader::plainSize(path) == size;
-}
-
 } // namespace
 
 namespace IQShrinkingReader {
 
-bool canRead(const QString& path)
+bool canRead(const QString& path, const QSize& size)
 {
     // JPEGs never start libvips, which loads its modules when it starts.
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
-    // libvips reads every PNG the row reader takes, shrunk or not.
-    if (IQPngRowReader::plainSize(path).isValid())
-        return true;
-    // Plain TIFFs go to libtiff row by row, without starting libvips.
+    // A PNG at its own size is read by libpng alone, or else by Qt, whose
+    // format it keeps; shrunk, by libvips.
+    if (IQPngRowReader::isPng(path)) {
+        const QSize stored = IQPngRowReader::storedSize(path);
+        if (size == stored || !stored.isValid())
+            return IQPngRowReader::takes(path, size);
+    }
+    // Plain TIFFs go to libtiff row by row, without starting libvips; of the
+    // others libvips takes those Qt reads in the same format.
     if (IQTiffRowReader::plainSize(path).isValid())
         return true;
+    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::tiledSize(path).isValid())
+        return false;
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -319,20 +318,21 @@ bool canRead(const QString& path)
         vips().error_clear();
         return false;
     }
-    // A TIFF's alpha may be premultiplied, which Qt reads as such.
-    const bool tiff = std::strncmp(loader, "VipsForeignLoadTiff", 19) == 0;
-    return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image)
-        && !(tiff && vips().image_get_bands(header.image) == 4);
+    return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, int threads)
 {
     QImage image;
-    if (IQJpegShrinkingReader::isJpeg(path)) {
-        image = IQJpegShrinkingReader::read(path, size, transformation, stopped);
-    } else if (plainPng(path, size, transformation)) {
-        image = IQPngRowReader::read(path, stopped);
+    // JPEGs and PNGs come with their texts as Qt's reader sets them.
+    if (IQJpegShrinkingReader::isJpeg(path))
+        return IQJpegShrinkingReader::read(path, size, transformation, stopped);
+    const bool png = IQPngRowReader::isPng(path);
+    if (png && transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size)) {
+        return IQPngRowReader::read(path, size, stopped);
+    } else if (png) {
+        return canRead(path, size) ? readThroughVips(path, size, transformation, stopped, threads) : QImage();
     } else if (IQTiffRowReader::plainSize(path).isValid()) {
         image = IQTiffRowReader::read(path, size, transformation, stopped);
     } else if (stopped && isWebp(path)) {
@@ -347,7 +347,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
                 return readThroughVips(path, size, transformation, abandoned, threads);
             },
             stopped);
-    } else {
+    } else if (!IQTiffRowReader::isTiff(path) || IQTiffRowReader::tiledSize(path).isValid()) {
         image = readThroughVips(path, size, transformation, stopped, threads);
     }
     if (image.isNull())
@@ -363,8 +363,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
                     QImageIOHandler::Transformations transformation, int threads)
 {
-    if (plainPng(path, size, transformation))
-        return IQPngRowReader::workingBytes(size.width());
+    if (const qint64 png = IQPngRowReader::workingBytes(path, size))
+        return png;
     // Nothing for a TIFF that reader does not take.
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;

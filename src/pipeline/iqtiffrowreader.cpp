@@ -110,9 +110,9 @@ struct File
     }
 };
 
-// One picture of 8-bit grey or RGB samples side by side, in strips, in a
-// compression this libtiff decodes.
-bool takes(TIFF* tiff)
+// One picture of 8-bit grey or RGB samples side by side, in strips (or
+// tiles), in a compression this libtiff decodes.
+bool takes(TIFF* tiff, bool tiled = false)
 {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -136,7 +136,7 @@ bool takes(TIFF* tiff)
     const bool grey = samples == 1 && photometric == PHOTOMETRIC_MINISBLACK;
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
     return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 4) && height <= uint32_t(INT_MAX)
-        && !TIFFIsTiled(tiff) && bits == 8 && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
+        && bool(TIFFIsTiled(tiff)) == tiled && bits == 8 && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
         && extraCount == 0 && (grey || rgb) && TIFFIsCODECConfigured(compression)
         && TIFFNumberOfDirectories(tiff) == 1;
 }
@@ -210,6 +210,33 @@ QSize plainSize(const QString& path)
     if (!f.open(path) || !takes(f.tiff))
         return QSize();
     return storedSize(f.tiff);
+}
+
+bool isTiff(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4)
+        || head == QByteArray("MM\0+", 4);
+}
+
+QSize tiledSize(const QString& path)
+{
+    File f;
+    if (!f.open(path) || !takes(f.tiff, true))
+        return QSize();
+    return storedSize(f.tiff);
+}
+
+void setMetadata(const QString& path, QImage& image)
+{
+    File f;
+    if (!f.open(path))
+        return;
+    setResolution(f.tiff, image);
+    setProfile(f.tiff, image);
 }
 
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)

@@ -18,6 +18,16 @@ namespace IQTiffRowReader {
 // reader takes the file, else an invalid size. Reads the header only.
 QSize plainSize(const QString& path);
 
+// Whether the file starts as a TIFF does.
+bool isTiff(const QString& path);
+
+// The stored size of a picture this reader would take were it in strips, not
+// tiles (libvips reads those shrunk); else an invalid size.
+QSize tiledSize(const QString& path);
+
+// Sets the resolution and colour space Qt's reader gives for the file.
+void setMetadata(const QString& path, QImage& image);
+
 // Memory a read at size (upright, as Qt's reader reports it) holds besides
 // the picture; 0 for a file this reader does not take.
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);

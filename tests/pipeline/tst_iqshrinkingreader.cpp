@@ -36,8 +36,8 @@ private slots:
         source.setText("Title", "noise");
         const QString path = dir.filePath("noise." + suffix);
         QVERIFY(source.save(path));
-        QVERIFY(IQShrinkingReader::canRead(path));
         const QImage expected = QImage(path);
+        QVERIFY(IQShrinkingReader::canRead(path, expected.size()));
         const QImage image = IQShrinkingReader::read(path, expected.size());
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
@@ -63,7 +63,7 @@ private slots:
         reader.setAutoTransform(true);
         const QImageIOHandler::Transformations transformation = reader.transformation();
         const QImage expected = reader.read();
-        QVERIFY(IQShrinkingReader::canRead(path));
+        QVERIFY(IQShrinkingReader::canRead(path, expected.size()));
         QCOMPARE(IQShrinkingReader::read(path, expected.size(), transformation), expected);
         // Shrunk by a quarter: the same picture, a little softer.
         const QSize quarter = expected.size() / 4;
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(file.size() / 2));
         file.close();
-        QVERIFY(IQShrinkingReader::canRead(path));
+        QVERIFY(IQShrinkingReader::canRead(path, QSize(200, 150)));
         QVERIFY(IQShrinkingReader::read(path, QSize(200, 150)).isNull());
         QVERIFY(IQShrinkingReader::read(path, QSize(50, 38)).isNull());
     }
@@ -140,7 +140,8 @@ private slots:
             buffer.open(QIODevice::WriteOnly);
             QVERIFY(deep.save(&buffer, "png"));
         }
-        QTest::newRow("16-bit png") << "deep.png" << png;
+        // The filter works on 8-bit samples.
+        QTest::newRow("16-bit png shrunk") << "deep.png" << png;
         QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
         QTest::newRow("empty") << "empty.tif" << QByteArray();
     }
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QVERIFY(!IQShrinkingReader::canRead(path));
+        QVERIFY(!IQShrinkingReader::canRead(path, QSize(4, 4)));
         if (bytes.size() < 100)
             QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
     }
