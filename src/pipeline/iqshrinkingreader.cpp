@@ -91,15 +91,24 @@ bool knownLoader(const char* loader)
     return false;
 }
 
+// 16-bit samples, which Qt's readers keep in their 64-bit and 16-bit grey
+// formats.
+bool deepPixels(VipsImage* image)
+{
+    return vips().image_get_format(image) == VIPS_FORMAT_USHORT;
+}
+
 bool plainPixels(VipsImage* image)
 {
-    if (vips().image_get_format(image) != VIPS_FORMAT_UCHAR)
+    const VipsBandFormat format = vips().image_get_format(image);
+    if (format != VIPS_FORMAT_UCHAR && format != VIPS_FORMAT_USHORT)
         return false;
+    const bool deep = format == VIPS_FORMAT_USHORT;
     const int bands = vips().image_get_bands(image);
     const VipsInterpretation space = vips().image_get_interpretation(image);
     if (bands == 1)
-        return space == VIPS_INTERPRETATION_B_W;
-    return (bands == 3 || bands == 4) && space == VIPS_INTERPRETATION_sRGB;
+        return space == (deep ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_B_W);
+    return (bands == 3 || bands == 4) && space == (deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB);
 }
 
 // One pixel of libvips' grey, RGB or RGBA bytes as a Qt word.
@@ -115,11 +124,28 @@ struct Upright
     int width = 0;
     int height = 0;
     int bands = 0;
+    bool deep = false;
     bool turned = false;
     bool mirrorH = false;
     bool mirrorV = false;
     const std::function<bool()>* stopped = nullptr;
 };
+
+// One pixel of libvips' samples into Qt's layout: grey bytes or words, Qt's
+// 32-bit words, or 16-bit R, G, B, A.
+inline void putPixel(const uchar* from, uchar* to, int bands, bool deep)
+{
+    if (!deep) {
+        if (bands == 1)
+            *to = *from;
+        else
+            *reinterpret_cast<QRgb*>(to) = qtWord(from, bands);
+        return;
+    }
+    quint16 samples[4] = {0, 0, 0, 0xffff};
+    std::memcpy(samples, from, size_t(bands) * 2);
+    std::memcpy(to, samples, bands == 1 ? 2 : 8);
+}
 
 // Puts one strip libvips made straight into Qt's own layout, turned as Qt's
 // reader turns (mirrors first, then the quarter turn). libvips hands the
@@ -135,40 +161,43 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
     const int bands = to.bands;
     uchar* bits = to.image.bits();
     const qsizetype bpl = to.image.bytesPerLine();
-    const int pixelBytes = bands == 1 ? 1 : 4;
+    const int pixelBytes = to.image.depth() / 8;
+    const int sourceBytes = bands * (to.deep ? 2 : 1);
     for (int sy = area->top; sy < area->top + area->height; ++sy) {
-        // As VIPS_REGION_ADDR(region, 0, sy) for one byte a band, without
-        // the call it makes into the library for the element size.
+        // As VIPS_REGION_ADDR(region, 0, sy), without the call it makes into
+        // the library for the element size.
         const auto* from = static_cast<const uchar*>(region->data)
-            + size_t(sy - region->valid.top) * VIPS_REGION_LSKIP(region) - ptrdiff_t(region->valid.left) * bands;
+            + size_t(sy - region->valid.top) * VIPS_REGION_LSKIP(region) - ptrdiff_t(region->valid.left) * sourceBytes;
         // The row shown for this source row, or the column when turned:
         // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
         const int my = to.mirrorV ? h - 1 - sy : sy;
-        if (!to.turned && !to.mirrorH && bands == 3) {
+        if (!to.turned && !to.mirrorH && bands == 3 && !to.deep) {
             // The common case, kept free of per-pixel choices.
             IQPixelRows::rgbToRgb32(from, reinterpret_cast<quint32*>(bits + my * bpl), w);
         } else if (!to.turned) {
             uchar* line = bits + my * bpl;
             for (int sx = 0; sx < w; ++sx) {
                 const int x = to.mirrorH ? w - 1 - sx : sx;
-                if (bands == 1)
-                    line[x] = from[sx];
-                else
-                    reinterpret_cast<QRgb*>(line)[x] = qtWord(from + sx * bands, bands);
+                putPixel(from + sx * sourceBytes, line + x * pixelBytes, bands, to.deep);
             }
         } else {
             uchar* column = bits + qsizetype(h - 1 - my) * pixelBytes;
             for (int sx = 0; sx < w; ++sx) {
                 const int y = to.mirrorH ? w - 1 - sx : sx;
-                uchar* pixel = column + y * bpl;
-                if (bands == 1)
-                    *pixel = from[sx];
-                else
-                    *reinterpret_cast<QRgb*>(pixel) = qtWord(from + sx * bands, bands);
+                putPixel(from + sx * sourceBytes, column + y * bpl, bands, to.deep);
             }
         }
     }
     return 0;
+}
+
+QImage::Format formatOf(int bands, bool deep)
+{
+    if (bands == 1)
+        return deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    if (bands == 4)
+        return deep ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
+    return deep ? QImage::Format_RGBX64 : QImage::Format_RGB32;
 }
 
 // The picture made strip by strip, each strip put straight into the upright
@@ -186,10 +215,9 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     to.width = vips().image_get_width(pixels);
     to.height = vips().image_get_height(pixels);
     to.bands = vips().image_get_bands(pixels);
-    const QImage::Format format = to.bands == 1 ? QImage::Format_Grayscale8
-        : to.bands == 4                         ? QImage::Format_ARGB32
-                                                : QImage::Format_RGB32;
-    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height), format);
+    to.deep = deepPixels(pixels);
+    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height),
+                      formatOf(to.bands, to.deep));
     if (to.image.isNull())
         return QImage();
     if (vips().sink_disc(pixels, writeStrip, &to))
@@ -238,7 +266,9 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
                 return vips().error_clear(), QImage();
             output = straight.image;
         }
-        if (vips().cast_uchar(output, &shrunk.image, nullptr))
+        // Back to the samples' own depth.
+        if (deepPixels(current) ? vips().cast_ushort(output, &shrunk.image, nullptr)
+                                : vips().cast_uchar(output, &shrunk.image, nullptr))
             return vips().error_clear(), QImage();
         current = shrunk.image;
     }
@@ -302,7 +332,7 @@ bool canRead(const QString& path, const QSize& size)
     // others libvips takes those Qt reads in the same format.
     if (IQTiffRowReader::plainSize(path).isValid())
         return true;
-    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::tiledSize(path).isValid())
+    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return false;
     if (!startVips())
         return false;
@@ -347,7 +377,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
                 return readThroughVips(path, size, transformation, abandoned, threads);
             },
             stopped);
-    } else if (!IQTiffRowReader::isTiff(path) || IQTiffRowReader::tiledSize(path).isValid()) {
+    } else if (!IQTiffRowReader::isTiff(path) || IQTiffRowReader::leavesToLibvips(path, size)) {
         image = readThroughVips(path, size, transformation, stopped, threads);
     }
     if (image.isNull())

@@ -8,15 +8,17 @@
 #include <functional>
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
-// pass, JPEGs through libjpeg (IQJpegShrinkingReader), PNGs through libpng
-// (IQPngRowReader), plain TIFFs through libtiff row by row (IQTiffRowReader),
-// tiled ones and VovU files through libvips: only strips of the source are
-// ever in memory, the shrink is a Lanczos filter (no softer than a full
+// pass: JPEGs through libjpeg (IQJpegShrinkingReader), PNGs at their own size
+// through libpng (IQPngRowReader), plain TIFFs through libtiff row by row
+// (IQTiffRowReader), the others through libvips. Only strips of the source
+// are ever in memory, the shrink is a Lanczos filter (no softer than a full
 // decode and Qt's smooth scale), and the result comes upright by the file's
 // orientation. At the file's own size the picture is what Qt's reader gives:
 // its pixels and format, colour space, resolution, offset and texts; shrunk,
-// the same but for pixels and format. A file whose format Qt's reader keeps
-// (indexed, 1-bit, 16-bit, CMYK) is left to the caller, which reads it with Qt.
+// the same metadata in a format of the same depth and alpha (16-bit samples
+// stay 16-bit). What no streaming reader gives as Qt does (indexed and 1-bit
+// pictures at their own size, CMYK, a TIFF's extra channels) is left to the
+// caller, which reads it with Qt.
 namespace IQShrinkingReader {
 
 // Whether this file can be read this way at size (upright, as read takes

@@ -21,9 +21,10 @@ QSize plainSize(const QString& path);
 // Whether the file starts as a TIFF does.
 bool isTiff(const QString& path);
 
-// The stored size of a picture this reader would take were it in strips, not
-// tiles (libvips reads those shrunk); else an invalid size.
-QSize tiledSize(const QString& path);
+// Whether libvips reads this TIFF at size (upright) in the format Qt's reader
+// gives, shrunk or not: one 8-bit grey or RGB picture in tiles, or shrunk,
+// one of 16-bit grey or RGB.
+bool leavesToLibvips(const QString& path, const QSize& size);
 
 // Sets the resolution and colour space Qt's reader gives for the file.
 void setMetadata(const QString& path, QImage& image);

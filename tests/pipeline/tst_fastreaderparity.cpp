@@ -522,6 +522,12 @@ bool sameMetadata(const QImage& a, const QImage& b)
     return true;
 }
 
+bool sixteenBits(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+        || format == QImage::Format_RGBA64_Premultiplied;
+}
+
 // The shrunk sizes, upright.
 QSize shrunkSize(const QSize& own, int kind)
 {
@@ -595,11 +601,15 @@ private slots:
         const QImage fast = IQShrinkingReader::read(path, size, qt.transformation);
         QVERIFY(!fast.isNull());
         QCOMPARE(fast.size(), size);
-        const QImage reference = qt.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Qt 6.4's smooth scale of 16-bit translucent pictures mixes up their
+        // colours; the reference is taken from 8 bits instead.
+        const bool translucentDeep = sixteenBits(qt.image.format()) && qt.image.hasAlphaChannel();
+        const QImage reference = (translucentDeep ? qt.image.convertToFormat(QImage::Format_ARGB32) : qt.image)
+                                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double psnr = fixtures::psnr(fast, reference);
         qInfo("PSNR %.2f dB", psnr);
         QCOMPARE(fast.hasAlphaChannel(), qt.image.hasAlphaChannel());
-        QCOMPARE(fast.depth() > 32, qt.image.depth() > 32);
+        QCOMPARE(sixteenBits(fast.format()), sixteenBits(qt.image.format()));
         if (corpus()[size_t(index)].name == "png texts")
             QEXPECT_FAIL("", "libvips shrinks PNGs; texts after the image data are seen only by a whole decode",
                          Continue);

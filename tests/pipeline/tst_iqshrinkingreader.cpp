@@ -132,16 +132,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QImage deep(8, 8, QImage::Format_RGBA64);
-        deep.fill(Qt::red);
+        // A palette picture at its own size keeps Qt's indexed format.
+        QImage indexed(4, 4, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        indexed.fill(1);
         QByteArray png;
         {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            QVERIFY(deep.save(&buffer, "png"));
+            QVERIFY(indexed.save(&buffer, "png"));
         }
-        // The filter works on 8-bit samples.
-        QTest::newRow("16-bit png shrunk") << "deep.png" << png;
+        QTest::newRow("palette png") << "indexed.png" << png;
         QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
         QTest::newRow("empty") << "empty.tif" << QByteArray();
     }
