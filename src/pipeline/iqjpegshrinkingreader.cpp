@@ -2,6 +2,8 @@
 
 #include <QColorSpace>
 #include <QFile>
+#include <QList>
+#include <QPair>
 
 #include <csetjmp>
 #include <cstdio>
@@ -135,6 +137,7 @@ struct Decode
     std::vector<uchar> row;
     std::unique_ptr<IQLanczosScaler> scaler;
     QByteArray profile;
+    QList<QPair<QString, QString>> texts;
     // Where the stored picture's rows go in the upright one.
     IQUprightRows upright;
 
@@ -173,8 +176,10 @@ void start(Decode& d, bool profile)
     jpeg_create_decompress(&d.info);
     d.created = true;
     d.info.src = &d.source;
-    if (profile)
+    if (profile) {
         jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xffff);
+        jpeg_save_markers(&d.info, JPEG_COM, 0xffff);
+    }
     jpeg_read_header(&d.info, TRUE);
 }
 
@@ -189,6 +194,22 @@ bool takes(const jpeg_decompress_struct& info)
     Q_UNUSED(info);
     return false;
 #endif
+}
+
+// The comments as Qt's reader takes them: "key: value", or a plain
+// description.
+void readTexts(const jpeg_decompress_struct& info, QList<QPair<QString, QString>>* texts)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_COM)
+            continue;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
+        const qsizetype colon = text.indexOf(QLatin1String(": "));
+        if (colon < 0 || text.indexOf(QLatin1Char(' ')) < colon)
+            texts->append({QStringLiteral("Description"), text});
+        else
+            texts->append({text.left(colon), text.mid(colon + 2)});
+    }
 }
 
 // The row loop, after the jump point: no object here has a destructor.
@@ -311,6 +332,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         d->profile = QByteArray(reinterpret_cast<const char*>(profile), qsizetype(profileBytes));
         std::free(profile);
     }
+    readTexts(info, &d->texts);
     // The size before the turn that Qt applies at the end.
     const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize target = turned ? size.transposed() : size;
@@ -365,6 +387,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     if (!d->profile.isEmpty())
         d->image.setColorSpace(QColorSpace::fromIccProfile(d->profile));
+    for (const auto& [key, value] : std::as_const(d->texts))
+        d->image.setText(key, value);
     return std::move(d->image);
 }
 

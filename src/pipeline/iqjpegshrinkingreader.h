@@ -24,7 +24,7 @@ bool canRead(const QString& path);
 
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports), as RGB32 or Grayscale8 like Qt's reader, with the file's
-// resolution and colour profile; at the file's own size the same pixels as
+// resolution, colour profile and comments; at the file's own size the same pixels as
 // Qt's reader. A null image for a damaged or cut-short file, or when stopped
 // says so (also between the scans of a progressive file); refusal then says
 // when the file must not go to Qt's reader either.

@@ -1,485 +1,347 @@
 #include "pipeline/iqpngrowreader.h"
 
-#include "pipeline/iqpngfilter.h"
-#include "pipeline/iqpixelrows.h"
+#include "pipeline/iqimagereaderlimit.h"
 
 #include <QColorSpace>
 #include <QFile>
 
-#include <zlib.h>
+#include <png.h>
 
-#include <climits>
-#include <cstring>
+#include <csetjmp>
+#include <memory>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
-// Rows decoded between two looks at the stop check.
-constexpr int kStopRows = 16;
-// Compressed bytes read from the file at a time.
-constexpr qint64 kInputBytes = 64 * 1024;
-// A colour profile larger than this is no profile.
-constexpr uLong kMaxProfileBytes = 16 * 1024 * 1024;
+// Rows decoded between two looks at the stop request.
+constexpr int kRowsBetweenStops = 16;
 
-constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-enum class ColourType : uchar
+void failed(png_structp png, png_const_charp)
 {
-    Grey = 0,
-    Rgb = 2,
-    Palette = 3,
-    GreyAlpha = 4,
-    Rgba = 6
-};
-
-quint32 bigEndian32(const uchar* p)
-{
-    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | p[3];
+    longjmp(png_jmpbuf(png), 1);
 }
 
-constexpr quint32 chunkType(const char (&name)[5])
+// A damaged file is left to Qt's reader and its messages.
+void warned(png_structp, png_const_charp) {}
+
+void readFile(png_structp png, png_bytep data, size_t length)
 {
-    return quint32(uchar(name[0])) << 24 | quint32(uchar(name[1])) << 16 | quint32(uchar(name[2])) << 8
-        | uchar(name[3]);
+    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
+    if (file->read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        png_error(png, "cut short");
 }
 
-// What the chunks before the image data say.
-struct Header
+// The picture a header describes, and how this reader lays its rows.
+struct Layout
 {
-    QSize size;
-    int channels = 0;
-    qint64 dotsPerMeterX = 0;
-    qint64 dotsPerMeterY = 0;
-    QByteArray profile;
+    QSize stored;
+    bool interlaced = false;
+    bool deep = false;        // 16 bits a sample
+    bool indexed = false;     // palette, or fewer than 8 bits a sample
+    bool transparent = false; // a tRNS chunk
+    bool grey = false;
+    bool alpha = false;
 };
 
-// A PNG file read chunk by chunk; every chunk it uses is checked against its CRC.
-class ChunkFile
+// Everything a read holds that has a destructor, made before the jump point:
+// libpng's errors jump past the destructors of anything made after.
+struct Decode
 {
-public:
-    explicit ChunkFile(const QString& path)
-        : file(path)
-    { }
-
-    bool open()
-    {
-        uchar signature[8];
-        return file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(signature), 8) == 8
-            && std::memcmp(signature, kSignature, 8) == 0;
-    }
-
-    // Moves to the next chunk's data; false at a damaged or missing header.
-    bool next()
-    {
-        uchar head[8];
-        if (file.read(reinterpret_cast<char*>(head), 8) != 8)
-            return false;
-        length = bigEndian32(head);
-        type = bigEndian32(head + 4);
-        left = length;
-        crc = crc32(crc32(0L, Z_NULL, 0), head + 4, 4);
-        return length <= 0x7fffffffu;
-    }
-
-    // Up to maxBytes of the chunk's data; false when the file ends first.
-    qint64 readData(uchar* to, qint64 maxBytes)
-    {
-        const qint64 n = qMin(maxBytes, left);
-        if (n > 0 && file.read(reinterpret_cast<char*>(to), n) != n)
-            return -1;
-        crc = crc32(crc, to, uInt(n));
-        left -= n;
-        return n;
-    }
-
-    // The whole chunk's data, checked.
-    bool readAll(QByteArray* data)
-    {
-        // A length past the end of the file allocates nothing.
-        if (length > file.size() - file.pos())
-            return false;
-        data->resize(qsizetype(length));
-        return readData(reinterpret_cast<uchar*>(data->data()), length) == length && checkCrc();
-    }
-
-    // After the chunk's data: whether it came as written.
-    bool checkCrc()
-    {
-        uchar stored[4];
-        return left == 0 && file.read(reinterpret_cast<char*>(stored), 4) == 4 && bigEndian32(stored) == crc;
-    }
-
-    // Passes over the rest of a chunk this reader does not use.
-    bool skip() { return file.seek(file.pos() + left + 4); }
-
-    quint32 type = 0;
-    qint64 length = 0;
-    qint64 left = 0;
-
-private:
     QFile file;
-    uLong crc = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    png_infop end = nullptr;
+    Layout layout;
+    QImage image;
+
+    Decode() = default;
+    Decode(const Decode&) = delete;
+    Decode& operator=(const Decode&) = delete;
+    ~Decode()
+    {
+        if (png)
+            png_destroy_read_struct(&png, &info, &end);
+    }
 };
 
-// An iCCP chunk: name, a zero, method 0, then the zlib-compressed profile.
-bool inflateProfile(const QByteArray& chunk, QByteArray* profile)
+// Opens the file and sets libpng up on it as Qt's reader does; false when it
+// is no PNG.
+bool prepare(Decode& d, const QString& path)
 {
-    const qsizetype nameEnd = chunk.indexOf('\0');
-    if (nameEnd < 1 || nameEnd + 2 > chunk.size() || chunk.at(nameEnd + 1) != 0)
+    d.file.setFileName(path);
+    png_byte signature[8];
+    if (!d.file.open(QIODevice::ReadOnly) || d.file.read(reinterpret_cast<char*>(signature), 8) != 8
+        || png_sig_cmp(signature, 0, 8) != 0)
         return false;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
+    if (!d.png)
         return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData() + nameEnd + 2));
-    stream.avail_in = uInt(chunk.size() - nameEnd - 2);
-    int result = Z_OK;
-    profile->clear();
-    while (result == Z_OK && uLong(profile->size()) < kMaxProfileBytes) {
-        const qsizetype done = profile->size();
-        profile->resize(done + 64 * 1024);
-        stream.next_out = reinterpret_cast<Bytef*>(profile->data() + done);
-        stream.avail_out = 64 * 1024;
-        result = inflate(&stream, Z_NO_FLUSH);
-        profile->resize(profile->size() - qsizetype(stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END;
+    d.info = png_create_info_struct(d.png);
+    d.end = png_create_info_struct(d.png);
+    return d.info && d.end;
 }
 
-// Reads the chunks up to the first image data; false for a file this reader
-// does not take. The file is left at the start of that data.
-bool readHeader(ChunkFile& file, Header* header)
+// Called after the jump point is set; may jump back.
+void readHeader(Decode& d)
 {
-    if (!file.open() || !file.next() || file.type != chunkType("IHDR") || file.length != 13)
-        return false;
-    QByteArray ihdr;
-    if (!file.readAll(&ihdr))
-        return false;
-    const auto* p = reinterpret_cast<const uchar*>(ihdr.constData());
-    const quint32 width = bigEndian32(p);
-    const quint32 height = bigEndian32(p + 4);
-    const auto colourType = ColourType(p[9]);
-    // Deeper samples, palettes and grey with alpha come out of libvips in
-    // other layouts; interlaced rows come in seven passes.
-    if (width == 0 || height == 0 || width > 0x3fffffffu / 4 || height > 0x7fffffffu || p[8] != 8 || p[10] != 0
-        || p[11] != 0 || p[12] != 0)
-        return false;
-    switch (colourType) {
-    case ColourType::Grey:
-        header->channels = 1;
-        break;
-    case ColourType::Rgb:
-        header->channels = 3;
-        break;
-    case ColourType::Rgba:
-        header->channels = 4;
-        break;
-    default:
-        return false;
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_MAXIMUM_INFLATE_WINDOW)
+    // Qt's reader takes streams that overstate their window; so does this one.
+    png_set_option(d.png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+#endif
+    png_set_read_fn(d.png, &d.file, readFile);
+    png_set_sig_bytes(d.png, 8);
+    png_read_info(d.png, d.info);
+    Layout& l = d.layout;
+    l.stored = QSize(int(png_get_image_width(d.png, d.info)), int(png_get_image_height(d.png, d.info)));
+    l.interlaced = png_get_interlace_type(d.png, d.info) != PNG_INTERLACE_NONE;
+    const int depth = png_get_bit_depth(d.png, d.info);
+    const int type = png_get_color_type(d.png, d.info);
+    l.deep = depth == 16;
+    l.indexed = type == PNG_COLOR_TYPE_PALETTE || depth < 8;
+    l.transparent = png_get_valid(d.png, d.info, PNG_INFO_tRNS);
+    l.alpha = (type & PNG_COLOR_MASK_ALPHA) || l.transparent;
+    l.grey = !(type & PNG_COLOR_MASK_COLOR) && !l.alpha;
+}
+
+bool takesAt(const Layout& l, const QSize& size)
+{
+    return size == l.stored && !l.stored.isEmpty() && !l.indexed && !l.transparent;
+}
+
+// libpng's two rows of the widest samples and zlib's window.
+qint64 rowBytes(int width)
+{
+    return 2 * 8 * qint64(width) + 64 * 1024;
+}
+
+// Qt's format for the picture.
+QImage::Format formatOf(const Layout& l)
+{
+    if (l.grey)
+        return l.deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    if (l.deep)
+        return l.alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
+    return l.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// Asks libpng for rows in the picture's layout: grey bytes or words, or
+// 32-bit words of Qt's RGB32/ARGB32, or 16-bit R, G, B, A in the machine's
+// order. Returns the number of interlace passes.
+int setTransforms(Decode& d)
+{
+    const Layout& l = d.layout;
+    png_structp png = d.png;
+    if (!l.grey)
+        png_set_gray_to_rgb(png);
+    if (l.deep) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_swap(png);
+#endif
+        if (!l.grey && !l.alpha)
+            png_set_filler(png, 0xffff, PNG_FILLER_AFTER);
+    } else if (!l.grey) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_bgr(png);
+        if (!l.alpha)
+            png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+#else
+        if (!l.alpha)
+            png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
+        else
+            png_set_swap_alpha(png);
+#endif
     }
-    header->size = QSize(int(width), int(height));
-    for (;;) {
-        if (!file.next())
-            return false;
-        if (file.type == chunkType("IDAT"))
-            return true;
-        QByteArray data;
-        if (file.type == chunkType("pHYs") || file.type == chunkType("iCCP")) {
-            if (file.length > qint64(kMaxProfileBytes) || !file.readAll(&data))
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, d.info);
+    return passes;
+}
+
+// The row loop, after the jump point: no object here has a destructor.
+bool decodeRows(Decode& d, int passes, const std::function<bool()>& stopped)
+{
+    const int height = d.layout.stored.height();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            if (y % kRowsBetweenStops == 0 && stopped && stopped())
                 return false;
-            if (file.type == chunkType("pHYs") && data.size() == 9 && data.at(8) == 1) {
-                const auto* phys = reinterpret_cast<const uchar*>(data.constData());
-                header->dotsPerMeterX = bigEndian32(phys);
-                header->dotsPerMeterY = bigEndian32(phys + 4);
-            } else if (file.type == chunkType("iCCP") && !inflateProfile(data, &header->profile)) {
-                return false;
-            }
+            // Each pass fills in the pixels of its own on the rows before.
+            png_read_row(d.png, d.image.scanLine(y), nullptr);
+        }
+    }
+    png_read_end(d.png, d.end);
+    return true;
+}
+
+// Texts of one chunk list, keys and values as Qt's reader takes them.
+void setTexts(png_structp png, png_infop info, QImage& image)
+{
+    png_textp texts = nullptr;
+    int count = 0;
+    png_get_text(png, info, &texts, &count);
+    for (int i = 0; i < count; ++i) {
+        const png_text& text = texts[i];
+        const QString key = QString::fromLatin1(text.key);
+#ifdef PNG_iTXt_SUPPORTED
+        if (text.itxt_length) {
+            image.setText(key, QString::fromUtf8(text.text, qsizetype(text.itxt_length)));
             continue;
         }
-        // A transparent colour makes grey or RGB pictures translucent;
-        // IEND or another critical chunk before any data is a damaged file.
-        // A suggested palette is allowed in colour pictures.
-        const bool critical = !(file.type & 0x20000000u);
-        if (file.type == chunkType("tRNS") || (critical && !(file.type == chunkType("PLTE") && header->channels > 1)))
-            return false;
-        if (!file.skip())
-            return false;
-    }
-}
-
-#ifdef __SSE2__
-// One pixel of Bytes bytes in the low 16-bit lanes.
-template <int Bytes> inline __m128i loadPixel(const uchar* p)
-{
-    quint32 v = 0;
-    std::memcpy(&v, p, Bytes);
-    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
-}
-
-inline __m128i select(__m128i mask, __m128i yes, __m128i no)
-{
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
-}
-
-inline __m128i absolute(__m128i v)
-{
-    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
-}
-
-// Paeth for pixels of three or four bytes, all bytes of a pixel at once: each
-// pixel needs the one before it, so the bytes go across, not along, the row.
-template <int Bytes> void paethPixels(uchar* row, const uchar* prior, int bytes)
-{
-    const __m128i low = _mm_set1_epi16(0xff);
-    __m128i a = _mm_setzero_si128();
-    __m128i c = _mm_setzero_si128();
-    for (int i = 0; i < bytes; i += Bytes) {
-        const __m128i b = loadPixel<Bytes>(prior + i);
-        const __m128i x = loadPixel<Bytes>(row + i);
-        const __m128i bc = _mm_sub_epi16(b, c);
-        const __m128i ac = _mm_sub_epi16(a, c);
-        const __m128i pa = absolute(bc);
-        const __m128i pb = absolute(ac);
-        const __m128i pc = absolute(_mm_add_epi16(bc, ac));
-        const __m128i least = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
-        const __m128i predicted = select(_mm_cmpeq_epi16(pa, least), a, select(_mm_cmpeq_epi16(pb, least), b, c));
-        a = _mm_and_si128(_mm_add_epi16(predicted, x), low);
-        const quint32 v = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(a, a)));
-        std::memcpy(row + i, &v, Bytes);
-        c = b;
-    }
-}
 #endif
-
-// Undoes a row's filter in place; prior is the row above, unfiltered (zeros
-// above the first row).
-bool unfilter(IQPngFilter filter, uchar* row, const uchar* prior, int bytes, int pixelBytes)
-{
-    switch (filter) {
-    case IQPngFilter::None:
-        return true;
-    case IQPngFilter::Sub:
-        for (int i = pixelBytes; i < bytes; ++i)
-            row[i] = uchar(row[i] + row[i - pixelBytes]);
-        return true;
-    case IQPngFilter::Up:
-        for (int i = 0; i < bytes; ++i)
-            row[i] = uchar(row[i] + prior[i]);
-        return true;
-    case IQPngFilter::Average:
-        for (int i = 0; i < pixelBytes; ++i)
-            row[i] = uchar(row[i] + (prior[i] >> 1));
-        for (int i = pixelBytes; i < bytes; ++i)
-            row[i] = uchar(row[i] + ((row[i - pixelBytes] + prior[i]) >> 1));
-        return true;
-    case IQPngFilter::Paeth:
-#ifdef __SSE2__
-        if (pixelBytes == 3 || pixelBytes == 4) {
-            if (pixelBytes == 3)
-                paethPixels<3>(row, prior, bytes);
-            else
-                paethPixels<4>(row, prior, bytes);
-            return true;
-        }
-#endif
-        for (int i = 0; i < pixelBytes; ++i)
-            row[i] = uchar(row[i] + prior[i]);
-        for (int i = pixelBytes; i < bytes; ++i)
-            row[i] = uchar(row[i] + pngPaethPredictor(row[i - pixelBytes], prior[i], prior[i - pixelBytes]));
-        return true;
-    }
-    return false;
-}
-
-// One unfiltered row into the picture's row, as Qt lays out its pixels.
-void layRow(const uchar* from, uchar* line, int width, int channels)
-{
-    auto* words = reinterpret_cast<quint32*>(line);
-    switch (channels) {
-    case 1:
-        std::memcpy(line, from, size_t(width));
-        break;
-    case 3:
-        IQPixelRows::rgbToRgb32(from, words, width);
-        break;
-    default:
-        for (int x = 0; x < width; ++x, from += 4)
-            words[x] = quint32(from[3]) << 24 | quint32(from[0]) << 16 | quint32(from[1]) << 8 | from[2];
-        break;
+        image.setText(key, QString::fromLatin1(text.text, qsizetype(text.text_length)));
     }
 }
 
-// Inflates the image data chunk by chunk into rows and lays each into image.
-class RowInflater
+// The colour space Qt's reader takes from the chunks: an embedded profile
+// over an sRGB chunk over a gamma with or without chromaticities.
+QColorSpace colourSpaceOf(png_structp png, png_infop info)
 {
-public:
-    RowInflater(ChunkFile& file, QImage& image, int channels)
-        : file(file)
-        , image(image)
-        , channels(channels)
-        , width(image.width())
-        , bytes(image.width() * channels)
-    {
-        // One filter byte, then the row; the row above is the other buffer.
-        current.assign(size_t(bytes) + 1, 0);
-        prior.assign(size_t(bytes) + 1, 0);
-        input.resize(size_t(kInputBytes));
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_valid(png, info, PNG_INFO_iCCP)
+        && png_get_iCCP(png, info, &name, &compression, &profile, &profileBytes) && profile) {
+        const QColorSpace embedded = QColorSpace::fromIccProfile(
+            QByteArray(reinterpret_cast<const char*>(profile), qsizetype(profileBytes)));
+        if (embedded.isValid())
+            return embedded;
     }
-
-    ~RowInflater()
-    {
-        if (started)
-            inflateEnd(&stream);
+    int intent = -1;
+    if (png_get_valid(png, info, PNG_INFO_sRGB) && png_get_sRGB(png, info, &intent) && intent >= 0 && intent <= 3)
+        return QColorSpace::SRgb;
+    double gamma = 0;
+    if (!png_get_valid(png, info, PNG_INFO_gAMA) || !png_get_gAMA(png, info, &gamma) || !(gamma > 0))
+        return QColorSpace();
+    const float exponent = float(1.0 / gamma);
+    double wx = 0, wy = 0, rx = 0, ry = 0, gx = 0, gy = 0, bx = 0, by = 0;
+    if (png_get_valid(png, info, PNG_INFO_cHRM) && png_get_cHRM(png, info, &wx, &wy, &rx, &ry, &gx, &gy, &bx, &by)) {
+        const QColorSpace chromatic(QPointF(wx, wy), QPointF(rx, ry), QPointF(gx, gy), QPointF(bx, by),
+                                    QColorSpace::TransferFunction::Gamma, exponent);
+        if (chromatic.isValid())
+            return chromatic;
     }
+    return QColorSpace(QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Gamma, exponent);
+}
 
-    bool run(const std::function<bool()>& stopped)
-    {
-        if (inflateInit(&stream) != Z_OK)
-            return false;
-        started = true;
-        const int height = image.height();
-        for (int y = 0; y < height; ++y) {
-            if (y % kStopRows == 0 && stopped && stopped())
-                return false;
-            if (!inflateRow())
-                return false;
-            uchar* row = current.data() + 1;
-            if (current[0] > uchar(IQPngFilter::Paeth)
-                || !unfilter(IQPngFilter(current[0]), row, prior.data() + 1, bytes, channels))
-                return false;
-            layRow(row, image.scanLine(y), width, channels);
-            current.swap(prior);
-        }
-        return finishStream();
+// Resolution, offset, colour space and texts as Qt's reader sets them; a
+// resolution in no unit leaves Qt's default.
+void setMetadata(Decode& d)
+{
+    QImage& image = d.image;
+    const png_uint_32 x = png_get_x_pixels_per_meter(d.png, d.info);
+    const png_uint_32 y = png_get_y_pixels_per_meter(d.png, d.info);
+    if (x > 0 && x <= png_uint_32(INT_MAX))
+        image.setDotsPerMeterX(int(x));
+    if (y > 0 && y <= png_uint_32(INT_MAX))
+        image.setDotsPerMeterY(int(y));
+    png_int_32 offsetX = 0;
+    png_int_32 offsetY = 0;
+    int unit = 0;
+    if (png_get_oFFs(d.png, d.info, &offsetX, &offsetY, &unit) && unit == PNG_OFFSET_PIXEL)
+        image.setOffset(QPoint(offsetX, offsetY));
+    const QColorSpace space = colourSpaceOf(d.png, d.info);
+    if (space.isValid())
+        image.setColorSpace(space);
+    setTexts(d.png, d.info, image);
+    setTexts(d.png, d.end, image);
+}
+
+// After the jump point: the picture, each row decoded into its place.
+bool decode(Decode& d, const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
+{
+    const QImage::Format format = formatOf(d.layout);
+    const int pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const QSize& stored = d.layout.stored;
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(stored.width(), stored.height(), pixelBytes * 8),
+                                  rowBytes(stored.width()))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return false;
     }
-
-private:
-    // Fills the current row with its filter byte and bytes.
-    bool inflateRow()
-    {
-        stream.next_out = current.data();
-        stream.avail_out = uInt(bytes + 1);
-        while (stream.avail_out > 0) {
-            if (stream.avail_in == 0 && !refill())
-                return false;
-            const int result = inflate(&stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                return stream.avail_out == 0 && (ended = true);
-            if (result != Z_OK && result != Z_BUF_ERROR)
-                return false;
-        }
-        return true;
-    }
-
-    // After the last row the stream must end there, its checksum right.
-    bool finishStream()
-    {
-        uchar spare[1];
-        while (!ended) {
-            if (stream.avail_in == 0 && !refill())
-                return false;
-            stream.next_out = spare;
-            stream.avail_out = 1;
-            const int result = inflate(&stream, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                ended = stream.avail_out == 1;
-            else if (result != Z_OK || stream.avail_out == 0)
-                return false;
-        }
-        return chunkDone() || file.checkCrc();
-    }
-
-    bool chunkDone() const { return file.left == 0 && checked; }
-
-    // More compressed bytes: the rest of this IDAT chunk, else the next one.
-    bool refill()
-    {
-        while (file.left == 0) {
-            if (!checked && !file.checkCrc())
-                return false;
-            checked = false;
-            if (!file.next() || file.type != chunkType("IDAT"))
-                return false;
-        }
-        const qint64 n = file.readData(input.data(), kInputBytes);
-        if (n <= 0)
-            return false;
-        if (file.left == 0) {
-            if (!file.checkCrc())
-                return false;
-            checked = true;
-        }
-        stream.next_in = input.data();
-        stream.avail_in = uInt(n);
-        return true;
-    }
-
-    ChunkFile& file;
-    QImage& image;
-    const int channels;
-    const int width;
-    const int bytes;
-    std::vector<uchar> current;
-    std::vector<uchar> prior;
-    std::vector<uchar> input;
-    z_stream stream{};
-    bool started = false;
-    bool ended = false;
-    // Whether the current chunk's CRC has been read and found right.
-    bool checked = false;
-};
+    const int passes = setTransforms(d);
+    if (png_get_rowbytes(d.png, d.info) != size_t(d.layout.stored.width()) * size_t(pixelBytes))
+        return false;
+    d.image = QImage(d.layout.stored, format);
+    if (d.image.isNull())
+        return false;
+    if (!decodeRows(d, passes, stopped))
+        return false;
+    setMetadata(d);
+    return true;
+}
 
 } // namespace
 
 namespace IQPngRowReader {
 
-QSize plainSize(const QString& path)
+bool isPng(const QString& path)
 {
-    ChunkFile file(path);
-    Header header;
-    return readHeader(file, &header) ? header.size : QSize();
+    QFile file(path);
+    png_byte signature[8];
+    return file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(signature), 8) == 8
+        && png_sig_cmp(signature, 0, 8) == 0;
 }
 
-qint64 workingBytes(int width)
+QSize storedSize(const QString& path)
 {
-    // Two rows, the input buffer and zlib's window and tables.
-    return 2 * 4 * qint64(qMax(0, width)) + kInputBytes + 64 * 1024;
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return QSize();
+    if (setjmp(png_jmpbuf(d->png)))
+        return QSize();
+    readHeader(*d);
+    return d->layout.stored;
 }
 
-QImage read(const QString& path, const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
+bool takes(const QString& path, const QSize& size)
 {
-    ChunkFile file(path);
-    Header header;
-    if (!readHeader(file, &header))
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return false;
+    if (setjmp(png_jmpbuf(d->png)))
+        return false;
+    readHeader(*d);
+    return takesAt(d->layout, size);
+}
+
+qint64 workingBytes(const QString& path, const QSize& size)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return 0;
+    if (setjmp(png_jmpbuf(d->png)))
+        return 0;
+    readHeader(*d);
+    if (!takesAt(d->layout, size))
+        return 0;
+    return rowBytes(size.width());
+}
+
+void setMetadata(const QString& path, QImage& image)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return;
+    if (setjmp(png_jmpbuf(d->png)))
+        return;
+    readHeader(*d);
+    d->image = image;
+    setMetadata(*d);
+    image = d->image;
+}
+
+QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped,
+            IQImageReadLimit::Refusal* refusal)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
         return QImage();
-    const QImage::Format format = header.channels == 1 ? QImage::Format_Grayscale8
-        : header.channels == 3                         ? QImage::Format_RGB32
-                                                       : QImage::Format_ARGB32;
-    const int depth = header.channels == 1 ? 8 : 32;
-    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(header.size.width(), header.size.height(), depth),
-                                  workingBytes(header.size.width()))) {
-        if (refusal)
-            *refusal = IQImageReadLimit::Refusal::OverLimit;
+    if (setjmp(png_jmpbuf(d->png)))
         return QImage();
-    }
-    QImage image(header.size, format);
-    if (image.isNull())
+    readHeader(*d);
+    if (!takesAt(d->layout, size) || !decode(*d, stopped, refusal))
         return QImage();
-    RowInflater rows(file, image, header.channels);
-    if (!rows.run(stopped))
-        return QImage();
-    if (header.dotsPerMeterX > 0 && header.dotsPerMeterY > 0 && header.dotsPerMeterX <= INT_MAX
-        && header.dotsPerMeterY <= INT_MAX) {
-        image.setDotsPerMeterX(int(header.dotsPerMeterX));
-        image.setDotsPerMeterY(int(header.dotsPerMeterY));
-    }
-    if (!header.profile.isEmpty())
-        image.setColorSpace(QColorSpace::fromIccProfile(header.profile));
-    return image;
+    return std::move(d->image);
 }
 
 } // namespace IQPngRowReader

@@ -8,26 +8,40 @@
 
 #include "pipeline/iqimagereaderlimit.h"
 
-// Decodes a plain PNG (8-bit grey, RGB or RGBA, not interlaced, no
-// transparent colour) at its own size on the calling thread, each row
-// inflated, unfiltered and laid straight into Qt's pixel layout: besides the
-// picture it holds two rows and zlib's window. Other PNGs are left to the
-// caller.
+// Decodes a PNG at its own size through libpng on the calling thread, each
+// row straight into its place in the picture: the pixels, format, colour
+// space, resolution, offset and texts Qt's reader gives, and besides the
+// picture only libpng's two rows and zlib's window. Files this reader does
+// not take are left to the caller.
 namespace IQPngRowReader {
 
-// The picture's size when this reader takes the file, else an invalid size.
-// Reads the chunks before the image data.
-QSize plainSize(const QString& path);
+// Whether the file starts as a PNG does.
+bool isPng(const QString& path);
 
-// Memory a read of a picture this wide holds besides the picture.
-qint64 workingBytes(int width);
+// The picture's size as the file states it; invalid for no PNG.
+QSize storedSize(const QString& path);
 
-// The picture as RGB32, ARGB32 or Grayscale8, the pixels Qt's reader gives,
-// with the resolution a pHYs chunk in metres gives and the colour profile of
-// an iCCP chunk. A null image for a file this reader does not take, a damaged
-// or cut-short one, or when stopped says so between rows. A picture over the
-// reading limit is refused before anything is allocated, and refusal says so.
-QImage read(const QString& path, const std::function<bool()>& stopped = {},
+#include "pipeline/iqimagereaderlimit.h"
+
+// Whether this reader reads the file at size: its own size, and a picture Qt
+// reads as grey, 32-bit or 64-bit colour, not one Qt keeps indexed or makes
+// translucent from a transparent colour (palette, fewer than 8 bits, a tRNS
+// chunk). Reads the chunks before the image data.
+bool takes(const QString& path, const QSize& size);
+
+// Memory a read at size holds besides the picture; 0 for a file this reader
+// does not take.
+qint64 workingBytes(const QString& path, const QSize& size);
+
+// Sets on image the colour space, resolution, offset and texts Qt's reader
+// takes from the chunks before the file's image data.
+void setMetadata(const QString& path, QImage& image);
+
+// The picture, or a null image for a file this reader does not take at size,
+// a damaged or cut-short one, or when stopped says so between rows. A
+// picture over the reading limit is refused before anything is allocated,
+// and refusal says so.
+QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped = {},
             IQImageReadLimit::Refusal* refusal = nullptr);
 
 } // namespace IQPngRowReader

@@ -22,8 +22,10 @@ QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted)
         const QSize scaled(divideRoundingUp(stored.width(), divisor),
                            divideRoundingUp(stored.height(), divisor));
         // The sizes libjpeg's DCT scaling lands on, so the reader adds no
-        // resample of its own.
-        if (scaled.width() >= wanted.width() && scaled.height() >= wanted.height())
+        // resample of its own. Taken only where the picture itself spans the
+        // wanted size: a last pixel of an odd size is partly padding.
+        if (qint64(stored.width()) >= qint64(wanted.width()) * divisor
+            && qint64(stored.height()) >= qint64(wanted.height()) * divisor)
             return scaled;
     }
     return QSize();
@@ -41,7 +43,7 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings)
 {
-    if (reader.fileName().isEmpty() || reader.imageCount() > 1 || !IQShrinkingReader::canRead(reader.fileName()))
+    if (reader.fileName().isEmpty() || reader.imageCount() > 1)
         return QSize();
     const QSize stored = reader.size();
     const bool turned = reader.autoTransform()
@@ -51,7 +53,7 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
     // Enlarging stays with the engine's own scale.
     if (!prescaled.isValid() || prescaled.width() > upright.width() || prescaled.height() > upright.height())
         return QSize();
-    return prescaled;
+    return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
 }
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
