@@ -2,34 +2,9 @@
 
 #include <QImageReader>
 
+#include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
-#include "pipeline/iqshrinkingreader.h"
-
-namespace {
-
-int divideRoundingUp(int value, int divisor)
-{
-    return (value + divisor - 1) / divisor;
-}
-
-} // namespace
-
-QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted)
-{
-    if (stored.isEmpty() || wanted.isEmpty())
-        return QSize();
-    for (int divisor : {8, 4, 2}) {
-        const QSize scaled(divideRoundingUp(stored.width(), divisor),
-                           divideRoundingUp(stored.height(), divisor));
-        // The sizes libjpeg's DCT scaling lands on, so the reader adds no
-        // resample of its own. Taken only where the picture itself spans the
-        // wanted size: a last pixel of an odd size is partly padding.
-        if (qint64(stored.width()) >= qint64(wanted.width()) * divisor
-            && qint64(stored.height()) >= qint64(wanted.height()) * divisor)
-            return scaled;
-    }
-    return QSize();
-}
 
 QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 {
@@ -73,7 +48,7 @@ QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
     QSize wanted = prescaledSize(upright, settings);
     if (exifTurn)
         wanted.transpose();
-    const QSize decode = jpegScaledDecodeSize(stored, wanted);
+    const QSize decode = IQJpegShrinkingReader::scaledDecodeSize(stored, wanted);
     if (decode.isValid())
         reader.setScaledSize(decode);
     return upright;

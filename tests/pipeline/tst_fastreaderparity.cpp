@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "pipeline/iqshrinkingreader.h"
+#include "codecs/iqshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 
 // Every fast read against Qt's read of the same file, over a corpus made here

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pipeline/iqleftoverwork.h"
-#include "pipeline/iqshrinkingreader.h"
+#include "codecs/iqleftoverwork.h"
+#include "codecs/iqshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass: JPEGs through libjpeg (IQJpegShrinkingReader), PNGs at their own size

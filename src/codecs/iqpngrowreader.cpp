@@ -1,6 +1,6 @@
-#include "pipeline/iqpngrowreader.h"
+#include "codecs/iqpngrowreader.h"
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 #include <QColorSpace>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Decodes a PNG at its own size through libpng on the calling thread, each
 // row straight into its place in the picture: the pixels, format, colour
@@ -21,7 +21,7 @@ bool isPng(const QString& path);
 // The picture's size as the file states it; invalid for no PNG.
 QSize storedSize(const QString& path);
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Whether this reader reads the file at size: its own size, and a picture Qt
 // reads as grey, 32-bit or 64-bit colour, not one Qt keeps indexed or makes

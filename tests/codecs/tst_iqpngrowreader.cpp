@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "pipeline/iqpngrowreader.h"
+#include "codecs/iqpngrowreader.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/pngchunks.h"
 

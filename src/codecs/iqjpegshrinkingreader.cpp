@@ -1,4 +1,4 @@
-#include "pipeline/iqjpegshrinkingreader.h"
+#include "codecs/iqjpegshrinkingreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -15,11 +15,10 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "pipeline/iqdecodedamage.h"
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqlanczosscaler.h"
-#include "pipeline/iqscaledread.h"
-#include "pipeline/iquprightrows.h"
+#include "codecs/iqdecodedamage.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqlanczosscaler.h"
+#include "codecs/iquprightrows.h"
 
 namespace {
 
@@ -256,7 +255,7 @@ qint64 coefficientBytes(const jpeg_decompress_struct& info)
 // sizes follow.
 void chooseScale(jpeg_decompress_struct& info, const QSize& stored, const QSize& target)
 {
-    const QSize scaled = jpegScaledDecodeSize(stored, target);
+    const QSize scaled = IQJpegShrinkingReader::scaledDecodeSize(stored, target);
     for (const unsigned divisor : {8u, 4u, 2u}) {
         const QSize by((stored.width() + int(divisor) - 1) / int(divisor),
                        (stored.height() + int(divisor) - 1) / int(divisor));
@@ -289,6 +288,23 @@ bool allowMemory(jpeg_decompress_struct& info, const QSize& size, const QSize& d
 } // namespace
 
 namespace IQJpegShrinkingReader {
+
+QSize scaledDecodeSize(const QSize& stored, const QSize& wanted)
+{
+    if (stored.isEmpty() || wanted.isEmpty())
+        return QSize();
+    for (int divisor : {8, 4, 2}) {
+        const QSize scaled((stored.width() + divisor - 1) / divisor,
+                           (stored.height() + divisor - 1) / divisor);
+        // The sizes libjpeg's DCT scaling lands on, so the reader adds no
+        // resample of its own. Taken only where the picture itself spans the
+        // wanted size: a last pixel of an odd size is partly padding.
+        if (qint64(stored.width()) >= qint64(wanted.width()) * divisor
+            && qint64(stored.height()) >= qint64(wanted.height()) * divisor)
+            return scaled;
+    }
+    return QSize();
+}
 
 bool isJpeg(const QString& path)
 {

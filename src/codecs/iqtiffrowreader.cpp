@@ -1,4 +1,4 @@
-#include "pipeline/iqtiffrowreader.h"
+#include "codecs/iqtiffrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -11,10 +11,10 @@
 
 #include <tiffio.h>
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqlanczosscaler.h"
-#include "pipeline/iqpixelrows.h"
-#include "pipeline/iquprightrows.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqlanczosscaler.h"
+#include "codecs/iqpixelrows.h"
+#include "codecs/iquprightrows.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Before any Qt header: see there.
-#include "pipeline/iqvipslibrary.h"
+#include "codecs/iqvipslibrary.h"
 
-#include "pipeline/iqshrinkingreader.h"
+#include "codecs/iqshrinkingreader.h"
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqjpegshrinkingreader.h"
-#include "pipeline/iqleftoverwork.h"
-#include "pipeline/iqpixelrows.h"
-#include "pipeline/iqpngrowreader.h"
-#include "pipeline/iqtiffrowreader.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqleftoverwork.h"
+#include "codecs/iqpixelrows.h"
+#include "codecs/iqpngrowreader.h"
+#include "codecs/iqtiffrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>

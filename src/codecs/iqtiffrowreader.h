@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
 // channel, any compression libtiff decodes) with libtiff row by row, straight
