@@ -1,7 +1,7 @@
 #include "browser/iqimagefileitem.h"
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqreadablefile.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "dialogs/iqoutputreport.h"
 
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqoutputformat.h"
-#include "pipeline/iqreadablefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "pipeline/iqbatchsourcecheck.h"
 
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqoutputnaming.h"
-#include "pipeline/iqreadablefile.h"
 
 #include <QImageReader>
 

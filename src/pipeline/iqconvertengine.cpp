@@ -1,8 +1,8 @@
 #include "pipeline/iqconvertengine.h"
 
+#include "codecs/iqleftoverwork.h"
 #include "core/iqcomputepool.h"
 #include "pipeline/iqimagebuffers.h"
-#include "pipeline/iqleftoverwork.h"
 
 #include <QColorSpace>
 #include <QFont>

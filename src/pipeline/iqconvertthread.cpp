@@ -12,18 +12,18 @@
 #include <malloc.h>
 #endif
 
+#include "codecs/iqdecodedamage.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
-#include "pipeline/iqdecodedamage.h"
 #include "pipeline/iqgifskisavinghelper.h"
-#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
-#include "pipeline/iqshrinkingreader.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"

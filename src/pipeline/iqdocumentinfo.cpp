@@ -9,7 +9,7 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "pipeline/iqreadablefile.h"
+#include "codecs/iqreadablefile.h"
 
 #include <cmath>
 #include <mutex>

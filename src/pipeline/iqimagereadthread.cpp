@@ -2,11 +2,11 @@
 
 #include <QImageReader>
 
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
-#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/iqpipelinetypes.h"
-#include "pipeline/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 #include "pipeline/qicnsmovie.h"
 #include "pipeline/qicomovie.h"

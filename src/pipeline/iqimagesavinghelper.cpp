@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include "codecs/iqpngdeflatingdevice.h"
+#include "codecs/iqpngrows.h"
 #include "pipeline/iqoutputfile.h"
-#include "pipeline/iqpngdeflatingdevice.h"
-#include "pipeline/iqpngrows.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include <QImageReader>
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqreadablefile.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)

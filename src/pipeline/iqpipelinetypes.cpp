@@ -1,7 +1,7 @@
 #include "pipeline/iqpipelinetypes.h"
 
+#include "codecs/iqimagereaderlimit.h"
 #include "pipeline/iqimagefile.h"
-#include "pipeline/iqimagereaderlimit.h"
 #include "pipeline/qmovieproxy.h"
 
 #include <QtPlugin>

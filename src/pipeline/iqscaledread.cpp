@@ -2,32 +2,9 @@
 
 #include <QImageReader>
 
+#include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
-#include "pipeline/iqshrinkingreader.h"
-
-namespace {
-
-int divideRoundingUp(int value, int divisor)
-{
-    return (value + divisor - 1) / divisor;
-}
-
-} // namespace
-
-QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted)
-{
-    if (stored.isEmpty() || wanted.isEmpty())
-        return QSize();
-    for (int divisor : {8, 4, 2}) {
-        const QSize scaled(divideRoundingUp(stored.width(), divisor),
-                           divideRoundingUp(stored.height(), divisor));
-        // The sizes libjpeg's DCT scaling lands on, so the reader adds no
-        // resample of its own.
-        if (scaled.width() >= wanted.width() && scaled.height() >= wanted.height())
-            return scaled;
-    }
-    return QSize();
-}
 
 QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 {
@@ -41,7 +18,7 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings)
 {
-    if (reader.fileName().isEmpty() || reader.imageCount() > 1 || !IQShrinkingReader::canRead(reader.fileName()))
+    if (reader.fileName().isEmpty() || reader.imageCount() > 1)
         return QSize();
     const QSize stored = reader.size();
     const bool turned = reader.autoTransform()
@@ -51,7 +28,7 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
     // Enlarging stays with the engine's own scale.
     if (!prescaled.isValid() || prescaled.width() > upright.width() || prescaled.height() > upright.height())
         return QSize();
-    return prescaled;
+    return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
 }
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
@@ -71,7 +48,7 @@ QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
     QSize wanted = prescaledSize(upright, settings);
     if (exifTurn)
         wanted.transpose();
-    const QSize decode = jpegScaledDecodeSize(stored, wanted);
+    const QSize decode = IQJpegShrinkingReader::scaledDecodeSize(stored, wanted);
     if (decode.isValid())
         reader.setScaledSize(decode);
     return upright;

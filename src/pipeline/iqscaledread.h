@@ -6,11 +6,6 @@
 
 class QImageReader;
 
-// Smallest size a JPEG decodes to by DCT scaling (1/2, 1/4 or 1/8 of each
-// side, rounded up) that is still no smaller than wanted on either side; an
-// invalid size when only the full decode is large enough.
-QSize jpegScaledDecodeSize(const QSize& stored, const QSize& wanted);
-
 // The size the engine shrinks an upright source to before its own turn: a
 // picture decoded at this size needs no scale in the engine. The source's own
 // size when the settings do not resize.

@@ -1,6 +1,6 @@
 #include "pipeline/iqshrunkread.h"
 
-#include "pipeline/iqscaledpngreader.h"
+#include "codecs/iqscaledpngreader.h"
 #include "pipeline/qscaledwebpmovie.h"
 
 QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)

@@ -2,12 +2,12 @@
 
 #include <QImageReader>
 
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngdeflatingdevice.h"
+#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqpngdeflatingdevice.h"
 #include "pipeline/iqscaledread.h"
-#include "pipeline/iqshrinkingreader.h"
 
 namespace {
 

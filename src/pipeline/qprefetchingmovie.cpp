@@ -1,6 +1,6 @@
 #include "pipeline/qprefetchingmovie.h"
 
-#include "pipeline/iqleftoverwork.h"
+#include "codecs/iqleftoverwork.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -13,10 +13,10 @@
 
 #include <tiffio.h>
 
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegshrinkingreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqjpegshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/pngchunks.h"
 

@@ -3,11 +3,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "codecs/iqleftoverwork.h"
 #include "pipeline/iqbgradata.h"
 #include "pipeline/iqbgrdata.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagebuffers.h"
-#include "pipeline/iqleftoverwork.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/programfont.h"
 

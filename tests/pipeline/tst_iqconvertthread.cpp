@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "codecs/iqjpegshrinkingreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertthread.h"
@@ -709,7 +710,7 @@ void TestIQConvertThread::jpegDecodeSize()
     QFETCH(QSize, stored);
     QFETCH(QSize, wanted);
     QFETCH(QSize, decode);
-    QCOMPARE(jpegScaledDecodeSize(stored, wanted), decode);
+    QCOMPARE(IQJpegShrinkingReader::scaledDecodeSize(stored, wanted), decode);
 }
 
 void TestIQConvertThread::scaledDecodeMatchesFullDecode_data()

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pipeline/iqscaledpngreader.h"
+#include "codecs/iqscaledpngreader.h"
 #include "pipeline/iqshrunkread.h"
 
 // Large PNG files read shrunk, row by row, instead of whole.

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "pipeline/iqleftoverwork.h"
-#include "pipeline/iqshrinkingreader.h"
+#include "codecs/iqleftoverwork.h"
+#include "codecs/iqshrinkingreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
 
@@ -38,8 +38,8 @@ private slots:
         source.setText("Title", "noise");
         const QString path = dir.filePath("noise." + suffix);
         QVERIFY(source.save(path));
-        QVERIFY(IQShrinkingReader::canRead(path));
         const QImage expected = QImage(path);
+        QVERIFY(IQShrinkingReader::canRead(path, expected.size()));
         const QImage image = IQShrinkingReader::read(path, expected.size());
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
@@ -65,7 +65,7 @@ private slots:
         reader.setAutoTransform(true);
         const QImageIOHandler::Transformations transformation = reader.transformation();
         const QImage expected = reader.read();
-        QVERIFY(IQShrinkingReader::canRead(path));
+        QVERIFY(IQShrinkingReader::canRead(path, expected.size()));
         QCOMPARE(IQShrinkingReader::read(path, expected.size(), transformation), expected);
         // Shrunk by a quarter: the same picture, a little softer.
         const QSize quarter = expected.size() / 4;
@@ -114,8 +114,8 @@ private slots:
 
     // What a read holds besides its picture is counted as it is: a
     // progressive JPEG keeps every block's coefficients until its last scan,
-    // a lossless VovU file is decoded whole at its own size; a baseline JPEG
-    // and a lossy VovU file hold only rows of it.
+    // a VovU file is decoded whole at its own size; a baseline JPEG holds
+    // only rows of it.
     void countsWhatTheReadHolds_data()
     {
         QTest::addColumn<QString>("name");
@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<bool>("holdsWhole");
         QTest::newRow("baseline jpeg") << "photo.jpg" << false << 90 << false;
         QTest::newRow("progressive jpeg") << "photo.jpg" << true << 90 << true;
-        QTest::newRow("lossy webp") << "photo.webp" << false << 80 << false;
+        QTest::newRow("lossy webp") << "photo.webp" << false << 80 << true;
         QTest::newRow("lossless webp") << "photo.webp" << false << 100 << true;
     }
 
@@ -151,9 +151,8 @@ private slots:
         QCOMPARE(image.size(), shrunk);
     }
 
-    // A VovU file is decoded by libwebp straight at the size asked for, each
-    // pixel the average of those it covers: as close to the source as Qt's
-    // smooth scale of the whole picture.
+    // A VovU file shrunk comes as close to the source as Qt's smooth scale of
+    // the whole picture.
     void shrinksVovuWhileDecoding()
     {
         QTemporaryDir dir;
@@ -211,7 +210,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(file.size() / 2));
         file.close();
-        QVERIFY(IQShrinkingReader::canRead(path));
+        QVERIFY(IQShrinkingReader::canRead(path, QSize(200, 150)));
         QVERIFY(IQShrinkingReader::read(path, QSize(200, 150)).isNull());
         QVERIFY(IQShrinkingReader::read(path, QSize(50, 38)).isNull());
     }
@@ -222,15 +221,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QImage deep(8, 8, QImage::Format_RGBA64);
-        deep.fill(Qt::red);
+        // A palette picture at its own size keeps Qt's indexed format.
+        QImage indexed(4, 4, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        indexed.fill(1);
         QByteArray png;
         {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            QVERIFY(deep.save(&buffer, "png"));
+            QVERIFY(indexed.save(&buffer, "png"));
         }
-        QTest::newRow("16-bit png") << "deep.png" << png;
+        QTest::newRow("palette png") << "indexed.png" << png;
         QTest::newRow("not a picture") << "text.png" << QByteArray("no picture here");
         QTest::newRow("empty") << "empty.tif" << QByteArray();
     }
@@ -245,7 +246,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QVERIFY(!IQShrinkingReader::canRead(path));
+        QVERIFY(!IQShrinkingReader::canRead(path, QSize(4, 4)));
         if (bytes.size() < 100)
             QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
     }

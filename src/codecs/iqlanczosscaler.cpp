@@ -1,4 +1,4 @@
-#include "pipeline/iqlanczosscaler.h"
+#include "codecs/iqlanczosscaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "pipeline/iqdecodedamage.h"
+#include "codecs/iqdecodedamage.h"
 
-#include "pipeline/iqreadablefile.h"
+#include "codecs/iqreadablefile.h"
 
 #include <QImageReader>
 

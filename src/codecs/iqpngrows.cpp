@@ -1,4 +1,4 @@
-#include "pipeline/iqpngrows.h"
+#include "codecs/iqpngrows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #pragma GCC optimize("O3")
 #endif
 // After the line above, so that the predictor is compiled as the loops are.
-#include "pipeline/iqpngfilter.h"
+#include "codecs/iqpngfilter.h"
 
 namespace {
 

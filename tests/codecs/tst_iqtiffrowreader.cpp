@@ -7,7 +7,7 @@
 
 #include <tiffio.h>
 
-#include "pipeline/iqtiffrowreader.h"
+#include "codecs/iqtiffrowreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
 

@@ -1,6 +1,6 @@
-#include "pipeline/iqpngdeflatingdevice.h"
+#include "codecs/iqpngdeflatingdevice.h"
 
-#include "pipeline/iqpngrows.h"
+#include "codecs/iqpngrows.h"
 
 #include <libdeflate.h>
 #include <zlib.h>

@@ -7,13 +7,18 @@
 
 #include <functional>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Decodes a JPEG with libjpeg straight into Qt's pixel layout, shrunk on the
 // way: libjpeg's DCT scaling to the nearest half, quarter or eighth that is
 // not smaller than asked, then a Lanczos-3 filter on the rows as they come.
 // Neither the full picture nor the DCT-scaled one is ever held whole.
 namespace IQJpegShrinkingReader {
+
+// Smallest size a JPEG decodes to by DCT scaling (1/2, 1/4 or 1/8 of each
+// side, rounded up) that is still no smaller than wanted on either side; an
+// invalid size when only the full decode is large enough.
+QSize scaledDecodeSize(const QSize& stored, const QSize& wanted);
 
 // Whether the file starts like a JPEG. Reads three bytes.
 bool isJpeg(const QString& path);
@@ -24,7 +29,7 @@ bool canRead(const QString& path);
 
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports), as RGB32 or Grayscale8 like Qt's reader, with the file's
-// resolution and colour profile; at the file's own size the same pixels as
+// resolution, colour profile and comments; at the file's own size the same pixels as
 // Qt's reader. A null image for a damaged or cut-short file, or when stopped
 // says so (also between the scans of a progressive file); refusal then says
 // when the file must not go to Qt's reader either.

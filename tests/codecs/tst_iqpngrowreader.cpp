@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "pipeline/iqpngrowreader.h"
+#include "codecs/iqpngrowreader.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/pngchunks.h"
 
@@ -155,8 +155,8 @@ private slots:
         const QString path = writeFile(dir, makePng(noiseImage(QSize(37, 23), 11), recipe));
         const QImage expected(path);
         QVERIFY(!expected.isNull());
-        QCOMPARE(IQPngRowReader::plainSize(path), expected.size());
-        const QImage image = IQPngRowReader::read(path);
+        QVERIFY(IQPngRowReader::takes(path, expected.size()));
+        const QImage image = IQPngRowReader::read(path, expected.size());
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
     }
@@ -180,25 +180,28 @@ private slots:
         recipe.extraChunks = chunks;
         const QString path = writeFile(dir, makePng(noiseImage(QSize(8, 5), 3), recipe));
         const QImage expected(path);
-        const QImage image = IQPngRowReader::read(path);
+        const QImage image = IQPngRowReader::read(path, expected.size());
         QCOMPARE(image, expected);
         QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
         QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
         QCOMPARE(image.colorSpace(), expected.colorSpace());
     }
 
-    // What comes out of the other readers in another layout is not taken.
+    // What Qt keeps in a format of its own is not taken at the picture's own
+    // size; what the filter cannot take in one pass of 8-bit rows is not
+    // taken shrunk.
     void leavesOtherPngs_data()
     {
         QTest::addColumn<int>("colourType");
         QTest::addColumn<int>("depth");
         QTest::addColumn<int>("interlace");
         QTest::addColumn<QByteArray>("chunks");
-        QTest::newRow("grey with alpha") << 4 << 8 << 0 << QByteArray();
-        QTest::newRow("16-bit") << 2 << 16 << 0 << QByteArray();
-        QTest::newRow("interlaced") << 2 << 8 << 1 << QByteArray();
-        QTest::newRow("transparent colour") << 2 << 8 << 0 << chunk("tRNS", QByteArray(6, '\0'));
-        QTest::newRow("palette") << 3 << 8 << 0 << chunk("PLTE", QByteArray(3, '\0'));
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("transparent colour") << 2 << 8 << 0 << chunk("tRNS", QByteArray(6, '\0')) << QSize(4, 4);
+        QTest::newRow("palette") << 3 << 8 << 0 << chunk("PLTE", QByteArray(3, '\0')) << QSize(4, 4);
+        QTest::newRow("16-bit shrunk") << 2 << 16 << 0 << QByteArray() << QSize(2, 2);
+        QTest::newRow("interlaced shrunk") << 2 << 8 << 1 << QByteArray() << QSize(2, 2);
+        QTest::newRow("larger than stored") << 2 << 8 << 0 << QByteArray() << QSize(5, 4);
     }
 
     void leavesOtherPngs()
@@ -207,6 +210,7 @@ private slots:
         QFETCH(int, depth);
         QFETCH(int, interlace);
         QFETCH(QByteArray, chunks);
+        QFETCH(QSize, size);
         QTemporaryDir dir;
         PngRecipe recipe;
         recipe.depth = depth;
@@ -219,8 +223,9 @@ private slots:
         const QByteArray ihdr = png.mid(12, 17);
         png.replace(29, 4, bigEndian(crc32Of(ihdr)));
         const QString path = writeFile(dir, png);
-        QVERIFY(!IQPngRowReader::plainSize(path).isValid());
-        QVERIFY(IQPngRowReader::read(path).isNull());
+        QVERIFY(!IQPngRowReader::takes(path, size));
+        QCOMPARE(IQPngRowReader::workingBytes(path, size), qint64(0));
+        QVERIFY(IQPngRowReader::read(path, size).isNull());
     }
 
     // A damaged or cut-short file gives no picture, never a part of one.
@@ -263,8 +268,12 @@ private slots:
             break;
         }
         const QString path = writeFile(dir, png);
-        QCOMPARE(IQPngRowReader::plainSize(path), picture.size());
-        QVERIFY(IQPngRowReader::read(path).isNull());
+        QVERIFY(IQPngRowReader::takes(path, picture.size()));
+        // Either nothing or, where libpng lets the damage pass as Qt's reader
+        // does, Qt's picture: never a part of one.
+        const QImage image = IQPngRowReader::read(path, picture.size());
+        if (!image.isNull())
+            QCOMPARE(image, QImage(path));
     }
 
     // A stop between rows ends the read with nothing.
@@ -273,9 +282,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir, makePng(noiseImage(QSize(16, 200), 9), PngRecipe()));
         int asked = 0;
-        QVERIFY(IQPngRowReader::read(path, [&asked] { return ++asked > 3; }).isNull());
+        QVERIFY(IQPngRowReader::read(path, QSize(16, 200), [&asked] { return ++asked > 3; }).isNull());
         QCOMPARE(asked, 4);
-        QCOMPARE(IQPngRowReader::read(path, [] { return false; }).size(), QSize(16, 200));
+        QCOMPARE(IQPngRowReader::read(path, QSize(16, 200), [] { return false; }).size(), QSize(16, 200));
     }
 };
 

@@ -1,7 +1,9 @@
-#include "pipeline/iqjpegshrinkingreader.h"
+#include "codecs/iqjpegshrinkingreader.h"
 
 #include <QColorSpace>
 #include <QFile>
+#include <QList>
+#include <QPair>
 
 #include <csetjmp>
 #include <cstdio>
@@ -13,11 +15,10 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "pipeline/iqdecodedamage.h"
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqlanczosscaler.h"
-#include "pipeline/iqscaledread.h"
-#include "pipeline/iquprightrows.h"
+#include "codecs/iqdecodedamage.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqlanczosscaler.h"
+#include "codecs/iquprightrows.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ struct Decode
     std::vector<uchar> row;
     std::unique_ptr<IQLanczosScaler> scaler;
     QByteArray profile;
+    QList<QPair<QString, QString>> texts;
     // Where the stored picture's rows go in the upright one.
     IQUprightRows upright;
 
@@ -173,8 +175,10 @@ void start(Decode& d, bool profile)
     jpeg_create_decompress(&d.info);
     d.created = true;
     d.info.src = &d.source;
-    if (profile)
+    if (profile) {
         jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xffff);
+        jpeg_save_markers(&d.info, JPEG_COM, 0xffff);
+    }
     jpeg_read_header(&d.info, TRUE);
 }
 
@@ -189,6 +193,22 @@ bool takes(const jpeg_decompress_struct& info)
     Q_UNUSED(info);
     return false;
 #endif
+}
+
+// The comments as Qt's reader takes them: "key: value", or a plain
+// description.
+void readTexts(const jpeg_decompress_struct& info, QList<QPair<QString, QString>>* texts)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_COM)
+            continue;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(marker->data), qsizetype(marker->data_length));
+        const qsizetype colon = text.indexOf(QLatin1String(": "));
+        if (colon < 0 || text.indexOf(QLatin1Char(' ')) < colon)
+            texts->append({QStringLiteral("Description"), text});
+        else
+            texts->append({text.left(colon), text.mid(colon + 2)});
+    }
 }
 
 // The row loop, after the jump point: no object here has a destructor.
@@ -235,7 +255,7 @@ qint64 coefficientBytes(const jpeg_decompress_struct& info)
 // sizes follow.
 void chooseScale(jpeg_decompress_struct& info, const QSize& stored, const QSize& target)
 {
-    const QSize scaled = jpegScaledDecodeSize(stored, target);
+    const QSize scaled = IQJpegShrinkingReader::scaledDecodeSize(stored, target);
     for (const unsigned divisor : {8u, 4u, 2u}) {
         const QSize by((stored.width() + int(divisor) - 1) / int(divisor),
                        (stored.height() + int(divisor) - 1) / int(divisor));
@@ -268,6 +288,23 @@ bool allowMemory(jpeg_decompress_struct& info, const QSize& size, const QSize& d
 } // namespace
 
 namespace IQJpegShrinkingReader {
+
+QSize scaledDecodeSize(const QSize& stored, const QSize& wanted)
+{
+    if (stored.isEmpty() || wanted.isEmpty())
+        return QSize();
+    for (int divisor : {8, 4, 2}) {
+        const QSize scaled((stored.width() + divisor - 1) / divisor,
+                           (stored.height() + divisor - 1) / divisor);
+        // The sizes libjpeg's DCT scaling lands on, so the reader adds no
+        // resample of its own. Taken only where the picture itself spans the
+        // wanted size: a last pixel of an odd size is partly padding.
+        if (qint64(stored.width()) >= qint64(wanted.width()) * divisor
+            && qint64(stored.height()) >= qint64(wanted.height()) * divisor)
+            return scaled;
+    }
+    return QSize();
+}
 
 bool isJpeg(const QString& path)
 {
@@ -311,6 +348,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         d->profile = QByteArray(reinterpret_cast<const char*>(profile), qsizetype(profileBytes));
         std::free(profile);
     }
+    readTexts(info, &d->texts);
     // The size before the turn that Qt applies at the end.
     const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize target = turned ? size.transposed() : size;
@@ -365,6 +403,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     if (!d->profile.isEmpty())
         d->image.setColorSpace(QColorSpace::fromIccProfile(d->profile));
+    for (const auto& [key, value] : std::as_const(d->texts))
+        d->image.setText(key, value);
     return std::move(d->image);
 }
 

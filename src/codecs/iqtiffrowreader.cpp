@@ -1,4 +1,4 @@
-#include "pipeline/iqtiffrowreader.h"
+#include "codecs/iqtiffrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -11,10 +11,10 @@
 
 #include <tiffio.h>
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqlanczosscaler.h"
-#include "pipeline/iqpixelrows.h"
-#include "pipeline/iquprightrows.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqlanczosscaler.h"
+#include "codecs/iqpixelrows.h"
+#include "codecs/iquprightrows.h"
 
 namespace {
 
@@ -112,9 +112,9 @@ struct File
     }
 };
 
-// One picture of 8-bit grey or RGB samples side by side, in strips, in a
-// compression this libtiff decodes.
-bool takes(TIFF* tiff)
+// One picture of grey or RGB samples of depth bits side by side, in strips
+// (or tiles), in a compression this libtiff decodes.
+bool takes(TIFF* tiff, bool tiled = false, uint16_t depth = 8)
 {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -138,7 +138,7 @@ bool takes(TIFF* tiff)
     const bool grey = samples == 1 && photometric == PHOTOMETRIC_MINISBLACK;
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
     return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 4) && height <= uint32_t(INT_MAX)
-        && !TIFFIsTiled(tiff) && bits == 8 && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
+        && bool(TIFFIsTiled(tiff)) == tiled && bits == depth && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
         && extraCount == 0 && (grey || rgb) && TIFFIsCODECConfigured(compression)
         && TIFFNumberOfDirectories(tiff) == 1;
 }
@@ -224,6 +224,37 @@ QSize plainSize(const QString& path)
     if (!f.open(path) || !takes(f.tiff))
         return QSize();
     return storedSize(f.tiff);
+}
+
+bool isTiff(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4)
+        || head == QByteArray("MM\0+", 4);
+}
+
+bool leavesToLibvips(const QString& path, const QSize& size)
+{
+    File f;
+    if (!f.open(path))
+        return false;
+    if (takes(f.tiff, true))
+        return true;
+    const QSize stored = storedSize(f.tiff);
+    const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
+    return shrunk && (takes(f.tiff, false, 16) || takes(f.tiff, true, 16));
+}
+
+void setMetadata(const QString& path, QImage& image)
+{
+    File f;
+    if (!f.open(path))
+        return;
+    setResolution(f.tiff, image);
+    setProfile(f.tiff, image);
 }
 
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)

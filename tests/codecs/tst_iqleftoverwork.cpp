@@ -3,7 +3,7 @@
 #include <QSemaphore>
 #include <QtTest>
 
-#include "pipeline/iqleftoverwork.h"
+#include "codecs/iqleftoverwork.h"
 #include "tests/testsupport/freewatch.h"
 
 #include <atomic>

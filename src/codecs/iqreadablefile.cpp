@@ -1,4 +1,4 @@
-#include "pipeline/iqreadablefile.h"
+#include "codecs/iqreadablefile.h"
 
 #include <QFile>
 

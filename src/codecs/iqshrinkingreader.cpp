@@ -1,25 +1,22 @@
 // Before any Qt header: see there.
-#include "pipeline/iqvipslibrary.h"
+#include "codecs/iqvipslibrary.h"
 
-#include "pipeline/iqshrinkingreader.h"
+#include "codecs/iqshrinkingreader.h"
 
-#include "pipeline/iqimagereaderlimit.h"
-#include "pipeline/iqjpegshrinkingreader.h"
-#include "pipeline/iqleftoverwork.h"
-#include "pipeline/iqpixelrows.h"
-#include "pipeline/iqpngrowreader.h"
-#include "pipeline/iqtiffrowreader.h"
+#include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqleftoverwork.h"
+#include "codecs/iqpixelrows.h"
+#include "codecs/iqpngrowreader.h"
+#include "codecs/iqtiffrowreader.h"
 
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
 
 #include <cstring>
-#include <limits>
 #include <mutex>
 #include <new>
-
-#include <webp/decode.h>
 
 namespace {
 
@@ -78,31 +75,6 @@ VipsImage* open(const QByteArray& name)
                                       VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
 
-// A VovU file decoded smaller by libwebp itself, which scales while it
-// decodes: only the smaller picture is ever held, not the file's own.
-VipsImage* openWebp(const QByteArray& name, double scale)
-{
-    return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
-                                      VIPS_FAIL_ON_TRUNCATED, "scale", scale, nullptr);
-}
-
-// The scale to decode a VovU file of source at for target (as stored):
-// straight to the target, as libwebp averages every pixel it shrinks over; a
-// larger decode for the Lanczos filter measured half again the memory for no
-// visible gain. Never larger than the file.
-double webpScale(const QSize& source, const QSize& target)
-{
-    if (source.isEmpty() || target.isEmpty())
-        return 1.0;
-    const double wanted = qMax(double(target.width()) / source.width(), double(target.height()) / source.height());
-    return qMin(1.0, wanted);
-}
-
-QSize scaledBy(const QSize& size, double scale)
-{
-    return scale < 1.0 ? QSize(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale))) : size;
-}
-
 // libvips keeps row buffers per thread until told the thread is done with
 // it; kept, they would add up over the batch's threads outside the budget.
 struct ThreadBuffersFreed
@@ -114,23 +86,31 @@ bool knownLoader(const char* loader)
 {
     if (!loader)
         return false;
-    for (const char* name : {"VipsForeignLoadJpeg", "VipsForeignLoadPng", "VipsForeignLoadTiff",
-                             "VipsForeignLoadWebp"}) {
+    for (const char* name : {"VipsForeignLoadPng", "VipsForeignLoadTiff", "VipsForeignLoadWebp"}) {
         if (std::strncmp(loader, name, std::strlen(name)) == 0)
             return true;
     }
     return false;
 }
 
+// 16-bit samples, which Qt's readers keep in their 64-bit and 16-bit grey
+// formats.
+bool deepPixels(VipsImage* image)
+{
+    return vips().image_get_format(image) == VIPS_FORMAT_USHORT;
+}
+
 bool plainPixels(VipsImage* image)
 {
-    if (vips().image_get_format(image) != VIPS_FORMAT_UCHAR)
+    const VipsBandFormat format = vips().image_get_format(image);
+    if (format != VIPS_FORMAT_UCHAR && format != VIPS_FORMAT_USHORT)
         return false;
+    const bool deep = format == VIPS_FORMAT_USHORT;
     const int bands = vips().image_get_bands(image);
     const VipsInterpretation space = vips().image_get_interpretation(image);
     if (bands == 1)
-        return space == VIPS_INTERPRETATION_B_W;
-    return (bands == 3 || bands == 4) && space == VIPS_INTERPRETATION_sRGB;
+        return space == (deep ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_B_W);
+    return (bands == 3 || bands == 4) && space == (deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB);
 }
 
 // One pixel of libvips' grey, RGB or RGBA bytes as a Qt word.
@@ -146,11 +126,28 @@ struct Upright
     int width = 0;
     int height = 0;
     int bands = 0;
+    bool deep = false;
     bool turned = false;
     bool mirrorH = false;
     bool mirrorV = false;
     const std::function<bool()>* stopped = nullptr;
 };
+
+// One pixel of libvips' samples into Qt's layout: grey bytes or words, Qt's
+// 32-bit words, or 16-bit R, G, B, A.
+inline void putPixel(const uchar* from, uchar* to, int bands, bool deep)
+{
+    if (!deep) {
+        if (bands == 1)
+            *to = *from;
+        else
+            *reinterpret_cast<QRgb*>(to) = qtWord(from, bands);
+        return;
+    }
+    quint16 samples[4] = {0, 0, 0, 0xffff};
+    std::memcpy(samples, from, size_t(bands) * 2);
+    std::memcpy(to, samples, bands == 1 ? 2 : 8);
+}
 
 // Puts one strip libvips made straight into Qt's own layout, turned as Qt's
 // reader turns (mirrors first, then the quarter turn). libvips hands the
@@ -166,40 +163,43 @@ int writeStrip(VipsRegion* region, VipsRect* area, void* user)
     const int bands = to.bands;
     uchar* bits = to.image.bits();
     const qsizetype bpl = to.image.bytesPerLine();
-    const int pixelBytes = bands == 1 ? 1 : 4;
+    const int pixelBytes = to.image.depth() / 8;
+    const int sourceBytes = bands * (to.deep ? 2 : 1);
     for (int sy = area->top; sy < area->top + area->height; ++sy) {
-        // As VIPS_REGION_ADDR(region, 0, sy) for one byte a band, without
-        // the call it makes into the library for the element size.
+        // As VIPS_REGION_ADDR(region, 0, sy), without the call it makes into
+        // the library for the element size.
         const auto* from = static_cast<const uchar*>(region->data)
-            + size_t(sy - region->valid.top) * VIPS_REGION_LSKIP(region) - ptrdiff_t(region->valid.left) * bands;
+            + size_t(sy - region->valid.top) * VIPS_REGION_LSKIP(region) - ptrdiff_t(region->valid.left) * sourceBytes;
         // The row shown for this source row, or the column when turned:
         // shown (x, y) takes the mirrored picture's (y, h - 1 - x).
         const int my = to.mirrorV ? h - 1 - sy : sy;
-        if (!to.turned && !to.mirrorH && bands == 3) {
+        if (!to.turned && !to.mirrorH && bands == 3 && !to.deep) {
             // The common case, kept free of per-pixel choices.
             IQPixelRows::rgbToRgb32(from, reinterpret_cast<quint32*>(bits + my * bpl), w);
         } else if (!to.turned) {
             uchar* line = bits + my * bpl;
             for (int sx = 0; sx < w; ++sx) {
                 const int x = to.mirrorH ? w - 1 - sx : sx;
-                if (bands == 1)
-                    line[x] = from[sx];
-                else
-                    reinterpret_cast<QRgb*>(line)[x] = qtWord(from + sx * bands, bands);
+                putPixel(from + sx * sourceBytes, line + x * pixelBytes, bands, to.deep);
             }
         } else {
             uchar* column = bits + qsizetype(h - 1 - my) * pixelBytes;
             for (int sx = 0; sx < w; ++sx) {
                 const int y = to.mirrorH ? w - 1 - sx : sx;
-                uchar* pixel = column + y * bpl;
-                if (bands == 1)
-                    *pixel = from[sx];
-                else
-                    *reinterpret_cast<QRgb*>(pixel) = qtWord(from + sx * bands, bands);
+                putPixel(from + sx * sourceBytes, column + y * bpl, bands, to.deep);
             }
         }
     }
     return 0;
+}
+
+QImage::Format formatOf(int bands, bool deep)
+{
+    if (bands == 1)
+        return deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    if (bands == 4)
+        return deep ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
+    return deep ? QImage::Format_RGBX64 : QImage::Format_RGB32;
 }
 
 // The picture made strip by strip, each strip put straight into the upright
@@ -217,10 +217,9 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     to.width = vips().image_get_width(pixels);
     to.height = vips().image_get_height(pixels);
     to.bands = vips().image_get_bands(pixels);
-    const QImage::Format format = to.bands == 1 ? QImage::Format_Grayscale8
-        : to.bands == 4                         ? QImage::Format_ARGB32
-                                                : QImage::Format_RGB32;
-    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height), format);
+    to.deep = deepPixels(pixels);
+    to.image = QImage(to.turned ? QSize(to.height, to.width) : QSize(to.width, to.height),
+                      formatOf(to.bands, to.deep));
     if (to.image.isNull())
         return QImage();
     if (vips().sink_disc(pixels, writeStrip, &to))
@@ -231,14 +230,6 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
 bool isWebp(const QString& path);
 
 using IQImageReadLimit::Refusal;
-
-// libvips counts pixels per millimetre; a value past what an int holds is a
-// damaged field.
-int dotsPerMetre(double perMillimetre)
-{
-    const double perMetre = perMillimetre * 1000.0;
-    return perMetre < double(std::numeric_limits<int>::max()) ? qRound(perMetre) : 0;
-}
 
 QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
                        const std::function<bool()>& stopped, int threads, Refusal* refusal)
@@ -267,18 +258,6 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         *refusal = Refusal::OverLimit;
         return QImage();
     }
-    if (isWebp(path)) {
-        const double scale = webpScale(source, target);
-        if (scale < 1.0) {
-            Ref scaled;
-            scaled.image = openWebp(name, scale);
-            if (!scaled.image || !plainPixels(scaled.image)) {
-                vips().error_clear();
-                return QImage();
-            }
-            std::swap(loaded.image, scaled.image);
-        }
-    }
     Ref shrunk;
     VipsImage* current = loaded.image;
     if (vips().image_get_width(current) != target.width() || vips().image_get_height(current) != target.height()) {
@@ -301,7 +280,9 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
                 return vips().error_clear(), QImage();
             output = straight.image;
         }
-        if (vips().cast_uchar(output, &shrunk.image, nullptr))
+        // Back to the samples' own depth.
+        if (deepPixels(current) ? vips().cast_ushort(output, &shrunk.image, nullptr)
+                                : vips().cast_uchar(output, &shrunk.image, nullptr))
             return vips().error_clear(), QImage();
         current = shrunk.image;
     }
@@ -318,18 +299,20 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
         return image;
     }
 
-    const int xres = dotsPerMetre(vips().image_get_xres(current));
-    const int yres = dotsPerMetre(vips().image_get_yres(current));
-    if (xres > 0 && yres > 0) {
-        image.setDotsPerMeterX(xres);
-        image.setDotsPerMeterY(yres);
-    }
-    const void* profile = nullptr;
-    size_t profileBytes = 0;
-    if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
-        && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
-        image.setColorSpace(QColorSpace::fromIccProfile(
-            QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
+    // Qt's VovU reader gives no resolution, only the colour profile; a PNG's
+    // and a TIFF's come as Qt's readers take them.
+    if (IQPngRowReader::isPng(path)) {
+        IQPngRowReader::setMetadata(path, image);
+    } else if (IQTiffRowReader::isTiff(path)) {
+        IQTiffRowReader::setMetadata(path, image);
+    } else {
+        const void* profile = nullptr;
+        size_t profileBytes = 0;
+        if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
+            && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
+            image.setColorSpace(QColorSpace::fromIccProfile(
+                QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
+        }
     }
     return image;
 }
@@ -343,49 +326,18 @@ bool isWebp(const QString& path)
     return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
 }
 
-// What libwebp holds besides the picture it decodes into: a lossless file is
-// decoded whole at its own size (4 bytes a pixel) whatever it is scaled to,
-// a lossy one's alpha plane at its own size too (a byte a pixel); a lossy
-// picture itself only a few rows. Taken as lossless when the header cannot tell.
-qint64 webpDecoderBytes(const QString& path, const QSize& source)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const qint64 pixels = qint64(source.width()) * source.height();
-    // The header, and the alpha chunk that may come before the picture's.
-    for (qint64 length : {qint64(64) * 1024, qMin(file.size(), qint64(64) * 1024 * 1024)}) {
-        file.seek(0);
-        const QByteArray head = file.read(length);
-        WebPBitstreamFeatures features;
-        const VP8StatusCode status = WebPGetFeatures(reinterpret_cast<const uint8_t*>(head.constData()),
-                                                     size_t(head.size()), &features);
-        // With an alpha chunk first, the kind is known once the picture's chunk is in.
-        if (status == VP8_STATUS_OK && features.format == 1)
-            return features.has_alpha ? pixels : 0;
-        if (status == VP8_STATUS_OK && features.format == 2)
-            return 4 * pixels;
-        if ((status != VP8_STATUS_OK && status != VP8_STATUS_NOT_ENOUGH_DATA) || head.size() < length)
-            break;
-    }
-    return 4 * pixels;
-}
-
-// A PNG at its own size that the row reader takes: decoded on the calling
-// thread with no strips of libvips' held.
-bool plainPng(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
-{
-    return transformation == QImageIOHandler::TransformationNone && size.isValid()
-        && IQPngRowReader::plainSize(path) == size;
-}
-
 QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
                   const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
-    if (plainPng(path, size, transformation))
-        return IQPngRowReader::read(path, stopped, refusal);
+    if (IQPngRowReader::isPng(path)) {
+        if (transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size))
+            return IQPngRowReader::read(path, size, stopped, refusal);
+        return IQShrinkingReader::canRead(path, size)
+            ? readThroughVips(path, size, transformation, stopped, threads, refusal)
+            : QImage();
+    }
     if (IQTiffRowReader::plainSize(path).isValid())
         return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
     if (stopped && isWebp(path)) {
@@ -407,6 +359,8 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
             },
             stopped);
     }
+    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
+        return QImage();
     return readThroughVips(path, size, transformation, stopped, threads, refusal);
 }
 
@@ -414,17 +368,24 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
 
 namespace IQShrinkingReader {
 
-bool canRead(const QString& path)
+bool canRead(const QString& path, const QSize& size)
 {
     // JPEGs never start libvips, which loads its modules when it starts.
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
-    // libvips reads every PNG the row reader takes, shrunk or not.
-    if (IQPngRowReader::plainSize(path).isValid())
-        return true;
-    // Plain TIFFs go to libtiff row by row, without starting libvips.
+    // A PNG at its own size is read by libpng alone, or else by Qt, whose
+    // format it keeps; shrunk, by libvips.
+    if (IQPngRowReader::isPng(path)) {
+        const QSize stored = IQPngRowReader::storedSize(path);
+        if (size == stored || !stored.isValid())
+            return IQPngRowReader::takes(path, size);
+    }
+    // Plain TIFFs go to libtiff row by row, without starting libvips; of the
+    // others libvips takes those Qt reads in the same format.
     if (IQTiffRowReader::plainSize(path).isValid())
         return true;
+    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
+        return false;
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -439,10 +400,7 @@ bool canRead(const QString& path)
         vips().error_clear();
         return false;
     }
-    // A TIFF's alpha may be premultiplied, which Qt reads as such.
-    const bool tiff = std::strncmp(loader, "VipsForeignLoadTiff", 19) == 0;
-    return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image)
-        && !(tiff && vips().image_get_bands(header.image) == 4);
+    return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -460,7 +418,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     if (refusal)
         *refusal = refused;
-    if (image.isNull())
+    // JPEGs and PNGs come with their texts as Qt's reader sets them.
+    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngRowReader::isPng(path))
         return image;
     // The texts the file carries, as Qt's reader finds them: the writers pass them on.
     QImageReader texts(path);
@@ -473,8 +432,10 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
                     QImageIOHandler::Transformations transformation, int threads)
 {
-    if (plainPng(path, size, transformation))
-        return IQPngRowReader::workingBytes(size.width());
+    if (transformation == QImageIOHandler::TransformationNone) {
+        if (const qint64 png = IQPngRowReader::workingBytes(path, size))
+            return png;
+    }
     if (IQJpegShrinkingReader::isJpeg(path)) {
         if (const qint64 jpeg = IQJpegShrinkingReader::workingBytes(path, size, transformation))
             return jpeg;
@@ -482,14 +443,10 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
     // Nothing for a TIFF that reader does not take.
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;
-    if (isWebp(path)) {
-        // libvips' strips run over the smaller picture libwebp decodes into.
-        const QSize& stored = source;
-        const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
-        const QSize decoded = scaledBy(stored, webpScale(stored, target));
-        return webpDecoderBytes(path, stored) + 4 * qint64(decoded.width()) * decoded.height()
-            + workingBytes(decoded, threads);
-    }
+    // libwebp decodes the whole picture at its own size before libvips
+    // shrinks it.
+    if (isWebp(path))
+        return 4 * qint64(source.width()) * source.height() + workingBytes(source, threads);
     return workingBytes(source, threads);
 }
 

@@ -1,10 +1,10 @@
-#include "pipeline/iqscaledpngreader.h"
+#include "codecs/iqscaledpngreader.h"
 
 #include <QFile>
 
 #include <png.h>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 #include <csetjmp>
 #include <cstdio>

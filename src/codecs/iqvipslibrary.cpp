@@ -1,4 +1,4 @@
-#include "pipeline/iqvipslibrary.h"
+#include "codecs/iqvipslibrary.h"
 
 #include <dlfcn.h>
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 // Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
 // channel, any compression libtiff decodes) with libtiff row by row, straight
@@ -19,6 +19,17 @@ namespace IQTiffRowReader {
 // The stored picture's size, before the turn of its orientation, when this
 // reader takes the file, else an invalid size. Reads the header only.
 QSize plainSize(const QString& path);
+
+// Whether the file starts as a TIFF does.
+bool isTiff(const QString& path);
+
+// Whether libvips reads this TIFF at size (upright) in the format Qt's reader
+// gives, shrunk or not: one 8-bit grey or RGB picture in tiles, or shrunk,
+// one of 16-bit grey or RGB.
+bool leavesToLibvips(const QString& path, const QSize& size);
+
+// Sets the resolution and colour space Qt's reader gives for the file.
+void setMetadata(const QString& path, QImage& image);
 
 // Memory a read at size (upright, as Qt's reader reports it) holds besides
 // the picture; 0 for a file this reader does not take.

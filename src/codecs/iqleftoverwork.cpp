@@ -1,4 +1,4 @@
-#include "pipeline/iqleftoverwork.h"
+#include "codecs/iqleftoverwork.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "pipeline/iqlanczosscaler.h"
+#include "codecs/iqlanczosscaler.h"
 #include "tests/testsupport/noiseimage.h"
 
 namespace {

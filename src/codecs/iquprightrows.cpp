@@ -1,4 +1,4 @@
-#include "pipeline/iquprightrows.h"
+#include "codecs/iquprightrows.h"
 
 #include <cstring>
 

@@ -32,8 +32,6 @@ public:
     F(image_get_width, vips_image_get_width)                                                                         \
     F(image_get_height, vips_image_get_height)                                                                       \
     F(image_get_n_pages, vips_image_get_n_pages)                                                                     \
-    F(image_get_xres, vips_image_get_xres)                                                                           \
-    F(image_get_yres, vips_image_get_yres)                                                                           \
     F(image_get_typeof, vips_image_get_typeof)                                                                       \
     F(image_get_blob, vips_image_get_blob)                                                                           \
     F(image_set_int, vips_image_set_int)                                                                             \
@@ -41,7 +39,8 @@ public:
     F(premultiply, vips_premultiply)                                                                                 \
     F(unpremultiply, vips_unpremultiply)                                                                             \
     F(resize, vips_resize)                                                                                           \
-    F(cast_uchar, vips_cast_uchar)
+    F(cast_uchar, vips_cast_uchar)                                                                                   \
+    F(cast_ushort, vips_cast_ushort)
 
 #define IQ_VIPS_POINTER(member, function) decltype(&::function) member = nullptr;
     IQ_VIPS_FUNCTIONS(IQ_VIPS_POINTER)

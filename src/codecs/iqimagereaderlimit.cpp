@@ -1,4 +1,4 @@
-#include "pipeline/iqimagereaderlimit.h"
+#include "codecs/iqimagereaderlimit.h"
 
 #include <QImageReader>
 

@@ -1,0 +1,347 @@
+#include "codecs/iqpngrowreader.h"
+
+#include "codecs/iqimagereaderlimit.h"
+
+#include <QColorSpace>
+#include <QFile>
+
+#include <png.h>
+
+#include <csetjmp>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Rows decoded between two looks at the stop request.
+constexpr int kRowsBetweenStops = 16;
+
+void failed(png_structp png, png_const_charp)
+{
+    longjmp(png_jmpbuf(png), 1);
+}
+
+// A damaged file is left to Qt's reader and its messages.
+void warned(png_structp, png_const_charp) {}
+
+void readFile(png_structp png, png_bytep data, size_t length)
+{
+    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
+    if (file->read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        png_error(png, "cut short");
+}
+
+// The picture a header describes, and how this reader lays its rows.
+struct Layout
+{
+    QSize stored;
+    bool interlaced = false;
+    bool deep = false;        // 16 bits a sample
+    bool indexed = false;     // palette, or fewer than 8 bits a sample
+    bool transparent = false; // a tRNS chunk
+    bool grey = false;
+    bool alpha = false;
+};
+
+// Everything a read holds that has a destructor, made before the jump point:
+// libpng's errors jump past the destructors of anything made after.
+struct Decode
+{
+    QFile file;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    png_infop end = nullptr;
+    Layout layout;
+    QImage image;
+
+    Decode() = default;
+    Decode(const Decode&) = delete;
+    Decode& operator=(const Decode&) = delete;
+    ~Decode()
+    {
+        if (png)
+            png_destroy_read_struct(&png, &info, &end);
+    }
+};
+
+// Opens the file and sets libpng up on it as Qt's reader does; false when it
+// is no PNG.
+bool prepare(Decode& d, const QString& path)
+{
+    d.file.setFileName(path);
+    png_byte signature[8];
+    if (!d.file.open(QIODevice::ReadOnly) || d.file.read(reinterpret_cast<char*>(signature), 8) != 8
+        || png_sig_cmp(signature, 0, 8) != 0)
+        return false;
+    d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
+    if (!d.png)
+        return false;
+    d.info = png_create_info_struct(d.png);
+    d.end = png_create_info_struct(d.png);
+    return d.info && d.end;
+}
+
+// Called after the jump point is set; may jump back.
+void readHeader(Decode& d)
+{
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_MAXIMUM_INFLATE_WINDOW)
+    // Qt's reader takes streams that overstate their window; so does this one.
+    png_set_option(d.png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+#endif
+    png_set_read_fn(d.png, &d.file, readFile);
+    png_set_sig_bytes(d.png, 8);
+    png_read_info(d.png, d.info);
+    Layout& l = d.layout;
+    l.stored = QSize(int(png_get_image_width(d.png, d.info)), int(png_get_image_height(d.png, d.info)));
+    l.interlaced = png_get_interlace_type(d.png, d.info) != PNG_INTERLACE_NONE;
+    const int depth = png_get_bit_depth(d.png, d.info);
+    const int type = png_get_color_type(d.png, d.info);
+    l.deep = depth == 16;
+    l.indexed = type == PNG_COLOR_TYPE_PALETTE || depth < 8;
+    l.transparent = png_get_valid(d.png, d.info, PNG_INFO_tRNS);
+    l.alpha = (type & PNG_COLOR_MASK_ALPHA) || l.transparent;
+    l.grey = !(type & PNG_COLOR_MASK_COLOR) && !l.alpha;
+}
+
+bool takesAt(const Layout& l, const QSize& size)
+{
+    return size == l.stored && !l.stored.isEmpty() && !l.indexed && !l.transparent;
+}
+
+// libpng's two rows of the widest samples and zlib's window.
+qint64 rowBytes(int width)
+{
+    return 2 * 8 * qint64(width) + 64 * 1024;
+}
+
+// Qt's format for the picture.
+QImage::Format formatOf(const Layout& l)
+{
+    if (l.grey)
+        return l.deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    if (l.deep)
+        return l.alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
+    return l.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+// Asks libpng for rows in the picture's layout: grey bytes or words, or
+// 32-bit words of Qt's RGB32/ARGB32, or 16-bit R, G, B, A in the machine's
+// order. Returns the number of interlace passes.
+int setTransforms(Decode& d)
+{
+    const Layout& l = d.layout;
+    png_structp png = d.png;
+    if (!l.grey)
+        png_set_gray_to_rgb(png);
+    if (l.deep) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_swap(png);
+#endif
+        if (!l.grey && !l.alpha)
+            png_set_filler(png, 0xffff, PNG_FILLER_AFTER);
+    } else if (!l.grey) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_bgr(png);
+        if (!l.alpha)
+            png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+#else
+        if (!l.alpha)
+            png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
+        else
+            png_set_swap_alpha(png);
+#endif
+    }
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, d.info);
+    return passes;
+}
+
+// The row loop, after the jump point: no object here has a destructor.
+bool decodeRows(Decode& d, int passes, const std::function<bool()>& stopped)
+{
+    const int height = d.layout.stored.height();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            if (y % kRowsBetweenStops == 0 && stopped && stopped())
+                return false;
+            // Each pass fills in the pixels of its own on the rows before.
+            png_read_row(d.png, d.image.scanLine(y), nullptr);
+        }
+    }
+    png_read_end(d.png, d.end);
+    return true;
+}
+
+// Texts of one chunk list, keys and values as Qt's reader takes them.
+void setTexts(png_structp png, png_infop info, QImage& image)
+{
+    png_textp texts = nullptr;
+    int count = 0;
+    png_get_text(png, info, &texts, &count);
+    for (int i = 0; i < count; ++i) {
+        const png_text& text = texts[i];
+        const QString key = QString::fromLatin1(text.key);
+#ifdef PNG_iTXt_SUPPORTED
+        if (text.itxt_length) {
+            image.setText(key, QString::fromUtf8(text.text, qsizetype(text.itxt_length)));
+            continue;
+        }
+#endif
+        image.setText(key, QString::fromLatin1(text.text, qsizetype(text.text_length)));
+    }
+}
+
+// The colour space Qt's reader takes from the chunks: an embedded profile
+// over an sRGB chunk over a gamma with or without chromaticities.
+QColorSpace colourSpaceOf(png_structp png, png_infop info)
+{
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_valid(png, info, PNG_INFO_iCCP)
+        && png_get_iCCP(png, info, &name, &compression, &profile, &profileBytes) && profile) {
+        const QColorSpace embedded = QColorSpace::fromIccProfile(
+            QByteArray(reinterpret_cast<const char*>(profile), qsizetype(profileBytes)));
+        if (embedded.isValid())
+            return embedded;
+    }
+    int intent = -1;
+    if (png_get_valid(png, info, PNG_INFO_sRGB) && png_get_sRGB(png, info, &intent) && intent >= 0 && intent <= 3)
+        return QColorSpace::SRgb;
+    double gamma = 0;
+    if (!png_get_valid(png, info, PNG_INFO_gAMA) || !png_get_gAMA(png, info, &gamma) || !(gamma > 0))
+        return QColorSpace();
+    const float exponent = float(1.0 / gamma);
+    double wx = 0, wy = 0, rx = 0, ry = 0, gx = 0, gy = 0, bx = 0, by = 0;
+    if (png_get_valid(png, info, PNG_INFO_cHRM) && png_get_cHRM(png, info, &wx, &wy, &rx, &ry, &gx, &gy, &bx, &by)) {
+        const QColorSpace chromatic(QPointF(wx, wy), QPointF(rx, ry), QPointF(gx, gy), QPointF(bx, by),
+                                    QColorSpace::TransferFunction::Gamma, exponent);
+        if (chromatic.isValid())
+            return chromatic;
+    }
+    return QColorSpace(QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Gamma, exponent);
+}
+
+// Resolution, offset, colour space and texts as Qt's reader sets them; a
+// resolution in no unit leaves Qt's default.
+void setMetadata(Decode& d)
+{
+    QImage& image = d.image;
+    const png_uint_32 x = png_get_x_pixels_per_meter(d.png, d.info);
+    const png_uint_32 y = png_get_y_pixels_per_meter(d.png, d.info);
+    if (x > 0 && x <= png_uint_32(INT_MAX))
+        image.setDotsPerMeterX(int(x));
+    if (y > 0 && y <= png_uint_32(INT_MAX))
+        image.setDotsPerMeterY(int(y));
+    png_int_32 offsetX = 0;
+    png_int_32 offsetY = 0;
+    int unit = 0;
+    if (png_get_oFFs(d.png, d.info, &offsetX, &offsetY, &unit) && unit == PNG_OFFSET_PIXEL)
+        image.setOffset(QPoint(offsetX, offsetY));
+    const QColorSpace space = colourSpaceOf(d.png, d.info);
+    if (space.isValid())
+        image.setColorSpace(space);
+    setTexts(d.png, d.info, image);
+    setTexts(d.png, d.end, image);
+}
+
+// After the jump point: the picture, each row decoded into its place.
+bool decode(Decode& d, const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
+{
+    const QImage::Format format = formatOf(d.layout);
+    const int pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
+    const QSize& stored = d.layout.stored;
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(stored.width(), stored.height(), pixelBytes * 8),
+                                  rowBytes(stored.width()))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return false;
+    }
+    const int passes = setTransforms(d);
+    if (png_get_rowbytes(d.png, d.info) != size_t(d.layout.stored.width()) * size_t(pixelBytes))
+        return false;
+    d.image = QImage(d.layout.stored, format);
+    if (d.image.isNull())
+        return false;
+    if (!decodeRows(d, passes, stopped))
+        return false;
+    setMetadata(d);
+    return true;
+}
+
+} // namespace
+
+namespace IQPngRowReader {
+
+bool isPng(const QString& path)
+{
+    QFile file(path);
+    png_byte signature[8];
+    return file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(signature), 8) == 8
+        && png_sig_cmp(signature, 0, 8) == 0;
+}
+
+QSize storedSize(const QString& path)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return QSize();
+    if (setjmp(png_jmpbuf(d->png)))
+        return QSize();
+    readHeader(*d);
+    return d->layout.stored;
+}
+
+bool takes(const QString& path, const QSize& size)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return false;
+    if (setjmp(png_jmpbuf(d->png)))
+        return false;
+    readHeader(*d);
+    return takesAt(d->layout, size);
+}
+
+qint64 workingBytes(const QString& path, const QSize& size)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return 0;
+    if (setjmp(png_jmpbuf(d->png)))
+        return 0;
+    readHeader(*d);
+    if (!takesAt(d->layout, size))
+        return 0;
+    return rowBytes(size.width());
+}
+
+void setMetadata(const QString& path, QImage& image)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return;
+    if (setjmp(png_jmpbuf(d->png)))
+        return;
+    readHeader(*d);
+    d->image = image;
+    setMetadata(*d);
+    image = d->image;
+}
+
+QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped,
+            IQImageReadLimit::Refusal* refusal)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return QImage();
+    if (setjmp(png_jmpbuf(d->png)))
+        return QImage();
+    readHeader(*d);
+    if (!takesAt(d->layout, size) || !decode(*d, stopped, refusal))
+        return QImage();
+    return std::move(d->image);
+}
+
+} // namespace IQPngRowReader

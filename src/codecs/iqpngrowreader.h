@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+#include "codecs/iqimagereaderlimit.h"
+
+// Decodes a PNG at its own size through libpng on the calling thread, each
+// row straight into its place in the picture: the pixels, format, colour
+// space, resolution, offset and texts Qt's reader gives, and besides the
+// picture only libpng's two rows and zlib's window. Files this reader does
+// not take are left to the caller.
+namespace IQPngRowReader {
+
+// Whether the file starts as a PNG does.
+bool isPng(const QString& path);
+
+// The picture's size as the file states it; invalid for no PNG.
+QSize storedSize(const QString& path);
+
+#include "codecs/iqimagereaderlimit.h"
+
+// Whether this reader reads the file at size: its own size, and a picture Qt
+// reads as grey, 32-bit or 64-bit colour, not one Qt keeps indexed or makes
+// translucent from a transparent colour (palette, fewer than 8 bits, a tRNS
+// chunk). Reads the chunks before the image data.
+bool takes(const QString& path, const QSize& size);
+
+// Memory a read at size holds besides the picture; 0 for a file this reader
+// does not take.
+qint64 workingBytes(const QString& path, const QSize& size);
+
+// Sets on image the colour space, resolution, offset and texts Qt's reader
+// takes from the chunks before the file's image data.
+void setMetadata(const QString& path, QImage& image);
+
+// The picture, or a null image for a file this reader does not take at size,
+// a damaged or cut-short one, or when stopped says so between rows. A
+// picture over the reading limit is refused before anything is allocated,
+// and refusal says so.
+QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped = {},
+            IQImageReadLimit::Refusal* refusal = nullptr);
+
+} // namespace IQPngRowReader

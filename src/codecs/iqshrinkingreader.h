@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+#include "codecs/iqimagereaderlimit.h"
+
+// Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
+// pass: JPEGs through libjpeg (IQJpegShrinkingReader), PNGs at their own size
+// through libpng (IQPngRowReader), plain TIFFs through libtiff row by row
+// (IQTiffRowReader), the others through libvips. Only strips of the source
+// are ever in memory, the shrink is a Lanczos filter (no softer than a full
+// decode and Qt's smooth scale), and the result comes upright by the file's
+// orientation. At the file's own size the picture is what Qt's reader gives:
+// its pixels and format, colour space, resolution, offset and texts; shrunk,
+// the same metadata in a format of the same depth and alpha (16-bit samples
+// stay 16-bit). What no streaming reader gives as Qt does (indexed and 1-bit
+// pictures at their own size, CMYK, a TIFF's extra channels) is left to the
+// caller, which reads it with Qt.
+namespace IQShrinkingReader {
+
+// Whether this file can be read this way at size (upright, as read takes
+// it). Reads the header only.
+bool canRead(const QString& path, const QSize& size);
+
+// The picture at exactly size once turned by transformation (the one Qt's
+// reader reports for the file), or a null image when it cannot read the
+// file; the caller then reads it with Qt. At the file's own size the picture
+// is only decoded. libvips decodes and filters on up to threads threads; a
+// JPEG, a PNG or a plain TIFF takes one. When stopped says so between strips,
+// the read ends there with a null image. A file whose picture and buffers
+// exceed the reading limit, or that asks for work out of all proportion,
+// gives a null image before it costs that, and refusal says so: such a file
+// is not for Qt's reader either. Running out of memory all the same is a
+// refusal too, never the end of the program.
+QImage read(const QString& path, const QSize& size,
+            QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
+            const std::function<bool()>& stopped = {}, int threads = 1,
+            IQImageReadLimit::Refusal* refusal = nullptr);
+
+// Memory a read on this many threads takes besides the picture it returns:
+// rows of a source this wide, which is all it holds while the picture is made.
+qint64 workingBytes(const QSize& source, int threads = 1);
+// The same for the read of path at size: a PNG at its own size holds two of
+// its rows, a plain TIFF a strip, and shrunk both the filter's rows.
+qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
+                    QImageIOHandler::Transformations transformation, int threads = 1);
+
+} // namespace IQShrinkingReader
