@@ -43,18 +43,6 @@ qint64 peakBytes()
     return -1;
 }
 
-// An RGB PNG of side x side whose data are a few zero bytes.
-QByteArray hugePng(int side)
-{
-    QByteArray header(13, 0);
-    qToBigEndian(quint32(side), header.data());
-    qToBigEndian(quint32(side), header.data() + 4);
-    header[8] = 8; // bits per sample
-    header[9] = 2; // RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
-        + pngchunks::chunk("IDAT", qCompress(QByteArray(16, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
-}
-
 // One deflated strip of a few zero bytes standing for a picture of any size.
 bool writeHugeTiff(const QString& path, quint32 width, quint32 height, int samples)
 {
@@ -216,7 +204,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString memory = "needs more than 2048 MB";
         const QString unreadable = "cannot be read as an image";
-        QTest::newRow("PNG of 26 000 x 26 000") << "huge.png" << hugePng(26000) << 0 << memory;
+        QTest::newRow("PNG of 26 000 x 26 000") << "huge.png" << pngchunks::claimingPng(26000) << 0 << memory;
         QTest::newRow("TIFF of 536 870 911 x 1") << "wide.tif" << QByteArray() << 0 << memory;
         QTest::newRow("TIFF of 100 000 000 x 100 000 shrunk") << "vast.tif" << QByteArray() << 800 << memory;
         QTest::newRow("progressive JPEG of 65 500 x 65 500, shrunk")

@@ -45,19 +45,6 @@ QStringList outputNames(const QString& folder)
     return names;
 }
 
-// A few hundred bytes that claim a picture of side x side RGB pixels.
-QByteArray hugePng(int side)
-{
-    QByteArray header(13, 0);
-    qToBigEndian(quint32(side), header.data());
-    qToBigEndian(quint32(side), header.data() + 4);
-    header[8] = 8; // bits per sample
-    header[9] = 2; // RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
-        + pngchunks::chunk("IDAT", qCompress(QByteArray(1000, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
-}
-
-
 // An Adam7-interlaced 8-bit RGB PNG, which Qt does not write.
 bool writeInterlacedPng(const QString& path, const QImage& image)
 {
@@ -854,7 +841,7 @@ void TestIQConvertThread::sourceOntoItselfReplaced()
 void TestIQConvertThread::failuresGiveTheirReason()
 {
     const QStringList files{source.filePath("huge.png"), source.filePath("broken.jpg"), source.filePath("fine.png")};
-    QVERIFY(fixtures::writeBytes(files[0], hugePng(30000)));
+    QVERIFY(fixtures::writeBytes(files[0], pngchunks::claimingPng(30000, 1000)));
     QVERIFY(fixtures::writeUndecodable(files[1]));
     QVERIFY(fixtures::solid(QSize(8, 8), Qt::red).save(files[2]));
     IQConvertSettings settings;

@@ -32,4 +32,17 @@ inline QByteArray chunk(const QByteArray& type, const QByteArray& data)
     return bigEndian(quint32(data.size())) + body + bigEndian(crc32Of(body));
 }
 
+// A few hundred bytes that claim an RGB picture of side x side pixels, whose
+// image data are zeroBytes zeros.
+inline QByteArray claimingPng(int side, int zeroBytes = 16)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + chunk("IDAT", qCompress(QByteArray(zeroBytes, 0)).mid(4)) + chunk("IEND", QByteArray());
+}
+
 } // namespace pngchunks
