@@ -116,12 +116,16 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
     // grey picture is copied into colour first).
     const bool handedOn = streamSize == outputSize && !IQConvertEngine::movesPixels(&settings)
         && (IQConvertEngine::isPaintable(decodeFormat) || !IQConvertEngine::hasOverlays(&settings, outputSize));
-    const qint64 writing = (handedOn ? 0 : imageBytes(outputSize)) + writerBytes(format, outputSize);
+    // 16-bit samples stay 16-bit through the reader's strips, the picture
+    // and the engine.
+    const int depth = bytesPerPixel(decodeFormat);
+    const int deep = qMax(1, depth / 4);
+    const qint64 writing = (handedOn ? 0 : imageBytes(outputSize, qMax(4, depth))) + writerBytes(format, outputSize);
     const QString path = reader.fileName();
     const QSize stored = reader.size();
     const auto streamCost = [&](int threads) {
-        return imageBytes(decodeSize)
-            + qMax(IQShrinkingReader::workingBytes(path, stored, streamSize, transformation, threads), writing);
+        return imageBytes(decodeSize, qMax(4, depth))
+            + qMax(deep * IQShrinkingReader::workingBytes(path, stored, streamSize, transformation, threads), writing);
     };
     // When the budget holds fewer pictures than there are cores (large
     // TIFFs), each shrinking read filters on a share of the cores left
@@ -132,7 +136,7 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
         readThreads = int((cores + fit - 1) / fit);
     // Asked again only when it differs: a row reader's answer opens the file.
     cost = readThreads == 1 ? oneThread : streamCost(readThreads);
-    costAfterRead = imageBytes(decodeSize) + writing;
+    costAfterRead = imageBytes(decodeSize, qMax(4, depth)) + writing;
 }
 
 void IQSourcePlan::costDecoded(IQOutputFormat format)
