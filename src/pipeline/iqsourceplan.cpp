@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include <type_traits>
+
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqshrinkingreader.h"
@@ -68,7 +70,10 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     if (plan.sourceSize.isValid())
         plan.outputSize = IQConvertEngine::outputSize(plan.sourceSize.width(), plan.sourceSize.height(), &settings);
     plan.transformation = reader.transformation();
-    plan.decodeFormat = reader.imageFormat();
+    // Some of Qt's readers report a value that is no format at all.
+    const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
+    if (reported > QImage::Format_Invalid && reported < QImage::NImageFormats)
+        plan.decodeFormat = QImage::Format(reported);
     // Refused before any frame is decoded.
     plan.canvas = still ? QSize() : IQAnimationBound::canvasSize(reader);
     plan.tooLarge = IQAnimationBound::exceeds(plan.canvas, plan.frameCount);
