@@ -68,6 +68,7 @@ bool writePng(const QString& path, const PngRecipe& r, const QSize& size = QSize
     png_infop info = png_create_info_struct(png);
     png_infop end = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
+        png_destroy_info_struct(png, &end);
         png_destroy_write_struct(&png, &info);
         fclose(file);
         return false;
@@ -134,8 +135,8 @@ bool writePng(const QString& path, const PngRecipe& r, const QSize& size = QSize
     if (r.after)
         r.after(png, end);
     png_write_end(png, end);
+    png_destroy_info_struct(png, &end);
     png_destroy_write_struct(&png, &info);
-    png_destroy_info_struct(nullptr, &end);
     fclose(file);
     return true;
 }
