@@ -9,6 +9,7 @@
 #include "codecs/iqpixelrows.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqtiffrowreader.h"
+#include "codecs/iqwebpstillreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -227,39 +228,27 @@ QImage uprightImage(VipsImage* pixels, QImageIOHandler::Transformations transfor
     return std::move(to.image);
 }
 
-bool isWebp(const QString& path);
-
 using IQImageReadLimit::Refusal;
 
-QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                       const std::function<bool()>& stopped, int threads, Refusal* refusal)
+// The picture of loaded shrunk to size, then turned; a null image when the
+// reading limit refuses it or libvips fails. extra: what the caller holds
+// besides, counted against the limit.
+QImage shrinkThroughVips(VipsImage* loaded, const QSize& size, QImageIOHandler::Transformations transformation,
+                         const std::function<bool()>& stopped, int threads, qint64 extra, Refusal* refusal)
 {
-    if (!startVips())
-        return QImage();
-    // Declared first, so it runs after every image here is released.
-    const ThreadBuffersFreed freed;
-    if (size.isEmpty())
-        return QImage();
-    const QByteArray name = QFile::encodeName(path);
     const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     // The size before the turn that Qt applies at the end.
     const QSize target = turned ? size.transposed() : size;
-    Ref loaded;
-    loaded.image = open(name);
-    if (!loaded.image || !plainPixels(loaded.image)) {
-        vips().error_clear();
-        return QImage();
-    }
     // libvips' strips and line caches grow with the source's sides.
-    const QSize source(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
+    const QSize source(vips().image_get_width(loaded), vips().image_get_height(loaded));
     if (!IQImageReadLimit::allows(
-            IQImageReadLimit::pictureBytes(size.width(), size.height(), vips().image_get_bands(loaded.image) == 1 ? 8 : 32),
-            IQShrinkingReader::workingBytes(source, threads))) {
+            IQImageReadLimit::pictureBytes(size.width(), size.height(), vips().image_get_bands(loaded) == 1 ? 8 : 32),
+            IQImageReadLimit::sum(extra, IQShrinkingReader::workingBytes(source, threads)))) {
         *refusal = Refusal::OverLimit;
         return QImage();
     }
     Ref shrunk;
-    VipsImage* current = loaded.image;
+    VipsImage* current = loaded;
     if (vips().image_get_width(current) != target.width() || vips().image_get_height(current) != target.height()) {
         // Lanczos, over premultiplied colour so that clear pixels do not bleed in.
         const bool alpha = vips().image_get_bands(current) == 4;
@@ -294,10 +283,29 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     if (threads > 1)
         vips().image_set_int(current, VIPS_META_CONCURRENCY, threads);
     QImage image = uprightImage(current, transformation, stopped);
-    if (image.isNull()) {
+    if (image.isNull())
         vips().error_clear();
-        return image;
+    return image;
+}
+
+QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                       const std::function<bool()>& stopped, int threads, Refusal* refusal)
+{
+    if (!startVips())
+        return QImage();
+    // Declared first, so it runs after every image here is released.
+    const ThreadBuffersFreed freed;
+    if (size.isEmpty())
+        return QImage();
+    Ref loaded;
+    loaded.image = open(QFile::encodeName(path));
+    if (!loaded.image || !plainPixels(loaded.image)) {
+        vips().error_clear();
+        return QImage();
     }
+    QImage image = shrinkThroughVips(loaded.image, size, transformation, stopped, threads, 0, refusal);
+    if (image.isNull())
+        return image;
 
     // Qt's VovU reader gives no resolution, only the colour profile; a PNG's
     // and a TIFF's come as Qt's readers take them.
@@ -308,8 +316,8 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     } else {
         const void* profile = nullptr;
         size_t profileBytes = 0;
-        if (vips().image_get_typeof(current, VIPS_META_ICC_NAME)
-            && vips().image_get_blob(current, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
+        if (vips().image_get_typeof(loaded.image, VIPS_META_ICC_NAME)
+            && vips().image_get_blob(loaded.image, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
             image.setColorSpace(QColorSpace::fromIccProfile(
                 QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
         }
@@ -317,13 +325,31 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     return image;
 }
 
-bool isWebp(const QString& path)
+// libwebp decodes the whole picture into our samples, which libvips shrinks.
+QImage readWebpThroughVips(const QString& path, const QSize& size, const std::function<bool()>& stopped,
+                           int threads, Refusal* refusal)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(12);
-    return header.startsWith("RIFF") && header.mid(8, 4) == "WEBP";
+    if (!startVips())
+        return QImage();
+    const ThreadBuffersFreed freed;
+    if (size.isEmpty())
+        return QImage();
+    const qint64 filter = IQImageReadLimit::sum(IQImageReadLimit::pictureBytes(size.width(), size.height(), 32),
+                                                IQShrinkingReader::workingBytes(IQWebpStillReader::stillSize(path), threads));
+    const IQWebpStillReader::Samples samples = IQWebpStillReader::decode(path, filter, stopped, refusal);
+    if (!samples.bytes)
+        return QImage();
+    const qint64 sampleBytes = qint64(samples.bands) * samples.size.width() * samples.size.height();
+    Ref loaded;
+    loaded.image = vips().image_new_from_memory(samples.bytes.get(), size_t(sampleBytes), samples.size.width(),
+                                                samples.size.height(), samples.bands, VIPS_FORMAT_UCHAR);
+    if (!loaded.image)
+        return vips().error_clear(), QImage();
+    QImage image = shrinkThroughVips(loaded.image, size, QImageIOHandler::TransformationNone, stopped, threads,
+                                     sampleBytes, refusal);
+    if (!image.isNull() && !samples.profile.isEmpty())
+        image.setColorSpace(QColorSpace::fromIccProfile(samples.profile));
+    return image;
 }
 
 QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -340,7 +366,15 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
     }
     if (IQTiffRowReader::plainSize(path).isValid())
         return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
-    if (stopped && isWebp(path)) {
+    const bool webp = IQWebpStillReader::isWebp(path);
+    if (webp && transformation == QImageIOHandler::TransformationNone) {
+        const QSize stored = IQWebpStillReader::stillSize(path);
+        if (size == stored)
+            return IQWebpStillReader::read(path, stopped, refusal);
+        if (stored.isValid())
+            return readWebpThroughVips(path, size, stopped, threads, refusal);
+    }
+    if (stopped && webp) {
         // libwebp decodes the whole picture in libvips' first strip, in one
         // call: a large one is read where a stopped reader can walk away from
         // it; left alone, the read still ends at its next strip.
@@ -362,6 +396,16 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return QImage();
     return readThroughVips(path, size, transformation, stopped, threads, refusal);
+}
+
+bool hasAlpha(const QString& path)
+{
+    // Qt's VovU reader does not tell before it decodes.
+    if (IQWebpStillReader::isWebp(path))
+        return IQWebpStillReader::hasAlpha(path);
+    const QImage::Format format = QImageReader(path).imageFormat();
+    return format > QImage::Format_Invalid && format < QImage::NImageFormats
+        && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }
 
 } // namespace
@@ -386,6 +430,8 @@ bool canRead(const QString& path, const QSize& size)
         return true;
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return false;
+    if (IQWebpStillReader::isWebp(path) && IQWebpStillReader::stillSize(path).isValid())
+        return true;
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -443,11 +489,22 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
     // Nothing for a TIFF that reader does not take.
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;
-    // libwebp decodes the whole picture at its own size before libvips
+    // libvips premultiplies a picture with alpha into floats before it
     // shrinks it.
-    if (isWebp(path))
-        return 4 * qint64(source.width()) * source.height() + workingBytes(source, threads);
-    return workingBytes(source, threads);
+    const bool shrunk = size != source && size != source.transposed();
+    const qint64 filter = (shrunk && hasAlpha(path) ? 4 : 1) * workingBytes(source, threads);
+    if (IQWebpStillReader::isWebp(path)) {
+        if (transformation == QImageIOHandler::TransformationNone) {
+            // At its own size libwebp decodes straight into the picture;
+            // shrunk, into samples that libvips filters.
+            if (const qint64 webp = IQWebpStillReader::workingBytes(path, shrunk))
+                return webp + (shrunk ? filter : 0);
+        }
+        // libwebp decodes the whole picture at its own size before libvips
+        // shrinks it.
+        return 4 * qint64(source.width()) * source.height() + filter;
+    }
+    return filter;
 }
 
 qint64 workingBytes(const QSize& source, int threads)

@@ -12,8 +12,10 @@
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass: JPEGs through libjpeg (IQJpegShrinkingReader), PNGs at their own size
 // through libpng (IQPngRowReader), plain TIFFs through libtiff row by row
-// (IQTiffRowReader), the others through libvips. Only strips of the source
-// are ever in memory, the shrink is a Lanczos filter (no softer than a full
+// (IQTiffRowReader), still VovU through libwebp (IQWebpStillReader), which
+// decodes the whole picture for libvips to shrink, the others through
+// libvips. Apart from a VovU picture, only strips of the source are ever in
+// memory, the shrink is a Lanczos filter (no softer than a full
 // decode and Qt's smooth scale), and the result comes upright by the file's
 // orientation. At the file's own size the picture is what Qt's reader gives:
 // its pixels and format, colour space, resolution, offset and texts; shrunk,

@@ -25,6 +25,7 @@ public:
     F(thread_shutdown, vips_thread_shutdown)                                                                         \
     F(object_unref, g_object_unref)                                                                                  \
     F(image_new_from_file, vips_image_new_from_file)                                                                 \
+    F(image_new_from_memory, vips_image_new_from_memory)                                                             \
     F(foreign_find_load, vips_foreign_find_load)                                                                     \
     F(image_get_format, vips_image_get_format)                                                                       \
     F(image_get_bands, vips_image_get_bands)                                                                         \

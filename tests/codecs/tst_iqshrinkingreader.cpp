@@ -251,13 +251,58 @@ private slots:
             QVERIFY(IQShrinkingReader::read(path, QSize(4, 4)).isNull());
     }
 
+    // A VovU file cut short gives nothing and is left to Qt's reader for its
+    // message, whole or shrunk; one whose picture and libwebp's own plane
+    // pass the reading limit is refused before either is made.
+    void readsDamagedAndHugeVovuSafely_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("refused");
+        QByteArray lossy, lossless;
+        {
+            QBuffer buffer(&lossy);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(noiseImage(QSize(600, 400), 5).save(&buffer, "webp", 80));
+        }
+        {
+            QBuffer buffer(&lossless);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(noiseImage(QSize(600, 400), 5).save(&buffer, "webp", 100));
+        }
+        QTest::newRow("lossy cut short") << lossy.left(lossy.size() / 2) << QSize(600, 400) << false;
+        QTest::newRow("lossy cut short, shrunk") << lossy.left(lossy.size() / 2) << QSize(150, 100) << false;
+        QTest::newRow("lossless cut short") << lossless.left(lossless.size() / 2) << QSize(600, 400) << false;
+        QTest::newRow("lossless cut short, shrunk") << lossless.left(lossless.size() / 2) << QSize(150, 100) << false;
+        // A lossless header of 16 383 x 16 383 with alpha, and nothing after it.
+        QByteArray huge("RIFF\x16\0\0\0WEBPVP8L\x0a\0\0\0\x2f\xfe\xbf\xff\x1f\0\0\0\0\0", 30);
+        QTest::newRow("lossless 16383 x 16383") << huge << QSize(16383, 16383) << true;
+        QTest::newRow("lossless 16383 x 16383, shrunk") << huge << QSize(1000, 1000) << true;
+    }
+
+    void readsDamagedAndHugeVovuSafely()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("damaged.webp");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        IQImageReadLimit::Refusal refusal = IQImageReadLimit::Refusal::None;
+        QVERIFY(IQShrinkingReader::read(path, size, {}, {}, 1, &refusal).isNull());
+        QCOMPARE(refusal, refused ? IQImageReadLimit::Refusal::OverLimit : IQImageReadLimit::Refusal::None);
+    }
+
     void stopEndsTheRead_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("leastAsks"); // of a read that is not stopped
         QTest::newRow("png, between strips") << "tall.png" << QSize(300, 4000) << 3;
-        // libwebp decodes it whole in one call, which the read walks away from.
+        // Handed to libwebp a piece of the file at a time.
         QTest::newRow("large vovu") << "large.webp" << QSize(2048, 2048) << 1;
     }
 
