@@ -19,6 +19,7 @@
 #include "pipeline/iqconvertthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/pngchunks.h"
+#include "tests/testsupport/stopmargin.h"
 
 // Small files that declare huge pictures or endless work. Each must end as a
 // failed source of the batch, with the message Qt's own limit gives where it
@@ -274,8 +275,7 @@ private slots:
         QCOMPARE(refusal, Refusal::None);
         QVERIFY(askedAt >= 0);
         qInfo("stop seen %lld ms after it was asked", seenAfter);
-        // Generous: the machine running the suite may be busy.
-        QVERIFY2(seenAfter < 3000, qPrintable(QString("%1 ms").arg(seenAfter)));
+        QVERIFY2(seenAfter < kStopMarginMs, qPrintable(QString("%1 ms").arg(seenAfter)));
         QVERIFY2(peakBytes() < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peakBytes() >> 20)));
     }
 };

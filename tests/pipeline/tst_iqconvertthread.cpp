@@ -24,6 +24,7 @@
 #include "tests/testsupport/outputchecks.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/specialfiles.h"
+#include "tests/testsupport/stopmargin.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
 
@@ -1188,8 +1189,7 @@ void TestIQConvertThread::stopEndsTheBatch()
         const qint64 ms = stopping.elapsed();
         qInfo("stop at source %d, %d lanes, budget %lld bytes: ended %lld ms after the stop", stopAt, lanes,
               budget, ms);
-        // About a second at most; the margin is for a loaded machine.
-        QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+        QVERIFY2(ms < kStopMarginMs, qPrintable(QString::number(ms)));
     } else {
         QVERIFY2(worker.wait(120000), "the batch did not end");
     }
