@@ -127,20 +127,38 @@ void filterRow(const unsigned char* row, const unsigned char* up, size_t size, u
 
 bool IQPngRows::handles(QImage::Format format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_RGBX64
+        || format == QImage::Format_RGBA64;
 }
 
 IQPngRows::IQPngRows(const QImage& image)
     : image(image)
-    , channels(image.format() == QImage::Format_ARGB32 ? 4 : 3)
-    , rowBytes(qsizetype(image.width()) * channels)
+    , channels(image.hasAlphaChannel() ? 4 : 3)
+    , sampleBytes(image.depth() == 64 ? 2 : 1)
+    , rowBytes(qsizetype(image.width()) * channels * sampleBytes)
 {
 }
 
 void IQPngRows::rowBytesAt(int y, unsigned char* out) const
 {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const int width = image.width();
+    if (sampleBytes == 2) {
+        // 16-bit samples, most significant byte first.
+        const auto put = [&out](quint16 sample) {
+            *out++ = static_cast<unsigned char>(sample >> 8);
+            *out++ = static_cast<unsigned char>(sample);
+        };
+        const auto* line = reinterpret_cast<const QRgba64*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            put(line[x].red());
+            put(line[x].green());
+            put(line[x].blue());
+            if (channels == 4)
+                put(line[x].alpha());
+        }
+        return;
+    }
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     if (channels == 4) {
         for (int x = 0; x < width; ++x, out += 4) {
             out[0] = static_cast<unsigned char>(qRed(line[x]));
@@ -167,10 +185,12 @@ void IQPngRows::filter(int first, int count, unsigned char* out) const
         rowBytesAt(first - 1, previous.data());
     for (int y = first; y < first + count; ++y) {
         rowBytesAt(y, current.data());
-        if (channels == 4)
-            filterRow<4>(current.data(), previous.data(), size, out);
-        else
-            filterRow<3>(current.data(), previous.data(), size, out);
+        switch (channels * sampleBytes) {
+        case 8: filterRow<8>(current.data(), previous.data(), size, out); break;
+        case 6: filterRow<6>(current.data(), previous.data(), size, out); break;
+        case 4: filterRow<4>(current.data(), previous.data(), size, out); break;
+        default: filterRow<3>(current.data(), previous.data(), size, out); break;
+        }
         out += size + 1;
         previous.swap(current);
     }

@@ -11,7 +11,8 @@
 class IQPngRows
 {
 public:
-    // Whether rows of this format can be made here: 32-bit RGB and ARGB.
+    // Whether rows of this format can be made here: 32-bit RGB and ARGB,
+    // and their 16-bit-a-channel kin.
     static bool handles(QImage::Format format);
 
     // image must be in a format handles() takes.
@@ -30,5 +31,6 @@ private:
 
     QImage image;
     int channels = 3;
+    int sampleBytes = 1;
     qsizetype rowBytes = 0;
 };

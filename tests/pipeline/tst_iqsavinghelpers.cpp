@@ -406,6 +406,10 @@ private slots:
         QTest::newRow("alpha, noise and flat bands") << alpha << QSize(1100, 1000) << 33 << 20;
         // Each row alone fills more than a segment.
         QTest::newRow("rows wider than a segment") << rgb << QSize(90001, 12) << 2 << 3;
+        QTest::newRow("16 bits a channel, noise and flat bands")
+            << int(QImage::Format_RGBX64) << QSize(1100, 1000) << 40 << 25;
+        QTest::newRow("16 bits a channel with alpha, noise and flat bands")
+            << int(QImage::Format_RGBA64) << QSize(1100, 1000) << 33 << 20;
     }
     // The image data, filtered and compressed in bands and joined, inflates
     // to exactly the filtered rows Qt writes itself, across many segment
@@ -417,16 +421,27 @@ private slots:
         QFETCH(int, noiseRows);
         QFETCH(int, flatRows);
         const QImage noise = noiseImage(size, 11);
-        QImage image(noise.size(), QImage::Format(format));
+        const bool deep = QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel() == 64;
+        QImage image(noise.size(), deep ? QImage::Format_RGBA64 : QImage::Format(format));
         for (int y = 0; y < image.height(); ++y) {
             const bool flat = y % (noiseRows + flatRows) >= noiseRows;
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             const auto* grain = reinterpret_cast<const QRgb*>(noise.constScanLine(y));
             // Flat rows are shading in steps, across and down, where each
-            // filter wins somewhere and several tie.
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = flat ? qRgba(x / 64, 90, y / 8, 255 - x / 16 % 256) : grain[x];
+            // filter wins somewhere and several tie; 16-bit noise differs
+            // in its low bytes too.
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = flat ? qRgba(x / 64, 90, y / 8, 255 - x / 16 % 256) : grain[x];
+                if (deep) {
+                    const quint16 low = flat ? quint16(x % 7) : quint16(grain[(x + 1) % image.width()] & 0xff);
+                    reinterpret_cast<QRgba64*>(image.scanLine(y))[x]
+                        = QRgba64::fromRgba64(quint16(qRed(pixel) << 8 | low), quint16(qGreen(pixel) << 8 | low),
+                                              quint16(qBlue(pixel) << 8 | (low ^ 3)), quint16(qAlpha(pixel) << 8 | low));
+                } else {
+                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = pixel;
+                }
+            }
         }
+        image = image.convertToFormat(QImage::Format(format));
         image.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
         image.setDotsPerMeterX(3779);
         image.setDotsPerMeterY(2835);
@@ -438,7 +453,7 @@ private slots:
 
         const QByteArray oursFile = readFile(path("ours.png"));
         const QByteArray referenceFile = readFile(path("reference.png"));
-        const int rowBytes = image.width() * (image.hasAlphaChannel() ? 4 : 3);
+        const int rowBytes = image.width() * (image.hasAlphaChannel() ? 4 : 3) * (deep ? 2 : 1);
         const QByteArray ours = pngRows(oursFile, rowBytes, image.height());
         const QByteArray reference = pngRows(referenceFile, rowBytes, image.height());
         QCOMPARE(reference.size(), (rowBytes + 1) * image.height());
