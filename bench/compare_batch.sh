@@ -295,8 +295,8 @@ run_tool() {
             --format "$ext" --quality "$quality" "${ours[@]}" ;;
     vips) if [ -z "$vsize" ]; then
             # Nothing to shrink: each file copied into the output format.
-            measure bash -c 'ls "$1"/* | xargs -n "$3" -P "$4" env VIPS_CONCURRENCY=1 bash -c '"'"'o=$0; shift; for f; do b=${f##*/}; vips copy "$f" "$o/${b%.*}.'"$5"'"; done'"'"' "$2"' \
-                _ "$src" "$out" "$per" "$parallel" "$ext"
+            measure bash -c 'ls "$1"/* | xargs -n "$3" -P "$4" env VIPS_CONCURRENCY=1 bash -c '"'"'o=$0; for f; do b=${f##*/}; vips copy "$f" "$o/${b%.*}.'"$ext"'"; done'"'"' "$2"' \
+                _ "$src" "$out" "$per" "$parallel"
         else
             measure bash -c 'ls "$1"/* | xargs -n "$3" -P "$4" env VIPS_CONCURRENCY=1 vipsthumbnail -s "$5" -o "$2/%s.$6[Q=$7]"' \
                 _ "$src" "$out" "$per" "$parallel" "$vsize" "$ext" "$quality"
