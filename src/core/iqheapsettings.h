@@ -7,10 +7,13 @@
 // for that thread: a batch's lanes each sit on tens of megabytes no memory
 // budget sees, and fresh memory faults in page by page. Threads sharing one
 // heap reuse each other's freed pictures, so a budget is what is held; and
-// pictures below 64 MB come from that heap, where what is freed stays for
-// the next picture instead of being unmapped and faulted in again. A batch
-// of every kind of file measured 624-648 MB at its peak and 28-30 s of
-// processor time this way, 828-935 MB and 34-36 s without.
+// pictures below 128 MB (a 24-megapixel picture is 96 MB) come from that
+// heap, where what is freed stays for the next picture instead of being
+// unmapped and faulted in again. Measured: 20 such JPEGs written as TIFFs
+// take 2.9-3.4 s this way, 4.6-5.4 s with the limit at 64 MB; 200 photos
+// made into small VovU files take 15.2 s of processor time with these
+// settings and 18.5 s without, and a batch of every kind of file peaks at
+// 427-433 MB with them and 440-485 MB without.
 namespace IQHeapSettings {
 
 void apply();

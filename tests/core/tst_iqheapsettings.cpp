@@ -24,7 +24,8 @@ private slots:
 #else
         IQHeapSettings::apply();
         const size_t mappedBefore = mallinfo2().hblkhd;
-        const size_t bytes = size_t(48) * 1024 * 1024;
+        // A 24-megapixel picture.
+        const size_t bytes = size_t(96) * 1024 * 1024;
         void* picture = std::malloc(bytes);
         QVERIFY(picture);
         std::memset(picture, 1, bytes);
