@@ -10,9 +10,9 @@
 // pictures below 128 MB (a 24-megapixel picture is 96 MB) come from that
 // heap, where what is freed stays for the next picture instead of being
 // unmapped and faulted in again. Measured: 20 such JPEGs written as TIFFs
-// take 2.9-3.4 s this way, 4.6-5.4 s with the limit at 64 MB; 200 photos
-// made into small VovU files take 15.2 s of processor time with these
-// settings and 18.5 s without, and a batch of every kind of file peaks at
+// take 2.9-3.4 s this way, 4.6-5.4 s with the limit at 64 MB; 40 photos
+// made into small VovU files take 13 s of processor time with these
+// settings and 19 s without, and a batch of every kind of file peaks at
 // 427-433 MB with them and 440-485 MB without.
 namespace IQHeapSettings {
 
