@@ -159,11 +159,16 @@ void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
         QTRY_COMPARE_WITH_TIMEOUT(progress->labelText(), longClip, 30000);
-        // A stop right after a source's first read writes nothing for it; once
-        // its file is begun (hidden, under a temporary of its staging name),
-        // the stop leaves it with the frames so far.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(out).entryList({QStringLiteral("*.long.gif.*")}, QDir::Files | QDir::Hidden).isEmpty(), 30000);
+        // A stop right after a source's first read writes nothing for it, nor
+        // one before its first frame is in; once frames reach its file
+        // (hidden, under a temporary of its staging name), the stop leaves it
+        // with the frames so far.
+        const auto framesWritten = [this] {
+            const QFileInfoList begun
+                = QDir(out).entryInfoList({QStringLiteral("*.long.gif.*")}, QDir::Files | QDir::Hidden);
+            return !begun.isEmpty() && begun.first().size() > 4096;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(framesWritten(), 30000);
         progress->findChild<QPushButton*>()->click();
     });
     const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);

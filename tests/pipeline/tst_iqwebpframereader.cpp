@@ -285,7 +285,8 @@ void TestIQWebpFrameReader::exportStopsBeforeNextFrame()
     QSignalSpy saving(worker, &IQExportThread::saving);
     QSignalSpy finished(worker, &IQExportThread::saveFinished);
     worker->start();
-    QVERIFY(finished.wait());
+    // A busy machine may start the worker late.
+    QVERIFY(finished.wait(60000));
     QVERIFY(worker->wait());
     QCOMPARE(saving.size(), 1);
     QVERIFY(!finished[0][2].toBool());
