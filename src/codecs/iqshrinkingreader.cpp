@@ -5,7 +5,6 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegshrinkingreader.h"
-#include "codecs/iqleftoverwork.h"
 #include "codecs/iqpixelrows.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqtiffrowreader.h"
@@ -87,7 +86,7 @@ bool knownLoader(const char* loader)
 {
     if (!loader)
         return false;
-    for (const char* name : {"VipsForeignLoadPng", "VipsForeignLoadTiff", "VipsForeignLoadWebp"}) {
+    for (const char* name : {"VipsForeignLoadPng", "VipsForeignLoadTiff"}) {
         if (std::strncmp(loader, name, std::strlen(name)) == 0)
             return true;
     }
@@ -307,27 +306,19 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
     if (image.isNull())
         return image;
 
-    // Qt's VovU reader gives no resolution, only the colour profile; a PNG's
-    // and a TIFF's come as Qt's readers take them.
-    if (IQPngRowReader::isPng(path)) {
+    // The metadata as Qt's readers take it (libvips reads only PNGs and
+    // TIFFs here).
+    if (IQPngRowReader::isPng(path))
         IQPngRowReader::setMetadata(path, image);
-    } else if (IQTiffRowReader::isTiff(path)) {
+    else
         IQTiffRowReader::setMetadata(path, image);
-    } else {
-        const void* profile = nullptr;
-        size_t profileBytes = 0;
-        if (vips().image_get_typeof(loaded.image, VIPS_META_ICC_NAME)
-            && vips().image_get_blob(loaded.image, VIPS_META_ICC_NAME, &profile, &profileBytes) == 0 && profile) {
-            image.setColorSpace(QColorSpace::fromIccProfile(
-                QByteArray(static_cast<const char*>(profile), qsizetype(profileBytes))));
-        }
-    }
     return image;
 }
 
-// libwebp decodes the whole picture into our samples, which libvips shrinks.
-QImage readWebpThroughVips(const QString& path, const QSize& size, const std::function<bool()>& stopped,
-                           int threads, Refusal* refusal)
+// libwebp decodes the whole picture into our samples, which libvips shrinks
+// and turns.
+QImage readWebpThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                           const std::function<bool()>& stopped, int threads, Refusal* refusal)
 {
     if (!startVips())
         return QImage();
@@ -345,8 +336,7 @@ QImage readWebpThroughVips(const QString& path, const QSize& size, const std::fu
                                                 samples.size.height(), samples.bands, VIPS_FORMAT_UCHAR);
     if (!loaded.image)
         return vips().error_clear(), QImage();
-    QImage image = shrinkThroughVips(loaded.image, size, QImageIOHandler::TransformationNone, stopped, threads,
-                                     sampleBytes, refusal);
+    QImage image = shrinkThroughVips(loaded.image, size, transformation, stopped, threads, sampleBytes, refusal);
     if (!image.isNull() && !samples.profile.isEmpty())
         image.setColorSpace(QColorSpace::fromIccProfile(samples.profile));
     return image;
@@ -366,32 +356,14 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
     }
     if (IQTiffRowReader::plainSize(path).isValid())
         return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
-    const bool webp = IQWebpStillReader::isWebp(path);
-    if (webp && transformation == QImageIOHandler::TransformationNone) {
+    if (IQWebpStillReader::isWebp(path)) {
+        // Animations are Qt's.
         const QSize stored = IQWebpStillReader::stillSize(path);
-        if (size == stored)
+        if (!stored.isValid())
+            return QImage();
+        if (size == stored && transformation == QImageIOHandler::TransformationNone)
             return IQWebpStillReader::read(path, stopped, refusal);
-        if (stored.isValid())
-            return readWebpThroughVips(path, size, stopped, threads, refusal);
-    }
-    if (stopped && webp) {
-        // libwebp decodes the whole picture in libvips' first strip, in one
-        // call: a large one is read where a stopped reader can walk away from
-        // it; left alone, the read still ends at its next strip.
-        const QSize source = QImageReader(path, "webp").size();
-        const qsizetype bytes = qsizetype(source.width()) * source.height() * 4;
-        // Read on after the caller is gone: the refusal is not the caller's then.
-        return IQLeftoverWork::unlessStopped(
-            bytes,
-            [path, size, transformation, threads](const std::function<bool()>& abandoned) {
-                Refusal ignored = Refusal::None;
-                try {
-                    return readThroughVips(path, size, transformation, abandoned, threads, &ignored);
-                } catch (const std::bad_alloc&) {
-                    return QImage();
-                }
-            },
-            stopped);
+        return readWebpThroughVips(path, size, transformation, stopped, threads, refusal);
     }
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return QImage();
@@ -430,8 +402,8 @@ bool canRead(const QString& path, const QSize& size)
         return true;
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return false;
-    if (IQWebpStillReader::isWebp(path) && IQWebpStillReader::stillSize(path).isValid())
-        return true;
+    if (IQWebpStillReader::isWebp(path))
+        return IQWebpStillReader::stillSize(path).isValid();
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -494,15 +466,10 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
     const bool shrunk = size != source && size != source.transposed();
     const qint64 filter = (shrunk && hasAlpha(path) ? 4 : 1) * workingBytes(source, threads);
     if (IQWebpStillReader::isWebp(path)) {
-        if (transformation == QImageIOHandler::TransformationNone) {
-            // At its own size libwebp decodes straight into the picture;
-            // shrunk, into samples that libvips filters.
-            if (const qint64 webp = IQWebpStillReader::workingBytes(path, shrunk))
-                return webp + (shrunk ? filter : 0);
-        }
-        // libwebp decodes the whole picture at its own size before libvips
-        // shrinks it.
-        return 4 * qint64(source.width()) * source.height() + filter;
+        // At its own size libwebp decodes straight into the picture; shrunk
+        // or turned, into samples that libvips filters.
+        const bool asStored = size == source && transformation == QImageIOHandler::TransformationNone;
+        return IQWebpStillReader::workingBytes(path, !asStored) + (asStored ? 0 : filter);
     }
     return filter;
 }
