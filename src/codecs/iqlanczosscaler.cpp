@@ -186,13 +186,132 @@ void filterColumns1(const uchar* row, float* out, int width, const int* first, c
     }
 }
 
+// 16-bit samples: the same filter, rounded and clamped to 16 bits.
+inline quint16 toWord(float value)
+{
+    return quint16(std::clamp(int(value + 0.5f), 0, 65535));
+}
+
+void widenDeepRow(const uchar* row, int width, Pixel* out)
+{
+    const auto* samples = reinterpret_cast<const quint16*>(row);
+    for (int x = 0; x < width; ++x, samples += 4)
+        out[x] = Pixel{float(samples[0]), float(samples[1]), float(samples[2]), float(samples[3])};
+}
+
+void filterColumns4DeepPlain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width,
+                             const int* first, const int* count, const float* weights, const qsizetype* offsets)
+{
+    Pixel* wide = reinterpret_cast<Pixel*>(scratch);
+    widenDeepRow(row, fromWidth, wide);
+    Pixel* out = reinterpret_cast<Pixel*>(outFloats);
+    for (int x = 0; x < width; ++x) {
+        Pixel sum = splat(0);
+        const Pixel* from = wide + first[x];
+        const float* w = weights + offsets[x];
+        for (int t = 0; t < count[x]; ++t)
+            sum += splat(w[t]) * from[t];
+        out[x] = sum;
+    }
+}
+
+void sumRowsDeepPlain(const float* const* rows, const float* weights, int count, int floats, uchar* out)
+{
+    auto* words = reinterpret_cast<quint16*>(out);
+    for (int x = 0; x < floats; ++x) {
+        float sum = 0;
+        for (int t = 0; t < count; ++t)
+            sum += weights[t] * rows[t][x];
+        words[x] = toWord(sum);
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+IQ_AVX2 void filterColumns4DeepAvx2(const uchar* row, int, float*, float* out, int width, const int* first,
+                                    const int* count, const float* weights, const qsizetype* offsets)
+{
+    const __m256i pairs = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    for (int x = 0; x < width; ++x) {
+        const uchar* from = row + size_t(first[x]) * 8;
+        const float* w = weights + offsets[x];
+        const int n = count[x];
+        __m256 twoSums = _mm256_setzero_ps();
+        int t = 0;
+        for (; t + 2 <= n; t += 2) {
+            const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + t * 8));
+            const __m256 pixels = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(words));
+            const __m128 twoWeights = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + t)));
+            const __m256 spread = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(twoWeights), pairs);
+            twoSums = _mm256_fmadd_ps(pixels, spread, twoSums);
+        }
+        __m128 sum = _mm_add_ps(_mm256_castps256_ps128(twoSums), _mm256_extractf128_ps(twoSums, 1));
+        if (t < n) {
+            const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + t * 8));
+            const __m128 pixel = _mm_cvtepi32_ps(_mm_cvtepu16_epi32(words));
+            sum = _mm_fmadd_ps(pixel, _mm_set1_ps(w[t]), sum);
+        }
+        _mm_storeu_ps(out + size_t(x) * 4, sum);
+    }
+}
+
+IQ_AVX2 void sumRowsDeepAvx2(const float* const* rows, const float* weights, int count, int floats, uchar* out)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    auto* words = reinterpret_cast<quint16*>(out);
+    int x = 0;
+    for (; x + 8 <= floats; x += 8) {
+        __m256 sum = _mm256_mul_ps(_mm256_set1_ps(weights[0]), _mm256_loadu_ps(rows[0] + x));
+        for (int t = 1; t < count; ++t)
+            sum = _mm256_fmadd_ps(_mm256_set1_ps(weights[t]), _mm256_loadu_ps(rows[t] + x), sum);
+        sum = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(sum, half), zero), top);
+        const __m256i ints = _mm256_cvttps_epi32(sum);
+        const __m128i shorts = _mm_packus_epi32(_mm256_castsi256_si128(ints), _mm256_extracti128_si256(ints, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + x), shorts);
+    }
+    for (; x < floats; ++x) {
+        float sum = 0;
+        for (int t = 0; t < count; ++t)
+            sum += weights[t] * rows[t][x];
+        words[x] = toWord(sum);
+    }
+}
+#endif
+
+void filterColumns1Deep(const uchar* row, float* out, int width, const int* first, const int* count,
+                        const float* weights, const qsizetype* offsets)
+{
+    const auto* samples = reinterpret_cast<const quint16*>(row);
+    for (int x = 0; x < width; ++x) {
+        float sum = 0;
+        const quint16* from = samples + first[x];
+        const float* w = weights + offsets[x];
+        for (int t = 0; t < count[x]; ++t)
+            sum += w[t] * float(from[t]);
+        out[x] = sum;
+    }
+}
+
+// Grey pixels are one channel, 8 or 16 bits; the others four.
+int channelsOf(int bytesPerPixel)
+{
+    return bytesPerPixel <= 2 ? 1 : 4;
+}
+
+bool deepPixels(int bytesPerPixel)
+{
+    return bytesPerPixel == 2 || bytesPerPixel == 8;
+}
+
 } // namespace
 
 IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPerPixel, RowSink sink,
                                  const QSizeF& covered)
     : from(from)
     , to(to)
-    , channels(bytesPerPixel == 1 ? 1 : 4)
+    , channels(channelsOf(bytesPerPixel))
+    , deep(deepPixels(bytesPerPixel))
     , sink(std::move(sink))
 {
     const QSizeF extent = covered.isValid() ? covered : QSizeF(from);
@@ -201,7 +320,7 @@ IQLanczosScaler::IQLanczosScaler(const QSize& from, const QSize& to, int bytesPe
     for (const Span& span : rows)
         ringRows = std::max(ringRows, span.count);
     ring.resize(size_t(ringRows) * size_t(to.width()) * size_t(channels));
-    result.resize(size_t(to.width()) * size_t(channels));
+    result.resize(size_t(to.width()) * size_t(channels) * (deep ? 2 : 1));
     chooseLoops(hasVectorLoops() ? Loops::Vector : Loops::Portable);
     columnFirst.reserve(columns.size());
     for (const Span& span : columns) {
@@ -222,29 +341,31 @@ bool IQLanczosScaler::hasVectorLoops()
 
 void IQLanczosScaler::chooseLoops(Loops loops)
 {
-    filterColumns = filterColumns4Plain;
-    sumRows = sumRowsPlain;
+    filterColumns = deep ? filterColumns4DeepPlain : filterColumns4Plain;
+    sumRows = deep ? sumRowsDeepPlain : sumRowsPlain;
 #if defined(__GNUC__) && defined(__x86_64__)
     if (loops == Loops::Vector && hasVectorLoops()) {
-        filterColumns = filterColumns4Avx2;
-        sumRows = sumRowsAvx2;
+        filterColumns = deep ? filterColumns4DeepAvx2 : filterColumns4Avx2;
+        sumRows = deep ? sumRowsDeepAvx2 : sumRowsAvx2;
     }
 #endif
-    // The portable column filter widens a source row first.
-    wide.resize(channels == 4 && filterColumns == filterColumns4Plain ? size_t(from.width()) * 4 : 0);
+    // The portable column filters widen a source row first.
+    const bool widens = filterColumns == filterColumns4Plain || filterColumns == filterColumns4DeepPlain;
+    wide.resize(channels == 4 && widens ? size_t(from.width()) * 4 : 0);
 }
 
 qint64 IQLanczosScaler::workingBytes(const QSize& from, const QSize& to, int bytesPerPixel)
 {
     if (from.isEmpty() || to.isEmpty())
         return 0;
-    const qint64 channels = bytesPerPixel == 1 ? 1 : 4;
+    const qint64 channels = channelsOf(bytesPerPixel);
     const auto taps = [](int from, int to) { return qint64(std::ceil(2 * kLobes * std::max(1.0, double(from) / to))) + 1; };
     const qint64 ring = taps(from.height(), to.height()) * to.width() * channels * qint64(sizeof(float));
     const qint64 weights = (taps(from.width(), to.width()) * to.width() + taps(from.height(), to.height()) * to.height())
             * qint64(sizeof(float))
         + qint64(to.width() + to.height()) * qint64(sizeof(Span) + 3 * sizeof(int));
-    const qint64 rowBuffers = qint64(from.width()) * 4 * qint64(sizeof(float)) + to.width() * channels;
+    const qint64 rowBuffers = qint64(from.width()) * 4 * qint64(sizeof(float))
+        + to.width() * channels * (deepPixels(bytesPerPixel) ? 2 : 1);
     return ring + weights + rowBuffers;
 }
 
@@ -292,6 +413,11 @@ void IQLanczosScaler::makeSpans(int from, double covered, int to, std::vector<Sp
 
 void IQLanczosScaler::filterRow(const uchar* row, float* out)
 {
+    if (channels == 1 && deep) {
+        filterColumns1Deep(row, out, to.width(), columnFirst.data(), columnCount.data(), columnWeights.data(),
+                           columnOffset.data());
+        return;
+    }
     if (channels == 1) {
         filterColumns1(row, out, to.width(), columnFirst.data(), columnCount.data(), columnWeights.data(),
                        columnOffset.data());

@@ -9,8 +9,9 @@
 
 // Shrinks a picture with a Lanczos-3 filter while its rows stream in, one
 // source row at a time: only as many filtered rows as the filter spans are
-// ever held. Pixels are 1 byte (grey) or 4 bytes (32-bit words, every byte
-// filtered alike); the edge pixels repeat beyond the edges.
+// ever held. Pixels are 1 byte (grey), 4 bytes (32-bit words, every byte
+// filtered alike), 2 bytes (16-bit grey) or 8 bytes (four 16-bit samples,
+// each filtered alike); the edge pixels repeat beyond the edges.
 class IQLanczosScaler
 {
 public:
@@ -64,6 +65,7 @@ private:
     QSize from;
     QSize to;
     int channels;
+    bool deep;
     RowSink sink;
     ColumnFilter filterColumns = nullptr;
     RowSum sumRows = nullptr;

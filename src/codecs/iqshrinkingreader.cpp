@@ -354,7 +354,7 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
             ? readThroughVips(path, size, transformation, stopped, threads, refusal)
             : QImage();
     }
-    if (IQTiffRowReader::plainSize(path).isValid())
+    if (IQTiffRowReader::reads(path, size))
         return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
     if (IQWebpStillReader::isWebp(path)) {
         // Animations are Qt's.
@@ -398,7 +398,7 @@ bool canRead(const QString& path, const QSize& size)
     }
     // Plain TIFFs go to libtiff row by row, without starting libvips; of the
     // others libvips takes those Qt reads in the same format.
-    if (IQTiffRowReader::plainSize(path).isValid())
+    if (IQTiffRowReader::reads(path, size))
         return true;
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return false;

@@ -159,6 +159,39 @@ bool isGrey(TIFF* tiff)
     return samples == 1;
 }
 
+bool isDeep(TIFF* tiff)
+{
+    uint16_t bits = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    return bits == 16;
+}
+
+// Bytes of one pixel as Qt's reader lays it out: 8- or 16-bit grey, 32-bit
+// words, or four 16-bit samples.
+int pixelBytes(TIFF* tiff)
+{
+    return (isGrey(tiff) ? 1 : 4) * (isDeep(tiff) ? 2 : 1);
+}
+
+QImage::Format formatOf(TIFF* tiff)
+{
+    if (isDeep(tiff))
+        return isGrey(tiff) ? QImage::Format_Grayscale16 : QImage::Format_RGBX64;
+    return isGrey(tiff) ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+}
+
+// 16-bit strips are taken only when shrunk: at its own size Qt's reader
+// keeps them.
+bool takesAt(TIFF* tiff, const QSize& size)
+{
+    if (takes(tiff))
+        return true;
+    const QSize stored = storedSize(tiff);
+    const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
+    return shrunk && takes(tiff, false, 16);
+}
+
+
 // The largest strip as stored: libtiff holds one whole while it decodes rows
 // from it.
 qint64 largestStrip(TIFF* tiff)
@@ -171,6 +204,17 @@ qint64 largestStrip(TIFF* tiff)
     for (uint32_t i = 0; i < strips; ++i)
         largest = std::max(largest, counts[i]);
     return qint64(std::min<uint64_t>(largest, uint64_t(kLargestAllocation)));
+}
+
+// 16-bit R, G, B samples into Qt's four, opaque.
+void widenDeepRgb(const quint16* from, quint16* to, int width)
+{
+    for (int x = 0; x < width; ++x, from += 3, to += 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = 0xffff;
+    }
 }
 
 // As Qt's reader sets the resolution: from inches or centimetres, nothing
@@ -208,9 +252,9 @@ void setProfile(TIFF* tiff, QImage& image)
 // keeps, our rows of samples and words, and the filter's.
 qint64 readingBytes(TIFF* tiff, const QSize& stored, const QSize& target)
 {
-    const int pixelBytes = isGrey(tiff) ? 1 : 4;
-    const qint64 rows = qint64(stored.width()) * (3 + pixelBytes);
-    const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, pixelBytes) : 0;
+    const int bytes = pixelBytes(tiff);
+    const qint64 rows = qint64(stored.width()) * ((isDeep(tiff) ? 6 : 3) + bytes);
+    const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, bytes) : 0;
     return IQImageReadLimit::sum(IQImageReadLimit::sum(largestStrip(tiff), rows), scaler);
 }
 
@@ -224,6 +268,12 @@ QSize plainSize(const QString& path)
     if (!f.open(path) || !takes(f.tiff))
         return QSize();
     return storedSize(f.tiff);
+}
+
+bool reads(const QString& path, const QSize& size)
+{
+    File f;
+    return f.open(path) && takesAt(f.tiff, size);
 }
 
 bool isTiff(const QString& path)
@@ -245,7 +295,7 @@ bool leavesToLibvips(const QString& path, const QSize& size)
         return true;
     const QSize stored = storedSize(f.tiff);
     const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
-    return shrunk && (takes(f.tiff, false, 16) || takes(f.tiff, true, 16));
+    return shrunk && takes(f.tiff, true, 16);
 }
 
 void setMetadata(const QString& path, QImage& image)
@@ -260,7 +310,7 @@ void setMetadata(const QString& path, QImage& image)
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
     File f;
-    if (!f.open(path) || !takes(f.tiff))
+    if (!f.open(path) || !takesAt(f.tiff, size))
         return 0;
     const QSize stored = storedSize(f.tiff);
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
@@ -271,7 +321,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
             const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
     File f;
-    if (size.isEmpty() || !f.open(path) || !takes(f.tiff))
+    if (size.isEmpty() || !f.open(path) || !takesAt(f.tiff, size))
         return QImage();
     TIFF* tiff = f.tiff;
     const QSize stored = storedSize(tiff);
@@ -280,19 +330,21 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (target.width() > stored.width() || target.height() > stored.height())
         return QImage();
     const bool grey = isGrey(tiff);
-    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), grey ? 8 : 32),
+    const bool deep = isDeep(tiff);
+    const int bytes = pixelBytes(tiff);
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), bytes * 8),
                                   readingBytes(tiff, stored, target))) {
         if (refusal)
             *refusal = IQImageReadLimit::Refusal::OverLimit;
         return QImage();
     }
-    QImage image(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QImage image(size, formatOf(tiff));
     if (image.isNull())
         return QImage();
     const IQUprightRows upright(&image, transformation);
     std::unique_ptr<IQLanczosScaler> scaler;
     if (target != stored) {
-        scaler = std::make_unique<IQLanczosScaler>(stored, target, grey ? 1 : 4,
+        scaler = std::make_unique<IQLanczosScaler>(stored, target, bytes,
                                                    [&upright](int y, const uchar* row) { upright.place(y, row); });
         if (upright.straight())
             scaler->writeInto(image.bits(), image.bytesPerLine());
@@ -300,9 +352,10 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     // At its own size and upright, each row is decoded into its place.
     const bool inPlace = !scaler && upright.straight();
     std::vector<uchar> samples(size_t(std::max<tmsize_t>(TIFFScanlineSize(tiff), 0)));
-    if (samples.size() < size_t(stored.width()) * (grey ? 1 : 3))
+    if (samples.size() < size_t(stored.width()) * (grey ? 1 : 3) * (deep ? 2 : 1))
         return QImage();
-    std::vector<quint32> words(grey ? 0 : size_t(stored.width()));
+    // Colour rows widened to Qt's layout: 32-bit words, or four 16-bit samples.
+    std::vector<uchar> pixels(grey ? 0 : size_t(stored.width()) * size_t(bytes));
     for (int y = 0; y < stored.height(); ++y) {
         if (y % kRowsBetweenStops == 0 && stopped && stopped())
             return QImage();
@@ -311,9 +364,12 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
             return QImage();
         const uchar* row = into;
         if (!grey) {
-            quint32* to = inPlace ? reinterpret_cast<quint32*>(image.scanLine(y)) : words.data();
-            IQPixelRows::rgbToRgb32(into, to, stored.width());
-            row = reinterpret_cast<const uchar*>(to);
+            uchar* to = inPlace ? image.scanLine(y) : pixels.data();
+            if (deep)
+                widenDeepRgb(reinterpret_cast<const quint16*>(into), reinterpret_cast<quint16*>(to), stored.width());
+            else
+                IQPixelRows::rgbToRgb32(into, reinterpret_cast<quint32*>(to), stored.width());
+            row = to;
         }
         if (scaler)
             scaler->addRow(row);

@@ -10,8 +10,9 @@
 #include "codecs/iqimagereaderlimit.h"
 
 // Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
-// channel, any compression libtiff decodes) with libtiff row by row, straight
-// into Qt's pixel layout and shrunk on the way with a Lanczos-3 filter:
+// channel, any compression libtiff decodes; shrunk, also 16-bit) with libtiff
+// row by row, straight into Qt's pixel layout and shrunk on the way with a
+// Lanczos-3 filter:
 // besides the result it holds a few rows, the filter's and one strip of the
 // file. Other TIFFs are left to the caller.
 namespace IQTiffRowReader {
@@ -20,12 +21,16 @@ namespace IQTiffRowReader {
 // reader takes the file, else an invalid size. Reads the header only.
 QSize plainSize(const QString& path);
 
+// Whether this reader reads the file at size (upright): a plain 8-bit TIFF
+// at any size, a plain 16-bit one shrunk.
+bool reads(const QString& path, const QSize& size);
+
 // Whether the file starts as a TIFF does.
 bool isTiff(const QString& path);
 
 // Whether libvips reads this TIFF at size (upright) in the format Qt's reader
 // gives, shrunk or not: one 8-bit grey or RGB picture in tiles, or shrunk,
-// one of 16-bit grey or RGB.
+// one of 16-bit grey or RGB in tiles.
 bool leavesToLibvips(const QString& path, const QSize& size);
 
 // Sets the resolution and colour space Qt's reader gives for the file.
@@ -36,7 +41,8 @@ void setMetadata(const QString& path, QImage& image);
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);
 
 // The picture at exactly size once turned by transformation (the one Qt's
-// reader reports), as RGB32 or Grayscale8, with the resolution and colour
+// reader reports), as RGB32 or Grayscale8 (RGBX64 or Grayscale16 from 16-bit
+// samples), with the resolution and colour
 // profile Qt's reader gives; at the file's own size the same pixels as Qt's
 // reader. A null image for a file this reader does not take, a damaged or
 // cut-short one, a size larger than the file's, or when stopped says so

@@ -4,8 +4,9 @@
 #include <QImageIOHandler>
 
 // Lays the rows of a stored picture into the upright one Qt's reader gives
-// for the same file: mirrored first, then turned a quarter. Rows are 1 byte
-// a pixel for a grey picture, else 32-bit words.
+// for the same file: mirrored first, then turned a quarter. Rows are in the
+// picture's own pixel layout (8- or 16-bit grey, 32-bit words, or four
+// 16-bit samples).
 class IQUprightRows
 {
 public:

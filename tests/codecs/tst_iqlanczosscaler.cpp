@@ -14,7 +14,7 @@ namespace {
 QImage scaled(const QImage& source, const QSize& to, bool intoLines,
               IQLanczosScaler::Loops loops = IQLanczosScaler::Loops::Vector)
 {
-    const int bytes = source.format() == QImage::Format_Grayscale8 ? 1 : 4;
+    const int bytes = source.depth() / 8;
     QImage result(to, source.format());
     int next = 0;
     bool inOrder = true;
@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("one side only") << QSize(40, 50) << QSize(40, 17) << QImage::Format_RGB32 << false;
         QTest::newRow("to one pixel") << QSize(9, 9) << QSize(1, 1) << QImage::Format_RGB32 << false;
         QTest::newRow("grey") << QSize(64, 48) << QSize(25, 19) << QImage::Format_Grayscale8 << false;
+        QTest::newRow("16-bit colour") << QSize(37, 23) << QSize(11, 7) << QImage::Format_RGBA64 << false;
+        QTest::newRow("16-bit colour, into lines") << QSize(37, 23) << QSize(11, 7) << QImage::Format_RGBX64 << true;
+        QTest::newRow("16-bit grey") << QSize(64, 48) << QSize(25, 19) << QImage::Format_Grayscale16 << false;
     }
 
     void flatStaysFlat()
@@ -110,6 +113,9 @@ private slots:
         QTest::newRow("colour, widths past eight floats") << QSize(129, 40) << QSize(17, 13) << QImage::Format_ARGB32;
         QTest::newRow("grey") << QSize(257, 129) << QSize(31, 15) << QImage::Format_Grayscale8;
         QTest::newRow("grey, to one pixel") << QSize(50, 50) << QSize(1, 1) << QImage::Format_Grayscale8;
+        QTest::newRow("16-bit colour, both sides") << QSize(301, 203) << QSize(97, 61) << QImage::Format_RGBA64;
+        QTest::newRow("16-bit colour, odd width") << QSize(129, 40) << QSize(17, 13) << QImage::Format_RGBX64;
+        QTest::newRow("16-bit grey") << QSize(257, 129) << QSize(31, 15) << QImage::Format_Grayscale16;
     }
 
     void bothLoopsAgree()
@@ -121,15 +127,49 @@ private slots:
         const QImage vector = scaled(source, to, false, IQLanczosScaler::Loops::Vector);
         const QImage portable = scaled(source, to, false, IQLanczosScaler::Loops::Portable);
         QVERIFY(!vector.isNull() && !portable.isNull());
-        const int bytes = format == QImage::Format_Grayscale8 ? 1 : 4;
+        const bool deep = source.depth() == 16 || source.depth() == 64;
+        const int samples = to.width() * source.depth() / (deep ? 16 : 8);
+        const auto sample = [deep](const QImage& image, int y, int x) {
+            return deep ? int(reinterpret_cast<const quint16*>(image.constScanLine(y))[x]) : int(image.constScanLine(y)[x]);
+        };
         int worst = 0;
         for (int y = 0; y < to.height(); ++y) {
-            for (int x = 0; x < to.width() * bytes; ++x)
-                worst = qMax(worst, qAbs(vector.constScanLine(y)[x] - portable.constScanLine(y)[x]));
+            for (int x = 0; x < samples; ++x)
+                worst = qMax(worst, qAbs(sample(vector, y, x) - sample(portable, y, x)));
         }
         QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
         if (!IQLanczosScaler::hasVectorLoops())
             qInfo("this processor runs the portable loops only");
+    }
+
+    // 16-bit samples go through the same filter as 8-bit ones: the same
+    // picture scaled at both depths agrees to within a level of 8 bits, in
+    // every channel and on both sets of loops.
+    void deepMatchesEightBits_data()
+    {
+        QTest::addColumn<QImage::Format>("deep");
+        QTest::addColumn<QImage::Format>("shallow");
+        QTest::newRow("colour") << QImage::Format_RGBA64 << QImage::Format_ARGB32;
+        QTest::newRow("grey") << QImage::Format_Grayscale16 << QImage::Format_Grayscale8;
+    }
+
+    void deepMatchesEightBits()
+    {
+        QFETCH(QImage::Format, deep);
+        QFETCH(QImage::Format, shallow);
+        const QImage source = noiseImage(QSize(211, 157), 5).convertToFormat(shallow);
+        const QSize to(67, 41);
+        for (const auto loops : {IQLanczosScaler::Loops::Vector, IQLanczosScaler::Loops::Portable}) {
+            const QImage eight = scaled(source, to, false, loops);
+            const QImage sixteen = scaled(source.convertToFormat(deep), to, false, loops).convertToFormat(shallow);
+            QVERIFY(!eight.isNull() && !sixteen.isNull());
+            int worst = 0;
+            for (int y = 0; y < to.height(); ++y) {
+                for (int x = 0; x < to.width() * eight.depth() / 8; ++x)
+                    worst = qMax(worst, qAbs(eight.constScanLine(y)[x] - sixteen.constScanLine(y)[x]));
+            }
+            QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
+        }
     }
 };
 

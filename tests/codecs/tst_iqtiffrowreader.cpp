@@ -233,6 +233,51 @@ private slots:
                  qPrintable(QString("%1 dB against Qt's %2 dB").arg(fixtures::psnr(twice, source)).arg(fixtures::psnr(qtTwice, source))));
     }
 
+    // 16-bit samples are read shrunk, kept 16-bit as Qt's reader keeps
+    // them, turned alike and filtered as the 8-bit samples of the same
+    // picture are.
+    void shrinksSixteenBitsAsEight_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("rgb") << 3 << int(ORIENTATION_TOPLEFT);
+        QTest::newRow("rgb, turned") << 3 << int(ORIENTATION_LEFTBOT);
+        QTest::newRow("grey, mirrored") << 1 << int(ORIENTATION_TOPRIGHT);
+    }
+
+    void shrinksSixteenBitsAsEight()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, orientation);
+        QTemporaryDir dir;
+        TiffRecipe recipe;
+        recipe.samples = samples;
+        recipe.orientation = orientation;
+        recipe.compression = COMPRESSION_LZW;
+        const QImage picture = noiseImage(QSize(211, 97), 9);
+        const QString eightPath = dir.filePath("eight.tif");
+        const QString deepPath = dir.filePath("deep.tif");
+        QVERIFY(writeTiff(eightPath, picture, recipe));
+        recipe.bits = 16;
+        QVERIFY(writeTiff(deepPath, picture, recipe));
+        QImageIOHandler::Transformations transformation;
+        const QImage whole = readByQt(deepPath, &transformation);
+        QVERIFY(!IQTiffRowReader::reads(deepPath, whole.size()));
+        const QSize size(whole.width() / 3, whole.height() / 3);
+        QVERIFY(IQTiffRowReader::reads(deepPath, size));
+        const QImage eight = IQTiffRowReader::read(eightPath, size, transformation);
+        const QImage deep = IQTiffRowReader::read(deepPath, size, transformation);
+        QCOMPARE(deep.size(), size);
+        QCOMPARE(deep.format(), samples == 1 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
+        const QImage back = deep.convertToFormat(eight.format());
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width() * eight.depth() / 8; ++x)
+                worst = qMax(worst, qAbs(back.constScanLine(y)[x] - eight.constScanLine(y)[x]));
+        }
+        QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
+    }
+
     // Resolution and colour profile as Qt's reader gives them.
     void keepsResolutionAndProfile_data()
     {

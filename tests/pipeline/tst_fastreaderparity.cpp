@@ -681,6 +681,8 @@ private:
         {"tiff grey lzw predictor", {38.7, 41.7, 41.9}},
         {"tiff grey deflate", {38.7, 41.7, 41.9}},
         {"tiff grey tiles", {37.3, 42.2, 41.1}},
+        {"tiff rgb 16-bit", {35.0, 38.4, 36.5}},
+        {"tiff grey 16-bit", {38.8, 42.3, 41.3}},
         {"tiff resolution in centimetres", {35.0, 38.2, 36.4}},
         {"tiff resolution in no unit", {35.0, 38.2, 36.4}},
         {"tiff no resolution", {35.0, 38.2, 36.4}},
