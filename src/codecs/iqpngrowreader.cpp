@@ -1,6 +1,7 @@
 #include "codecs/iqpngrowreader.h"
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqlanczosscaler.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -53,6 +54,9 @@ struct Decode
     png_infop end = nullptr;
     Layout layout;
     QImage image;
+    // Shrinking: one decoded row and the filter it goes through.
+    std::vector<png_byte> row;
+    std::unique_ptr<IQLanczosScaler> scaler;
 
     Decode() = default;
     Decode(const Decode&) = delete;
@@ -103,15 +107,34 @@ void readHeader(Decode& d)
     l.grey = !(type & PNG_COLOR_MASK_COLOR) && !l.alpha;
 }
 
+// Shrunk, only an opaque 16-bit picture whose rows come top to bottom once:
+// the filter would bleed clear pixels' colours, interlaced rows come in
+// passes, and libvips holds 16-bit rows twice as large as 8-bit ones, which
+// it shrinks as well from little memory.
 bool takesAt(const Layout& l, const QSize& size)
 {
-    return size == l.stored && !l.stored.isEmpty() && !l.indexed && !l.transparent;
+    if (l.stored.isEmpty() || l.indexed || l.transparent || size.isEmpty())
+        return false;
+    if (size == l.stored)
+        return true;
+    return size.width() <= l.stored.width() && size.height() <= l.stored.height() && l.deep && !l.interlaced
+        && !l.alpha;
 }
 
 // libpng's two rows of the widest samples and zlib's window.
 qint64 rowBytes(int width)
 {
     return 2 * 8 * qint64(width) + 64 * 1024;
+}
+
+// Besides the picture: libpng's rows, and when shrunk our decoded row and
+// the filter's.
+qint64 readingBytes(const Layout& l, const QSize& size, int pixelBytes)
+{
+    if (size == l.stored)
+        return rowBytes(l.stored.width());
+    return IQImageReadLimit::sum(rowBytes(l.stored.width()) + qint64(l.stored.width()) * pixelBytes,
+                                 IQLanczosScaler::workingBytes(l.stored, size, pixelBytes));
 }
 
 // Qt's format for the picture.
@@ -167,6 +190,20 @@ bool decodeRows(Decode& d, int passes, const std::function<bool()>& stopped)
             // Each pass fills in the pixels of its own on the rows before.
             png_read_row(d.png, d.image.scanLine(y), nullptr);
         }
+    }
+    png_read_end(d.png, d.end);
+    return true;
+}
+
+// The same, each row through the filter, whose rows land in the picture.
+bool decodeShrunk(Decode& d, const std::function<bool()>& stopped)
+{
+    const int height = d.layout.stored.height();
+    for (int y = 0; y < height; ++y) {
+        if (y % kRowsBetweenStops == 0 && stopped && stopped())
+            return false;
+        png_read_row(d.png, d.row.data(), nullptr);
+        d.scaler->addRow(d.row.data());
     }
     png_read_end(d.png, d.end);
     return true;
@@ -246,25 +283,34 @@ void setMetadata(Decode& d)
     setTexts(d.png, d.end, image);
 }
 
-// After the jump point: the picture, each row decoded into its place.
-bool decode(Decode& d, const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
+// After the jump point: the picture at size, each row decoded into its
+// place or through the filter. Whatever has a destructor is d's, so that a
+// jump back from libpng frees it.
+bool decode(Decode& d, const QSize& size, const std::function<bool()>& stopped,
+            IQImageReadLimit::Refusal* refusal)
 {
     const QImage::Format format = formatOf(d.layout);
     const int pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     const QSize& stored = d.layout.stored;
-    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(stored.width(), stored.height(), pixelBytes * 8),
-                                  rowBytes(stored.width()))) {
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), pixelBytes * 8),
+                                  readingBytes(d.layout, size, pixelBytes))) {
         if (refusal)
             *refusal = IQImageReadLimit::Refusal::OverLimit;
         return false;
     }
     const int passes = setTransforms(d);
-    if (png_get_rowbytes(d.png, d.info) != size_t(d.layout.stored.width()) * size_t(pixelBytes))
+    if (png_get_rowbytes(d.png, d.info) != size_t(stored.width()) * size_t(pixelBytes))
         return false;
-    d.image = QImage(d.layout.stored, format);
+    d.image = QImage(size, format);
     if (d.image.isNull())
         return false;
-    if (!decodeRows(d, passes, stopped))
+    const bool shrunk = size != stored;
+    if (shrunk) {
+        d.row.resize(size_t(stored.width()) * size_t(pixelBytes));
+        d.scaler = std::make_unique<IQLanczosScaler>(stored, size, pixelBytes, IQLanczosScaler::RowSink());
+        d.scaler->writeInto(d.image.bits(), d.image.bytesPerLine());
+    }
+    if (!(shrunk ? decodeShrunk(d, stopped) : decodeRows(d, passes, stopped)))
         return false;
     setMetadata(d);
     return true;
@@ -314,7 +360,7 @@ qint64 workingBytes(const QString& path, const QSize& size)
     readHeader(*d);
     if (!takesAt(d->layout, size))
         return 0;
-    return rowBytes(size.width());
+    return readingBytes(d->layout, size, QImage::toPixelFormat(formatOf(d->layout)).bitsPerPixel() / 8);
 }
 
 void setMetadata(const QString& path, QImage& image)
@@ -339,7 +385,7 @@ QImage read(const QString& path, const QSize& size, const std::function<bool()>&
     if (setjmp(png_jmpbuf(d->png)))
         return QImage();
     readHeader(*d);
-    if (!takesAt(d->layout, size) || !decode(*d, stopped, refusal))
+    if (!takesAt(d->layout, size) || !decode(*d, size, stopped, refusal))
         return QImage();
     return std::move(d->image);
 }

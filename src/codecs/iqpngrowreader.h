@@ -8,11 +8,12 @@
 
 #include "codecs/iqimagereaderlimit.h"
 
-// Decodes a PNG at its own size through libpng on the calling thread, each
-// row straight into its place in the picture: the pixels, format, colour
-// space, resolution, offset and texts Qt's reader gives, and besides the
-// picture only libpng's two rows and zlib's window. Files this reader does
-// not take are left to the caller.
+// Decodes a PNG through libpng on the calling thread, each row straight into
+// its place in the picture, or shrunk on the way with a Lanczos-3 filter: the
+// format, colour space, resolution, offset and texts Qt's reader gives (at
+// its own size its pixels too), and besides the picture only libpng's two
+// rows, zlib's window and the filter's rows. Files this reader does not take
+// are left to the caller.
 namespace IQPngRowReader {
 
 // Whether the file starts as a PNG does.
@@ -23,10 +24,11 @@ QSize storedSize(const QString& path);
 
 #include "codecs/iqimagereaderlimit.h"
 
-// Whether this reader reads the file at size: its own size, and a picture Qt
-// reads as grey, 32-bit or 64-bit colour, not one Qt keeps indexed or makes
-// translucent from a transparent colour (palette, fewer than 8 bits, a tRNS
-// chunk). Reads the chunks before the image data.
+// Whether this reader reads the file at size: a picture Qt reads as grey,
+// 32-bit or 64-bit colour, not one Qt keeps indexed or makes translucent from
+// a transparent colour (palette, fewer than 8 bits, a tRNS chunk); at its own
+// size, or shrunk when it is opaque, 16-bit and not interlaced. Reads the chunks
+// before the image data.
 bool takes(const QString& path, const QSize& size);
 
 // Memory a read at size holds besides the picture; 0 for a file this reader

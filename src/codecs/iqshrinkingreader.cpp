@@ -390,11 +390,13 @@ bool canRead(const QString& path, const QSize& size)
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::canRead(path);
     // A PNG at its own size is read by libpng alone, or else by Qt, whose
-    // format it keeps; shrunk, by libvips.
+    // format it keeps; shrunk, by libpng and our filter, or else by libvips.
     if (IQPngRowReader::isPng(path)) {
+        if (IQPngRowReader::takes(path, size))
+            return true;
         const QSize stored = IQPngRowReader::storedSize(path);
         if (size == stored || !stored.isValid())
-            return IQPngRowReader::takes(path, size);
+            return false;
     }
     // Plain TIFFs go to libtiff row by row, without starting libvips; of the
     // others libvips takes those Qt reads in the same format.

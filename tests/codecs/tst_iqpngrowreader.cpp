@@ -1,10 +1,13 @@
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 #include <cstdlib>
 
+#include "codecs/iqlanczosscaler.h"
 #include "codecs/iqpngrowreader.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/pngchunks.h"
@@ -199,8 +202,9 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("transparent colour") << 2 << 8 << 0 << chunk("tRNS", QByteArray(6, '\0')) << QSize(4, 4);
         QTest::newRow("palette") << 3 << 8 << 0 << chunk("PLTE", QByteArray(3, '\0')) << QSize(4, 4);
-        QTest::newRow("16-bit shrunk") << 2 << 16 << 0 << QByteArray() << QSize(2, 2);
-        QTest::newRow("interlaced shrunk") << 2 << 8 << 1 << QByteArray() << QSize(2, 2);
+        QTest::newRow("8-bit shrunk") << 2 << 8 << 0 << QByteArray() << QSize(2, 2);
+        QTest::newRow("16-bit with alpha shrunk") << 6 << 16 << 0 << QByteArray() << QSize(2, 2);
+        QTest::newRow("16-bit interlaced shrunk") << 2 << 16 << 1 << QByteArray() << QSize(2, 2);
         QTest::newRow("larger than stored") << 2 << 8 << 0 << QByteArray() << QSize(5, 4);
     }
 
@@ -226,6 +230,43 @@ private slots:
         QVERIFY(!IQPngRowReader::takes(path, size));
         QCOMPARE(IQPngRowReader::workingBytes(path, size), qint64(0));
         QVERIFY(IQPngRowReader::read(path, size).isNull());
+    }
+
+    // Shrunk, an opaque 16-bit picture is Qt's decode through the same
+    // filter, exactly, in Qt's 16-bit format and with the texts that follow
+    // the image data.
+    void shrinksSixteenBits_data()
+    {
+        QTest::addColumn<int>("colourType");
+        QTest::newRow("rgb") << 2;
+        QTest::newRow("grey") << 0;
+    }
+
+    void shrinksSixteenBits()
+    {
+        QFETCH(int, colourType);
+        QTemporaryDir dir;
+        const QImage picture = noiseImage(QSize(97, 61), 4)
+                                   .convertToFormat(colourType == 0 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "png"));
+        QByteArray text("Comment");
+        text.append('\0').append("after the pixels");
+        const QString path = writeFile(dir, buffer.data().chopped(12) + chunk("tEXt", text) + chunk("IEND", QByteArray()));
+        const QImage whole = QImageReader(path).read();
+        QVERIFY(!whole.isNull());
+        const QSize size(31, 20);
+        QVERIFY(IQPngRowReader::takes(path, size));
+        QImage expected(size, whole.format());
+        IQLanczosScaler scaler(whole.size(), size, whole.depth() / 8, IQLanczosScaler::RowSink());
+        scaler.writeInto(expected.bits(), expected.bytesPerLine());
+        for (int y = 0; y < whole.height(); ++y)
+            scaler.addRow(whole.constScanLine(y));
+        const QImage image = IQPngRowReader::read(path, size);
+        QCOMPARE(image.format(), colourType == 0 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
+        QCOMPARE(image, expected);
+        QCOMPARE(image.text("Comment"), QString("after the pixels"));
     }
 
     // A damaged or cut-short file gives no picture, never a part of one.

@@ -646,6 +646,8 @@ private:
         {"png palette 8-bit", {36.9, 34.7, 36.5}},
         {"png rgb 8-bit", {33.2, 38.7, 36.2}},
         {"png rgba 8-bit", {30.2, 29.5, 33.6}},
+        {"png grey 16-bit", {38.8, 42.3, 41.3}},
+        {"png rgb 16-bit", {35.0, 38.4, 36.5}},
         {"png palette with alpha", {11.8, 12.0, 11.6}},
         {"png rgb transparent colour", {33.0, 38.3, 36.3}},
         {"png interlaced type 0 8-bit", {37.3, 42.2, 41.1}},
