@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "codecs/iqlanczosscaler.h"
 #include "codecs/iqpixelrows.h"
 #include "codecs/iquprightrows.h"
+#include "core/iqcomputepool.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ namespace {
 constexpr int kRowsBetweenStops = 16;
 // A hostile header cannot make libtiff take more than this in one piece.
 constexpr tmsize_t kLargestAllocation = tmsize_t(256) * 1024 * 1024;
+// Compressed strips are decoded side by side once the picture has this many
+// pixels: below, opening the file again on each thread costs more than it saves.
+constexpr qint64 kParallelPixels = 2000000;
+// What the strips decoded side by side may hold at once.
+constexpr qint64 kParallelStripBytes = qint64(32) * 1024 * 1024;
 
 // libtiff reads through the file Qt opened: never mapped, so a file cut short
 // while it is read fails the read instead of the program.
@@ -248,6 +255,115 @@ void setProfile(TIFF* tiff, QImage& image)
         image.setColorSpace(QColorSpace::fromIccProfile(QByteArray(static_cast<const char*>(profile), qsizetype(bytes))));
 }
 
+// How the strips of a compressed picture are shared out: each of sharers
+// threads decodes perSlot strips at a time on its own handle of the file
+// (libtiff decodes a strip in one call, and a handle is one thread's).
+struct StripShares
+{
+    int sharers = 0;
+    uint32_t perSlot = 0;
+    uint32_t rowsPerStrip = 0;
+    tmsize_t stripBytes = 0;
+    // The largest strip as stored, which each handle reads whole.
+    qint64 storedBytes = 0;
+
+    bool worthIt() const { return sharers > 1; }
+    qint64 bytes() const { return worthIt() ? sharers * (qint64(perSlot) * stripBytes + storedBytes) : 0; }
+};
+
+StripShares stripShares(TIFF* tiff, const QSize& stored)
+{
+    StripShares shares;
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &shares.rowsPerStrip);
+    shares.stripBytes = TIFFStripSize(tiff);
+    shares.storedBytes = largestStrip(tiff);
+    const uint32_t strips = TIFFNumberOfStrips(tiff);
+    const int threads = IQComputePool::instance().threadCount();
+    if (compression == COMPRESSION_NONE || qint64(stored.width()) * stored.height() < kParallelPixels
+        || threads < 2 || strips < 4 || shares.rowsPerStrip == 0 || shares.stripBytes <= 0)
+        return shares;
+    // At least 16 rows a share, so that a thread's turn outweighs its start.
+    shares.perSlot = std::max<uint32_t>(1, 16 / shares.rowsPerStrip);
+    const qint64 share = qint64(shares.perSlot) * shares.stripBytes;
+    shares.sharers = int(std::min<qint64>({threads, strips / shares.perSlot, kParallelStripBytes / share}));
+    return shares;
+}
+
+// The rows of every strip in order, decoded shares.sharers strips at a time
+// side by side; row gets each in turn. False for a damaged file or a stop.
+bool readStripsSideBySide(File& first, const QString& path, const StripShares& shares, const QSize& stored,
+                          const std::function<void(const uchar*)>& row, const std::function<bool()>& stopped)
+{
+    const uint32_t strips = TIFFNumberOfStrips(first.tiff);
+    const tmsize_t scanline = TIFFScanlineSize(first.tiff);
+    std::vector<std::unique_ptr<File>> files(size_t(shares.sharers));
+    std::vector<std::vector<uchar>> buffers(size_t(shares.sharers),
+                                            std::vector<uchar>(size_t(shares.perSlot * shares.stripBytes)));
+    std::vector<char> failed(size_t(shares.sharers), 0);
+    const uint32_t perBatch = shares.perSlot * uint32_t(shares.sharers);
+    for (uint32_t batch = 0; batch < strips; batch += perBatch) {
+        if (stopped && stopped())
+            return false;
+        IQComputePool::instance().forEach(
+            shares.sharers,
+            [&](int slot) {
+                File* f = &first;
+                if (slot > 0) {
+                    auto& own = files[size_t(slot)];
+                    if (!own) {
+                        own = std::make_unique<File>();
+                        if (!own->open(path))
+                            failed[size_t(slot)] = 1;
+                    }
+                    f = own.get();
+                }
+                for (uint32_t k = 0; k < shares.perSlot && !failed[size_t(slot)]; ++k) {
+                    const uint32_t strip = batch + uint32_t(slot) * shares.perSlot + k;
+                    if (strip >= strips)
+                        break;
+                    uchar* into = buffers[size_t(slot)].data() + size_t(k) * size_t(shares.stripBytes);
+                    if (TIFFReadEncodedStrip(f->tiff, strip, into, shares.stripBytes) < 0 || f->damaged)
+                        failed[size_t(slot)] = 1;
+                }
+            },
+            shares.sharers);
+        for (int slot = 0; slot < shares.sharers; ++slot) {
+            if (failed[size_t(slot)])
+                return false;
+            for (uint32_t k = 0; k < shares.perSlot; ++k) {
+                const uint32_t strip = batch + uint32_t(slot) * shares.perSlot + k;
+                if (strip >= strips)
+                    break;
+                const uchar* from = buffers[size_t(slot)].data() + size_t(k) * size_t(shares.stripBytes);
+                const int top = int(strip * shares.rowsPerStrip);
+                const int rows = std::min(int(shares.rowsPerStrip), stored.height() - top);
+                for (int r = 0; r < rows; ++r)
+                    row(from + size_t(r) * size_t(scanline));
+            }
+        }
+    }
+    return true;
+}
+
+// The rows one after another through libtiff's own strip buffer; into, when
+// given, takes each row in its place.
+bool readRowByRow(File& f, const QSize& stored, QImage* into, const std::function<void(const uchar*)>& row,
+                  const std::function<bool()>& stopped)
+{
+    std::vector<uchar> samples(size_t(std::max<tmsize_t>(TIFFScanlineSize(f.tiff), 0)));
+    for (int y = 0; y < stored.height(); ++y) {
+        if (y % kRowsBetweenStops == 0 && stopped && stopped())
+            return false;
+        uchar* line = into ? into->scanLine(y) : samples.data();
+        if (TIFFReadScanline(f.tiff, line, uint32_t(y), 0) < 0 || f.damaged)
+            return false;
+        row(line);
+    }
+    return true;
+}
+
 // Everything a read at target holds besides the picture: the strip libtiff
 // keeps, our rows of samples and words, and the filter's.
 qint64 readingBytes(TIFF* tiff, const QSize& stored, const QSize& target)
@@ -255,7 +371,8 @@ qint64 readingBytes(TIFF* tiff, const QSize& stored, const QSize& target)
     const int bytes = pixelBytes(tiff);
     const qint64 rows = qint64(stored.width()) * ((isDeep(tiff) ? 6 : 3) + bytes);
     const qint64 scaler = target != stored ? IQLanczosScaler::workingBytes(stored, target, bytes) : 0;
-    return IQImageReadLimit::sum(IQImageReadLimit::sum(largestStrip(tiff), rows), scaler);
+    const qint64 strips = std::max(largestStrip(tiff), stripShares(tiff, stored).bytes());
+    return IQImageReadLimit::sum(IQImageReadLimit::sum(strips, rows), scaler);
 }
 
 } // namespace
@@ -351,31 +468,35 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     // At its own size and upright, each row is decoded into its place.
     const bool inPlace = !scaler && upright.straight();
-    std::vector<uchar> samples(size_t(std::max<tmsize_t>(TIFFScanlineSize(tiff), 0)));
-    if (samples.size() < size_t(stored.width()) * (grey ? 1 : 3) * (deep ? 2 : 1))
+    if (TIFFScanlineSize(tiff) < tmsize_t(stored.width()) * (grey ? 1 : 3) * (deep ? 2 : 1))
         return QImage();
     // Colour rows widened to Qt's layout: 32-bit words, or four 16-bit samples.
     std::vector<uchar> pixels(grey ? 0 : size_t(stored.width()) * size_t(bytes));
-    for (int y = 0; y < stored.height(); ++y) {
-        if (y % kRowsBetweenStops == 0 && stopped && stopped())
-            return QImage();
-        uchar* into = inPlace && grey ? image.scanLine(y) : samples.data();
-        if (TIFFReadScanline(tiff, into, uint32_t(y), 0) < 0 || f.damaged)
-            return QImage();
-        const uchar* row = into;
+    int y = 0;
+    const auto take = [&](const uchar* samples) {
+        const uchar* row = samples;
         if (!grey) {
             uchar* to = inPlace ? image.scanLine(y) : pixels.data();
             if (deep)
-                widenDeepRgb(reinterpret_cast<const quint16*>(into), reinterpret_cast<quint16*>(to), stored.width());
+                widenDeepRgb(reinterpret_cast<const quint16*>(samples), reinterpret_cast<quint16*>(to), stored.width());
             else
-                IQPixelRows::rgbToRgb32(into, reinterpret_cast<quint32*>(to), stored.width());
+                IQPixelRows::rgbToRgb32(samples, reinterpret_cast<quint32*>(to), stored.width());
             row = to;
+        } else if (inPlace && samples != image.constScanLine(y)) {
+            std::memcpy(image.scanLine(y), samples, size_t(stored.width()) * size_t(bytes));
         }
         if (scaler)
             scaler->addRow(row);
         else if (!inPlace)
             upright.place(y, row);
-    }
+        ++y;
+    };
+    const StripShares shares = stripShares(tiff, stored);
+    const bool read = shares.worthIt()
+        ? readStripsSideBySide(f, path, shares, stored, take, stopped)
+        : readRowByRow(f, stored, inPlace && grey ? &image : nullptr, take, stopped);
+    if (!read)
+        return QImage();
     setResolution(tiff, image);
     setProfile(tiff, image);
     return image;

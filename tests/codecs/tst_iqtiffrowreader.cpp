@@ -410,6 +410,46 @@ private slots:
         }
     }
 
+    // A large compressed picture is decoded several strips at a time side by
+    // side: the same pixels in the same order as Qt's reader, down to a last
+    // strip cut short; damage in any strip, or a stop, gives nothing.
+    void decodesStripsSideBySide_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("rowsPerStrip");
+        QTest::newRow("rgb lzw, 3 rows a strip") << 3 << int(COMPRESSION_LZW) << 3;
+        QTest::newRow("grey deflate, 40 rows a strip") << 1 << int(COMPRESSION_ADOBE_DEFLATE) << 40;
+    }
+
+    void decodesStripsSideBySide()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, compression);
+        QFETCH(int, rowsPerStrip);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.tif");
+        TiffRecipe recipe;
+        recipe.samples = samples;
+        recipe.compression = compression;
+        recipe.rowsPerStrip = rowsPerStrip;
+        const QSize size(2000, 1001);
+        QVERIFY(writeTiff(path, noiseImage(size, 6), recipe));
+        const QImage expected = readByQt(path);
+        const QImage image = IQTiffRowReader::read(path, size, {});
+        QCOMPARE(image, expected.convertToFormat(image.format()));
+        int asked = 0;
+        QVERIFY(IQTiffRowReader::read(path, size / 2, {}, [&asked] { return ++asked >= 3; }).isNull());
+        QCOMPARE(asked, 3);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() * 2 / 3));
+        QVERIFY(file.write(QByteArray(4096, '\x5a')) == 4096);
+        file.close();
+        QVERIFY(IQTiffRowReader::read(path, size, {}).isNull());
+        QVERIFY(IQTiffRowReader::read(path, size / 2, {}).isNull());
+    }
+
     // What a read holds besides the picture: a strip of the file and a few
     // rows, far less than the picture; one large strip is counted whole.
     void countsItsWorkingMemory()
