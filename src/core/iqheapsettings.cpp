@@ -19,4 +19,17 @@ void apply()
 #endif
 }
 
+bool returnFreePages(qint64 heapBytes)
+{
+#ifdef __GLIBC__
+    if (heapBytes > 0 && qint64(mallinfo2().arena) <= heapBytes)
+        return false;
+    malloc_trim(0);
+    return true;
+#else
+    Q_UNUSED(heapBytes);
+    return false;
+#endif
+}
+
 } // namespace IQHeapSettings

@@ -14,8 +14,18 @@
 // made into small VovU files take 13 s of processor time with these
 // settings and 19 s without, and a batch of every kind of file peaks at
 // 427-433 MB with them and 440-485 MB without.
+#include <QtGlobal>
+
 namespace IQHeapSettings {
 
 void apply();
+
+// Gives the heap's free pages back to the system when the heap has grown
+// past heapBytes (0: whatever its size); true when it did. Pictures of many
+// sizes leave holes in the kept heap that larger ones do not fit in, so it
+// grows past what is held: a batch of every kind of file peaked at 370-500 MB
+// with its budget of 280 MB, and at 320-375 MB when trimmed each time it has
+// grown past the budget.
+bool returnFreePages(qint64 heapBytes = 0);
 
 } // namespace IQHeapSettings

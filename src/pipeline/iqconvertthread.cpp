@@ -8,14 +8,11 @@
 #include <utility>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
+#include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -38,15 +35,6 @@ QImage readFrame(QImageReader& reader, int index)
 {
     reader.jumpToImage(index);
     return reader.read();
-}
-
-// The heap kept for the batch's pictures goes back once the batch is done
-// (see IQHeapSettings).
-void returnFreedPictures()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 } // namespace
@@ -508,7 +496,8 @@ void IQConvertThread::run()
     batch = nullptr;
     // What a stop held back after the first source it ended goes.
     state.outputs->dropHeldBack();
-    returnFreedPictures();
+    // The heap kept for the batch's pictures goes back once the batch is done.
+    IQHeapSettings::returnFreePages();
     reportBatch(state);
 }
 
@@ -544,6 +533,8 @@ void IQConvertThread::runLane(Lane& lane)
             emit converting(index, files.at(index));
         }
         convertSource(index, lane);
+        // A heap grown past the budget holds holes no picture fits in.
+        IQHeapSettings::returnFreePages(budget.total());
     }
 }
 
