@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // How the process's heap hands out and keeps memory, set once when the
 // program starts, before any thread allocates.
 //
@@ -14,8 +16,6 @@
 // made into small VovU files take 13 s of processor time with these
 // settings and 19 s without, and a batch of every kind of file peaks at
 // 427-433 MB with them and 440-485 MB without.
-#include <QtGlobal>
-
 namespace IQHeapSettings {
 
 void apply();
