@@ -286,9 +286,14 @@ void setMetadata(Decode& d)
 // After the jump point: the picture at size, each row decoded into its
 // place or through the filter. Whatever has a destructor is d's, so that a
 // jump back from libpng frees it.
-bool decode(Decode& d, const QSize& size, const std::function<bool()>& stopped,
+bool decode(Decode& d, const QSize& size, bool narrow, const std::function<bool()>& stopped,
             IQImageReadLimit::Refusal* refusal)
 {
+    if (narrow && d.layout.deep && size != d.layout.stored) {
+        // Rounded to 8 bits as Qt converts 16-bit pictures.
+        png_set_scale_16(d.png);
+        d.layout.deep = false;
+    }
     const QImage::Format format = formatOf(d.layout);
     const int pixelBytes = QImage::toPixelFormat(format).bitsPerPixel() / 8;
     const QSize& stored = d.layout.stored;
@@ -363,6 +368,17 @@ qint64 workingBytes(const QString& path, const QSize& size)
     return readingBytes(d->layout, size, QImage::toPixelFormat(formatOf(d->layout)).bitsPerPixel() / 8);
 }
 
+bool narrows(const QString& path, const QSize& size)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return false;
+    if (setjmp(png_jmpbuf(d->png)))
+        return false;
+    readHeader(*d);
+    return takesAt(d->layout, size) && size != d->layout.stored && d->layout.deep;
+}
+
 void setMetadata(const QString& path, QImage& image)
 {
     const auto d = std::make_unique<Decode>();
@@ -377,7 +393,7 @@ void setMetadata(const QString& path, QImage& image)
 }
 
 QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped,
-            IQImageReadLimit::Refusal* refusal)
+            IQImageReadLimit::Refusal* refusal, bool narrow)
 {
     const auto d = std::make_unique<Decode>();
     if (!prepare(*d, path))
@@ -385,7 +401,7 @@ QImage read(const QString& path, const QSize& size, const std::function<bool()>&
     if (setjmp(png_jmpbuf(d->png)))
         return QImage();
     readHeader(*d);
-    if (!takesAt(d->layout, size) || !decode(*d, size, stopped, refusal))
+    if (!takesAt(d->layout, size) || !decode(*d, size, narrow, stopped, refusal))
         return QImage();
     return std::move(d->image);
 }

@@ -35,6 +35,11 @@ bool takes(const QString& path, const QSize& size);
 // does not take.
 qint64 workingBytes(const QString& path, const QSize& size);
 
+// Whether a read at size with narrow set gives 8-bit samples for the
+// file's 16-bit ones (shrunk only: at its own size a picture stays as Qt
+// reads it).
+bool narrows(const QString& path, const QSize& size);
+
 // Sets on image the colour space, resolution, offset and texts Qt's reader
 // takes from the chunks before the file's image data.
 void setMetadata(const QString& path, QImage& image);
@@ -42,8 +47,9 @@ void setMetadata(const QString& path, QImage& image);
 // The picture, or a null image for a file this reader does not take at size,
 // a damaged or cut-short one, or when stopped says so between rows. A
 // picture over the reading limit is refused before anything is allocated,
-// and refusal says so.
+// and refusal says so. narrow: 16-bit samples come rounded to 8 bits where
+// narrows() says so, for an output that keeps 8 bits only.
 QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped = {},
-            IQImageReadLimit::Refusal* refusal = nullptr);
+            IQImageReadLimit::Refusal* refusal = nullptr, bool narrow = false);
 
 } // namespace IQPngRowReader

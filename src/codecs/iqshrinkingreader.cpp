@@ -343,13 +343,13 @@ QImage readWebpThroughVips(const QString& path, const QSize& size, QImageIOHandl
 }
 
 QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                  const std::function<bool()>& stopped, int threads, Refusal* refusal)
+                  const std::function<bool()>& stopped, int threads, Refusal* refusal, bool narrow)
 {
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
     if (IQPngRowReader::isPng(path)) {
         if (transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size))
-            return IQPngRowReader::read(path, size, stopped, refusal);
+            return IQPngRowReader::read(path, size, stopped, refusal, narrow);
         return IQShrinkingReader::canRead(path, size)
             ? readThroughVips(path, size, transformation, stopped, threads, refusal)
             : QImage();
@@ -424,14 +424,14 @@ bool canRead(const QString& path, const QSize& size)
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-            const std::function<bool()>& stopped, int threads, Refusal* refusal)
+            const std::function<bool()>& stopped, int threads, Refusal* refusal, bool narrow)
 {
     Refusal refused = Refusal::None;
     QImage image;
     // Every buffer is counted against the reading limit first; should memory
     // still run out, the file is refused, and the program goes on.
     try {
-        image = readPixels(path, size, transformation, stopped, threads, &refused);
+        image = readPixels(path, size, transformation, stopped, threads, &refused, narrow);
     } catch (const std::bad_alloc&) {
         image = QImage();
         refused = Refusal::OverLimit;
@@ -447,6 +447,12 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     for (const QString& key : keys)
         image.setText(key, texts.text(key));
     return image;
+}
+
+bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
+{
+    return transformation == QImageIOHandler::TransformationNone && IQPngRowReader::isPng(path)
+        && IQPngRowReader::narrows(path, size);
 }
 
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,

@@ -11,16 +11,17 @@
 
 // Decodes a still JPEG, PNG, TIFF or VovU file and shrinks it in one streaming
 // pass: JPEGs through libjpeg (IQJpegShrinkingReader), PNGs at their own size
-// through libpng (IQPngRowReader), plain TIFFs through libtiff row by row
-// (IQTiffRowReader), still VovU through libwebp (IQWebpStillReader), which
-// decodes the whole picture for libvips to shrink, the others through
-// libvips. Apart from a VovU picture, only strips of the source are ever in
-// memory, the shrink is a Lanczos filter (no softer than a full
-// decode and Qt's smooth scale), and the result comes upright by the file's
-// orientation. At the file's own size the picture is what Qt's reader gives:
-// its pixels and format, colour space, resolution, offset and texts; shrunk,
-// the same metadata in a format of the same depth and alpha (16-bit samples
-// stay 16-bit). What no streaming reader gives as Qt does (indexed and 1-bit
+// and opaque 16-bit ones shrunk through libpng (IQPngRowReader), plain TIFFs
+// through libtiff row by row (IQTiffRowReader), still VovU through libwebp
+// (IQWebpStillReader), which decodes the whole picture for libvips to
+// shrink, the others through libvips. Apart from a VovU picture, only strips
+// of the source are ever in memory, the shrink is a Lanczos filter (no
+// softer than a full decode and Qt's smooth scale), and the result comes
+// upright by the file's orientation. At the file's own size the picture is
+// what Qt's reader gives: its pixels and format, colour space, resolution,
+// offset and texts; shrunk, the same metadata in a format of the same depth
+// and alpha (16-bit samples stay 16-bit unless narrowed for an 8-bit
+// output). What no streaming reader gives as Qt does (indexed and 1-bit
 // pictures at their own size, CMYK, a TIFF's extra channels) is left to the
 // caller, which reads it with Qt.
 namespace IQShrinkingReader {
@@ -38,11 +39,18 @@ bool canRead(const QString& path, const QSize& size);
 // exceed the reading limit, or that asks for work out of all proportion,
 // gives a null image before it costs that, and refusal says so: such a file
 // is not for Qt's reader either. Running out of memory all the same is a
-// refusal too, never the end of the program.
+// refusal too, never the end of the program. narrow: for an output that
+// keeps 8 bits only, 16-bit samples come rounded to 8 bits where narrows()
+// says so.
 QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
             const std::function<bool()>& stopped = {}, int threads = 1,
-            IQImageReadLimit::Refusal* refusal = nullptr);
+            IQImageReadLimit::Refusal* refusal = nullptr, bool narrow = false);
+
+// Whether a read with narrow set gives 8-bit samples for the file's 16-bit
+// ones: a shrunk opaque PNG (libpng rounds them as it decodes); the other
+// readers keep 16 bits.
+bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation);
 
 // Memory a read on this many threads takes besides the picture it returns:
 // rows of a source this wide, which is all it holds while the picture is made.

@@ -359,7 +359,7 @@ void IQConvertThread::readSource(Source& source) const
         break;
     case IQSourcePlan::Reader::Streamed:
         source.first = IQShrinkingReader::read(source.path, plan.streamSize, plan.transformation, stopped,
-                                               plan.readThreads, &source.readRefusal);
+                                               plan.readThreads, &source.readRefusal, plan.narrow);
         // The reader's strips are given back at once: the next source reads
         // while this one is written, instead of the pictures in flight all
         // reading, then all writing, in step.

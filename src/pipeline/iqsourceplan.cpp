@@ -49,6 +49,13 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size)
     }
 }
 
+// Formats written with more than 8 bits a sample from a 16-bit picture.
+bool keepsDeepSamples(IQOutputFormat format)
+{
+    return format == IQOutputFormat::Png || format == IQOutputFormat::Tif || format == IQOutputFormat::Avif
+        || format == IQOutputFormat::Avifs;
+}
+
 } // namespace
 
 IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
@@ -87,6 +94,12 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     else
         plan.reader = Reader::Qt;
 
+    if (plan.reader == Reader::Streamed && !keepsDeepSamples(format)
+        && IQShrinkingReader::narrows(reader.fileName(), plan.streamSize, plan.transformation)) {
+        plan.narrow = true;
+        plan.decodeFormat = plan.decodeFormat == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8
+                                                                            : QImage::Format_RGB32;
+    }
     if (plan.reader == Reader::Streamed)
         plan.costStreamed(reader, settings, format, budget, cores);
     else

@@ -44,6 +44,9 @@ struct IQSourcePlan
     qint64 costAfterRead = 1;
     // Threads a streaming read filters on.
     int readThreads = 1;
+    // 16-bit samples read as 8-bit ones, for an output that keeps 8 bits
+    // only; decodeFormat is then the 8-bit one.
+    bool narrow = false;
 
     // Reads the header through reader (opened on the file, turning by the
     // file's orientation) and prepares it to decode no larger than written.

@@ -267,6 +267,22 @@ private slots:
         QCOMPARE(image.format(), colourType == 0 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
         QCOMPARE(image, expected);
         QCOMPARE(image.text("Comment"), QString("after the pixels"));
+
+        // Narrowed for an 8-bit output: the same picture at 8 bits; at its
+        // own size the file stays as Qt reads it.
+        QVERIFY(IQPngRowReader::narrows(path, size));
+        QVERIFY(!IQPngRowReader::narrows(path, whole.size()));
+        const QImage narrow = IQPngRowReader::read(path, size, {}, nullptr, true);
+        const QImage::Format eight = colourType == 0 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        QCOMPARE(narrow.format(), eight);
+        const QImage rounded = expected.convertToFormat(eight);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width() * rounded.depth() / 8; ++x)
+                worst = qMax(worst, qAbs(narrow.constScanLine(y)[x] - rounded.constScanLine(y)[x]));
+        }
+        QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
+        QCOMPARE(IQPngRowReader::read(path, whole.size(), {}, nullptr, true), whole);
     }
 
     // A damaged or cut-short file gives no picture, never a part of one.

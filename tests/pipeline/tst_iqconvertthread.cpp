@@ -246,6 +246,8 @@ private slots:
     void jpegDecodeSize();
     void scaledDecodeMatchesFullDecode_data();
     void scaledDecodeMatchesFullDecode();
+    void sixteenBitsWhereTheOutputKeepsThem_data();
+    void sixteenBitsWhereTheOutputKeepsThem();
     void manySourcesKeepTheirOrder();
     void overwriteKeepsBatchFiles();
     void sourceOntoItselfReplaced();
@@ -699,6 +701,42 @@ void TestIQConvertThread::jpegDecodeSize()
     QFETCH(QSize, wanted);
     QFETCH(QSize, decode);
     QCOMPARE(IQJpegShrinkingReader::scaledDecodeSize(stored, wanted), decode);
+}
+
+void TestIQConvertThread::sixteenBitsWhereTheOutputKeepsThem_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("to png") << 1 << true;
+    QTest::newRow("to tif") << 3 << true;
+    QTest::newRow("to bmp") << 2 << false;
+}
+
+// A 16-bit photo shrunk for an output that keeps 16 bits comes out 16-bit;
+// for one that keeps 8 bits it is read at 8 bits, with the same picture.
+void TestIQConvertThread::sixteenBitsWhereTheOutputKeepsThem()
+{
+    QFETCH(int, format);
+    QFETCH(bool, deep);
+    const QString path = source.filePath("deep.png");
+    const QImage photo = fixtures::photoLike(QSize(400, 300)).convertToFormat(QImage::Format_RGBX64);
+    QVERIFY(photo.save(path));
+    IQConvertSettings settings;
+    settings.resizeWidth = 150;
+    options->format = format;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    worker.run();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished[0][1].toStringList().isEmpty());
+    const QStringList names = outputNames(output.path());
+    QCOMPARE(names.size(), 1);
+    const QImage written(output.filePath(names[0]));
+    QCOMPARE(written.size(), QSize(150, 113));
+    QCOMPARE(written.depth() == 64, deep);
+    const QImage expected = photo.scaled(written.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(fixtures::psnr(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+            > 35);
 }
 
 void TestIQConvertThread::scaledDecodeMatchesFullDecode_data()
