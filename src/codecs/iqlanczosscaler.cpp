@@ -72,17 +72,30 @@ inline void storePixel(Pixel sum, uchar* out)
 #endif
 }
 
-void widenRow(const uchar* row, int width, Pixel* out)
+// Samples of 8 or 16 bits, rounded and clamped back to their own range.
+template <typename Sample>
+inline Sample toSample(float value)
 {
-    for (int x = 0; x < width; ++x, row += 4)
-        out[x] = Pixel{float(row[0]), float(row[1]), float(row[2]), float(row[3])};
+    if constexpr (sizeof(Sample) == 1)
+        return toByte(value);
+    else
+        return Sample(std::clamp(int(value + 0.5f), 0, 65535));
 }
 
+template <typename Sample>
+void widenRow(const uchar* row, int width, Pixel* out)
+{
+    const auto* samples = reinterpret_cast<const Sample*>(row);
+    for (int x = 0; x < width; ++x, samples += 4)
+        out[x] = Pixel{float(samples[0]), float(samples[1]), float(samples[2]), float(samples[3])};
+}
+
+template <typename Sample>
 void filterColumns4Plain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width, const int* first,
                          const int* count, const float* weights, const qsizetype* offsets)
 {
     Pixel* wide = reinterpret_cast<Pixel*>(scratch);
-    widenRow(row, fromWidth, wide);
+    widenRow<Sample>(row, fromWidth, wide);
     Pixel* out = reinterpret_cast<Pixel*>(outFloats);
     for (int x = 0; x < width; ++x) {
         Pixel sum = splat(0);
@@ -95,23 +108,27 @@ void filterColumns4Plain(const uchar* row, int fromWidth, float* scratch, float*
 }
 
 // Any number of channels: the rows are plain runs of floats.
-void sumRowsPlain(const float* const* rows, const float* weights, int count, int floats, uchar* out)
+template <typename Sample>
+void sumRowsPlain(const float* const* rows, const float* weights, int count, int floats, uchar* bytes)
 {
+    auto* out = reinterpret_cast<Sample*>(bytes);
     int x = 0;
-    for (; x + 4 <= floats; x += 4) {
-        Pixel sum = splat(0);
-        for (int t = 0; t < count; ++t) {
-            Pixel p;
-            std::memcpy(&p, rows[t] + x, sizeof p);
-            sum += splat(weights[t]) * p;
+    if constexpr (sizeof(Sample) == 1) {
+        for (; x + 4 <= floats; x += 4) {
+            Pixel sum = splat(0);
+            for (int t = 0; t < count; ++t) {
+                Pixel p;
+                std::memcpy(&p, rows[t] + x, sizeof p);
+                sum += splat(weights[t]) * p;
+            }
+            storePixel(sum, out + x);
         }
-        storePixel(sum, out + x);
     }
     for (; x < floats; ++x) {
         float sum = 0;
         for (int t = 0; t < count; ++t)
             sum += weights[t] * rows[t][x];
-        out[x] = toByte(sum);
+        out[x] = toSample<Sample>(sum);
     }
 }
 
@@ -120,40 +137,61 @@ void sumRowsPlain(const float* const* rows, const float* weights, int count, int
 // two pixels per step across a row, eight channels per step down the rows.
 #define IQ_AVX2 __attribute__((target("avx2,fma")))
 
+// Two pixels from, as eight floats.
+template <typename Sample>
+IQ_AVX2 inline __m256 twoPixels(const uchar* from)
+{
+    if constexpr (sizeof(Sample) == 1)
+        return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))));
+    else
+        return _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from))));
+}
+
+// One pixel from, as four floats.
+template <typename Sample>
+IQ_AVX2 inline __m128 onePixel(const uchar* from)
+{
+    if constexpr (sizeof(Sample) == 1) {
+        int word;
+        std::memcpy(&word, from, 4);
+        return _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
+    } else {
+        return _mm_cvtepi32_ps(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from))));
+    }
+}
+
+template <typename Sample>
 IQ_AVX2 void filterColumns4Avx2(const uchar* row, int, float*, float* out, int width, const int* first,
                                 const int* count, const float* weights, const qsizetype* offsets)
 {
+    constexpr int pixelBytes = 4 * sizeof(Sample);
     const __m256i pairs = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
     for (int x = 0; x < width; ++x) {
-        const uchar* from = row + size_t(first[x]) * 4;
+        const uchar* from = row + size_t(first[x]) * pixelBytes;
         const float* w = weights + offsets[x];
         const int n = count[x];
         __m256 twoSums = _mm256_setzero_ps();
         int t = 0;
         for (; t + 2 <= n; t += 2) {
-            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + t * 4));
-            const __m256 pixels = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes));
             // Two floats at any alignment: a load through a double pointer would claim eight.
             const __m128 twoWeights = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + t)));
             const __m256 spread = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(twoWeights), pairs);
-            twoSums = _mm256_fmadd_ps(pixels, spread, twoSums);
+            twoSums = _mm256_fmadd_ps(twoPixels<Sample>(from + t * pixelBytes), spread, twoSums);
         }
         __m128 sum = _mm_add_ps(_mm256_castps256_ps128(twoSums), _mm256_extractf128_ps(twoSums, 1));
-        if (t < n) {
-            int word;
-            std::memcpy(&word, from + t * 4, 4);
-            const __m128 pixel = _mm_cvtepi32_ps(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(word)));
-            sum = _mm_fmadd_ps(pixel, _mm_set1_ps(w[t]), sum);
-        }
+        if (t < n)
+            sum = _mm_fmadd_ps(onePixel<Sample>(from + t * pixelBytes), _mm_set1_ps(w[t]), sum);
         _mm_storeu_ps(out + size_t(x) * 4, sum);
     }
 }
 
-IQ_AVX2 void sumRowsAvx2(const float* const* rows, const float* weights, int count, int floats, uchar* out)
+template <typename Sample>
+IQ_AVX2 void sumRowsAvx2(const float* const* rows, const float* weights, int count, int floats, uchar* bytes)
 {
+    auto* out = reinterpret_cast<Sample*>(bytes);
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 top = _mm256_set1_ps(255.0f);
+    const __m256 top = _mm256_set1_ps(sizeof(Sample) == 1 ? 255.0f : 65535.0f);
     int x = 0;
     for (; x + 8 <= floats; x += 8) {
         __m256 sum = _mm256_mul_ps(_mm256_set1_ps(weights[0]), _mm256_loadu_ps(rows[0] + x));
@@ -162,130 +200,28 @@ IQ_AVX2 void sumRowsAvx2(const float* const* rows, const float* weights, int cou
         sum = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(sum, half), zero), top);
         const __m256i words = _mm256_cvttps_epi32(sum);
         const __m128i shorts = _mm_packus_epi32(_mm256_castsi256_si128(words), _mm256_extracti128_si256(words, 1));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(shorts, shorts));
+        if constexpr (sizeof(Sample) == 1)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(shorts, shorts));
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), shorts);
     }
     for (; x < floats; ++x) {
         float sum = 0;
         for (int t = 0; t < count; ++t)
             sum += weights[t] * rows[t][x];
-        out[x] = toByte(sum);
+        out[x] = toSample<Sample>(sum);
     }
 }
 #endif
 
+template <typename Sample>
 void filterColumns1(const uchar* row, float* out, int width, const int* first, const int* count,
                     const float* weights, const qsizetype* offsets)
 {
+    const auto* samples = reinterpret_cast<const Sample*>(row);
     for (int x = 0; x < width; ++x) {
         float sum = 0;
-        const uchar* from = row + first[x];
-        const float* w = weights + offsets[x];
-        for (int t = 0; t < count[x]; ++t)
-            sum += w[t] * float(from[t]);
-        out[x] = sum;
-    }
-}
-
-// 16-bit samples: the same filter, rounded and clamped to 16 bits.
-inline quint16 toWord(float value)
-{
-    return quint16(std::clamp(int(value + 0.5f), 0, 65535));
-}
-
-void widenDeepRow(const uchar* row, int width, Pixel* out)
-{
-    const auto* samples = reinterpret_cast<const quint16*>(row);
-    for (int x = 0; x < width; ++x, samples += 4)
-        out[x] = Pixel{float(samples[0]), float(samples[1]), float(samples[2]), float(samples[3])};
-}
-
-void filterColumns4DeepPlain(const uchar* row, int fromWidth, float* scratch, float* outFloats, int width,
-                             const int* first, const int* count, const float* weights, const qsizetype* offsets)
-{
-    Pixel* wide = reinterpret_cast<Pixel*>(scratch);
-    widenDeepRow(row, fromWidth, wide);
-    Pixel* out = reinterpret_cast<Pixel*>(outFloats);
-    for (int x = 0; x < width; ++x) {
-        Pixel sum = splat(0);
-        const Pixel* from = wide + first[x];
-        const float* w = weights + offsets[x];
-        for (int t = 0; t < count[x]; ++t)
-            sum += splat(w[t]) * from[t];
-        out[x] = sum;
-    }
-}
-
-void sumRowsDeepPlain(const float* const* rows, const float* weights, int count, int floats, uchar* out)
-{
-    auto* words = reinterpret_cast<quint16*>(out);
-    for (int x = 0; x < floats; ++x) {
-        float sum = 0;
-        for (int t = 0; t < count; ++t)
-            sum += weights[t] * rows[t][x];
-        words[x] = toWord(sum);
-    }
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-IQ_AVX2 void filterColumns4DeepAvx2(const uchar* row, int, float*, float* out, int width, const int* first,
-                                    const int* count, const float* weights, const qsizetype* offsets)
-{
-    const __m256i pairs = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
-    for (int x = 0; x < width; ++x) {
-        const uchar* from = row + size_t(first[x]) * 8;
-        const float* w = weights + offsets[x];
-        const int n = count[x];
-        __m256 twoSums = _mm256_setzero_ps();
-        int t = 0;
-        for (; t + 2 <= n; t += 2) {
-            const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + t * 8));
-            const __m256 pixels = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(words));
-            const __m128 twoWeights = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w + t)));
-            const __m256 spread = _mm256_permutevar8x32_ps(_mm256_castps128_ps256(twoWeights), pairs);
-            twoSums = _mm256_fmadd_ps(pixels, spread, twoSums);
-        }
-        __m128 sum = _mm_add_ps(_mm256_castps256_ps128(twoSums), _mm256_extractf128_ps(twoSums, 1));
-        if (t < n) {
-            const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + t * 8));
-            const __m128 pixel = _mm_cvtepi32_ps(_mm_cvtepu16_epi32(words));
-            sum = _mm_fmadd_ps(pixel, _mm_set1_ps(w[t]), sum);
-        }
-        _mm_storeu_ps(out + size_t(x) * 4, sum);
-    }
-}
-
-IQ_AVX2 void sumRowsDeepAvx2(const float* const* rows, const float* weights, int count, int floats, uchar* out)
-{
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 top = _mm256_set1_ps(65535.0f);
-    auto* words = reinterpret_cast<quint16*>(out);
-    int x = 0;
-    for (; x + 8 <= floats; x += 8) {
-        __m256 sum = _mm256_mul_ps(_mm256_set1_ps(weights[0]), _mm256_loadu_ps(rows[0] + x));
-        for (int t = 1; t < count; ++t)
-            sum = _mm256_fmadd_ps(_mm256_set1_ps(weights[t]), _mm256_loadu_ps(rows[t] + x), sum);
-        sum = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(sum, half), zero), top);
-        const __m256i ints = _mm256_cvttps_epi32(sum);
-        const __m128i shorts = _mm_packus_epi32(_mm256_castsi256_si128(ints), _mm256_extracti128_si256(ints, 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + x), shorts);
-    }
-    for (; x < floats; ++x) {
-        float sum = 0;
-        for (int t = 0; t < count; ++t)
-            sum += weights[t] * rows[t][x];
-        words[x] = toWord(sum);
-    }
-}
-#endif
-
-void filterColumns1Deep(const uchar* row, float* out, int width, const int* first, const int* count,
-                        const float* weights, const qsizetype* offsets)
-{
-    const auto* samples = reinterpret_cast<const quint16*>(row);
-    for (int x = 0; x < width; ++x) {
-        float sum = 0;
-        const quint16* from = samples + first[x];
+        const Sample* from = samples + first[x];
         const float* w = weights + offsets[x];
         for (int t = 0; t < count[x]; ++t)
             sum += w[t] * float(from[t]);
@@ -341,16 +277,16 @@ bool IQLanczosScaler::hasVectorLoops()
 
 void IQLanczosScaler::chooseLoops(Loops loops)
 {
-    filterColumns = deep ? filterColumns4DeepPlain : filterColumns4Plain;
-    sumRows = deep ? sumRowsDeepPlain : sumRowsPlain;
+    filterColumns = deep ? filterColumns4Plain<quint16> : filterColumns4Plain<quint8>;
+    sumRows = deep ? sumRowsPlain<quint16> : sumRowsPlain<quint8>;
 #if defined(__GNUC__) && defined(__x86_64__)
     if (loops == Loops::Vector && hasVectorLoops()) {
-        filterColumns = deep ? filterColumns4DeepAvx2 : filterColumns4Avx2;
-        sumRows = deep ? sumRowsDeepAvx2 : sumRowsAvx2;
+        filterColumns = deep ? filterColumns4Avx2<quint16> : filterColumns4Avx2<quint8>;
+        sumRows = deep ? sumRowsAvx2<quint16> : sumRowsAvx2<quint8>;
     }
 #endif
     // The portable column filters widen a source row first.
-    const bool widens = filterColumns == filterColumns4Plain || filterColumns == filterColumns4DeepPlain;
+    const bool widens = filterColumns == filterColumns4Plain<quint8> || filterColumns == filterColumns4Plain<quint16>;
     wide.resize(channels == 4 && widens ? size_t(from.width()) * 4 : 0);
 }
 
@@ -413,14 +349,9 @@ void IQLanczosScaler::makeSpans(int from, double covered, int to, std::vector<Sp
 
 void IQLanczosScaler::filterRow(const uchar* row, float* out)
 {
-    if (channels == 1 && deep) {
-        filterColumns1Deep(row, out, to.width(), columnFirst.data(), columnCount.data(), columnWeights.data(),
-                           columnOffset.data());
-        return;
-    }
     if (channels == 1) {
-        filterColumns1(row, out, to.width(), columnFirst.data(), columnCount.data(), columnWeights.data(),
-                       columnOffset.data());
+        const auto filter = deep ? filterColumns1<quint16> : filterColumns1<quint8>;
+        filter(row, out, to.width(), columnFirst.data(), columnCount.data(), columnWeights.data(), columnOffset.data());
         return;
     }
     filterColumns(row, from.width(), wide.data(), out, to.width(), columnFirst.data(), columnCount.data(),

@@ -108,9 +108,9 @@ void readHeader(Decode& d)
 }
 
 // Shrunk, only an opaque 16-bit picture whose rows come top to bottom once:
-// the filter would bleed clear pixels' colours, interlaced rows come in
-// passes, and libvips holds 16-bit rows twice as large as 8-bit ones, which
-// it shrinks as well from little memory.
+// the filter would bleed clear pixels' colours and interlaced rows come in
+// passes; 8-bit pictures stay with libvips, which holds twice the rows for
+// 16-bit samples.
 bool takesAt(const Layout& l, const QSize& size)
 {
     if (l.stored.isEmpty() || l.indexed || l.transparent || size.isEmpty())

@@ -198,7 +198,6 @@ bool takesAt(TIFF* tiff, const QSize& size)
     return shrunk && takes(tiff, false, 16);
 }
 
-
 // The largest strip as stored: libtiff holds one whole while it decodes rows
 // from it.
 qint64 largestStrip(TIFF* tiff)
@@ -495,7 +494,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     const bool read = shares.worthIt()
         ? readStripsSideBySide(f, path, shares, stored, take, stopped)
         : readRowByRow(f, stored, inPlace && grey ? &image : nullptr, take, stopped);
-    if (!read)
+    // Strips that hold fewer rows than the picture leave it unfinished.
+    if (!read || y != stored.height())
         return QImage();
     setResolution(tiff, image);
     setProfile(tiff, image);
