@@ -6,6 +6,7 @@
 
 #include "codecs/iqlanczosscaler.h"
 #include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/sampledifference.h"
 
 namespace {
 
@@ -127,16 +128,7 @@ private slots:
         const QImage vector = scaled(source, to, false, IQLanczosScaler::Loops::Vector);
         const QImage portable = scaled(source, to, false, IQLanczosScaler::Loops::Portable);
         QVERIFY(!vector.isNull() && !portable.isNull());
-        const bool deep = source.depth() == 16 || source.depth() == 64;
-        const int samples = to.width() * source.depth() / (deep ? 16 : 8);
-        const auto sample = [deep](const QImage& image, int y, int x) {
-            return deep ? int(reinterpret_cast<const quint16*>(image.constScanLine(y))[x]) : int(image.constScanLine(y)[x]);
-        };
-        int worst = 0;
-        for (int y = 0; y < to.height(); ++y) {
-            for (int x = 0; x < samples; ++x)
-                worst = qMax(worst, qAbs(sample(vector, y, x) - sample(portable, y, x)));
-        }
+        const int worst = largestSampleDifference(vector, portable);
         QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
         if (!IQLanczosScaler::hasVectorLoops())
             qInfo("this processor runs the portable loops only");
@@ -163,11 +155,7 @@ private slots:
             const QImage eight = scaled(source, to, false, loops);
             const QImage sixteen = scaled(source.convertToFormat(deep), to, false, loops).convertToFormat(shallow);
             QVERIFY(!eight.isNull() && !sixteen.isNull());
-            int worst = 0;
-            for (int y = 0; y < to.height(); ++y) {
-                for (int x = 0; x < to.width() * eight.depth() / 8; ++x)
-                    worst = qMax(worst, qAbs(eight.constScanLine(y)[x] - sixteen.constScanLine(y)[x]));
-            }
+            const int worst = largestSampleDifference(eight, sixteen);
             QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
         }
     }

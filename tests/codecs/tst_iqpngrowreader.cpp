@@ -11,6 +11,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/pngchunks.h"
+#include "tests/testsupport/sampledifference.h"
 
 namespace {
 
@@ -275,12 +276,7 @@ private slots:
         const QImage narrow = IQPngRowReader::read(path, size, {}, nullptr, true);
         const QImage::Format eight = colourType == 0 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
         QCOMPARE(narrow.format(), eight);
-        const QImage rounded = expected.convertToFormat(eight);
-        int worst = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width() * rounded.depth() / 8; ++x)
-                worst = qMax(worst, qAbs(narrow.constScanLine(y)[x] - rounded.constScanLine(y)[x]));
-        }
+        const int worst = largestSampleDifference(narrow, expected.convertToFormat(eight));
         QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
         QCOMPARE(IQPngRowReader::read(path, whole.size(), {}, nullptr, true), whole);
     }

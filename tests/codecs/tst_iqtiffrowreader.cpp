@@ -10,6 +10,7 @@
 #include "codecs/iqtiffrowreader.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/sampledifference.h"
 
 namespace {
 
@@ -269,12 +270,7 @@ private slots:
         const QImage deep = IQTiffRowReader::read(deepPath, size, transformation);
         QCOMPARE(deep.size(), size);
         QCOMPARE(deep.format(), samples == 1 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
-        const QImage back = deep.convertToFormat(eight.format());
-        int worst = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width() * eight.depth() / 8; ++x)
-                worst = qMax(worst, qAbs(back.constScanLine(y)[x] - eight.constScanLine(y)[x]));
-        }
+        const int worst = largestSampleDifference(deep.convertToFormat(eight.format()), eight);
         QVERIFY2(worst <= 1, qPrintable(QString("differ by %1 levels").arg(worst)));
     }
 
