@@ -138,6 +138,8 @@ QList<BatchSource> writeEveryKindOfSource(const QString& folder)
     const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
     const bool written = fixtures::writeMultiPageTiff(at("plain-tiff.tif"), {Qt::red}, kSourceSize)
         && picture.convertToFormat(QImage::Format_RGBA64).save(at("deep-tiff.tif"))
+        && picture.convertToFormat(QImage::Format_RGBX64).save(at("deep-opaque-tiff.tif"))
+        && picture.convertToFormat(QImage::Format_RGBX64).save(at("deep-opaque-png.png"))
         && picture.save(at("plain-png.png")) && picture.convertToFormat(QImage::Format_RGBA64).save(at("deep-png.png"))
         && writeInterlacedPng(at("interlaced.png"), picture) && palette.save(at("palette.png"))
         && picture.save(at("baseline.jpg"), "JPEG", 90) && progressive.write(picture)
@@ -155,7 +157,8 @@ QList<BatchSource> writeEveryKindOfSource(const QString& folder)
             {"palette.png", 1, kSourceSize}, {"anim-gif.gif", 3, kSourceSize}, {"broken.jpg", 0, {}},
             {"baseline.jpg", 1, kSourceSize}, {"progressive.jpg", 1, kSourceSize}, {"cmyk.jpg", 1, kSourceSize},
             {"huge-anim.gif", 0, {}}, {"turned.jpg", 1, kSourceSize.transposed()}, {"still-vovu.webp", 1, kSourceSize},
-            {"anim-vovu.webp", 3, kSourceSize}, {"still-gif.gif", 1, kSourceSize}};
+            {"anim-vovu.webp", 3, kSourceSize}, {"still-gif.gif", 1, kSourceSize},
+            {"deep-opaque-tiff.tif", 1, kSourceSize}, {"deep-opaque-png.png", 1, kSourceSize}};
 }
 
 // The files a batch to this format writes for the source: one, or one per
@@ -1102,14 +1105,18 @@ void TestIQConvertThread::everyBatchEnds_data()
     QTest::addColumn<int>("lanes");
     QTest::addColumn<qint64>("budget");
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("shrunk");
     const qint64 onePicture = qint64(kSide) * kSide * 4;
     const QList<QPair<const char*, qint64>> budgets{
         {"ample", IQMemoryBudget::kDefaultBytes}, {"a few pictures", 16 * onePicture}, {"one picture", onePicture}};
-    for (const int format : {0, 1, 5, 4}) {
+    // Shrunk, the streaming readers filter on the way.
+    for (const auto& [format, shrunk] : QList<QPair<int, bool>>{{0, false}, {1, false}, {5, false}, {4, false},
+                                                                {0, true}, {1, true}}) {
         for (const int lanes : {1, 2, 8}) {
             for (const auto& budget : budgets)
-                QTest::addRow("%s, %d lanes, %s", qPrintable(formatSuffix(format)), lanes, budget.first)
-                    << lanes << budget.second << format;
+                QTest::addRow("%s%s, %d lanes, %s", qPrintable(formatSuffix(format)), shrunk ? " shrunk" : "", lanes,
+                              budget.first)
+                    << lanes << budget.second << format << shrunk;
         }
     }
 }
@@ -1122,6 +1129,7 @@ void TestIQConvertThread::everyBatchEnds()
     QFETCH(int, lanes);
     QFETCH(qint64, budget);
     QFETCH(int, format);
+    QFETCH(bool, shrunk);
     const QList<BatchSource> sources = writeEveryKindOfSource(source.path());
     QVERIFY(!sources.isEmpty());
     QStringList files;
@@ -1136,6 +1144,7 @@ void TestIQConvertThread::everyBatchEnds()
     }
     expected.sort();
     IQConvertSettings settings;
+    settings.resizeWidth = shrunk ? kSide / 2 : 0;
     options->format = format;
     IQConvertThread worker(files, &settings, options);
     worker.setLaneCount(lanes);
@@ -1155,7 +1164,7 @@ void TestIQConvertThread::everyBatchEnds()
         for (const QString& name : (item.frames ? outputsOf(item, format) : QStringList())) {
             QImageReader written(output.filePath(name));
             written.setAutoTransform(true);
-            QCOMPARE(written.read().size(), item.size);
+            QCOMPARE(written.read().size(), IQConvertEngine::outputSize(item.size.width(), item.size.height(), &settings));
         }
     }
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
