@@ -374,6 +374,20 @@ qint64 readingBytes(TIFF* tiff, const QSize& stored, const QSize& target)
     return IQImageReadLimit::sum(IQImageReadLimit::sum(strips, rows), scaler);
 }
 
+// The picture to read into, once the reading limit allows it and what the
+// read holds besides; a null image otherwise.
+QImage allowedPicture(TIFF* tiff, const QSize& size, const QSize& stored, const QSize& target,
+                      IQImageReadLimit::Refusal* refusal)
+{
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), pixelBytes(tiff) * 8),
+                                  readingBytes(tiff, stored, target))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return QImage();
+    }
+    return QImage(size, formatOf(tiff));
+}
+
 } // namespace
 
 namespace IQTiffRowReader {
@@ -448,13 +462,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     const bool grey = isGrey(tiff);
     const bool deep = isDeep(tiff);
     const int bytes = pixelBytes(tiff);
-    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), bytes * 8),
-                                  readingBytes(tiff, stored, target))) {
-        if (refusal)
-            *refusal = IQImageReadLimit::Refusal::OverLimit;
-        return QImage();
-    }
-    QImage image(size, formatOf(tiff));
+    QImage image = allowedPicture(tiff, size, stored, target, refusal);
     if (image.isNull())
         return QImage();
     const IQUprightRows upright(&image, transformation);
