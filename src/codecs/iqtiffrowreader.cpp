@@ -392,14 +392,6 @@ QImage allowedPicture(TIFF* tiff, const QSize& size, const QSize& stored, const 
 
 namespace IQTiffRowReader {
 
-QSize plainSize(const QString& path)
-{
-    File f;
-    if (!f.open(path) || !takes(f.tiff))
-        return QSize();
-    return storedSize(f.tiff);
-}
-
 bool reads(const QString& path, const QSize& size)
 {
     File f;

@@ -12,14 +12,10 @@
 // Decodes a plain TIFF (one picture of 8-bit grey or RGB in strips, no extra
 // channel, any compression libtiff decodes; shrunk, also 16-bit) with libtiff
 // row by row, straight into Qt's pixel layout and shrunk on the way with a
-// Lanczos-3 filter:
-// besides the result it holds a few rows, the filter's and one strip of the
-// file. Other TIFFs are left to the caller.
+// Lanczos-3 filter: besides the result it holds a few rows, the filter's and
+// one strip of the file, or for a large compressed picture a few strips
+// decoded side by side. Other TIFFs are left to the caller.
 namespace IQTiffRowReader {
-
-// The stored picture's size, before the turn of its orientation, when this
-// reader takes the file, else an invalid size. Reads the header only.
-QSize plainSize(const QString& path);
 
 // Whether this reader reads the file at size (upright): a plain 8-bit TIFF
 // at any size, a plain 16-bit one shrunk.

@@ -49,6 +49,12 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size)
     }
 }
 
+bool sixteenBits(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+        || format == QImage::Format_RGBA64_Premultiplied;
+}
+
 // Formats written with more than 8 bits a sample from a 16-bit picture.
 bool keepsDeepSamples(IQOutputFormat format)
 {
@@ -94,7 +100,7 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     else
         plan.reader = Reader::Qt;
 
-    if (plan.reader == Reader::Streamed && !keepsDeepSamples(format)
+    if (plan.reader == Reader::Streamed && sixteenBits(plan.decodeFormat) && !keepsDeepSamples(format)
         && IQShrinkingReader::narrows(reader.fileName(), plan.streamSize, plan.transformation)) {
         plan.narrow = true;
         plan.decodeFormat = plan.decodeFormat == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8

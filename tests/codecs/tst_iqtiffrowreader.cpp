@@ -170,7 +170,7 @@ private slots:
         QVERIFY(writeTiff(path, noiseImage(QSize(37, 23), 5), recipe));
         const QImage expected = readByQt(path);
         QVERIFY(!expected.isNull());
-        QCOMPARE(IQTiffRowReader::plainSize(path), expected.size());
+        QVERIFY(IQTiffRowReader::reads(path, expected.size()));
         const QImage image = IQTiffRowReader::read(path, expected.size(), {});
         QCOMPARE(image.format(), samples == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
         QCOMPARE(image, expected.convertToFormat(image.format()));
@@ -344,7 +344,7 @@ private slots:
         else
             QVERIFY(writeTiff(path, noiseImage(QSize(40, 30), 1), recipe));
         QVERIFY(QImageReader(path).canRead());
-        QVERIFY(!IQTiffRowReader::plainSize(path).isValid());
+        QVERIFY(!IQTiffRowReader::reads(path, QSize(40, 30)));
         QCOMPARE(IQTiffRowReader::workingBytes(path, QSize(40, 30), {}), qint64(0));
         QVERIFY(IQTiffRowReader::read(path, QSize(40, 30), {}).isNull());
     }
@@ -383,7 +383,7 @@ private slots:
             QVERIFY(file.resize(file.size() / 2));
         }
         file.close();
-        QVERIFY(IQTiffRowReader::plainSize(path).isValid());
+        QVERIFY(IQTiffRowReader::reads(path, size));
         QVERIFY(IQTiffRowReader::read(path, size, {}).isNull());
         QVERIFY(IQTiffRowReader::read(path, size / 2, {}).isNull());
     }

@@ -44,20 +44,22 @@ qint64 peakBytes()
     return -1;
 }
 
-// One deflated strip of a few zero bytes standing for a picture of any size.
-bool writeHugeTiff(const QString& path, quint32 width, quint32 height, int samples)
+// One deflated strip of a few zero bytes standing for a picture of any size;
+// with rowsPerStrip, the first of many strips, the others empty.
+bool writeHugeTiff(const QString& path, quint32 width, quint32 height, int samples, int bits = 8,
+                   quint32 rowsPerStrip = 0)
 {
     TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
     if (!tiff)
         return false;
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, bits);
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, samples == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
-    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rowsPerStrip ? rowsPerStrip : height);
     QByteArray strip = qCompress(QByteArray(64, 0)).mid(4);
     const bool written = TIFFWriteRawStrip(tiff, 0, strip.data(), strip.size()) == strip.size();
     TIFFClose(tiff);
@@ -208,6 +210,10 @@ private slots:
         QTest::newRow("PNG of 26 000 x 26 000") << "huge.png" << pngchunks::claimingPng(26000) << 0 << memory;
         QTest::newRow("TIFF of 536 870 911 x 1") << "wide.tif" << QByteArray() << 0 << memory;
         QTest::newRow("TIFF of 100 000 000 x 100 000 shrunk") << "vast.tif" << QByteArray() << 800 << memory;
+        // Decoded strips side by side, each thread on its own handle; all
+        // but the first strip are empty, so the file is damaged.
+        QTest::newRow("16-bit TIFF of 20 000 x 100 000 in strips, shrunk")
+            << "strips.tif" << QByteArray() << 800 << unreadable;
         QTest::newRow("progressive JPEG of 65 500 x 65 500, shrunk")
             << "cut.jpg" << cutProgressiveJpeg(65500) << 800 << memory;
         QTest::newRow("progressive JPEG of 65 500 x 65 500") << "cut.jpg" << cutProgressiveJpeg(65500) << 0 << memory;
@@ -227,6 +233,8 @@ private slots:
             QVERIFY(writeHugeTiff(path, 536870911, 1, 3));
         else if (name == "vast.tif")
             QVERIFY(writeHugeTiff(path, 100000000, 100000, 1));
+        else if (name == "strips.tif")
+            QVERIFY(writeHugeTiff(path, 20000, 100000, 3, 16, 16));
         else
             QVERIFY(!bytes.isEmpty() && fixtures::writeBytes(path, bytes));
         QVERIFY(QFileInfo(path).size() < 200 * 1024);
