@@ -257,11 +257,12 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
         if (stopped())
             break;
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
-        // out, so that file lacks a frame.
+        // out, so that file lacks a frame. A frame the stop cut short is left
+        // out too, but that is no failure: the frames before it are kept.
         const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
                                : webpWriter.addFrame(image, batchOptions.frameDuration, false,
                                                      batchOptions.webpQuality);
-        ok = ok && added;
+        ok = ok && (added || stopped());
     }
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
     if (!finished)

@@ -15,6 +15,7 @@
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqscaledread.h"
@@ -245,6 +246,8 @@ private slots:
     void stopDuringThirdOfFive();
     void stoppedSourceLeavesNothing_data();
     void stoppedSourceLeavesNothing();
+    void stopAmongFramesKeepsThoseBefore_data();
+    void stopAmongFramesKeepsThoseBefore();
     void jpegDecodeSize_data();
     void jpegDecodeSize();
     void scaledDecodeMatchesFullDecode_data();
@@ -603,6 +606,54 @@ void TestIQConvertThread::stoppedSourceLeavesNothing()
     const QImage out(output.filePath(written.first()));
     QVERIFY(!out.isNull());
     QVERIFY(fixtures::near(out.pixel(out.width() / 2, out.height() / 2), Qt::red));
+}
+
+void TestIQConvertThread::stopAmongFramesKeepsThoseBefore_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("gif") << int(IQOutputFormat::Gif) << "long.gif";
+    QTest::addRow("webp") << int(IQOutputFormat::Webp) << "long.webp";
+}
+
+// A stop while the encoder works on a frame leaves that frame out; the file
+// still comes with the frames before it, in place and not as a failure.
+void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
+{
+    QFETCH(int, format);
+    QFETCH(QString, name);
+    const int frames = 60;
+    const QString path = source.filePath("long.gif");
+    {
+        // Busy frames: the encoders spend most of a frame's time on them,
+        // so the stop mostly lands inside one.
+        IQGifSkiSavingHelper writer;
+        const QSize size(480, 360);
+        QVERIFY(writer.begin(size.width(), size.height(), path, 100));
+        const QImage photo = fixtures::photoLike(size);
+        for (int i = 0; i < frames; ++i)
+            QVERIFY(writer.addFrame(photo.transformed(QTransform().rotate(90.0 * (i % 4)))
+                                        .scaled(size, Qt::IgnoreAspectRatio),
+                                    10));
+        QVERIFY(writer.finish());
+    }
+    options->format = format;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSemaphore begun;
+    connect(&worker, &IQConvertThread::converting, &worker, [&] { begun.release(); }, Qt::DirectConnection);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    QVERIFY(begun.tryAcquire(1, 60000));
+    QThread::msleep(400);
+    worker.stop();
+    QVERIFY2(worker.wait(60000), "the batch did not end");
+
+    QCOMPARE(failed.size(), 0);
+    const QStringList left = QDir(output.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{name});
+    const int kept = QImageReader(output.filePath(name)).imageCount();
+    QVERIFY2(kept >= 1 && kept <= frames, qPrintable(QString::number(kept)));
 }
 
 void TestIQConvertThread::emptyListOnlyFinishes()
