@@ -13,125 +13,21 @@
 #include <vector>
 
 #include <jpeglib.h>
-#include <jerror.h>
 
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegdecode.h"
 #include "codecs/iqlanczosscaler.h"
 #include "codecs/iquprightrows.h"
 
 namespace {
 
-constexpr int kInputBytes = 64 * 1024;
-// Rows decoded between two looks at the stop request.
-constexpr int kRowsBetweenStops = 16;
-// A picture needs a dozen scans; thousands only make each pass over every
-// block cost again (libjpeg-turbo advises a cap for files from anywhere).
-constexpr int kMostScans = 500;
-
 using IQImageReadLimit::Refusal;
+using namespace IQJpegDecode;
 
-// libjpeg's errors jump back to the reader; a file cut short is a failure,
-// as libvips reads one, and nothing is printed.
-struct Errors : jpeg_error_mgr
+// The shrinking read's own state besides libjpeg's.
+struct ShrinkingDecode : Decode
 {
-    std::jmp_buf jump;
-    bool cutShort = false;
-    Refusal refusal = Refusal::None;
-};
-
-// Looked at by libjpeg between the pieces of its work, also while it takes
-// in every scan of a progressive file before the first row.
-struct Progress : jpeg_progress_mgr
-{
-    const std::function<bool()>* stopped = nullptr;
-};
-
-void failed(j_common_ptr info)
-{
-    std::longjmp(static_cast<Errors*>(info->err)->jump, 1);
-}
-
-// libjpeg goes on past corrupt data with grey and only warns: counted, so a
-// picture it gives is reported as damaged.
-void warned(j_common_ptr info, int level)
-{
-    if (level >= 0)
-        return;
-    ++info->err->num_warnings;
-    if (info->err->msg_code == JWRN_JPEG_EOF)
-        static_cast<Errors*>(info->err)->cutShort = true;
-}
-
-void silent(j_common_ptr) {}
-
-void progressed(j_common_ptr common)
-{
-    auto* errors = static_cast<Errors*>(common->err);
-    const auto* progress = static_cast<const Progress*>(common->progress);
-    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) {
-        errors->refusal = Refusal::TooCostly;
-        std::longjmp(errors->jump, 1);
-    }
-    if (*progress->stopped && (*progress->stopped)())
-        std::longjmp(errors->jump, 1);
-}
-
-// A failure that was the memory libjpeg was allowed running out.
-bool overLimit(const Errors& errors)
-{
-    return errors.msg_code == JERR_NO_BACKING_STORE || errors.msg_code == JERR_OUT_OF_MEMORY;
-}
-
-// Reads the file in large pieces, not the 4 KB of libjpeg's own file source.
-struct Source : jpeg_source_mgr
-{
-    QFile* file = nullptr;
-    std::vector<JOCTET> buffer;
-};
-
-void startSource(j_decompress_ptr) {}
-void endSource(j_decompress_ptr) {}
-
-boolean fillSource(j_decompress_ptr info)
-{
-    auto* source = static_cast<Source*>(info->src);
-    qint64 got = source->file->read(reinterpret_cast<char*>(source->buffer.data()), qint64(source->buffer.size()));
-    if (got <= 0) {
-        // The end came before the picture's: libjpeg gets an end marker and a warning.
-        WARNMS(info, JWRN_JPEG_EOF);
-        source->buffer[0] = 0xff;
-        source->buffer[1] = JPEG_EOI;
-        got = 2;
-    }
-    source->next_input_byte = source->buffer.data();
-    source->bytes_in_buffer = size_t(got);
-    return TRUE;
-}
-
-void skipSource(j_decompress_ptr info, long count)
-{
-    auto* source = static_cast<Source*>(info->src);
-    while (count > long(source->bytes_in_buffer)) {
-        count -= long(source->bytes_in_buffer);
-        fillSource(info);
-    }
-    if (count > 0) {
-        source->next_input_byte += count;
-        source->bytes_in_buffer -= size_t(count);
-    }
-}
-
-// Everything a decode holds that has a destructor, made before the jump
-// point: libjpeg's errors jump past the destructors of anything made after.
-struct Decode
-{
-    QFile file;
-    Source source;
-    Errors errors;
-    Progress progress;
-    jpeg_decompress_struct info{};
-    bool created = false;
     QImage image;
     std::vector<uchar> row;
     std::unique_ptr<IQLanczosScaler> scaler;
@@ -139,61 +35,7 @@ struct Decode
     QList<QPair<QString, QString>> texts;
     // Where the stored picture's rows go in the upright one.
     IQUprightRows upright;
-
-    ~Decode()
-    {
-        if (created)
-            jpeg_destroy_decompress(&info);
-    }
 };
-
-// Opens the file and sets libjpeg up on it; false when it cannot be opened.
-bool prepare(Decode& d, const QString& path)
-{
-    d.file.setFileName(path);
-    if (!d.file.open(QIODevice::ReadOnly))
-        return false;
-    d.info.err = jpeg_std_error(&d.errors);
-    d.errors.error_exit = failed;
-    d.errors.emit_message = warned;
-    d.errors.output_message = silent;
-    d.source.file = &d.file;
-    d.source.buffer.resize(kInputBytes);
-    d.source.init_source = startSource;
-    d.source.fill_input_buffer = fillSource;
-    d.source.skip_input_data = skipSource;
-    d.source.resync_to_restart = jpeg_resync_to_restart;
-    d.source.term_source = endSource;
-    d.source.bytes_in_buffer = 0;
-    d.source.next_input_byte = nullptr;
-    return true;
-}
-
-// Called after the jump point is set; may jump back.
-void start(Decode& d, bool profile)
-{
-    jpeg_create_decompress(&d.info);
-    d.created = true;
-    d.info.src = &d.source;
-    if (profile) {
-        jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xffff);
-        jpeg_save_markers(&d.info, JPEG_COM, 0xffff);
-    }
-    jpeg_read_header(&d.info, TRUE);
-}
-
-bool takes(const jpeg_decompress_struct& info)
-{
-#ifdef JCS_EXTENSIONS
-    if (info.data_precision != 8)
-        return false;
-    return (info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE)
-        || (info.num_components == 3 && (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB));
-#else
-    Q_UNUSED(info);
-    return false;
-#endif
-}
 
 // The comments as Qt's reader takes them: "key: value", or a plain
 // description.
@@ -212,7 +54,7 @@ void readTexts(const jpeg_decompress_struct& info, QList<QPair<QString, QString>
 }
 
 // The row loop, after the jump point: no object here has a destructor.
-bool decodeRows(Decode& d, const std::function<bool()>& stopped)
+bool decodeRows(ShrinkingDecode& d, const std::function<bool()>& stopped)
 {
     jpeg_decompress_struct& info = d.info;
     const bool straight = !d.scaler && d.upright.straight();
@@ -268,21 +110,13 @@ void chooseScale(jpeg_decompress_struct& info, const QSize& stored, const QSize&
     jpeg_calc_output_dimensions(&info);
 }
 
-// Whether the picture, our rows and the filter fit in the reading limit; what
-// is left of it is all libjpeg may take (a progressive file's coefficients
-// for the whole picture), so a header declaring a gigantic picture fails
-// before libjpeg allocates.
+// Whether the picture, our rows and the filter fit in the reading limit.
 bool allowMemory(jpeg_decompress_struct& info, const QSize& size, const QSize& decoded, const QSize& target)
 {
-    const qint64 picture = IQImageReadLimit::pictureBytes(size.width(), size.height(), info.output_components * 8);
-    qint64 working = qint64(decoded.width()) * info.output_components + kInputBytes;
+    qint64 working = qint64(decoded.width()) * info.output_components;
     if (decoded != target)
         working = IQImageReadLimit::sum(working, IQLanczosScaler::workingBytes(decoded, target, info.output_components));
-    if (!IQImageReadLimit::allows(picture, working))
-        return false;
-    // Nought would mean no limit at all.
-    info.mem->max_memory_to_use = long(qMax<qint64>(1, IQImageReadLimit::remaining(picture, working)));
-    return true;
+    return IQJpegDecode::allowMemory(info, size, info.output_components * 8, working);
 }
 
 } // namespace
@@ -329,7 +163,7 @@ bool canRead(const QString& path)
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
-    const auto d = std::make_unique<Decode>();
+    const auto d = std::make_unique<ShrinkingDecode>();
     if (size.isEmpty() || !prepare(*d, path))
         return QImage();
     if (setjmp(d->errors.jump)) {
@@ -373,9 +207,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
             *refusal = Refusal::OverLimit;
         return QImage();
     }
-    d->progress.stopped = &stopped;
-    d->progress.progress_monitor = progressed;
-    info.progress = &d->progress;
+    watch(*d, stopped);
     jpeg_start_decompress(&info);
     d->image = QImage(size, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d->image.isNull())

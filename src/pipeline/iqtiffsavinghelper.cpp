@@ -2,9 +2,12 @@
 
 #include <QImageWriter>
 
+#include "codecs/iqjpegrowreader.h"
+#include "codecs/iqtiffrowwriter.h"
 #include "pipeline/iqoutputfile.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,4 +99,60 @@ bool IQTiffSavingHelper::saveTiff(const QImage& image, const QString& path, bool
     if (!ok && reason)
         *reason = helper.errorString();
     return ok;
+}
+
+bool IQTiffSavingHelper::copyJpeg(IQJpegRowReader& rows, const QString& path, bool compression, int dotsPerMeter,
+                                  QString* reason, std::function<bool()> stopCheck, bool* unreadable)
+{
+    if (unreadable)
+        *unreadable = false;
+    const QSize size = rows.size();
+    if (size.isEmpty())
+        return false;
+    IQTiffRowWriter::Layout layout;
+    layout.size = size;
+    layout.grey = rows.isGrey();
+    // What Qt's reader leaves a picture whose file gives no density.
+    const QImage plain(1, 1, QImage::Format_RGB32);
+    layout.dotsPerMeterX = dotsPerMeter > 0 ? dotsPerMeter
+        : rows.dotsPerMeterX() > 0          ? rows.dotsPerMeterX()
+                                            : plain.dotsPerMeterX();
+    layout.dotsPerMeterY = dotsPerMeter > 0 ? dotsPerMeter
+        : rows.dotsPerMeterY() > 0          ? rows.dotsPerMeterY()
+                                            : plain.dotsPerMeterY();
+    layout.iccProfile = rows.iccProfile();
+    layout.lzw = compression;
+
+    IQOutputFile file(path);
+    file.setStopCheck(stopCheck);
+    IQTiffRowWriter writer;
+    if (!file.begin() || !writer.begin(&file, layout)) {
+        if (reason)
+            *reason = file.reason();
+        return false;
+    }
+    std::vector<uchar> row(size_t(size.width()) * (layout.grey ? 1 : 3));
+    for (int y = 0; y < size.height(); ++y) {
+        if (!rows.readRow(row.data())) {
+            if (unreadable)
+                *unreadable = !(stopCheck && stopCheck());
+            return false;
+        }
+        if (!writer.writeRow(row.data())) {
+            if (reason)
+                *reason = file.reason();
+            return false;
+        }
+    }
+    if (!rows.finish()) {
+        if (unreadable)
+            *unreadable = !(stopCheck && stopCheck());
+        return false;
+    }
+    if (!writer.finish() || !file.commit()) {
+        if (reason)
+            *reason = file.reason();
+        return false;
+    }
+    return true;
 }

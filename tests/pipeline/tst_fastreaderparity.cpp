@@ -12,7 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "codecs/iqjpegrowreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqtiffsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
 
 // Every fast read against Qt's read of the same file, over a corpus made here
@@ -432,6 +435,10 @@ void jpegCases(std::vector<Case>& cases)
     dense.setDotsPerMeterX(11811);
     dense.setDotsPerMeterY(5906);
     add("resolution", [dense](const QString& p) { return writeQt(p, dense, "jpeg"); });
+    QImage metric = colour;
+    metric.setDotsPerMeterX(11800);
+    metric.setDotsPerMeterY(11800);
+    add("resolution in centimetres", [metric](const QString& p) { return writeQt(p, metric, "jpeg"); });
     QImage described = colour;
     described.setText("Title", "two  spaces\nand a line");
     described.setText("Description", "plain");
@@ -444,6 +451,9 @@ void jpegCases(std::vector<Case>& cases)
         add(QString("%1x%2").arg(size.width()).arg(size.height()),
             [small](const QString& p) { return writeQt(p, small, "jpeg"); });
     }
+    // Several of the TIFF writers' strips.
+    const QImage tall = picture(QSize(1500, 2100), false).convertToFormat(QImage::Format_RGB32);
+    add("1500x2100", [tall](const QString& p) { return writeQt(p, tall, "jpeg"); });
     const QImage turned = picture(QSize(40, 24), false).convertToFormat(QImage::Format_RGB32);
     for (int orientation = 1; orientation <= 8; ++orientation)
         add(QString("orientation %1").arg(orientation), [turned, orientation](const QString& p) {
@@ -620,7 +630,90 @@ private slots:
                  qPrintable(QString("%1 dB, below %2").arg(psnr).arg(floorFor(corpus()[size_t(index)].name, kind))));
     }
 
+    void jpegCopiedToTiffAsQtWrites_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("lzw");
+        QTest::addColumn<int>("dotsPerInch"); // the resize module's resolution, 0 for none
+        for (size_t i = 0; i < corpus().size(); ++i) {
+            if (corpus()[i].suffix != "jpg")
+                continue;
+            for (const bool lzw : {false, true})
+                QTest::addRow("%s%s", qPrintable(corpus()[i].name), lzw ? ", lzw" : "") << int(i) << lzw << 0;
+            QTest::addRow("%s, 300 dpi", qPrintable(corpus()[i].name)) << int(i) << false << 300;
+        }
+    }
+
+    // A JPEG copied row by row into a TIFF gives, byte for byte, the file
+    // Qt's reader and the TIFF writer give, as stored (the copy is taken
+    // only where nothing turns the picture).
+    void jpegCopiedToTiffAsQtWrites()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, lzw);
+        QFETCH(int, dotsPerInch);
+        const QString path = make(index);
+        QVERIFY(!path.isEmpty());
+        QImage qt = QImageReader(path).read();
+        QVERIFY(!qt.isNull());
+        if (dotsPerInch > 0) {
+            qt.setDotsPerMeterX(IQConvertEngine::dotsPerMeter(dotsPerInch));
+            qt.setDotsPerMeterY(IQConvertEngine::dotsPerMeter(dotsPerInch));
+        }
+        const QString expected = dir.filePath("expected.tif");
+        const QString copied = dir.filePath("copied.tif");
+        QVERIFY(IQTiffSavingHelper::saveTiff(qt, expected, lzw));
+        IQJpegRowReader rows;
+        QVERIFY(rows.open(path));
+        QCOMPARE(rows.size(), qt.size());
+        QString reason;
+        QVERIFY2(IQTiffSavingHelper::copyJpeg(rows, copied, lzw,
+                                              dotsPerInch > 0 ? IQConvertEngine::dotsPerMeter(dotsPerInch) : 0,
+                                              &reason),
+                 qPrintable(reason));
+        QFile a(expected);
+        QFile b(copied);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray want = a.readAll();
+        const QByteArray got = b.readAll();
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // What the copy cannot read to its end it leaves to Qt's reader, and
+    // writes nothing; a file it does not take it does not open.
+    void jpegCopyHandsOnWhatItCannotRead()
+    {
+        const QString whole = make(caseIndex("jpeg baseline"));
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString cut = dir.filePath("cut.jpg");
+        QFile out(cut);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes.left(bytes.size() * 2 / 3)) > 0);
+        out.close();
+        IQJpegRowReader rows;
+        QVERIFY(rows.open(cut));
+        const QString target = dir.filePath("cut.tif");
+        bool unreadable = false;
+        QVERIFY(!IQTiffSavingHelper::copyJpeg(rows, target, false, 0, nullptr, {}, &unreadable));
+        QVERIFY(unreadable);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(QDir(dir.path()).entryList({"*cut.tif*"}, QDir::Files | QDir::Hidden).isEmpty());
+
+        QVERIFY(!IQJpegRowReader().open(make(caseIndex("png rgb 8-bit"))));
+        QVERIFY(!IQJpegRowReader().open(dir.filePath("missing.jpg")));
+    }
+
 private:
+    static int caseIndex(const QString& name)
+    {
+        for (size_t i = 0; i < corpus().size(); ++i)
+            if (corpus()[i].name == name)
+                return int(i);
+        return -1;
+    }
+
     QString make(int index)
     {
         const Case& c = corpus()[size_t(index)];
