@@ -9,6 +9,7 @@ namespace {
 
 // Qt's writer cuts the picture into strips of this many bytes.
 constexpr qint64 kStripBytes = 4 * 1024 * 1024;
+constexpr qint64 kLzwTableBytes = 64 * 1024;
 
 int rowBytes(const QSize& size, bool grey)
 {
@@ -160,7 +161,9 @@ bool IQTiffRowWriter::finish()
 
 qint64 IQTiffRowWriter::workingBytes(const QSize& size, bool grey, bool lzw)
 {
-    const qint64 strip = qMin<qint64>(kStripBytes, qint64(rowBytes(size, grey)) * size.height())
-        + rowBytes(size, grey);
-    return lzw ? 2 * strip : strip;
+    // libtiff gathers a strip before it writes it, compressed or not; LZW
+    // adds its code table.
+    const qint64 row = rowBytes(size, grey);
+    const qint64 strip = qMin<qint64>(kStripBytes, row * size.height());
+    return strip + row + (lzw ? kLzwTableBytes : 0);
 }

@@ -39,8 +39,8 @@ public:
     // Writes the directory once every row is in.
     bool finish();
 
-    // What the writer holds besides the caller's rows: one strip, and for LZW
-    // the strip compressed.
+    // What the writer holds besides the caller's rows: one strip, and for
+    // LZW its code table.
     static qint64 workingBytes(const QSize& size, bool grey, bool lzw);
 
 private:

@@ -452,6 +452,11 @@ QImage IQConvertEngine::preparedStamp(const QImage& scaled, int opacity)
     return prepared;
 }
 
+int IQConvertEngine::outputDotsPerMeter(const IQConvertSettings* s)
+{
+    return s && s->resizeEnabled && s->resolution > 0 ? dotsPerMeter(s->resolution) : 0;
+}
+
 int IQConvertEngine::dotsPerMeter(int dotsPerInch)
 {
     return int(float(dotsPerInch) / 0.0254f);
@@ -541,8 +546,7 @@ QImage IQConvertEngine::convert(QImage image, const QSize& sourceSize)
             return QImage();
     }
 
-    if (s->resizeEnabled && s->resolution > 0) {
-        const int dpm = dotsPerMeter(s->resolution);
+    if (const int dpm = outputDotsPerMeter(s); dpm > 0) {
         // Pixels the caller still holds unchanged: a new resolution on them
         // would otherwise copy the whole picture.
         if (!result.isDetached() && (result.dotsPerMeterX() != dpm || result.dotsPerMeterY() != dpm))

@@ -89,6 +89,9 @@ public:
     static QImage preparedStamp(const QImage& scaled, int opacity);
     // Dots per metre for a resolution in dots per inch.
     static int dotsPerMeter(int dotsPerInch);
+    // The resolution these settings give every output, in dots per metre;
+    // 0 when the picture keeps its own.
+    static int outputDotsPerMeter(const IQConvertSettings* settings);
     // Whether the border, text or stamp of these settings draws anything on
     // an image of this size.
     static bool hasOverlays(const IQConvertSettings* settings, const QSize& image);

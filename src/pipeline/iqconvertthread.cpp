@@ -10,6 +10,7 @@
 
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegrowreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
@@ -91,6 +92,8 @@ struct IQConvertThread::Source
     IQSourcePlan plan;
     // Goes back last, after the pictures below.
     IQMemoryBudget::Share memory;
+    // A JPEG copied into a TIFF row by row, opened when it is read.
+    std::unique_ptr<IQJpegRowReader> rows;
     IQWebpFrameReader webpFrames;
     bool ownFrames = false;
     // Set when a streaming reader refused the file as Qt's reader would.
@@ -219,6 +222,28 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
         ok = writeStill(engine.convert(image), source.outputs.at(k - 1), reason) && ok;
     }
     return ok;
+}
+
+bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString* reason)
+{
+    const IQOutputQueue::Output output = source.outputs.value(0);
+    bool unreadable = false;
+    const bool copied = IQTiffSavingHelper::copyJpeg(*source.rows, output.staged, batchOptions.tiffCompression != 0,
+                                                     IQConvertEngine::outputDotsPerMeter(&settings), reason,
+                                                     stopCheck(), &unreadable);
+    source.rows.reset();
+    if (copied || !unreadable || stopped())
+        return copied;
+    // Damaged past its first rows: read by Qt, as the streaming readers leave
+    // such a file, if need be over budget.
+    reason->clear();
+    QImage image = source.reader.read();
+    if (image.isNull()) {
+        *reason = IQBatchSourceCheck::unreadableText();
+        return false;
+    }
+    const QSize size = image.size();
+    return writeStill(engine.convert(std::move(image), size), output, reason);
 }
 
 bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QString* reason)
@@ -367,6 +392,14 @@ void IQConvertThread::readSource(Source& source) const
         if (!source.first.isNull())
             source.memory.shrinkTo(plan.costAfterRead);
         break;
+    case IQSourcePlan::Reader::RowCopy:
+        // Only the header and, for a progressive file, its scans now; the
+        // rows come as the TIFF is written.
+        source.rows = std::make_unique<IQJpegRowReader>(stopped);
+        if (source.rows->open(source.path, &source.readRefusal))
+            return;
+        source.rows.reset();
+        break;
     case IQSourcePlan::Reader::Qt:
         break;
     }
@@ -402,7 +435,7 @@ void IQConvertThread::nameSource(Source& source)
     const Turn turn(*this, batch->nameTurn, source.index, true);
     if (!turn.isHeld())
         return;
-    if (source.first.isNull() || batchOptions.outputFolder.isEmpty()) {
+    if ((source.first.isNull() && !source.rows) || batchOptions.outputFolder.isEmpty()) {
         // Unreadable sources keep their number for the next one.
         const QString reason = readFailure(source);
         if (!reason.isEmpty())
@@ -432,6 +465,8 @@ bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QStri
     case IQOutputFormat::Pdf:
         return false; // no writer in a batch: nothing is written
     default:
+        if (source.rows)
+            return writeRows(source, engine, reason);
         if (source.plan.frameCount > 1)
             return writeFrames(source, engine, reason);
         // Handed over, so an unchanged picture is not copied.

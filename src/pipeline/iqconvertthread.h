@@ -107,6 +107,8 @@ private:
     bool writeAnimation(Source& source, IQConvertEngine& engine, QString* reason);
     // One still file per frame.
     bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
+    // A JPEG's rows straight into its TIFF; what the copy cannot read goes to Qt's reader.
+    bool writeRows(Source& source, IQConvertEngine& engine, QString* reason);
     bool writeStill(const QImage& image, const IQOutputQueue::Output& output, QString* reason) const;
 
     QStringList files;

@@ -5,8 +5,11 @@
 #include <type_traits>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqjpegrowreader.h"
+#include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffrowwriter.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqscaledread.h"
@@ -106,10 +109,16 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
         plan.decodeFormat = plan.decodeFormat == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8
                                                                             : QImage::Format_RGB32;
     }
-    if (plan.reader == Reader::Streamed)
+    if (plan.reader == Reader::Streamed && plan.copiesRows(reader, settings, format)) {
+        plan.reader = Reader::RowCopy;
+        plan.cost = IQJpegRowReader::workingBytes(reader.fileName(), plan.streamSize)
+            + IQTiffRowWriter::workingBytes(plan.streamSize, false, true);
+        plan.costAfterRead = plan.cost;
+    } else if (plan.reader == Reader::Streamed) {
         plan.costStreamed(reader, settings, format, budget, cores);
-    else
+    } else {
         plan.costDecoded(format);
+    }
     // Size unknown: converted alone, unless no reader takes the file at all.
     if (!plan.decodeSize.isValid())
         plan.cost = reader.canRead() ? budget : 1;
@@ -161,6 +170,17 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
     // Asked again only when it differs: a row reader's answer opens the file.
     cost = readThreads == 1 ? oneThread : streamCost(readThreads);
     costAfterRead = imageBytes(decodeSize, qMax(4, depth)) + writing;
+}
+
+// A JPEG that goes to TIFF at its own size, upright as stored, with nothing
+// the engine would change but the resolution.
+bool IQSourcePlan::copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const
+{
+    const QString path = reader.fileName();
+    return format == IQOutputFormat::Tif && transformation == QImageIOHandler::TransformationNone
+        && streamSize == reader.size() && outputSize == streamSize && !IQConvertEngine::movesPixels(&settings)
+        && !IQConvertEngine::hasOverlays(&settings, outputSize) && IQJpegShrinkingReader::isJpeg(path)
+        && IQJpegShrinkingReader::canRead(path);
 }
 
 void IQSourcePlan::costDecoded(IQOutputFormat format)

@@ -19,6 +19,9 @@ struct IQSourcePlan
         None,
         // A still picture in strips, shrunk on the way (IQShrinkingReader).
         Streamed,
+        // A JPEG written to TIFF as it is, row by row as it is decoded
+        // (IQTiffSavingHelper::copyJpeg): the picture is never whole.
+        RowCopy,
         // An animated VovU, frame by frame on a canvas of our own (IQWebpFrameReader).
         WebpFrames,
         // Whatever Qt's reader decodes.
@@ -63,4 +66,5 @@ private:
     void costStreamed(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
                       qint64 budget, int cores);
     void costDecoded(IQOutputFormat format);
+    bool copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const;
 };

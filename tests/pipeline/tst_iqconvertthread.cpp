@@ -19,6 +19,7 @@
 #include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqscaledread.h"
+#include "pipeline/iqtiffsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
@@ -248,6 +249,9 @@ private slots:
     void stoppedSourceLeavesNothing();
     void stopAmongFramesKeepsThoseBefore_data();
     void stopAmongFramesKeepsThoseBefore();
+    void jpegCopiedIntoTiff_data();
+    void jpegCopiedIntoTiff();
+    void stopDuringRowCopyLeavesNothing();
     void jpegDecodeSize_data();
     void jpegDecodeSize();
     void scaledDecodeMatchesFullDecode_data();
@@ -656,6 +660,84 @@ void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
     QVERIFY2(kept >= 1 && kept <= frames, qPrintable(QString::number(kept)));
 }
 
+void TestIQConvertThread::jpegCopiedIntoTiff_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("dotsPerInch"); // the resize module's resolution, 0 for none
+    QTest::addColumn<bool>("lzw");
+    QTest::newRow("colour") << "colour" << 0 << false;
+    QTest::newRow("colour, lzw, 300 dpi") << "colour" << 300 << true;
+    QTest::newRow("grey") << "grey" << 0 << false;
+    QTest::newRow("progressive") << "progressive" << 0 << true;
+    // Rows run out part-way: Qt's reader takes the file over and fills grey.
+    QTest::newRow("cut short") << "cut" << 0 << false;
+}
+
+// A JPEG that goes to TIFF as it is, copied row by row, is the file the
+// batch writes from Qt's picture of it; a damaged one is still converted
+// and reported as damaged.
+void TestIQConvertThread::jpegCopiedIntoTiff()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, dotsPerInch);
+    QFETCH(bool, lzw);
+    const QString path = source.filePath("photo.jpg");
+    QImage picture = fixtures::photoLike(QSize(700, 500));
+    if (kind == "grey")
+        picture = picture.convertToFormat(QImage::Format_Grayscale8);
+    QImageWriter writer(path, "jpeg");
+    writer.setProgressiveScanWrite(kind == "progressive");
+    QVERIFY(writer.write(picture));
+    if (kind == "cut") {
+        const QByteArray whole = readFile(path);
+        QVERIFY(fixtures::writeBytes(path, whole.left(whole.size() * 3 / 4)));
+    }
+    IQConvertSettings settings;
+    settings.resizeEnabled = dotsPerInch > 0;
+    settings.resolution = dotsPerInch;
+    options->format = int(IQOutputFormat::Tif);
+    options->tiffCompression = lzw ? 1 : 0;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    worker.run();
+
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(damaged.size(), kind == "cut" ? 1 : 0);
+    const QString expected = output.filePath("expected.tif.ref");
+    IQConvertEngine engine(&settings);
+    QVERIFY(IQTiffSavingHelper::saveTiff(engine.convert(QImage(path)), expected, lzw));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"expected.tif.ref", "photo.tif"}));
+    QVERIFY(readFile(output.filePath("photo.tif")) == readFile(expected));
+}
+
+// A stop while the rows are copied ends the batch and leaves nothing; a
+// copy already finished stays, whole.
+void TestIQConvertThread::stopDuringRowCopyLeavesNothing()
+{
+    const QString path = source.filePath("large.jpg");
+    QVERIFY(fixtures::photoLike(QSize(6000, 4000)).save(path, "jpeg", 90));
+    options->format = int(IQOutputFormat::Tif);
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 60000);
+    worker.stop();
+    QElapsedTimer stopping;
+    stopping.start();
+    QVERIFY2(worker.wait(60000), "the batch did not end");
+    QVERIFY2(stopping.elapsed() < kStopMarginMs, qPrintable(QString::number(stopping.elapsed())));
+
+    QCOMPARE(failed.size(), 0);
+    const QStringList left = QDir(output.path()).entryList(QDir::Files | QDir::Hidden);
+    if (!left.isEmpty()) {
+        qInfo("the copy was done before the stop");
+        QCOMPARE(left, QStringList{"large.tif"});
+        QCOMPARE(QImage(output.filePath("large.tif")).size(), QSize(6000, 4000));
+    }
+}
+
 void TestIQConvertThread::emptyListOnlyFinishes()
 {
     IQConvertSettings settings;
@@ -961,6 +1043,7 @@ void TestIQConvertThread::fullDiskKeepsTheSource_data()
     QTest::newRow("TIFF onto itself") << "src.tif" << 3;
     QTest::newRow("VovU onto itself") << "src.webp" << 5;
     QTest::newRow("GIF onto itself") << "src.gif" << 4;
+    QTest::newRow("JPEG copied into TIFF") << "src.jpg" << 3;
 }
 
 // Converting a file onto itself on a disk that fills up: the batch says the
@@ -1161,8 +1244,8 @@ void TestIQConvertThread::everyBatchEnds_data()
     const QList<QPair<const char*, qint64>> budgets{
         {"ample", IQMemoryBudget::kDefaultBytes}, {"a few pictures", 16 * onePicture}, {"one picture", onePicture}};
     // Shrunk, the streaming readers filter on the way.
-    for (const auto& [format, shrunk] : QList<QPair<int, bool>>{{0, false}, {1, false}, {5, false}, {4, false},
-                                                                {0, true}, {1, true}}) {
+    for (const auto& [format, shrunk] : QList<QPair<int, bool>>{{0, false}, {1, false}, {3, false}, {5, false},
+                                                                {4, false}, {0, true}, {1, true}}) {
         for (const int lanes : {1, 2, 8}) {
             for (const auto& budget : budgets)
                 QTest::addRow("%s%s, %d lanes, %s", qPrintable(formatSuffix(format)), shrunk ? " shrunk" : "", lanes,
