@@ -671,6 +671,8 @@ void TestIQConvertThread::jpegCopiedIntoTiff_data()
     QTest::newRow("progressive") << "progressive" << 0 << true;
     // Rows run out part-way: Qt's reader takes the file over and fills grey.
     QTest::newRow("cut short") << "cut" << 0 << false;
+    // An end marker within the data: libjpeg warns, fills grey and goes on, in the copy too.
+    QTest::newRow("ends inside") << "inside" << 0 << false;
 }
 
 // A JPEG that goes to TIFF as it is, copied row by row, is the file the
@@ -688,10 +690,11 @@ void TestIQConvertThread::jpegCopiedIntoTiff()
     QImageWriter writer(path, "jpeg");
     writer.setProgressiveScanWrite(kind == "progressive");
     QVERIFY(writer.write(picture));
-    if (kind == "cut") {
-        const QByteArray whole = readFile(path);
-        QVERIFY(fixtures::writeBytes(path, whole.left(whole.size() * 3 / 4)));
-    }
+    QByteArray bytes = readFile(path);
+    if (kind == "cut")
+        QVERIFY(fixtures::writeBytes(path, bytes.left(bytes.size() * 3 / 4)));
+    if (kind == "inside")
+        QVERIFY(fixtures::writeBytes(path, bytes.replace(bytes.size() / 2, 2, "\xff\xd9")));
     IQConvertSettings settings;
     settings.resizeEnabled = dotsPerInch > 0;
     settings.resolution = dotsPerInch;
@@ -703,7 +706,7 @@ void TestIQConvertThread::jpegCopiedIntoTiff()
     worker.run();
 
     QCOMPARE(failed.size(), 0);
-    QCOMPARE(damaged.size(), kind == "cut" ? 1 : 0);
+    QCOMPARE(damaged.size(), kind == "cut" || kind == "inside" ? 1 : 0);
     const QString expected = output.filePath("expected.tif.ref");
     IQConvertEngine engine(&settings);
     QVERIFY(IQTiffSavingHelper::saveTiff(engine.convert(QImage(path)), expected, lzw));
