@@ -626,14 +626,15 @@ void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
 {
     QFETCH(int, format);
     QFETCH(QString, name);
-    const int frames = 60;
-    const QString path = source.filePath("long.gif");
-    {
+    const int frames = 100;
+    // Made once for both rows.
+    const QString path = slowFolder.filePath("long.gif");
+    if (!QFile::exists(path)) {
         // Busy frames: the encoders spend most of a frame's time on them,
         // so the stop mostly lands inside one.
         IQGifSkiSavingHelper writer;
         const QSize size(480, 360);
-        QVERIFY(writer.begin(size.width(), size.height(), path, 100));
+        QVERIFY(writer.begin(size.width(), size.height(), path, 50));
         const QImage photo = fixtures::photoLike(size);
         for (int i = 0; i < frames; ++i)
             QVERIFY(writer.addFrame(photo.transformed(QTransform().rotate(90.0 * (i % 4)))
@@ -649,7 +650,8 @@ void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
     QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
     worker.start();
     QVERIFY(begun.tryAcquire(1, 60000));
-    QThread::msleep(400);
+    // Long enough for the first frame on a busy machine, short of the last.
+    QThread::msleep(1000);
     worker.stop();
     QVERIFY2(worker.wait(60000), "the batch did not end");
 
