@@ -10,6 +10,7 @@
 
 #include <csetjmp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -321,6 +322,18 @@ bool decode(Decode& d, const QSize& size, bool narrow, const std::function<bool(
     return true;
 }
 
+// The header alone; none when the file cannot be opened or its header read.
+std::optional<Layout> header(const QString& path)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return std::nullopt;
+    if (setjmp(png_jmpbuf(d->png)))
+        return std::nullopt;
+    readHeader(*d);
+    return d->layout;
+}
+
 } // namespace
 
 namespace IQPngRowReader {
@@ -335,48 +348,28 @@ bool isPng(const QString& path)
 
 QSize storedSize(const QString& path)
 {
-    const auto d = std::make_unique<Decode>();
-    if (!prepare(*d, path))
-        return QSize();
-    if (setjmp(png_jmpbuf(d->png)))
-        return QSize();
-    readHeader(*d);
-    return d->layout.stored;
+    const std::optional<Layout> layout = header(path);
+    return layout ? layout->stored : QSize();
 }
 
 bool takes(const QString& path, const QSize& size)
 {
-    const auto d = std::make_unique<Decode>();
-    if (!prepare(*d, path))
-        return false;
-    if (setjmp(png_jmpbuf(d->png)))
-        return false;
-    readHeader(*d);
-    return takesAt(d->layout, size);
+    const std::optional<Layout> layout = header(path);
+    return layout && takesAt(*layout, size);
 }
 
 qint64 workingBytes(const QString& path, const QSize& size)
 {
-    const auto d = std::make_unique<Decode>();
-    if (!prepare(*d, path))
+    const std::optional<Layout> layout = header(path);
+    if (!layout || !takesAt(*layout, size))
         return 0;
-    if (setjmp(png_jmpbuf(d->png)))
-        return 0;
-    readHeader(*d);
-    if (!takesAt(d->layout, size))
-        return 0;
-    return readingBytes(d->layout, size, QImage::toPixelFormat(formatOf(d->layout)).bitsPerPixel() / 8);
+    return readingBytes(*layout, size, QImage::toPixelFormat(formatOf(*layout)).bitsPerPixel() / 8);
 }
 
 bool narrows(const QString& path, const QSize& size)
 {
-    const auto d = std::make_unique<Decode>();
-    if (!prepare(*d, path))
-        return false;
-    if (setjmp(png_jmpbuf(d->png)))
-        return false;
-    readHeader(*d);
-    return takesAt(d->layout, size) && size != d->layout.stored && d->layout.deep;
+    const std::optional<Layout> layout = header(path);
+    return layout && takesAt(*layout, size) && size != layout->stored && layout->deep;
 }
 
 void setMetadata(const QString& path, QImage& image)

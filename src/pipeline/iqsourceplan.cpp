@@ -109,10 +109,13 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
         plan.decodeFormat = plan.decodeFormat == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8
                                                                             : QImage::Format_RGB32;
     }
-    if (plan.reader == Reader::Streamed && plan.copiesRows(reader, settings, format)) {
+    // Nought when the JPEG reader does not take the file after all.
+    const qint64 copyRows = plan.reader == Reader::Streamed && plan.copiesRows(reader, settings, format)
+        ? IQJpegRowReader::workingBytes(reader.fileName(), plan.streamSize)
+        : 0;
+    if (copyRows > 0) {
         plan.reader = Reader::RowCopy;
-        plan.cost = IQJpegRowReader::workingBytes(reader.fileName(), plan.streamSize)
-            + IQTiffRowWriter::workingBytes(plan.streamSize, false, true);
+        plan.cost = copyRows + IQTiffRowWriter::workingBytes(plan.streamSize, false, true);
         plan.costAfterRead = plan.cost;
     } else if (plan.reader == Reader::Streamed) {
         plan.costStreamed(reader, settings, format, budget, cores);
@@ -176,11 +179,9 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
 // the engine would change but the resolution.
 bool IQSourcePlan::copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const
 {
-    const QString path = reader.fileName();
     return format == IQOutputFormat::Tif && transformation == QImageIOHandler::TransformationNone
         && streamSize == reader.size() && outputSize == streamSize && !IQConvertEngine::movesPixels(&settings)
-        && !IQConvertEngine::hasOverlays(&settings, outputSize) && IQJpegShrinkingReader::isJpeg(path)
-        && IQJpegShrinkingReader::canRead(path);
+        && !IQConvertEngine::hasOverlays(&settings, outputSize) && IQJpegShrinkingReader::isJpeg(reader.fileName());
 }
 
 void IQSourcePlan::costDecoded(IQOutputFormat format)
