@@ -148,8 +148,48 @@ QImage permutePixels32(const QImage& image, int turns, bool flipHorizontal, bool
 // fresh copy, scales that and converts the result back. With threads to spare
 // the premultiplying runs on all of them, into recycled memory; qPremultiply is
 // the very rounding Qt's conversion uses, so the result is the same.
+// Premultiplied 16-bit samples. Qt 6.4's own conversion multiplies the
+// alpha by itself too, so a smooth scale of a 16-bit straight-alpha picture
+// from a megapixel up, which goes through it, washed out colour and alpha.
+QImage premultiplied64(const QImage& image)
+{
+    QImage result = IQImageBuffers::create(image.size(), QImage::Format_RGBA64_Premultiplied);
+    if (result.isNull())
+        return result;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgba64*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgba64*>(result.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = from[x].premultiplied();
+    }
+    IQImageBuffers::copyMetadata(image, result);
+    return result;
+}
+
+// Qt's smooth scale of a picture in a format it does not scale in converts
+// the result back to that format from a megapixel up: a palette picture gets
+// a new palette of its own (banded), a 1-bit one is dithered again. Such
+// pictures are scaled in full colour and stay there, as Qt's scale of a
+// smaller one leaves them.
 QImage smoothScaled(const QImage& image, const QSize& size, int threads)
 {
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return smoothScaled(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                          : QImage::Format_RGB32),
+                            size, threads);
+    case QImage::Format_RGBA64: {
+        const QImage premultiplied = premultiplied64(image);
+        if (premultiplied.isNull())
+            return QImage();
+        return premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGBA64);
+    }
+    default:
+        break;
+    }
     if (image.format() != QImage::Format_ARGB32 || threads <= 1)
         return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage premultiplied = IQImageBuffers::create(image.size(), QImage::Format_ARGB32_Premultiplied);
