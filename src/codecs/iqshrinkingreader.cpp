@@ -423,6 +423,11 @@ bool canRead(const QString& path, const QSize& size)
     return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
+bool misreadByQt(const QString& path)
+{
+    return IQTiffRowReader::hasSeparatePlanes(path);
+}
+
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, int threads, Refusal* refusal, bool narrow)
 {

@@ -30,6 +30,11 @@ namespace IQShrinkingReader {
 // it). Reads the header only.
 bool canRead(const QString& path, const QSize& size);
 
+// Whether Qt's reader gives a wrong picture for this file (a TIFF whose
+// colour samples lie in separate planes): such a file is read here at every
+// size this reader takes, its own and one to be enlarged included.
+bool misreadByQt(const QString& path);
+
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports for the file), or a null image when it cannot read the
 // file; the caller then reads it with Qt. At the file's own size the picture

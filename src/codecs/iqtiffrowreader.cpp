@@ -150,6 +150,18 @@ bool takes(TIFF* tiff, bool tiled = false, uint16_t depth = 8)
         && TIFFNumberOfDirectories(tiff) == 1;
 }
 
+// Colour samples in planes of their own, which Qt 6.4's reader lays side by
+// side as if they were one plane when they are 16-bit: a grey, squeezed
+// picture. libvips reads them right, whatever their depth.
+bool separatePlanes(TIFF* tiff)
+{
+    uint16_t samples = 0;
+    uint16_t planar = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    return samples > 1 && planar == PLANARCONFIG_SEPARATE && TIFFNumberOfDirectories(tiff) == 1;
+}
+
 QSize storedSize(TIFF* tiff)
 {
     uint32_t width = 0;
@@ -413,11 +425,17 @@ bool leavesToLibvips(const QString& path, const QSize& size)
     File f;
     if (!f.open(path))
         return false;
-    if (takes(f.tiff, true))
+    if (takes(f.tiff, true) || separatePlanes(f.tiff))
         return true;
     const QSize stored = storedSize(f.tiff);
     const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
     return shrunk && takes(f.tiff, true, 16);
+}
+
+bool hasSeparatePlanes(const QString& path)
+{
+    File f;
+    return isTiff(path) && f.open(path) && separatePlanes(f.tiff);
 }
 
 void setMetadata(const QString& path, QImage& image)

@@ -34,9 +34,18 @@ QImage readFrame(QImageReader& reader, int index)
 // Qt's VovU reader reads the whole file before it decodes, in one call each;
 // a still one is read again by a reader of its own (the same pixels), where a
 // stopped export can walk away from it. Other formats read through the
-// stoppable file and give up at their next read.
+// stoppable file and give up at their next read. A picture Qt's reader gets
+// wrong is read by the streaming readers at its own size where they take it.
 QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
 {
+    if (IQShrinkingReader::misreadByQt(reader.fileName())) {
+        const QSize stored = reader.size();
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        QImage image = IQShrinkingReader::read(reader.fileName(), turned ? stored.transposed() : stored,
+                                               reader.transformation(), stopped);
+        if (!image.isNull() || stopped())
+            return image;
+    }
     if (reader.format() != "webp")
         return reader.read();
     const QSize size = reader.size();

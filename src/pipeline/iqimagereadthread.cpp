@@ -4,6 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqreadablefile.h"
+#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
@@ -109,7 +110,14 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     QImageReader reader(path);
     reader.setAutoTransform(true);
     Read read;
-    read.image = reader.read();
+    // What Qt's reader gets wrong is read by the streaming readers, if they take it.
+    if (IQShrinkingReader::misreadByQt(path)) {
+        const QSize stored = reader.size();
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        read.image = IQShrinkingReader::read(path, turned ? stored.transposed() : stored, reader.transformation());
+    }
+    if (read.image.isNull())
+        read.image = reader.read();
     if (!read.image.isNull() && convert) {
         IQConvertEngine engine(&settings);
         read.convertedImage = engine.convert(read.image);

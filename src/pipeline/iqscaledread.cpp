@@ -25,8 +25,13 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
         && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
     const QSize prescaled = prescaledSize(upright, settings);
-    // Enlarging stays with the engine's own scale.
-    if (!prescaled.isValid() || prescaled.width() > upright.width() || prescaled.height() > upright.height())
+    // Enlarging stays with the engine's own scale, from a picture read here
+    // at its own size where Qt's reader would get it wrong.
+    if (prescaled.isValid() && (prescaled.width() > upright.width() || prescaled.height() > upright.height()))
+        return IQShrinkingReader::misreadByQt(reader.fileName()) && IQShrinkingReader::canRead(reader.fileName(), upright)
+            ? upright
+            : QSize();
+    if (!prescaled.isValid())
         return QSize();
     return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
 }

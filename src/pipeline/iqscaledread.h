@@ -14,7 +14,8 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings);
 // The size to stream a still source at through libvips (IQShrinkingReader)
 // for these settings, upright: where the engine would shrink it, its
 // prescaled size; its own size otherwise. Invalid when Qt reads the source:
-// animations, other formats and pixel formats, pictures the settings enlarge.
+// animations, other formats and pixel formats, pictures the settings enlarge
+// (but those Qt's reader gets wrong, which come at their own size).
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings);
 
 // Prepares a reader with automatic orientation for an image the engine will

@@ -1,12 +1,42 @@
 #include "pipeline/iqshrunkread.h"
 
+#include <QImageReader>
+
 #include "codecs/iqscaledpngreader.h"
+#include "codecs/iqshrinkingreader.h"
 #include "pipeline/qscaledwebpmovie.h"
+
+namespace {
+
+// A picture Qt's reader gets wrong, read by the streaming readers fitted
+// into the box (never enlarged) and turned as Qt turns it.
+QImage readMisreadPicture(const QString& path, const QSize& box, QSize* storedSize)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isEmpty() || box.isEmpty())
+        return QImage();
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    const QSize upright = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed()
+                                                                                          : stored;
+    const QSize fitted = upright.width() <= box.width() && upright.height() <= box.height()
+        ? upright
+        : upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage image = IQShrinkingReader::read(path, fitted, transformation);
+    if (!image.isNull() && storedSize)
+        *storedSize = stored;
+    return image;
+}
+
+} // namespace
 
 QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)
 {
     const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
     if (!frame.isNull())
         return frame;
+    if (IQShrinkingReader::misreadByQt(path))
+        return readMisreadPicture(path, box, storedSize);
     return IQScaledPngReader::read(path, box, storedSize);
 }
