@@ -1,0 +1,754 @@
+#include <QColorSpace>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtConcurrent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertthread.h"
+#include "tests/pipeline/workerfixtures.h"
+
+// Every kind of picture the readers take or hand on, converted by the batch
+// worker to PNG at half size and at its own size, against a reference that
+// is not the program's own code: Qt's full decode, scaled by Qt's smooth
+// scale. Each kind is made at a size below and one above every size at which
+// a read or a scale changes its way (Qt's own scale at a megapixel, the TIFF
+// strips decoded side by side from two megapixels, pictures handed to a
+// thread of their own from 16 MB).
+
+namespace {
+
+const QSize kSmall(800, 600);
+const QSize kLarge(1800, 1200);
+// Quality a shrink must keep against the reference.
+constexpr double kLeastDb = 35.0;
+
+// Soft light, a little grain and a few hard edges, with an alpha that falls
+// off from the middle: banding, washed-out colour and a wrong alpha all show.
+QImage content(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    std::mt19937 random(uint32_t(size.width() * 31 + size.height()));
+    std::uniform_int_distribution<int> grain(-3, 3);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double v = double(y) / size.height();
+        for (int x = 0; x < size.width(); ++x) {
+            const double u = double(x) / size.width();
+            const int g = grain(random);
+            int r = int(120 + 90 * std::sin(6.0 * u) * std::cos(3.0 * v)) + g;
+            int gr = int(100 + 80 * std::cos(4.0 * u + v)) + g;
+            int b = int(140 + 70 * std::sin(5.0 * v + 2.0 * u)) + g;
+            // A bar with hard sides.
+            if (u > 0.62 && u < 0.7 && v > 0.2 && v < 0.8)
+                r = 230, gr = 40, b = 30;
+            const double d = std::hypot(u - 0.45, v - 0.5);
+            const int a = qBound(0, int(255 * (1.15 - 1.4 * d)), 255);
+            line[x] = qRgba(qBound(0, r, 255), qBound(0, gr, 255), qBound(0, b, 255), a);
+        }
+    }
+    return image;
+}
+
+quint16 deep(int v8, int x, int y)
+{
+    // Low bytes that vary, so a read that drops them shows.
+    return quint16(qBound(0, v8 * 257 + ((x * 37 + y * 11) % 97) - 48, 65535));
+}
+
+// A palette picture of levels colours (2 to 256), without dithering.
+QImage paletted(const QImage& image, int levels)
+{
+    if (levels == 256) {
+        // Several kinds share it: made once per picture.
+        static std::mutex mutex;
+        static QHash<qint64, QImage> made;
+        const std::lock_guard<std::mutex> lock(mutex);
+        QImage& indexed = made[image.cacheKey()];
+        if (indexed.isNull())
+            indexed = image.convertToFormat(QImage::Format_RGB32)
+                          .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        return indexed;
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < levels; ++i) {
+        const int t = i * 255 / (levels - 1);
+        table << qRgb(t, 255 - t * 3 / 4, (t * 5 / 3) % 256);
+    }
+    indexed.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = uchar(qGray(from[x]) * levels / 256);
+    }
+    return indexed;
+}
+
+// PNG files through libpng.
+
+struct PngKind
+{
+    int colourType = PNG_COLOR_TYPE_RGB;
+    int depth = 8;
+    bool interlaced = false;
+    bool transparentColour = false;
+};
+
+bool writePng(const QString& path, const QImage& image, const PngKind& k)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    const QSize size = image.size();
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), k.depth, k.colourType,
+                 k.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const bool palette = k.colourType == PNG_COLOR_TYPE_PALETTE;
+    const bool grey = !(k.colourType & PNG_COLOR_MASK_COLOR);
+    const int levels = 1 << std::min(k.depth, 8);
+    const QImage indexed = palette ? paletted(image, levels) : QImage();
+    if (palette) {
+        std::vector<png_color> colours;
+        std::vector<png_byte> alphas;
+        for (const QRgb c : indexed.colorTable()) {
+            colours.push_back({png_byte(qRed(c)), png_byte(qGreen(c)), png_byte(qBlue(c))});
+            alphas.push_back(png_byte(colours.size() % 3 == 0 ? 90 : 255));
+        }
+        png_set_PLTE(png, info, colours.data(), int(colours.size()));
+        if (k.transparentColour)
+            png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    } else if (k.transparentColour) {
+        png_color_16 colour{};
+        colour.red = colour.green = colour.blue = colour.gray = png_uint_16(k.depth == 16 ? 120 * 257 : 120);
+        png_set_tRNS(png, info, nullptr, 0, &colour);
+    }
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    const int channels = palette ? 1 : png_get_channels(png, info);
+    std::vector<png_byte> row(size_t(size.width()) * size_t(channels) * 2 + 8);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < size.height(); ++y) {
+            std::fill(row.begin(), row.end(), 0);
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = line[x];
+                if (palette || k.depth < 8) {
+                    // Packed indices or grey levels, high bits first.
+                    const int v = palette ? indexed.constScanLine(y)[x] : qGray(p) * levels / 256;
+                    const int bit = x * k.depth;
+                    row[size_t(bit / 8)] |= png_byte(v << (8 - k.depth - bit % 8));
+                    continue;
+                }
+                const int values[4] = {grey ? qGray(p) : qRed(p), grey ? qAlpha(p) : qGreen(p), qBlue(p), qAlpha(p)};
+                for (int c = 0; c < channels; ++c) {
+                    if (k.depth == 8) {
+                        row[size_t(x * channels + c)] = png_byte(values[c]);
+                    } else {
+                        const quint16 v = deep(values[c], x, y);
+                        row[size_t((x * channels + c) * 2)] = png_byte(v >> 8);
+                        row[size_t((x * channels + c) * 2 + 1)] = png_byte(v & 0xff);
+                    }
+                }
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0;
+}
+
+// TIFF files through libtiff.
+
+struct TiffKind
+{
+    int samples = 3;
+    int bits = 8;
+    int photometric = PHOTOMETRIC_RGB;
+    int compression = COMPRESSION_NONE;
+    bool tiled = false;
+    bool planar = false;
+    bool alpha = false;
+};
+
+bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    const QSize size = image.size();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(k.samples));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(k.bits));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(k.photometric));
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, k.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(k.compression));
+    if (k.compression == COMPRESSION_JPEG)
+        TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 95);
+    if (k.alpha) {
+        const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+    }
+    if (k.photometric == PHOTOMETRIC_SEPARATED)
+        TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
+    const int tile = 128;
+    if (k.tiled) {
+        TIFFSetField(tiff, TIFFTAG_TILEWIDTH, uint32_t(tile));
+        TIFFSetField(tiff, TIFFTAG_TILELENGTH, uint32_t(tile));
+    } else {
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    }
+    const QImage indexed = k.photometric == PHOTOMETRIC_PALETTE ? paletted(image, 1 << k.bits) : QImage();
+    if (!indexed.isNull()) {
+        std::vector<uint16_t> map[3];
+        for (int i = 0; i < (1 << k.bits); ++i) {
+            const QRgb c = indexed.colorTable().value(i);
+            map[0].push_back(uint16_t(qRed(c) * 257));
+            map[1].push_back(uint16_t(qGreen(c) * 257));
+            map[2].push_back(uint16_t(qBlue(c) * 257));
+        }
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, map[0].data(), map[1].data(), map[2].data());
+    }
+    // Every plane of the picture, each row packed.
+    const int planes = k.planar ? k.samples : 1;
+    const int perPixel = k.planar ? 1 : k.samples;
+    const tmsize_t lineBytes = (tmsize_t(size.width()) * perPixel * k.bits + 7) / 8;
+    std::vector<std::vector<uint8_t>> data(size_t(planes), std::vector<uint8_t>(size_t(lineBytes) * size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = from[x];
+            int v[4] = {qGray(p), qAlpha(p), 0, 0};
+            if (k.photometric == PHOTOMETRIC_RGB)
+                v[0] = qRed(p), v[1] = qGreen(p), v[2] = qBlue(p), v[3] = qAlpha(p);
+            else if (k.photometric == PHOTOMETRIC_SEPARATED)
+                v[0] = 255 - qRed(p), v[1] = 255 - qGreen(p), v[2] = 255 - qBlue(p), v[3] = qAlpha(p) / 4;
+            for (int s = 0; s < k.samples; ++s) {
+                uint8_t* line = data[size_t(k.planar ? s : 0)].data() + y * lineBytes;
+                const int at = k.planar ? x : x * k.samples + s;
+                if (k.bits == 8 && indexed.isNull())
+                    line[at] = uint8_t(v[s]);
+                else if (k.bits == 16)
+                    reinterpret_cast<uint16_t*>(line)[at] = deep(v[s], x, y);
+                else if (!indexed.isNull())
+                    line[at * k.bits / 8] |= uint8_t(indexed.constScanLine(y)[x] << (8 - k.bits - at * k.bits % 8));
+                else if (v[0] > 110)
+                    line[at / 8] |= uint8_t(0x80 >> (at % 8));
+            }
+        }
+    }
+    bool ok = true;
+    for (int plane = 0; ok && plane < planes; ++plane) {
+        const std::vector<uint8_t>& pixels = data[size_t(plane)];
+        if (k.tiled) {
+            const int pixelBytes = perPixel * k.bits / 8;
+            std::vector<uint8_t> block(size_t(TIFFTileSize(tiff)));
+            for (int y = 0; ok && y < size.height(); y += tile) {
+                for (int x = 0; ok && x < size.width(); x += tile) {
+                    std::fill(block.begin(), block.end(), 0);
+                    for (int ty = 0; ty < tile && y + ty < size.height(); ++ty)
+                        std::memcpy(&block[size_t(ty * tile * pixelBytes)],
+                                    &pixels[size_t((y + ty) * lineBytes + x * pixelBytes)],
+                                    size_t(std::min(tile, size.width() - x) * pixelBytes));
+                    ok = TIFFWriteEncodedTile(tiff, TIFFComputeTile(tiff, uint32_t(x), uint32_t(y), 0, uint16_t(plane)),
+                                              block.data(), tmsize_t(block.size()))
+                        >= 0;
+                }
+            }
+        } else {
+            for (int y = 0; ok && y < size.height(); ++y)
+                ok = TIFFWriteScanline(tiff, const_cast<uint8_t*>(pixels.data()) + y * lineBytes, uint32_t(y),
+                                       uint16_t(plane))
+                    == 1;
+        }
+    }
+    ok = ok && TIFFWriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    return ok;
+}
+
+// A palette GIF through giflib.
+bool writeGif(const QString& path, const QImage& image)
+{
+    const QImage indexed = paletted(image, 256);
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return false;
+    std::vector<GifColorType> colours(256);
+    const QList<QRgb> table = indexed.colorTable();
+    for (int i = 0; i < table.size() && i < 256; ++i)
+        colours[size_t(i)] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
+    ColorMapObject* map = GifMakeMapObject(256, colours.data());
+    bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < indexed.height(); ++y)
+        ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+    GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+// A CMYK JPEG through libjpeg (Qt writes none), inverted as Adobe writes them.
+bool writeCmykJpeg(const QString& path, const QImage& image)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, file);
+    jpeg.image_width = JDIMENSION(image.width());
+    jpeg.image_height = JDIMENSION(image.height());
+    jpeg.input_components = 4;
+    jpeg.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg.write_Adobe_marker = TRUE;
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(size_t(image.width()) * 4);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(int(jpeg.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = from[x];
+            const int k = 255 - std::max({qRed(p), qGreen(p), qBlue(p)}) / 2;
+            const JSAMPLE ink[4] = {JSAMPLE(qRed(p)), JSAMPLE(qGreen(p)), JSAMPLE(qBlue(p)), JSAMPLE(k)};
+            std::copy(ink, ink + 4, row.begin() + x * 4);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return std::fclose(file) == 0;
+}
+
+bool writeQt(const QString& path, const QImage& image, const QByteArray& format, int quality = -1,
+             bool progressive = false)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image);
+}
+
+// How a kind is read where Qt's own reader is wrong: the reference is then
+// libtiff's RGBA read.
+enum class Reference { Qt, LibtiffRgba };
+
+struct Kind
+{
+    QString name;
+    QString suffix;
+    std::function<bool(const QString&, const QImage&)> make;
+    Reference reference = Reference::Qt;
+};
+
+std::vector<Kind> kinds()
+{
+    std::vector<Kind> all;
+    const auto png = [&](const QString& name, const PngKind& k) {
+        all.push_back({"png " + name, "png", [k](const QString& p, const QImage& i) { return writePng(p, i, k); }});
+    };
+    for (const int depth : {1, 2, 4, 8, 16})
+        png(QString("grey %1-bit").arg(depth), {PNG_COLOR_TYPE_GRAY, depth});
+    for (const int depth : {8, 16}) {
+        png(QString("grey alpha %1-bit").arg(depth), {PNG_COLOR_TYPE_GRAY_ALPHA, depth});
+        png(QString("rgb %1-bit").arg(depth), {PNG_COLOR_TYPE_RGB, depth});
+        png(QString("rgba %1-bit").arg(depth), {PNG_COLOR_TYPE_RGBA, depth});
+    }
+    for (const int depth : {1, 2, 4, 8})
+        png(QString("palette %1-bit").arg(depth), {PNG_COLOR_TYPE_PALETTE, depth});
+    png("palette with alpha", {PNG_COLOR_TYPE_PALETTE, 8, false, true});
+    png("rgb transparent colour", {PNG_COLOR_TYPE_RGB, 8, false, true});
+    png("interlaced rgb 8-bit", {PNG_COLOR_TYPE_RGB, 8, true});
+    png("interlaced rgba 16-bit", {PNG_COLOR_TYPE_RGBA, 16, true});
+
+    const auto tiff = [&](const QString& name, const TiffKind& k, Reference reference = Reference::Qt) {
+        all.push_back({"tiff " + name, "tif", [k](const QString& p, const QImage& i) { return writeTiff(p, i, k); },
+                       reference});
+    };
+    const std::pair<int, const char*> compressions[] = {{COMPRESSION_NONE, "none"},
+                                                        {COMPRESSION_LZW, "lzw"},
+                                                        {COMPRESSION_ADOBE_DEFLATE, "deflate"},
+                                                        {COMPRESSION_PACKBITS, "packbits"},
+                                                        {COMPRESSION_JPEG, "jpeg"}};
+    for (const auto& [compression, name] : compressions) {
+        TiffKind k;
+        k.compression = compression;
+        tiff(QString("rgb %1").arg(name), k);
+    }
+    TiffKind k;
+    k.compression = COMPRESSION_ADOBE_DEFLATE;
+    k.tiled = true;
+    tiff("rgb tiled", k);
+    k.bits = 16;
+    tiff("rgb 16-bit tiled", k);
+    k.tiled = false;
+    tiff("rgb 16-bit", k);
+    k.samples = 4;
+    k.alpha = true;
+    tiff("rgba 16-bit", k);
+    k.bits = 8;
+    tiff("rgba", k);
+    k = TiffKind();
+    k.samples = 1;
+    k.photometric = PHOTOMETRIC_MINISBLACK;
+    k.compression = COMPRESSION_LZW;
+    tiff("grey", k);
+    k.bits = 16;
+    tiff("grey 16-bit", k);
+    k.bits = 1;
+    k.compression = COMPRESSION_NONE;
+    tiff("1-bit", k);
+    k.photometric = PHOTOMETRIC_PALETTE;
+    for (const int bits : {4, 8}) {
+        k.bits = bits;
+        tiff(QString("palette %1-bit").arg(bits), k);
+    }
+    k = TiffKind();
+    k.samples = 4;
+    k.photometric = PHOTOMETRIC_SEPARATED;
+    tiff("cmyk", k);
+    // Qt 6.4's reader reads 16-bit planes as if their samples lay side by
+    // side: libtiff's RGBA read is the reference for every planar kind.
+    k = TiffKind();
+    k.planar = true;
+    k.compression = COMPRESSION_LZW;
+    tiff("planar rgb", k, Reference::LibtiffRgba);
+    k.bits = 16;
+    tiff("planar rgb 16-bit", k, Reference::LibtiffRgba);
+    k.samples = 4;
+    k.alpha = true;
+    tiff("planar rgba 16-bit", k, Reference::LibtiffRgba);
+    k.bits = 8;
+    k.tiled = true;
+    tiff("planar rgba tiled", k, Reference::LibtiffRgba);
+
+    const auto qt = [&](const QString& name, const QString& suffix, std::function<QImage(const QImage&)> prepare,
+                        const QByteArray& format, int quality = -1, bool progressive = false) {
+        all.push_back({name, suffix, [=](const QString& p, const QImage& i) {
+                           return writeQt(p, prepare(i), format, quality, progressive);
+                       }});
+    };
+    const auto opaque = [](const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); };
+    qt("bmp palette 8-bit", "bmp", [](const QImage& i) { return paletted(i, 256); }, "bmp");
+    qt("bmp 1-bit", "bmp", [](const QImage& i) { return paletted(i, 2).convertToFormat(QImage::Format_Mono); },
+       "bmp");
+    qt("bmp rgb", "bmp", opaque, "bmp");
+    all.push_back({"gif palette", "gif", [](const QString& p, const QImage& i) { return writeGif(p, i); }});
+    qt("jpeg rgb", "jpg", opaque, "jpeg", 95);
+    qt("jpeg progressive", "jpg", opaque, "jpeg", 95, true);
+    qt("jpeg grey", "jpg", [](const QImage& i) { return i.convertToFormat(QImage::Format_Grayscale8); }, "jpeg", 95);
+    all.push_back({"jpeg cmyk", "jpg", [](const QString& p, const QImage& i) { return writeCmykJpeg(p, i); }});
+    for (int orientation = 2; orientation <= 8; ++orientation)
+        all.push_back({QString("jpeg orientation %1").arg(orientation), "jpg",
+                       [orientation](const QString& p, const QImage& i) {
+                           return fixtures::writeJpegWithOrientation(p, i.convertToFormat(QImage::Format_RGB32),
+                                                                     orientation);
+                       }});
+    qt("vovu", "webp", opaque, "webp", 90);
+    qt("vovu alpha", "webp", [](const QImage& i) { return i; }, "webp", 90);
+    return all;
+}
+
+const std::vector<Kind>& corpus()
+{
+    static const std::vector<Kind> all = kinds();
+    return all;
+}
+
+bool sixteenBits(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+        || format == QImage::Format_RGBA64_Premultiplied;
+}
+
+// Premultiplied 16-bit samples. Qt 6.4 multiplies the alpha of a 16-bit
+// straight picture by itself too when it premultiplies one: done here.
+QImage premultiplied64(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGBA64)
+        return image.convertToFormat(QImage::Format_RGBA64_Premultiplied);
+    QImage result(image.size(), QImage::Format_RGBA64_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint16*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<quint16*>(result.scanLine(y));
+        for (int x = 0; x < image.width() * 4; x += 4) {
+            const quint32 a = from[x + 3];
+            for (int c = 0; c < 3; ++c)
+                to[x + c] = quint16((from[x + c] * a + 32767) / 65535);
+            to[x + 3] = quint16(a);
+        }
+    }
+    result.setColorSpace(image.colorSpace());
+    return result;
+}
+
+// A format Qt's smooth scale works in as it is, without the conversions
+// around it that Qt 6.4 gets wrong (back to a palette, 16-bit alpha).
+QImage scalable(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64_Premultiplied:
+        return image;
+    case QImage::Format_RGBA64:
+        return premultiplied64(image);
+    case QImage::Format_Grayscale16:
+        return image.convertToFormat(QImage::Format_RGBX64);
+    default:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+    }
+}
+
+// Peak signal to noise over the premultiplied colour and the alpha, in
+// 8-bit levels: a colour where nothing shows does not count.
+double psnr(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 0;
+    const QImage x = premultiplied64(a);
+    const QImage y = premultiplied64(b);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const quint16*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const quint16*>(y.constScanLine(row));
+        for (int i = 0; i < x.width() * 4; ++i) {
+            const double d = (int(p[i]) - int(q[i])) / 257.0;
+            sum += d * d;
+        }
+    }
+    const double mse = sum / (4.0 * x.width() * x.height());
+    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The pixels as straight colour of the depth either picture has.
+QImage comparable(const QImage& image, bool deep)
+{
+    return image.convertToFormat(deep ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
+}
+
+QImage libtiffRgba(const QString& path)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return QImage();
+    uint32_t width = 0;
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    QImage image(int(width), int(height), QImage::Format_RGBA8888_Premultiplied);
+    const bool ok = TIFFReadRGBAImageOriented(tiff, width, height, reinterpret_cast<uint32_t*>(image.bits()),
+                                              ORIENTATION_TOPLEFT, 0);
+    TIFFClose(tiff);
+    return ok ? image : QImage();
+}
+
+QImage referenceRead(const Kind& kind, const QString& path)
+{
+    if (kind.reference == Reference::LibtiffRgba)
+        return libtiffRgba(path);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+
+// What one source gave, against its reference.
+struct Measured
+{
+    QString problem; // why nothing could be compared
+    double halfDb = 0;
+    QSize halfSize;
+    QSize halfExpected;
+    double ownDb = 0;
+    bool ownExact = false;
+    QSize ownSize;
+    QSize ownExpected;
+    QString formats;
+};
+
+Measured measure(const Kind& kind, const QString& path, const QString& half, const QString& own)
+{
+    Measured m;
+    const QImage reference = referenceRead(kind, path);
+    const QImage halfOutput(half);
+    const QImage ownOutput(own);
+    if (reference.isNull() || halfOutput.isNull() || ownOutput.isNull()) {
+        m.problem = reference.isNull() ? "no reference" : "nothing written";
+        return m;
+    }
+    m.formats = QString("output format %1 / %2, reference %3")
+                    .arg(halfOutput.format())
+                    .arg(ownOutput.format())
+                    .arg(reference.format());
+    IQConvertSettings settings;
+    settings.resizeMode = 2;
+    settings.resizePercent = 50;
+    m.halfExpected = IQConvertEngine::outputSize(reference.width(), reference.height(), &settings);
+    m.halfSize = halfOutput.size();
+    if (m.halfSize == m.halfExpected)
+        m.halfDb = psnr(halfOutput,
+                        scalable(reference).scaled(m.halfExpected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m.ownExpected = reference.size();
+    m.ownSize = ownOutput.size();
+    if (m.ownSize == m.ownExpected) {
+        m.ownDb = psnr(ownOutput, reference);
+        // The pixels Qt gives, in the depth the output keeps.
+        const bool deepOutput = sixteenBits(ownOutput.format()) || sixteenBits(reference.format());
+        m.ownExact = comparable(ownOutput, deepOutput) == comparable(reference, deepOutput);
+    }
+    return m;
+}
+
+} // namespace
+
+class TestReaderReference : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void convertedAsTheReference_data();
+    void convertedAsTheReference();
+
+private:
+    QString source(int kind, const QSize& size) const;
+    QString converted(int kind, const QSize& size, bool half) const;
+
+    QTemporaryDir dir;
+    // By kind, then small and large.
+    std::vector<Measured> measured;
+};
+
+QString TestReaderReference::source(int kind, const QSize& size) const
+{
+    return dir.filePath(QString("in/k%1_%2.%3").arg(kind).arg(size.width()).arg(corpus()[size_t(kind)].suffix));
+}
+
+QString TestReaderReference::converted(int kind, const QSize& size, bool half) const
+{
+    return dir.filePath(QString("%1/k%2_%3.png").arg(half ? "half" : "full").arg(kind).arg(size.width()));
+}
+
+void TestReaderReference::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    for (const char* sub : {"in", "half", "full"})
+        QVERIFY(QDir(dir.path()).mkdir(sub));
+    const QImage pictures[2] = {content(kSmall), content(kLarge)};
+    // Each source, by kind, then small and large; made and compared side by
+    // side, since the sources are many.
+    std::vector<int> jobs(corpus().size() * 2);
+    std::iota(jobs.begin(), jobs.end(), 0);
+    QStringList made;
+    for (const int job : jobs)
+        made << source(job / 2, pictures[job % 2].size());
+    std::vector<char> written(jobs.size(), 0);
+    QtConcurrent::blockingMap(jobs, [&](int job) {
+        written[size_t(job)] = corpus()[size_t(job / 2)].make(made[job], pictures[job % 2]);
+    });
+    for (const int job : jobs)
+        QVERIFY2(written[size_t(job)], qPrintable(made[job]));
+
+    // Every source in one batch, as a user converts a folder.
+    for (const bool half : {true, false}) {
+        IQConvertSettings settings;
+        settings.resizeEnabled = half;
+        settings.resizeMode = 2;
+        settings.resizePercent = 50;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = int(IQOutputFormat::Png);
+        options->outputFolder = dir.filePath(half ? "half" : "full");
+        options->overwrite = true;
+        IQConvertThread worker(made, &settings, options);
+        QStringList failed{"not run"};
+        connect(&worker, &IQConvertThread::convertFinished, this,
+                [&failed](const QStringList&, const QStringList& f) { failed = f; }, Qt::DirectConnection);
+        worker.run();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(", ")));
+    }
+
+    measured.resize(jobs.size());
+    QtConcurrent::blockingMap(jobs, [&](int job) {
+        const QSize size = pictures[job % 2].size();
+        measured[size_t(job)] = measure(corpus()[size_t(job / 2)], made[job], converted(job / 2, size, true),
+                                        converted(job / 2, size, false));
+    });
+}
+
+void TestReaderReference::cleanupTestCase()
+{
+    IQBatchOptions::instance()->reset();
+}
+
+void TestReaderReference::convertedAsTheReference_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("large");
+    for (size_t i = 0; i < corpus().size(); ++i) {
+        for (const int large : {0, 1}) {
+            const QSize size = large ? kLarge : kSmall;
+            QTest::addRow("%s %dx%d", qPrintable(corpus()[i].name), size.width(), size.height()) << int(i) << large;
+        }
+    }
+}
+
+// Half size: at least kLeastDb against the reference scaled by Qt. Own size:
+// the pixels Qt gives, or where Qt is wrong, kLeastDb against libtiff's read.
+void TestReaderReference::convertedAsTheReference()
+{
+    QFETCH(int, kind);
+    QFETCH(int, large);
+    QVERIFY(size_t(kind * 2 + large) < measured.size());
+    const Measured& m = measured[size_t(kind * 2 + large)];
+    QVERIFY2(m.problem.isEmpty(), qPrintable(m.problem));
+    qInfo("50%%: %.1f dB; own size: %.1f dB; %s", m.halfDb, m.ownDb, qPrintable(m.formats));
+    QCOMPARE(m.halfSize, m.halfExpected);
+    QCOMPARE(m.ownSize, m.ownExpected);
+    QVERIFY2(m.halfDb >= kLeastDb, qPrintable(QString("50%: %1 dB").arg(m.halfDb, 0, 'f', 1)));
+    if (corpus()[size_t(kind)].reference == Reference::Qt)
+        QVERIFY2(m.ownExact, qPrintable(QString("own size: not Qt's pixels, %1 dB").arg(m.ownDb, 0, 'f', 1)));
+    else
+        QVERIFY2(m.ownDb >= kLeastDb, qPrintable(QString("own size: %1 dB").arg(m.ownDb, 0, 'f', 1)));
+}
+
+QTEST_GUILESS_MAIN(TestReaderReference)
+#include "tst_readerreference.moc"
