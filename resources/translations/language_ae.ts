@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>تعذّرت كتابة الملف المحوَّل: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>يحتاج ملف GIF إلى 16 بكسل على الأقل في كل جانب.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>無法寫入轉換後的檔案：%1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>GIF 的每一邊至少需要 16 像素。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

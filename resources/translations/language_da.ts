@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterede fil kan ikke skrives: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>En GIF skal have mindst 16 pixel på hver side.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Die konvertierte Datei kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Ein GIF braucht auf jeder Seite mindestens 16 Pixel.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

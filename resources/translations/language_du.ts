@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Het geconverteerde bestand kan niet worden geschreven: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Een GIF heeft aan elke zijde minstens 16 pixels nodig.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>The converted file cannot be written: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>A GIF needs at least 16 pixels on each side.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Le fichier converti ne peut pas être écrit&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του μετατρεπόμενου αρχείου: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Ένα GIF χρειάζεται τουλάχιστον 16 pixel σε κάθε πλευρά.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

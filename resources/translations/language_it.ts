@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Impossibile scrivere il file convertito: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Una GIF richiede almeno 16 pixel per lato.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>変換したファイルを書き込めません：%1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>GIF の各辺は 16 ピクセル以上必要です。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Não é possível escrever o ficheiro convertido: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Um GIF precisa de pelo menos 16 píxeis em cada lado.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Не удаётся записать преобразованный файл: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Для GIF нужно не менее 16 пикселей по каждой стороне.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

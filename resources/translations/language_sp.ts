@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>No se puede escribir el archivo convertido: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Un GIF necesita al menos 16 píxeles por lado.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Den konverterade filen kan inte skrivas: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>En GIF behöver minst 16 pixlar på varje sida.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -343,6 +343,10 @@
         <source>The converted file cannot be written: %1</source>
         <translation>Dönüştürülen dosya yazılamıyor: %1</translation>
     </message>
+    <message>
+        <source>A GIF needs at least 16 pixels on each side.</source>
+        <translation>Bir GIF her kenarda en az 16 piksel gerektirir.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

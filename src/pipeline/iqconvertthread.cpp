@@ -1,6 +1,5 @@
 #include "pipeline/iqconvertthread.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <mutex>
@@ -53,8 +52,10 @@ struct IQConvertThread::Batch
     IQOutputNaming naming;
     // Why each source failed; empty for those converted.
     QStringList failed;
-    // Written files go in place in list order, up to the first source stopped.
-    std::unique_ptr<IQOutputQueue> outputs;
+    // The files each source left, whole and in place, and whether its
+    // animation holds only the frames written before a stop.
+    QList<QStringList> written;
+    QList<bool> partial;
     // The sources converted from damaged data.
     QList<bool> damaged;
     // The next source a lane takes; its converting signal goes out under
@@ -103,8 +104,15 @@ struct IQConvertThread::Source
     QSize convertSize;
     bool write = false;
     bool failed = false;
-    // One per frame when frames are written as stills; staged until put in place.
-    QList<IQOutputQueue::Output> outputs;
+    // The names given, one per frame when frames are written as stills.
+    QStringList targets;
+    // Those of them written whole: each file goes in place as soon as it is
+    // complete, so a stop keeps what is done.
+    QStringList written;
+    // An animation that a stop finished before its last frame.
+    bool partial = false;
+    // Why the output refuses the converted picture, in the user's words.
+    QString outputRefusal;
 };
 
 // A source's turn in list order: waited for when made, until it comes or
@@ -185,16 +193,13 @@ void IQConvertThread::setLaneCount(int lanes)
     laneCount = qMax(0, lanes);
 }
 
-bool IQConvertThread::writeStill(const QImage& image, const IQOutputQueue::Output& output, QString* reason) const
+bool IQConvertThread::writeStill(const QImage& image, const QString& path, QString* reason) const
 {
     if (image.isNull())
         return false;
-    const QString& path = output.staged;
     if (batchOptions.format == IQOutputFormat::Tif)
         return IQTiffSavingHelper::saveTiff(image, path, batchOptions.tiffCompression != 0, reason, stopCheck());
     IQImageSavingHelper writer;
-    // The staging name does not end in the format's suffix.
-    writer.format = QFileInfo(output.target).suffix().toLower().toLatin1();
     // A huge picture encodes for seconds: a stop ends it at its next write.
     writer.stopCheck = stopCheck();
     const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
@@ -208,7 +213,7 @@ bool IQConvertThread::writeStill(const QImage& image, const IQOutputQueue::Outpu
 bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QString* reason)
 {
     bool ok = true;
-    // Stopped among its frames, the source is not written: its frames so far go with it.
+    // Stopped among its frames, the frames written so far stay, whole.
     for (int k = 1; k <= source.plan.frameCount; ++k) {
         if (stopped())
             return false;
@@ -219,16 +224,20 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
                                         : readFrame(source.reader, k - 1);
         if (stopped())
             return false;
-        ok = writeStill(engine.convert(image), source.outputs.at(k - 1), reason) && ok;
+        const QString& target = source.targets.at(k - 1);
+        if (writeStill(engine.convert(image), target, reason))
+            source.written << target;
+        else
+            ok = false;
     }
     return ok;
 }
 
 bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString* reason)
 {
-    const IQOutputQueue::Output output = source.outputs.value(0);
+    const QString target = source.targets.value(0);
     bool unreadable = false;
-    const bool copied = IQTiffSavingHelper::copyJpeg(*source.rows, output.staged, batchOptions.tiffCompression != 0,
+    const bool copied = IQTiffSavingHelper::copyJpeg(*source.rows, target, batchOptions.tiffCompression != 0,
                                                      IQConvertEngine::outputDotsPerMeter(&settings), reason,
                                                      stopCheck(), &unreadable);
     source.rows.reset();
@@ -243,13 +252,13 @@ bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString
         return false;
     }
     const QSize size = image.size();
-    return writeStill(engine.convert(std::move(image), size), output, reason);
+    return writeStill(engine.convert(std::move(image), size), target, reason);
 }
 
 bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QString* reason)
 {
     const bool gif = batchOptions.format == IQOutputFormat::Gif;
-    const QString path = source.outputs.value(0).staged;
+    const QString path = source.targets.value(0);
     IQGifSkiSavingHelper gifWriter;
     IQWebpSavingHelper webpWriter;
     // A frame of a huge canvas encodes for seconds: the encoders look at the
@@ -262,6 +271,11 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     QImage converted = engine.convert(std::exchange(source.first, QImage()), source.convertSize);
     if (converted.isNull())
         return false;
+    // The GIF writer's smallest canvas.
+    if (gif && (converted.width() < 16 || converted.height() < 16)) {
+        source.outputRefusal = tr("A GIF needs at least 16 pixels on each side.");
+        return false;
+    }
     bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
                   : webpWriter.begin(converted.width(), converted.height(), path);
     if (!ok) {
@@ -271,7 +285,8 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     ok = gif ? gifWriter.addFrame(converted, 0)
              : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
     converted = QImage();
-    for (int frame = 1; frame < source.plan.frameCount; ++frame) {
+    int frame = 1;
+    for (; frame < source.plan.frameCount; ++frame) {
         if (stopped())
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
@@ -288,7 +303,10 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
                                : webpWriter.addFrame(image, batchOptions.frameDuration, false,
                                                      batchOptions.webpQuality);
         ok = ok && (added || stopped());
+        if (!added && stopped())
+            break;
     }
+    source.partial = frame < source.plan.frameCount;
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
     if (!finished)
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
@@ -319,14 +337,13 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     QString reason;
     if (source.write)
         written = writeSource(source, *lane.engine, &reason);
+    if (written && source.written.isEmpty())
+        source.written = source.targets;
     reportSource(source, written, reason);
-    if (written && damage.found()) {
-        std::lock_guard<std::mutex> lock(turnMutex);
-        batch->damaged[index] = true;
-    }
-    // Handed over without waiting for the sources before: the lane goes on
-    // to its next source while an earlier one is still being written.
-    batch->outputs->handOver(index, source.outputs, written || source.failed);
+    std::lock_guard<std::mutex> lock(turnMutex);
+    batch->written[index] = source.written;
+    batch->partial[index] = source.partial && !source.written.isEmpty();
+    batch->damaged[index] = !source.written.isEmpty() && damage.found();
 }
 
 void IQConvertThread::planSource(Source& source) const
@@ -445,10 +462,9 @@ void IQConvertThread::nameSource(Source& source)
     if (stopped())
         return;
     source.write = true;
-    // Written beside their targets, put in place once the sources before are.
-    const QStringList paths = batch->naming.claimSource(source.path, source.plan.frameCount);
-    for (const QString& target : paths)
-        source.outputs << IQOutputQueue::stage(target);
+    // Each file goes in place as soon as it is written; its name and number
+    // are its own whatever becomes of the sources before it.
+    source.targets = batch->naming.claimSource(source.path, source.plan.frameCount);
 }
 
 bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QString* reason)
@@ -470,7 +486,7 @@ bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QStri
         if (source.plan.frameCount > 1)
             return writeFrames(source, engine, reason);
         // Handed over, so an unchanged picture is not copied.
-        return writeStill(engine.convert(std::move(source.first), source.convertSize), source.outputs.value(0),
+        return writeStill(engine.convert(std::move(source.first), source.convertSize), source.targets.value(0),
                           reason);
     }
 }
@@ -482,6 +498,8 @@ void IQConvertThread::reportSource(Source& source, bool written, const QString& 
         return;
     if (batchOptions.format == IQOutputFormat::Avif || batchOptions.format == IQOutputFormat::Pdf)
         fail(source, tr("This format is not written in a batch."));
+    else if (!source.outputRefusal.isEmpty())
+        fail(source, source.outputRefusal);
     else if (reason.isEmpty())
         fail(source, tr("The converted file cannot be written."));
     else
@@ -503,7 +521,8 @@ void IQConvertThread::run()
     state.naming.protect(files);
     for (int i = 0; i < files.size(); ++i)
         state.failed << QString();
-    state.outputs = std::make_unique<IQOutputQueue>(int(files.size()));
+    state.written.resize(files.size());
+    state.partial.fill(false, files.size());
     state.damaged.fill(false, files.size());
 
     // One source per pool thread at most; the memory budget may hold fewer.
@@ -530,8 +549,6 @@ void IQConvertThread::run()
         sources.run([this, &lane] { runLane(lane); });
     sources.wait();
     batch = nullptr;
-    // What a stop held back after the first source it ended goes.
-    state.outputs->dropHeldBack();
     // The heap kept for the batch's pictures goes back once the batch is done.
     IQHeapSettings::returnFreePages();
     reportBatch(state);
@@ -541,13 +558,11 @@ void IQConvertThread::reportBatch(const Batch& state)
 {
     QStringList failedFiles;
     for (int i = 0; i < files.size(); ++i) {
-        // Only what stayed was converted; what a stop removed is not reported.
-        if (state.damaged.at(i) && state.outputs->isInPlace(i))
+        if (!state.written.at(i).isEmpty())
+            emit convertWritten(i, files.at(i), state.written.at(i), state.partial.at(i));
+        if (state.damaged.at(i))
             emit convertedDamaged(i, files.at(i), IQDecodeDamage::text());
-        QString reason = state.failed.at(i);
-        const QString notPutInPlace = state.outputs->failure(i);
-        if (reason.isEmpty() && !notPutInPlace.isEmpty())
-            reason = tr("The converted file cannot be written: %1").arg(notPutInPlace);
+        const QString& reason = state.failed.at(i);
         if (reason.isEmpty())
             continue;
         failedFiles << files.at(i);
@@ -576,8 +591,8 @@ void IQConvertThread::runLane(Lane& lane)
 
 void IQConvertThread::stop()
 {
-    // Every source in flight ends at once; the files of those done before
-    // the first that did not are put in place, the others' dropped.
+    // Every source in flight ends at once and leaves nothing half-written;
+    // the files already written stay.
     stopRequested = true;
     // Every wait of the batch looks at the stop again: a turn, memory.
     {

@@ -15,7 +15,6 @@
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
-#include "pipeline/iqoutputqueue.h"
 
 class IQBatchOptions;
 class IQConvertEngine;
@@ -26,8 +25,11 @@ class IQConvertEngine;
 // could not convert when it finishes.
 //
 // Several sources are converted at once, one engine per thread, with a
-// bounded number of images in memory; names, numbers, signals and the files
-// in place come out as if the sources were converted one after another.
+// bounded number of images in memory; names, numbers and signals come out as
+// if the sources were converted one after another. Each file goes in place
+// as soon as it is complete, so a stop keeps every file already written
+// (the frames of a source written as stills too) and only the sources in
+// flight leave nothing.
 class IQConvertThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -53,6 +55,11 @@ signals:
     void converting(int index, QString file);
     // All sources, and those of them that could not be read or written.
     void convertFinished(QStringList files, QStringList failedFiles);
+    // The files a source left, whole and in place, with the names and
+    // numbers it was given; partial: an animation that holds only the frames
+    // written before a stop. Emitted for each source that left a file, in
+    // list order among convertFailed, before convertFinished.
+    void convertWritten(int index, QString file, QStringList written, bool partial);
     // Why a source failed, in the program's words; emitted for each failed
     // source in list order, just before convertFinished.
     void convertFailed(int index, QString file, QString reason);
@@ -109,7 +116,7 @@ private:
     bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
     // A JPEG's rows straight into its TIFF; what the copy cannot read goes to Qt's reader.
     bool writeRows(Source& source, IQConvertEngine& engine, QString* reason);
-    bool writeStill(const QImage& image, const IQOutputQueue::Output& output, QString* reason) const;
+    bool writeStill(const QImage& image, const QString& path, QString* reason) const;
 
     QStringList files;
     IQConvertSettings settings;

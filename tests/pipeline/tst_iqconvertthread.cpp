@@ -5,6 +5,8 @@
 #include <QImageWriter>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -200,29 +202,124 @@ QList<QStringList> numberedOutputs(const QList<BatchSource>& sources)
     return outputs;
 }
 
-// What folder holds is every output of the first sources of the list, at
-// least the first atLeast, and nothing else: no later source's, no hidden
-// file; each complete at its size.
-void verifyListPrefix(const QList<BatchSource>& sources, const QString& folder, int atLeast)
+// What folder holds after a stop: of each source, its outputs from the
+// first on (all of them, some of its frames written as stills, or none),
+// under the numbered names it was given, each complete at its size, at least
+// every output of the first atLeast sources; nothing else, no hidden file.
+void verifyKeptWhole(const QList<BatchSource>& sources, const QString& folder, int atLeast)
 {
     const QList<QStringList> outputs = numberedOutputs(sources);
-    QStringList left = everyFileIn(folder);
-    int done = 0;
-    while (done < sources.size()
-           && std::all_of(outputs[done].cbegin(), outputs[done].cend(), [&](const QString& name) { return left.contains(name); }))
-        ++done;
-    QVERIFY2(done >= atLeast, qPrintable(QString("%1 of %2: %3").arg(done).arg(atLeast).arg(left.join(' '))));
+    const QStringList left = everyFileIn(folder);
     QStringList expected;
-    for (int i = 0; i < done; ++i) {
-        expected << outputs[i];
-        for (const QString& name : outputs[i]) {
-            QImageReader written(folder + QLatin1Char('/') + name);
+    for (int i = 0; i < sources.size(); ++i) {
+        int kept = 0;
+        while (kept < outputs[i].size() && left.contains(outputs[i][kept]))
+            ++kept;
+        QVERIFY2(i >= atLeast || kept == outputs[i].size(), qPrintable(QString("source %1: %2").arg(i).arg(left.join(' '))));
+        for (int k = 0; k < kept; ++k) {
+            expected << outputs[i][k];
+            QImageReader written(folder + QLatin1Char('/') + outputs[i][k]);
             written.setAutoTransform(true);
             QCOMPARE(written.read().size(), sources[i].size);
         }
     }
     expected.sort();
     QCOMPARE(left, expected);
+}
+
+// The files the worker reported written, by name, sorted; its signals come in list order.
+QStringList reportedNames(const QSignalSpy& written)
+{
+    QStringList names;
+    int last = -1;
+    for (const QList<QVariant>& signal : written) {
+        if (signal[0].toInt() <= last)
+            return {"out of order"};
+        last = signal[0].toInt();
+        for (const QString& path : signal[2].toStringList())
+            names << QFileInfo(path).fileName();
+    }
+    names.sort();
+    return names;
+}
+
+// A multi-page TIFF of these pictures as 8-bit RGB.
+bool writeTiffPages(const QString& path, const QList<QImage>& pages)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    bool ok = true;
+    for (int page = 0; ok && page < pages.size(); ++page) {
+        const QImage rgb = pages[page].convertToFormat(QImage::Format_RGB888);
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.width()));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(rgb.height()));
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_RGB));
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
+        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(page), uint16_t(pages.size()));
+        for (int y = 0; ok && y < rgb.height(); ++y)
+            ok = TIFFWriteScanline(tiff, const_cast<uchar*>(rgb.constScanLine(y)), uint32_t(y), 0) == 1;
+        ok = ok && TIFFWriteDirectory(tiff) == 1;
+    }
+    TIFFClose(tiff);
+    return ok;
+}
+
+// The one temporary name a file is written under: hidden, its own name, the writer's process and a tag.
+bool isTemporaryOf(const QString& name, const QString& target)
+{
+    static const QRegularExpression tail(QStringLiteral("^\\.(\\d+)-[A-Za-z0-9]{6}\\.vovu-tmp$"));
+    const QString prefix = QLatin1Char('.') + target;
+    if (!name.startsWith(prefix))
+        return false;
+    const QRegularExpressionMatch match = tail.match(name.mid(prefix.size()));
+    return match.hasMatch() && match.captured(1).toLongLong() == QCoreApplication::applicationPid();
+}
+
+// Frames of random pixels, which take a while to compress.
+bool writeNoisyGif(const QString& path, int frames, const QSize& size)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return false;
+    QRandomGenerator random(5);
+    std::vector<GifColorType> colors(256);
+    for (GifColorType& color : colors)
+        color = {GifByteType(random.bounded(256)), GifByteType(random.bounded(256)), GifByteType(random.bounded(256))};
+    ColorMapObject* map = GifMakeMapObject(256, colors.data());
+    bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK;
+    std::vector<GifPixelType> row(size_t(size.width()));
+    for (int i = 0; ok && i < frames; ++i) {
+        ok = EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+        for (int y = 0; ok && y < size.height(); ++y) {
+            for (GifPixelType& pixel : row)
+                pixel = GifPixelType(random.bounded(256));
+            ok = EGifPutLine(gif, row.data(), size.width()) == GIF_OK;
+        }
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(map);
+    return ok;
+}
+
+// A GIF of 100 busy frames: its encoders spend most of a frame's time on them.
+bool writeLongGif(const QString& path, int frames)
+{
+    IQGifSkiSavingHelper writer;
+    const QSize size(480, 360);
+    if (!writer.begin(size.width(), size.height(), path, 50))
+        return false;
+    const QImage photo = fixtures::photoLike(size);
+    for (int i = 0; i < frames; ++i)
+        if (!writer.addFrame(photo.transformed(QTransform().rotate(90.0 * (i % 4))).scaled(size, Qt::IgnoreAspectRatio),
+                             10))
+            return false;
+    return writer.finish();
 }
 
 } // namespace
@@ -249,6 +346,10 @@ private slots:
     void stoppedSourceLeavesNothing();
     void stopAmongFramesKeepsThoseBefore_data();
     void stopAmongFramesKeepsThoseBefore();
+    void stopKeepsFinishedSources_data();
+    void stopKeepsFinishedSources();
+    void stopAmongStillFramesKeepsThoseWritten_data();
+    void stopAmongStillFramesKeepsThoseWritten();
     void jpegCopiedIntoTiff_data();
     void jpegCopiedIntoTiff();
     void stopDuringRowCopyLeavesNothing();
@@ -627,21 +728,10 @@ void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
     QFETCH(int, format);
     QFETCH(QString, name);
     const int frames = 100;
-    // Made once for both rows.
+    // Made once for both rows; the stop mostly lands inside a frame.
     const QString path = slowFolder.filePath("long.gif");
-    if (!QFile::exists(path)) {
-        // Busy frames: the encoders spend most of a frame's time on them,
-        // so the stop mostly lands inside one.
-        IQGifSkiSavingHelper writer;
-        const QSize size(480, 360);
-        QVERIFY(writer.begin(size.width(), size.height(), path, 50));
-        const QImage photo = fixtures::photoLike(size);
-        for (int i = 0; i < frames; ++i)
-            QVERIFY(writer.addFrame(photo.transformed(QTransform().rotate(90.0 * (i % 4)))
-                                        .scaled(size, Qt::IgnoreAspectRatio),
-                                    10));
-        QVERIFY(writer.finish());
-    }
+    if (!QFile::exists(path))
+        QVERIFY(writeLongGif(path, frames));
     options->format = format;
     IQConvertSettings settings;
     IQConvertThread worker({path}, &settings, options);
@@ -660,6 +750,146 @@ void TestIQConvertThread::stopAmongFramesKeepsThoseBefore()
     QCOMPARE(left, QStringList{name});
     const int kept = QImageReader(output.filePath(name)).imageCount();
     QVERIFY2(kept >= 1 && kept <= frames, qPrintable(QString::number(kept)));
+}
+
+void TestIQConvertThread::stopKeepsFinishedSources_data()
+{
+    QTest::addColumn<int>("lanes");
+    QTest::newRow("1 lane") << 1;
+    QTest::newRow("2 lanes") << 2;
+    QTest::newRow("8 lanes") << 8;
+}
+
+// A large first source and small ones after it, stopped once small ones are
+// written: they stay, whole, with the numbers they were given, whatever the
+// source before them; the source in flight leaves nothing, and the report
+// names exactly what is left.
+void TestIQConvertThread::stopKeepsFinishedSources()
+{
+    QFETCH(int, lanes);
+    // Noise: quick to read, long to compress; made once.
+    const QString large = slowFolder.filePath("large.tif");
+    const QSize largeSize(4000, 3000);
+    if (!QFile::exists(large))
+        QVERIFY(noiseImage(largeSize, 7).convertToFormat(QImage::Format_RGB32).save(large));
+    QList<BatchSource> sources{{"large.tif", 1, largeSize}};
+    QStringList files{large};
+    const QSize smallSize(64, 48);
+    for (int i = 1; i <= 6; ++i) {
+        sources.append({QString("small%1.jpg").arg(i), 1, smallSize});
+        files << source.filePath(sources.last().name);
+        QVERIFY(fixtures::photoLike(smallSize).save(files.last(), "jpeg", 90));
+    }
+    IQConvertSettings settings;
+    settings.renameNewName = "pic";
+    settings.renameStart = 1;
+    options->format = int(IQOutputFormat::Png);
+    IQConvertThread worker(files, &settings, options);
+    worker.setLaneCount(lanes);
+    // Room for the large picture and the small ones beside it.
+    worker.setMemoryBudget(qint64(1) << 30);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    const auto ended = qScopeGuard([&worker] {
+        worker.stop();
+        worker.wait();
+    });
+
+    // One lane writes the large source first; more lanes write the small
+    // ones while it is on its way.
+    const int waitedFor = lanes == 1 ? 4 : int(sources.size()) - 1;
+    const auto smallOnesWritten = [&] {
+        for (int i = 1; i <= waitedFor; ++i)
+            if (!QFile::exists(output.filePath(QString("pic_%1.png").arg(i + 1))))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(smallOnesWritten(), 60000);
+    if (lanes > 1) {
+        QVERIFY2(!QFile::exists(output.filePath("pic_1.png")), "the large source was done before the small ones");
+        // Its one temporary is there while it is written.
+        const auto temporaries = [&] { return QDir(output.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).filter(QRegularExpression("^\\.")); };
+        QTRY_VERIFY_WITH_TIMEOUT(!temporaries().isEmpty() || QFile::exists(output.filePath("pic_1.png")), 60000);
+        for (const QString& name : temporaries())
+            QVERIFY2(isTemporaryOf(name, "pic_1.png"), qPrintable(name));
+    }
+    worker.stop();
+    QElapsedTimer stopping;
+    stopping.start();
+    QVERIFY2(worker.wait(60000), "the batch did not end");
+    QVERIFY2(stopping.elapsed() < kStopMarginMs, qPrintable(QString::number(stopping.elapsed())));
+
+    QCOMPARE(failed.size(), 0);
+    const int mustStay = lanes == 1 ? waitedFor + 1 : 0;
+    verifyKeptWhole(sources, output.path(), mustStay);
+    for (int i = 1; i <= waitedFor; ++i)
+        QVERIFY(QFile::exists(output.filePath(QString("pic_%1.png").arg(i + 1))));
+    QCOMPARE(reportedNames(written), everyFileIn(output.path()));
+    QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+}
+
+void TestIQConvertThread::stopAmongStillFramesKeepsThoseWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("tiff pages") << "pages.tif" << 30;
+    QTest::newRow("gif frames") << "noisy.gif" << 30;
+}
+
+// A multi-frame source written as stills, stopped among its frames: the
+// frames written stay, whole and under their names; the one in flight
+// leaves nothing.
+void TestIQConvertThread::stopAmongStillFramesKeepsThoseWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(int, frames);
+    // Made once: pictures that take a while to write.
+    const QString path = slowFolder.filePath(name);
+    if (!QFile::exists(path)) {
+        if (name.endsWith("gif")) {
+            QVERIFY(writeNoisyGif(path, frames, QSize(640, 480)));
+        } else {
+            QList<QImage> pages;
+            for (int i = 0; i < frames; ++i)
+                pages << noiseImage(QSize(640, 480), quint32(i + 1));
+            QVERIFY(writeTiffPages(path, pages));
+        }
+    }
+    const QString stem = QFileInfo(name).completeBaseName();
+    options->format = int(IQOutputFormat::Png);
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    const auto ended = qScopeGuard([&worker] {
+        worker.stop();
+        worker.wait();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output.filePath(stem + "_1.png")), 60000);
+    worker.stop();
+    QElapsedTimer stopping;
+    stopping.start();
+    QVERIFY2(worker.wait(60000), "the batch did not end");
+    QVERIFY2(stopping.elapsed() < kStopMarginMs, qPrintable(QString::number(stopping.elapsed())));
+
+    QCOMPARE(failed.size(), 0);
+    const QStringList left = everyFileIn(output.path());
+    QStringList kept;
+    while (left.contains(QString("%1_%2.png").arg(stem).arg(kept.size() + 1)))
+        kept << QString("%1_%2.png").arg(stem).arg(kept.size() + 1);
+    QVERIFY2(kept.size() >= 1 && kept.size() < frames, qPrintable(QString::number(kept.size())));
+    QStringList sorted = kept;
+    sorted.sort();
+    QCOMPARE(left, sorted);
+    QImageReader reader(path);
+    for (const QString& frame : std::as_const(kept))
+        QCOMPARE(QImage(output.filePath(frame)).size(), reader.size());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written[0][2].toStringList().size(), kept.size());
+    QCOMPARE(written[0][3].toBool(), false);
+    QCOMPARE(reportedNames(written), sorted);
 }
 
 void TestIQConvertThread::jpegCopiedIntoTiff_data()
@@ -1328,9 +1558,9 @@ void TestIQConvertThread::stopEndsTheBatch_data()
     }
 }
 
-// A stop ends the batch wherever its sources are. What is left is what one
-// source after another would have written up to some source: complete files
-// with their numbers, nothing after a gap, nothing half-written or staged.
+// A stop ends the batch wherever its sources are. What is left is every file
+// written before it, complete, with the number it was given (a gap where a
+// source was stopped); nothing half-written, no temporary.
 void TestIQConvertThread::stopEndsTheBatch()
 {
     QFETCH(int, lanes);
@@ -1365,6 +1595,7 @@ void TestIQConvertThread::stopEndsTheBatch()
     }, Qt::DirectConnection);
     QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
     QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
     worker.start();
     if (stopAt >= 0) {
         QVERIFY(shown.tryAcquire(1, 60000));
@@ -1388,7 +1619,8 @@ void TestIQConvertThread::stopEndsTheBatch()
     for (const QString& file : reported)
         QVERIFY2(unreadable.contains(file), qPrintable(file));
     QCOMPARE(failed.size(), reported.size());
-    verifyListPrefix(sources, output.path(), stopAt < 0 ? int(sources.size()) : (lanes == 1 ? stopAt : 0));
+    verifyKeptWhole(sources, output.path(), stopAt < 0 ? int(sources.size()) : (lanes == 1 ? stopAt : 0));
+    QCOMPARE(reportedNames(written), everyFileIn(output.path()));
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
     if (stopAt < 0)
         QCOMPARE(reported, unreadable);
