@@ -3,15 +3,10 @@
 #include "dialogs/iqoutputreport.h"
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqbatchoptions.h"
-#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
-#include "pipeline/iqoutputformat.h"
-#include "pipeline/iqoutputnaming.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <QRegularExpression>
 
 IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString& label, const QString& cancelText,
                                                   const QStringList& files, const IQConvertSettings& settings,
@@ -22,20 +17,26 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
     if (IQWorkerProgress::isBusy())
         return outcome;
 
-    const IQOutputReport report(options.outputFolder, formatSuffix(options.format));
     IQWorkerProgress progress(label, cancelText, int(files.size()), parent);
     auto* worker = new IQConvertThread(files, &settings, &options);
-    QList<int> reached;
     QObject::connect(worker, &IQConvertThread::converting, &progress, [&](int index, const QString& file) {
-        reached.append(index);
         if (progress.wasStopped())
             return;
         progress.setLabelText(file);
         progress.setValue(index);
     });
-    QHash<QString, QString> reasons;
+    // What the worker decided is what the user is told: the names it gave,
+    // the animations a stop finished early, its reasons.
+    QObject::connect(worker, &IQConvertThread::convertWritten, &progress,
+                     [&](int, const QString&, const QStringList& written, bool partial) {
+                         outcome.written.append(written);
+                         if (partial)
+                             outcome.partialAnimations.append(written);
+                     });
     QObject::connect(worker, &IQConvertThread::convertFailed, &progress,
-                     [&](int, const QString& file, const QString& reason) { reasons.insert(file, reason); });
+                     [&](int, const QString& file, const QString& reason) {
+                         outcome.failures.append(IQOutputReport::failureLine(file, reason));
+                     });
     QObject::connect(worker, &IQConvertThread::convertedDamaged, &progress,
                      [&](int, const QString& file, const QString& note) {
                          outcome.damaged.append(IQOutputReport::failureLine(file, note));
@@ -48,53 +49,7 @@ IQBatchConversion::Outcome IQBatchConversion::run(QWidget* parent, const QString
         return outcome;
     }
     outcome.stopped = progress.wasStopped();
-    outcome.written = report.writtenFiles();
-
-    for (const QString& source : std::as_const(outcome.failedFiles)) {
-        // The worker's reason, unless the size tells more: GIF needs 16 pixels a side.
-        const QSize size = IQOutputReport::convertedSize(source, &settings);
-        const bool tooSmallForGif = options.outputFormat() == IQOutputFormat::Gif && size.isValid()
-            && (size.width() < 16 || size.height() < 16);
-        QString reason = reasons.value(source);
-        if (reason.isEmpty() || tooSmallForGif)
-            reason = IQOutputReport::failureReason(source, size, options.outputFormat());
-        outcome.failures.append(IQOutputReport::failureLine(source, reason));
-    }
-
-    // A stop among an animation's frames finishes its file with the frames so far.
-    const IQOutputFormat format = options.outputFormat();
-    const bool animated = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
-    if (outcome.stopped && animated) {
-        // The worker's own refusals, which take no number; a pipe is not opened.
-        QStringList unreadable;
-        for (const QString& source : std::as_const(outcome.failedFiles))
-            if (!IQBatchSourceCheck::check(source, settings).isEmpty())
-                unreadable.append(source);
-        for (const int index : std::as_const(reached)) {
-            const QString source = files.at(index);
-            const int frames = IQOutputReport::frameCount(source);
-            if (frames < 2 || outcome.failedFiles.contains(source))
-                continue;
-            const QRegularExpression name(QRegularExpression::anchoredPattern(
-                QRegularExpression::escape(outputStem(files, index, unreadable, settings)) + QStringLiteral("(_\\d+)?")));
-            for (const QString& written : std::as_const(outcome.written)) {
-                if (name.match(QFileInfo(written).completeBaseName()).hasMatch()
-                    && IQOutputReport::frameCount(written) < frames && !outcome.partialAnimations.contains(written))
-                    outcome.partialAnimations.append(written);
-            }
-        }
-    }
     return outcome;
-}
-
-QString IQBatchConversion::outputStem(const QStringList& files, int index, const QStringList& unreadable,
-                                      const IQConvertSettings& settings)
-{
-    IQOutputNaming naming(settings, IQOutputFormat::Jpg, QString(), false, int(files.size()));
-    for (int i = 0; i < index; ++i)
-        if (!unreadable.contains(files.at(i)))
-            naming.nextSource();
-    return naming.sourceStem(files.at(index));
 }
 
 QString IQBatchConversion::summary(const Outcome& outcome)

@@ -9,9 +9,10 @@ class IQBatchOptions;
 class QWidget;
 
 // Runs the batch-convert worker behind its progress dialog with Cancel and
-// tells the user what came of it: the files written, every source that was
-// not converted with the reason, every source converted from damaged data,
-// and, after a stop, which animation holds only the frames written before it.
+// tells the user what came of it, as the worker reports it: the files
+// written, every source that was not converted with the reason, every source
+// converted from damaged data, and, after a stop, which animation holds only
+// the frames written before it. Reads no source again.
 class IQBatchConversion
 {
     Q_DECLARE_TR_FUNCTIONS(IQBatchConversion)
@@ -25,7 +26,7 @@ public:
         QStringList failedFiles;
         QStringList failures; // "name: reason", one per failed source
         QStringList damaged;  // "name: note", one per source converted from damaged data
-        QStringList written;  // output files, oldest first
+        QStringList written;  // output files, in list order
         QStringList partialAnimations; // animations that hold only the frames written before a stop
     };
 
@@ -38,11 +39,4 @@ public:
     // The outcome in the user's words: the box text and the failure lines.
     static QString summary(const Outcome& outcome);
     static void show(QWidget* parent, const Outcome& outcome);
-
-private:
-    // The output name, without folder, stepping and suffix, that the worker
-    // gives the source at index: its own name, or the new name numbered in
-    // the order of the readable sources.
-    static QString outputStem(const QStringList& files, int index, const QStringList& unreadable,
-                              const IQConvertSettings& settings);
 };

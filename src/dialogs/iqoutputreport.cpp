@@ -94,14 +94,6 @@ QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettin
     return settings ? IQConvertEngine::outputSize(size.width(), size.height(), settings) : size;
 }
 
-int IQOutputReport::frameCount(const QString& path)
-{
-    if (!IQReadableFile::check(path))
-        return 0;
-    QImageReader reader(path);
-    return reader.canRead() ? qMax(reader.imageCount(), 1) : 0;
-}
-
 QString IQOutputReport::failureLine(const QString& path, const QString& reason)
 {
     return QFileInfo(path).fileName() + QStringLiteral(": ") + reason;

@@ -11,7 +11,7 @@ struct IQConvertSettings;
 enum class IQOutputFormat : int;
 class QWidget;
 
-// What an export or a batch conversion left in its output folder: the
+// What an export left in its output folder: the
 // folder is listed before the job, and every file of the output suffix that
 // is new or changed afterwards counts as written. Also words the reason a
 // source was not converted and shows the outcome to the user.
@@ -32,9 +32,6 @@ public:
     static QString failureReason(const QString& source, const QSize& outputSize, IQOutputFormat format);
     // The size a source gives after the settings, or an invalid size when unreadable.
     static QSize convertedSize(const QString& source, const IQConvertSettings* settings);
-
-    // Number of images in a written file; 0 when it cannot be read.
-    static int frameCount(const QString& path);
 
     // One line per failure, "name: reason".
     static QString failureLine(const QString& path, const QString& reason);

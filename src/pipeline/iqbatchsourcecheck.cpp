@@ -28,16 +28,6 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount)
     return QString();
 }
 
-QString IQBatchSourceCheck::check(const QString& path, const IQConvertSettings& settings)
-{
-    const QString refusal = beforeOpening(path, settings);
-    if (!refusal.isEmpty())
-        return refusal;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return beforeReading(reader, qMax(1, reader.imageCount()));
-}
-
 QString IQBatchSourceCheck::unreadableText()
 {
     return tr("The file cannot be read as an image.");

@@ -26,9 +26,6 @@ public:
     // its frames may be decoded.
     static QString beforeReading(QImageReader& reader, int frameCount);
 
-    // Both checks on a reader of the batch worker's own kind.
-    static QString check(const QString& path, const IQConvertSettings& settings);
-
     // Why a file is not converted that no reader could decode.
     static QString unreadableText();
 };

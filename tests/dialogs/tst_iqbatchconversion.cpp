@@ -54,6 +54,7 @@ private slots:
     void reportsWrittenAndFailures();
     void animationsReadBack_data();
     void animationsReadBack();
+    void stoppedBatchNamesPartialAnimation_data();
     void stoppedBatchNamesPartialAnimation();
     void damagedSourcesConvertedAndListed_data();
     void damagedSourcesConvertedAndListed();
@@ -75,6 +76,11 @@ void TestIQBatchConversion::initTestCase()
     QVERIFY(!writeStill(in + "/a.png", QSize(40, 30)).isEmpty());
     QVERIFY(!writeStill(in + "/tiny.png", QSize(10, 10)).isEmpty());
     writeFile(in + "/broken.jpg", "no picture here");
+    // A JPEG by its start that decodes to nothing: refused only once decoding fails.
+    QByteArray undecodable("\xff\xd8\xff\xe0", 4);
+    for (int i = 0; i < 200; ++i)
+        undecodable += char((i * 73 + 11) & 0xff);
+    writeFile(in + "/undecodable.jpg", undecodable);
     QVERIFY(writeAnimation(in + "/clip.gif", 3, QSize(48, 32)));
     settings.renameEnabled = false;
     window.resize(400, 300);
@@ -146,44 +152,65 @@ void TestIQBatchConversion::animationsReadBack()
     QCOMPARE(frameDelays(outcome.written.first()), (QList<int>{250, 250, 250}));
 }
 
+void TestIQBatchConversion::stoppedBatchNamesPartialAnimation_data()
+{
+    QTest::addColumn<QStringList>("before"); // names in the input folder listed before the clip
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("expected"); // the clip's output name
+    QTest::newRow("own names") << QStringList{"a.png"} << QString() << "long.gif";
+    // A file refused while it is decoded takes no number.
+    QTest::newRow("numbered after an undecodable file")
+        << QStringList{"undecodable.jpg", "a.png"} << "clip" << "clip_2.gif";
+}
+
 void TestIQBatchConversion::stoppedBatchNamesPartialAnimation()
 {
+    QFETCH(QStringList, before);
+    QFETCH(QString, newName);
+    QFETCH(QString, expected);
     const int frames = 100;
     const QString longClip = tmp.filePath("long.gif");
-    QVERIFY(writeAnimation(longClip, frames, QSize(200, 150)));
+    if (!QFile::exists(longClip))
+        QVERIFY(writeAnimation(longClip, frames, QSize(200, 150)));
     IQBatchOptions* options = IQBatchOptions::instance();
     options->format = 4;
     // The small picture is done long before the stop, which ends the animation.
-    const QStringList files{in + "/a.png", longClip};
+    QStringList files;
+    for (const QString& name : before)
+        files << in + "/" + name;
+    files << longClip;
+    IQConvertSettings numbered = settings;
+    numbered.renameEnabled = !newName.isEmpty();
+    numbered.renameNewName = newName;
+    numbered.renameStart = 1;
 
     // Cancel once the worker has begun the long animation.
     whenModal<IQWorkerProgress>(this, [&](IQWorkerProgress* progress) {
         QTRY_COMPARE_WITH_TIMEOUT(progress->labelText(), longClip, 30000);
         // A stop right after a source's first read writes nothing for it, nor
         // one before its first frame is in; once frames reach its file
-        // (hidden, under a temporary of its staging name), the stop leaves it
-        // with the frames so far.
-        const auto framesWritten = [this] {
-            const QFileInfoList begun
-                = QDir(out).entryInfoList({QStringLiteral("*.long.gif.*")}, QDir::Files | QDir::Hidden);
+        // (hidden, under its temporary name), the stop leaves it with the
+        // frames so far.
+        const auto framesWritten = [&] {
+            const QFileInfoList begun = QDir(out).entryInfoList({"." + expected + ".*"}, QDir::Files | QDir::Hidden);
             return !begun.isEmpty() && begun.first().size() > 4096;
         };
         QTRY_VERIFY_WITH_TIMEOUT(framesWritten(), 30000);
         progress->findChild<QPushButton*>()->click();
     });
-    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, settings, *options);
+    const auto outcome = IQBatchConversion::run(&window, "Convert", "Cancel", files, numbered, *options);
 
     QVERIFY(outcome.stopped);
-    const QString written = QDir(out).absoluteFilePath("long.gif");
-    QVERIFY(outcome.written.contains(written));
+    const QString written = QDir(out).absoluteFilePath(expected);
+    QCOMPARE(outcome.written.last(), written);
     const int kept = QImageReader(written).imageCount();
     QCOMPARE(outcome.partialAnimations, QStringList{written});
     QVERIFY2(kept >= 1 && kept < frames, qPrintable(QString::number(kept)));
-    QVERIFY(outcome.failures.isEmpty());
+    QCOMPARE(outcome.failures.size(), before.size() - 1);
     QVERIFY(IQBatchConversion::summary(outcome).startsWith(
         QStringLiteral("Batch conversion stopped. Files written before the stop: %1.\n").arg(outcome.written.size())));
-    QVERIFY(IQBatchConversion::summary(outcome).endsWith(
-        QStringLiteral("long.gif holds only the frames written before the stop.")));
+    QVERIFY(IQBatchConversion::summary(outcome).contains(
+        QStringLiteral("%1 holds only the frames written before the stop.").arg(expected)));
 }
 
 void TestIQBatchConversion::damagedSourcesConvertedAndListed_data()
