@@ -65,6 +65,8 @@ private slots:
     void stillVovuReadAsQtReadsIt();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
+    void separatePlanesReadRight_data();
+    void separatePlanesReadRight();
 
 private:
     // Export options writing "out" into the output folder.
@@ -472,6 +474,57 @@ void TestIQExportThread::stillVovuReadAsQtReadsIt()
     QCOMPARE(frames.size(), 1);
     if (mode == 1)
         QCOMPARE(frames[0].convertToFormat(QImage::Format_ARGB32), expected);
+    else
+        QVERIFY(fixtures::psnr(frames[0], expected) >= 40.0);
+}
+
+void TestIQExportThread::separatePlanesReadRight_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("percent"); // 0: settings not applied
+    QTest::addColumn<QString>("written");
+    QTest::newRow("every frame, own size") << 1 << 1 << 0 << "out_1.png";
+    QTest::newRow("every frame, shrunk") << 1 << 1 << 50 << "out_1.png";
+    QTest::newRow("every frame, enlarged") << 1 << 1 << 150 << "out_1.png";
+    QTest::newRow("animation") << 2 << 5 << 0 << "out.webp";
+}
+
+// A 16-bit TIFF in separate planes is exported as the same picture with its
+// samples side by side, which Qt's reader reads right.
+void TestIQExportThread::separatePlanesReadRight()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(int, percent);
+    QFETCH(QString, written);
+    const QString path = source.filePath("planes.tif");
+    const QString twin = source.filePath("side-by-side.tif");
+    const QImage picture = fixtures::photoLike(QSize(120, 80));
+    QVERIFY(fixtures::writeDeepTiff(path, picture, true));
+    QVERIFY(fixtures::writeDeepTiff(twin, picture, false));
+    IQConvertSettings settings;
+    settings.resizeMode = 2;
+    settings.resizePercent = percent > 0 ? percent : 100;
+    settings.enlarge = true;
+    IQConvertEngine engine(&settings);
+    QImage expected = QImage(twin);
+    if (percent > 0)
+        expected = engine.convert(expected);
+
+    IQImageFile file(path);
+    IQExportOptions options = outOptions(format, mode, percent > 0);
+    options.webpQuality = 100;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QVERIFY(finished[0][2].toBool());
+
+    const QList<QImage> frames = framesOf(output.filePath(written));
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0].size(), expected.size());
+    if (mode == 1 && percent == 0)
+        QCOMPARE(frames[0], expected);
     else
         QVERIFY(fixtures::psnr(frames[0], expected) >= 40.0);
 }

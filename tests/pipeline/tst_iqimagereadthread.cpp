@@ -7,6 +7,7 @@
 
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
+#include "pipeline/iqimagethumbthread.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/qicomovie.h"
 #include "pipeline/qmovieproxy.h"
@@ -36,6 +37,8 @@ private slots:
     void animationsGiveMovie_data();
     void animationsGiveMovie();
     void queuedToGuiThread();
+    void separatePlanesReadRight_data();
+    void separatePlanesReadRight();
 };
 
 void TestIQImageReadThread::stillImageTurnedByOrientation()
@@ -214,6 +217,45 @@ void TestIQImageReadThread::queuedToGuiThread()
     QVERIFY(movie->jumpToNextFrame());
     QCOMPARE(movie->currentFrameNumber(), 1);
     QVERIFY(fixtures::near(movie->currentImage().pixel(5, 5), Qt::green));
+}
+
+void TestIQImageReadThread::separatePlanesReadRight_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::newRow("whole") << "whole";
+    QTest::newRow("preview") << "preview";
+    QTest::newRow("thumbnail") << "thumbnail";
+}
+
+// A 16-bit TIFF in separate planes is shown as the same picture with its
+// samples side by side, which Qt's reader reads right.
+void TestIQImageReadThread::separatePlanesReadRight()
+{
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("planes.tif");
+    const QString twin = dir.filePath("side-by-side.tif");
+    const QImage picture = fixtures::photoLike(QSize(120, 80));
+    QVERIFY(fixtures::writeDeepTiff(path, picture, true));
+    QVERIFY(fixtures::writeDeepTiff(twin, picture, false));
+    const QImage expected(twin);
+    IQImageFile file(path);
+    const QSize box(60, 60);
+    QImage image;
+    if (read == "whole")
+        image = IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
+    else if (read == "preview")
+        image = IQImageReadThread::readStillPreview(&file, QSize(60, 40), box);
+    else
+        image = IQImageThumbThread::read(path, box, nullptr);
+    QVERIFY(!image.isNull());
+    if (read == "whole") {
+        QCOMPARE(image, expected);
+        return;
+    }
+    const QSize fitted = expected.size().scaled(box, Qt::KeepAspectRatio);
+    QCOMPARE(image.size(), fitted);
+    QVERIFY(fixtures::psnr(image, expected.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) >= 35.0);
 }
 
 QTEST_MAIN(TestIQImageReadThread)

@@ -211,6 +211,40 @@ inline bool writeMultiPageTiff(const QString& path, const QList<QColor>& pages, 
     return ok;
 }
 
+// A 16-bit RGB TIFF of the image, its samples side by side or each colour
+// in a plane of its own (which Qt 6.4's reader gets wrong).
+inline bool writeDeepTiff(const QString& path, const QImage& image, bool separatePlanes)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(image.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(image.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(3));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(16));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, separatePlanes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(8));
+    const int planes = separatePlanes ? 3 : 1;
+    const int perPixel = separatePlanes ? 1 : 3;
+    std::vector<uint16_t> row(size_t(image.width()) * size_t(perPixel));
+    bool ok = true;
+    for (int plane = 0; ok && plane < planes; ++plane) {
+        for (int y = 0; ok && y < image.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int samples[3] = {qRed(from[x]), qGreen(from[x]), qBlue(from[x])};
+                for (int s = 0; s < perPixel; ++s)
+                    row[size_t(x * perPixel + s)] = uint16_t(samples[separatePlanes ? plane : s] * 257 + (x + y) % 200);
+            }
+            ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), uint16_t(plane)) == 1;
+        }
+    }
+    ok = ok && TIFFWriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    return ok;
+}
+
 // A JPEG of the image whose Exif block says how to turn it for display
 // (6: turn 90 degrees clockwise).
 inline bool writeJpegWithOrientation(const QString& path, const QImage& image, int orientation)
