@@ -1,16 +1,19 @@
 #include "pipeline/iqoutputfile.h"
 
-#include "pipeline/iqprocessrunning.h"
+#include "pipeline/iqwriterlock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -41,6 +44,24 @@ QString replacedPath(const QString& target)
     if (info.isSymLink() && !info.symLinkTarget().isEmpty())
         return info.symLinkTarget();
     return target;
+}
+
+// The temporary names this process has given out: one that carries its
+// process id but is not among them was left by an earlier process of that id.
+std::mutex givenOutGuard;
+QSet<size_t> givenOut;
+
+// By name alone: a folder may be spelled more than one way.
+void giveOut(const QString& name)
+{
+    const std::lock_guard<std::mutex> lock(givenOutGuard);
+    givenOut.insert(qHash(name));
+}
+
+bool wasGivenOut(const QString& name)
+{
+    const std::lock_guard<std::mutex> lock(givenOutGuard);
+    return givenOut.contains(qHash(name));
 }
 
 // Renames written onto path, a file that is no link, with the permissions of the file it replaces.
@@ -185,6 +206,9 @@ QString IQOutputFile::temporaryPath(const QString& target)
     QString name = QLatin1Char('.') + info.fileName() + tail;
     if (QFile::encodeName(name).size() > kMaximumNameBytes)
         name = tail;
+    // Held before the first name is given out, so the file is never unowned.
+    IQWriterLock::hold();
+    giveOut(name);
     return info.absolutePath() + QLatin1Char('/') + name;
 }
 
@@ -209,9 +233,17 @@ int IQOutputFile::removeStaleTemporaries(const QString& folder)
     int removed = 0;
     const QStringList names = dir.entryList({QLatin1String("*") + kTemporarySuffix},
                                             QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 ownPid = QCoreApplication::applicationPid();
     for (const QString& name : names) {
         qint64 pid = 0;
-        if (!isTemporaryName(name, &pid) || pid == QCoreApplication::applicationPid() || isProcessRunning(pid))
+        if (!isTemporaryName(name, &pid))
+            continue;
+        // Another user's writer holds its lock where this one cannot look.
+        struct stat status;
+        if (::lstat(QFile::encodeName(dir.absoluteFilePath(name)).constData(), &status) != 0
+            || status.st_uid != ::geteuid())
+            continue;
+        if (pid == ownPid ? wasGivenOut(name) : IQWriterLock::heldByOther(pid))
             continue;
         if (dir.remove(name))
             ++removed;

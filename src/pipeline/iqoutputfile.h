@@ -10,7 +10,8 @@
 // failed sync leaves the target as it was, removes the temporary file and
 // keeps the reason. Temporary names are recognisable and carry the writer's
 // process id, so that what a killed writer left behind can be told apart from
-// a file another writer is still writing.
+// a file another writer is still writing: a writer owns its names while it
+// holds its lock (IQWriterLock).
 class IQOutputFile : public QFile
 {
 public:
@@ -43,8 +44,9 @@ public:
     static QString temporaryPath(const QString& target);
     // Whether fileName is one of our temporary names; pid gets its writer's process id.
     static bool isTemporaryName(const QString& fileName, qint64* pid = nullptr);
-    // Removes from folder the temporary files whose writer no longer runs;
-    // returns how many.
+    // Removes from folder the temporary files no live writer owns (the lock
+    // of their process id is free, or the id is this process's and the name
+    // is not one it gave out); another user's files stay. Returns how many.
     static int removeStaleTemporaries(const QString& folder);
 
 protected:

@@ -2,10 +2,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "pipeline/iqoutputfile.h"
+#include "pipeline/iqwriterlock.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/testfiles.h"
 
@@ -31,6 +36,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup()
     {
         QDir folder(dir.path());
@@ -116,25 +122,56 @@ private slots:
         QVERIFY(!reason.isEmpty());
     }
 
-    // Only leftovers of writers that no longer run go; files being written
-    // by a running process and files that merely look alike stay.
+    // Only leftovers of writers that no longer hold their lock go, whatever
+    // now runs under their process id; files being written by a live writer,
+    // another user's files and files that merely look alike stay.
     void staleTemporariesRemoved()
     {
         const qint64 ended = endedProcessId();
         QVERIFY(ended > 0);
         const QString own = QString::number(QCoreApplication::applicationPid());
         const QString endedTag = QString::number(ended);
-        // The last: a writer's own temporary of a file being written under a temporary name.
-        const QStringList stale{".a.png." + endedTag + "-abcDEF.vovu-tmp", "." + endedTag + "-x1y2z3.vovu-tmp",
-                                "..f.png." + endedTag + "-abcDEF.vovu-tmp." + endedTag + "-Gh1jkL.vovu-tmp"};
-        const QStringList kept{".b.png." + own + "-abcdef.vovu-tmp", ".c.png.1-abcdef.vovu-tmp",
+        // A live writer of the program under another id: its lock held.
+        const qint64 writer = 4000000;
+        QVERIFY(IQWriterLock::hold());
+        const int lockFile = ::open(QFile::encodeName(IQWriterLock::file()).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(lockFile >= 0);
+        struct flock byte = {};
+        byte.l_type = F_WRLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = off_t(writer);
+        byte.l_len = 1;
+        QCOMPARE(::fcntl(lockFile, F_OFD_SETLK, &byte), 0);
+
+        const QStringList stale{
+            ".a.png." + endedTag + "-abcDEF.vovu-tmp", "." + endedTag + "-x1y2z3.vovu-tmp",
+            // A writer's own temporary of a file being written under a temporary name.
+            "..f.png." + endedTag + "-abcDEF.vovu-tmp." + endedTag + "-Gh1jkL.vovu-tmp",
+            // The id is alive, but not a writer of the program: given again.
+            ".c.png.1-abcdef.vovu-tmp",
+            // This process's id, but not a name it gave out: an earlier process's.
+            ".b.png." + own + "-abcdef.vovu-tmp"};
+        const QStringList kept{QFileInfo(IQOutputFile::temporaryPath(dir.filePath("g.png"))).fileName(),
+                               ".h.png." + QString::number(writer) + "-abcdef.vovu-tmp",
                                "d.png.1234567-abcdef.vovu-tmp", ".e.png.vovu-tmp", "photo.png"};
         for (const QString& name : stale + kept)
             writeFile(dir.filePath(name), "x");
-        QCOMPARE(IQOutputFile::removeStaleTemporaries(dir.path()), int(stale.size()));
         QStringList expected = kept;
+        // Another user's writer keeps its lock where this one cannot look.
+        if (geteuid() == 0) {
+            const QString others = ".i.png." + endedTag + "-abcdef.vovu-tmp";
+            writeFile(dir.filePath(others), "x");
+            QCOMPARE(::chown(QFile::encodeName(dir.filePath(others)).constData(), 65534, 65534), 0);
+            expected << others;
+        }
+        QCOMPARE(IQOutputFile::removeStaleTemporaries(dir.path()), int(stale.size()));
+        ::close(lockFile);
         expected.sort();
         QCOMPARE(names(), expected);
+
+        // Its lock let go, the writer's file goes too.
+        QCOMPARE(IQOutputFile::removeStaleTemporaries(dir.path()), 1);
+        QVERIFY(!names().contains(kept[1]));
     }
 };
 
