@@ -676,42 +676,57 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>يحمل %1 اسمه القديم</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف يحمل الآن اسمه الجديد.</numerusform>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف يحمل الآن اسمه الجديد.</numerusform>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفان يحملان الآن اسميهما الجديدين.</numerusform>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفات تحمل الآن أسماءها الجديدة.</numerusform>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملفًا تحمل الآن أسماءها الجديدة.</numerusform>
-            <numerusform>اكتملت إعادة تسمية انقطعت: %n ملف تحمل الآن أسماءها الجديدة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف يحمل اسمه القديم مجددًا.</numerusform>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف يحمل اسمه القديم مجددًا.</numerusform>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفان يحملان اسميهما القديمين مجددًا.</numerusform>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفات تحمل أسماءها القديمة مجددًا.</numerusform>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملفًا تحمل أسماءها القديمة مجددًا.</numerusform>
-            <numerusform>أُلغيت إعادة تسمية انقطعت: %n ملف تحمل أسماءها القديمة مجددًا.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها، لأن ملفات أخرى أخذت بعض أسمائها.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>وُضع سجل إعادة تسمية انقطعت جانبًا دون قراءته، لأنه لا يصف إعادة تسمية أجراها هذا البرنامج.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>لم تُعد تسمية أي ملف: تعذّر حفظ الخطة التي تتيح إكمال إعادة تسمية منقطعة أو إلغاءها في %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>تعذّر الوصول إلى %1؛ سيبحث عنه البرنامج مجددًا عند التشغيل التالي</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصل %n ملف على اسمه الجديد.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصل %n ملف على اسمه الجديد.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصل %n ملفان على اسميهما الجديدين.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصلت %n ملفات على أسمائها الجديدة.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصل %n ملفًا على أسمائها الجديدة.</numerusform>
+            <numerusform>اكتملت إعادة تسمية انقطعت: حصل %n ملف على أسمائها الجديدة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>انقطعت إعادة تسمية بعد أن حمل كل ملف اسمه الجديد، لذا لم يلزم نقل أي ملف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعاد %n ملف اسمه القديم.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعاد %n ملف اسمه القديم.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعاد %n ملفان اسميهما القديمين.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعادت %n ملفات أسماءها القديمة.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعاد %n ملفًا أسماءها القديمة.</numerusform>
+            <numerusform>أُلغيت إعادة تسمية انقطعت: استعاد %n ملف أسماءها القديمة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>انقطعت إعادة تسمية قبل نقل أي ملف، لذا لم يلزم نقل أي ملف.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفين، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفات، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفًا، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -671,32 +671,42 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 維持原本的名稱</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>已完成一次中斷的重新命名：%n 個檔案已改用新名稱。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>已復原一次中斷的重新命名：%n 個檔案已恢復原本的名稱。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>一次中斷的重新命名既無法完成也無法復原，因為其他檔案已佔用其中部分名稱。</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>一次中斷的重新命名的記錄未經讀取即被擱置，因為它描述的並非本程式所做的重新命名。</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>沒有檔案被重新命名：用來完成或復原中斷之重新命名的計畫無法儲存在 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>無法存取 %1；下次啟動時會再次尋找</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>已完成一次中斷的重新命名：%n 個檔案已取得新名稱。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>重新命名在每個檔案都已取得新名稱後才中斷，因此沒有檔案需要移動。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>已復原一次中斷的重新命名：%n 個檔案已取回原本的名稱。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>重新命名在任何檔案移動之前就已中斷，因此沒有檔案需要移動。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>一次中斷的重新命名既無法完成也無法復原：%n 個檔案無法移動，下次啟動或重新命名時會再試一次。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 har sit gamle navn</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>En afbrudt omdøbning er gjort færdig: %n fil har nu sit nye navn.</numerusform>
-            <numerusform>En afbrudt omdøbning er gjort færdig: %n filer har nu deres nye navne.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>En afbrudt omdøbning er fortrudt: %n fil har sit gamle navn igen.</numerusform>
-            <numerusform>En afbrudt omdøbning er fortrudt: %n filer har deres gamle navne igen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes, da andre filer har taget nogle af dens navne.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Optegnelsen af en afbrudt omdøbning er lagt til side ulæst, da den ikke beskriver en omdøbning foretaget af dette program.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ingen filer blev omdøbt: planen, der gør det muligt at gøre en afbrudt omdøbning færdig eller fortryde den, kunne ikke gemmes i %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 kunne ikke nås; næste start leder efter den igen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>En afbrudt omdøbning er gjort færdig: %n fil har fået sit nye navn.</numerusform>
+            <numerusform>En afbrudt omdøbning er gjort færdig: %n filer har fået deres nye navne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>En omdøbning blev afbrudt, da hver fil allerede havde sit nye navn, så ingen fil skulle flyttes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>En afbrudt omdøbning er fortrudt: %n fil har fået sit gamle navn tilbage.</numerusform>
+            <numerusform>En afbrudt omdøbning er fortrudt: %n filer har fået deres gamle navne tilbage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>En omdøbning blev afbrudt, før nogen fil var flyttet, så ingen fil skulle flyttes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes: %n fil kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
+            <numerusform>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes: %n filer kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 hat seinen alten Namen</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Datei hat nun ihren neuen Namen.</numerusform>
-            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Dateien haben nun ihre neuen Namen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Datei hat wieder ihren alten Namen.</numerusform>
-            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Dateien haben wieder ihre alten Namen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen, da andere Dateien inzwischen einige ihrer Namen tragen.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Die Aufzeichnung einer abgebrochenen Umbenennung wurde ungelesen beiseitegelegt, da sie keine Umbenennung dieses Programms beschreibt.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Keine Datei wurde umbenannt: Der Plan, mit dem sich eine abgebrochene Umbenennung zu Ende führen oder rückgängig machen lässt, konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 war nicht erreichbar; der nächste Start sucht erneut danach</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Datei hat ihren neuen Namen erhalten.</numerusform>
+            <numerusform>Eine abgebrochene Umbenennung wurde zu Ende geführt: %n Dateien haben ihre neuen Namen erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Eine Umbenennung wurde abgebrochen, als jede Datei schon ihren neuen Namen hatte, daher musste keine Datei verschoben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Datei hat ihren alten Namen zurückerhalten.</numerusform>
+            <numerusform>Eine abgebrochene Umbenennung wurde rückgängig gemacht: %n Dateien haben ihre alten Namen zurückerhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Eine Umbenennung wurde abgebrochen, bevor eine Datei verschoben war, daher musste keine Datei verschoben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen: %n Datei konnte nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+            <numerusform>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen: %n Dateien konnten nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 heeft zijn oude naam</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Een onderbroken hernoeming is voltooid: %n bestand heeft nu zijn nieuwe naam.</numerusform>
-            <numerusform>Een onderbroken hernoeming is voltooid: %n bestanden hebben nu hun nieuwe namen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestand heeft weer zijn oude naam.</numerusform>
-            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestanden hebben weer hun oude namen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt, omdat andere bestanden enkele van haar namen hebben ingenomen.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Het verslag van een onderbroken hernoeming is ongelezen opzijgezet, omdat het geen hernoeming van dit programma beschrijft.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Er is geen bestand hernoemd: het plan waarmee een onderbroken hernoeming kan worden voltooid of ongedaan gemaakt, kon niet worden opgeslagen in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 was niet bereikbaar; de volgende start zoekt er opnieuw naar</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Een onderbroken hernoeming is voltooid: %n bestand heeft zijn nieuwe naam gekregen.</numerusform>
+            <numerusform>Een onderbroken hernoeming is voltooid: %n bestanden hebben hun nieuwe namen gekregen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Een hernoeming werd onderbroken toen elk bestand al zijn nieuwe naam had, dus hoefde geen bestand te worden verplaatst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestand heeft zijn oude naam teruggekregen.</numerusform>
+            <numerusform>Een onderbroken hernoeming is ongedaan gemaakt: %n bestanden hebben hun oude namen teruggekregen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Een hernoeming werd onderbroken voordat er een bestand was verplaatst, dus hoefde geen bestand te worden verplaatst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt: %n bestand kon niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
+            <numerusform>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt: %n bestanden konden niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 has its old name</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>A rename that was cut short has been finished: %n file now has its new name.</numerusform>
-            <numerusform>A rename that was cut short has been finished: %n files now have their new names.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>A rename that was cut short has been undone: %n file has its old name again.</numerusform>
-            <numerusform>A rename that was cut short has been undone: %n files have their old names again.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 could not be reached; the next start looks for it again</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>A rename that was cut short has been finished: %n file was given its new name.</numerusform>
+            <numerusform>A rename that was cut short has been finished: %n files were given their new names.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>A rename was cut short after every file had its new name, so no file had to move.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>A rename that was cut short has been undone: %n file was given its old name back.</numerusform>
+            <numerusform>A rename that was cut short has been undone: %n files were given their old names back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>A rename was cut short before any file had moved, so no file had to move.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>A rename that was cut short could be neither finished nor undone: %n file could not be moved, and the next start or rename tries again.</numerusform>
+            <numerusform>A rename that was cut short could be neither finished nor undone: %n files could not be moved, and the next start or rename tries again.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

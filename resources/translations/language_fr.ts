@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 a son ancien nom</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichier porte désormais son nouveau nom.</numerusform>
-            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichiers portent désormais leurs nouveaux noms.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichier a retrouvé son ancien nom.</numerusform>
-            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichiers ont retrouvé leurs anciens noms.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Un renommage interrompu n&apos;a pu être ni achevé ni annulé, car d&apos;autres fichiers ont pris certains de ses noms.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>L&apos;enregistrement d&apos;un renommage interrompu a été mis de côté sans être lu, car il ne décrit pas un renommage fait par ce programme.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Aucun fichier n&apos;a été renommé&#xa0;: le plan qui permet d&apos;achever ou d&apos;annuler un renommage interrompu n&apos;a pas pu être enregistré dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 est inaccessible&#xa0;; le prochain démarrage le cherchera de nouveau</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichier a reçu son nouveau nom.</numerusform>
+            <numerusform>Un renommage interrompu a été achevé&#xa0;: %n fichiers ont reçu leurs nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Un renommage a été interrompu alors que chaque fichier avait déjà son nouveau nom, aucun fichier n&apos;a donc dû être déplacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>Un renommage interrompu a été annulé&#xa0;: %n fichiers ont retrouvé leurs anciens noms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Un renommage a été interrompu avant qu&apos;un fichier ne soit déplacé, aucun fichier n&apos;a donc dû être déplacé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Un renommage interrompu n&apos;a pu être ni achevé ni annulé&#xa0;: %n fichier n&apos;a pas pu être déplacé, et le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>Un renommage interrompu n&apos;a pu être ni achevé ni annulé&#xa0;: %n fichiers n&apos;ont pas pu être déplacés, et le prochain démarrage ou renommage réessaiera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>Το %1 έχει το παλιό του όνομα</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχείο έχει πλέον το νέο του όνομα.</numerusform>
-            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχεία έχουν πλέον τα νέα τους ονόματα.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχείο έχει ξανά το παλιό του όνομα.</numerusform>
-            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχεία έχουν ξανά τα παλιά τους ονόματα.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί, επειδή άλλα αρχεία πήραν κάποια από τα ονόματά της.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε παραμερίστηκε χωρίς να διαβαστεί, επειδή δεν περιγράφει μετονομασία αυτού του προγράμματος.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Κανένα αρχείο δεν μετονομάστηκε: το σχέδιο που επιτρέπει να ολοκληρωθεί ή να αναιρεθεί μια μετονομασία που διακόπηκε δεν αποθηκεύτηκε στο %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>Το %1 δεν ήταν προσβάσιμο· η επόμενη εκκίνηση θα το αναζητήσει ξανά</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχείο πήρε το νέο του όνομα.</numerusform>
+            <numerusform>Μια μετονομασία που διακόπηκε ολοκληρώθηκε: %n αρχεία πήραν τα νέα τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Μια μετονομασία διακόπηκε αφού κάθε αρχείο είχε ήδη το νέο του όνομα, οπότε κανένα αρχείο δεν χρειάστηκε να μετακινηθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχείο πήρε πίσω το παλιό του όνομα.</numerusform>
+            <numerusform>Μια μετονομασία που διακόπηκε αναιρέθηκε: %n αρχεία πήραν πίσω τα παλιά τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Μια μετονομασία διακόπηκε πριν μετακινηθεί οποιοδήποτε αρχείο, οπότε κανένα αρχείο δεν χρειάστηκε να μετακινηθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί: %n αρχείο δεν ήταν δυνατό να μετακινηθεί, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+            <numerusform>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί: %n αρχεία δεν ήταν δυνατό να μετακινηθούν, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 ha il suo vecchio nome</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Una rinomina interrotta è stata completata: %n file ha ora il suo nuovo nome.</numerusform>
-            <numerusform>Una rinomina interrotta è stata completata: %n file hanno ora i loro nuovi nomi.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Una rinomina interrotta è stata annullata: %n file ha di nuovo il suo vecchio nome.</numerusform>
-            <numerusform>Una rinomina interrotta è stata annullata: %n file hanno di nuovo i loro vecchi nomi.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Una rinomina interrotta non ha potuto essere né completata né annullata, perché altri file hanno preso alcuni dei suoi nomi.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>La registrazione di una rinomina interrotta è stata messa da parte senza leggerla, perché non descrive una rinomina fatta da questo programma.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Nessun file è stato rinominato: il piano che permette di completare o annullare una rinomina interrotta non è stato salvato in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 non è raggiungibile; il prossimo avvio lo cercherà di nuovo</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Una rinomina interrotta è stata completata: %n file ha ricevuto il suo nuovo nome.</numerusform>
+            <numerusform>Una rinomina interrotta è stata completata: %n file hanno ricevuto i loro nuovi nomi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Una rinomina è stata interrotta quando ogni file aveva già il suo nuovo nome, quindi nessun file ha dovuto essere spostato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Una rinomina interrotta è stata annullata: %n file ha riavuto il suo vecchio nome.</numerusform>
+            <numerusform>Una rinomina interrotta è stata annullata: %n file hanno riavuto i loro vecchi nomi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Una rinomina è stata interrotta prima che un file fosse spostato, quindi nessun file ha dovuto essere spostato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Una rinomina interrotta non ha potuto essere né completata né annullata: %n file non ha potuto essere spostato, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+            <numerusform>Una rinomina interrotta non ha potuto essere né completata né annullata: %n file non hanno potuto essere spostati, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -671,32 +671,42 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 は元の名前です</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>中断された名前の変更を完了しました：%n 個のファイルが新しい名前になりました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>中断された名前の変更を取り消しました：%n 個のファイルが元の名前に戻りました。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>中断された名前の変更は、ほかのファイルがその名前の一部を使っているため、完了も取り消しもできませんでした。</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>中断された名前の変更の記録は、このプログラムが行った名前の変更を表していないため、読まずに別に保管しました。</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>ファイルの名前は変更されていません：中断された名前の変更を完了または取り消すための計画を %1 に保存できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 にアクセスできませんでした。次回の起動時にもう一度探します</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>中断された名前の変更を完了しました：%n 個のファイルに新しい名前を付けました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>名前の変更はすべてのファイルが新しい名前になった後で中断されたため、移動が必要なファイルはありませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>中断された名前の変更を取り消しました：%n 個のファイルを元の名前に戻しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>名前の変更はファイルが移動される前に中断されたため、移動が必要なファイルはありませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>中断された名前の変更は完了も取り消しもできませんでした：%n 個のファイルを移動できず、次回の起動時または名前の変更時にもう一度試します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

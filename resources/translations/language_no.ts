@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 har sitt gamle navn</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>En avbrutt omdøping er fullført: %n fil har nå sitt nye navn.</numerusform>
-            <numerusform>En avbrutt omdøping er fullført: %n filer har nå sine nye navn.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>En avbrutt omdøping er angret: %n fil har sitt gamle navn igjen.</numerusform>
-            <numerusform>En avbrutt omdøping er angret: %n filer har sine gamle navn igjen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>En avbrutt omdøping kunne verken fullføres eller angres, fordi andre filer har tatt noen av navnene.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Opptegnelsen av en avbrutt omdøping ble lagt til side uten å leses, fordi den ikke beskriver en omdøping gjort av dette programmet.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ingen filer ble omdøpt: planen som lar en avbrutt omdøping fullføres eller angres, kunne ikke lagres i %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 kunne ikke nås; neste oppstart leter etter den igjen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>En avbrutt omdøping er fullført: %n fil har fått sitt nye navn.</numerusform>
+            <numerusform>En avbrutt omdøping er fullført: %n filer har fått sine nye navn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>En omdøping ble avbrutt da hver fil allerede hadde sitt nye navn, så ingen fil måtte flyttes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>En avbrutt omdøping er angret: %n fil har fått sitt gamle navn tilbake.</numerusform>
+            <numerusform>En avbrutt omdøping er angret: %n filer har fått sine gamle navn tilbake.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>En omdøping ble avbrutt før noen fil var flyttet, så ingen fil måtte flyttes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>En avbrutt omdøping kunne verken fullføres eller angres: %n fil kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
+            <numerusform>En avbrutt omdøping kunne verken fullføres eller angres: %n filer kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 tem o nome antigo</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiro tem agora o novo nome.</numerusform>
-            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiros têm agora os novos nomes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiro voltou a ter o nome antigo.</numerusform>
-            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiros voltaram a ter os nomes antigos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Uma mudança de nome interrompida não pôde ser concluída nem anulada, porque outros ficheiros tomaram alguns dos seus nomes.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>O registo de uma mudança de nome interrompida foi posto de parte sem ser lido, porque não descreve uma mudança de nome feita por este programa.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Nenhum ficheiro mudou de nome: o plano que permite concluir ou anular uma mudança de nome interrompida não pôde ser guardado em %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>Não foi possível aceder a %1; o próximo arranque volta a procurá-lo</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiro recebeu o novo nome.</numerusform>
+            <numerusform>Uma mudança de nome interrompida foi concluída: %n ficheiros receberam os novos nomes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Uma mudança de nome foi interrompida quando todos os ficheiros já tinham o novo nome, pelo que nenhum ficheiro teve de ser movido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiro recuperou o nome antigo.</numerusform>
+            <numerusform>Uma mudança de nome interrompida foi anulada: %n ficheiros recuperaram os nomes antigos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Uma mudança de nome foi interrompida antes de algum ficheiro ser movido, pelo que nenhum ficheiro teve de ser movido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Uma mudança de nome interrompida não pôde ser concluída nem anulada: %n ficheiro não pôde ser movido, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+            <numerusform>Uma mudança de nome interrompida não pôde ser concluída nem anulada: %n ficheiros não puderam ser movidos, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -673,36 +673,48 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 носит прежнее имя</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Прерванное переименование завершено: %n файл теперь носит новое имя.</numerusform>
-            <numerusform>Прерванное переименование завершено: %n файла теперь носят новые имена.</numerusform>
-            <numerusform>Прерванное переименование завершено: %n файлов теперь носят новые имена.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Прерванное переименование отменено: %n файл снова носит прежнее имя.</numerusform>
-            <numerusform>Прерванное переименование отменено: %n файла снова носят прежние имена.</numerusform>
-            <numerusform>Прерванное переименование отменено: %n файлов снова носят прежние имена.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Прерванное переименование не удалось ни завершить, ни отменить, так как другие файлы заняли некоторые из его имён.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Запись прерванного переименования отложена непрочитанной, так как она не описывает переименование, сделанное этой программой.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ни один файл не переименован: план, позволяющий завершить или отменить прерванное переименование, не удалось сохранить в %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 недоступен; при следующем запуске программа поищет его снова</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Прерванное переименование завершено: %n файл получил новое имя.</numerusform>
+            <numerusform>Прерванное переименование завершено: %n файла получили новые имена.</numerusform>
+            <numerusform>Прерванное переименование завершено: %n файлов получили новые имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Переименование было прервано, когда каждый файл уже носил новое имя, поэтому ни один файл не пришлось перемещать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Прерванное переименование отменено: %n файлу возвращено прежнее имя.</numerusform>
+            <numerusform>Прерванное переименование отменено: %n файлам возвращены прежние имена.</numerusform>
+            <numerusform>Прерванное переименование отменено: %n файлам возвращены прежние имена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Переименование было прервано до того, как был перемещён хоть один файл, поэтому ни один файл не пришлось перемещать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файл не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файла не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файлов не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

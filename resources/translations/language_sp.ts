@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 tiene su nombre anterior</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivo tiene ahora su nuevo nombre.</numerusform>
-            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivos tienen ahora sus nuevos nombres.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivo vuelve a tener su nombre anterior.</numerusform>
-            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivos vuelven a tener sus nombres anteriores.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Un cambio de nombre interrumpido no se ha podido completar ni deshacer, porque otros archivos han tomado algunos de sus nombres.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>El registro de un cambio de nombre interrumpido se ha apartado sin leerlo, porque no describe un cambio de nombre hecho por este programa.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>No se ha cambiado el nombre de ningún archivo: el plan que permite completar o deshacer un cambio de nombre interrumpido no se pudo guardar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>No se ha podido acceder a %1; el próximo inicio lo buscará de nuevo</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivo ha recibido su nuevo nombre.</numerusform>
+            <numerusform>Se ha completado un cambio de nombre interrumpido: %n archivos han recibido sus nuevos nombres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Un cambio de nombre se interrumpió cuando cada archivo ya tenía su nuevo nombre, así que ningún archivo tuvo que moverse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivo ha recuperado su nombre anterior.</numerusform>
+            <numerusform>Se ha deshecho un cambio de nombre interrumpido: %n archivos han recuperado sus nombres anteriores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Un cambio de nombre se interrumpió antes de que se moviera ningún archivo, así que ningún archivo tuvo que moverse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Un cambio de nombre interrumpido no se ha podido completar ni deshacer: %n archivo no se ha podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+            <numerusform>Un cambio de nombre interrumpido no se ha podido completar ni deshacer: %n archivos no se han podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

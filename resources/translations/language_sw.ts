@@ -672,34 +672,45 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 har sitt gamla namn</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Ett avbrutet namnbyte har slutförts: %n fil har nu sitt nya namn.</numerusform>
-            <numerusform>Ett avbrutet namnbyte har slutförts: %n filer har nu sina nya namn.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Ett avbrutet namnbyte har ångrats: %n fil har sitt gamla namn igen.</numerusform>
-            <numerusform>Ett avbrutet namnbyte har ångrats: %n filer har sina gamla namn igen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Ett avbrutet namnbyte kunde varken slutföras eller ångras, eftersom andra filer har tagit några av dess namn.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Anteckningen om ett avbrutet namnbyte lades åt sidan oläst, eftersom den inte beskriver ett namnbyte som detta program har gjort.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Inga filer bytte namn: planen som gör att ett avbrutet namnbyte kan slutföras eller ångras kunde inte sparas i %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 kunde inte nås; nästa start letar efter den igen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Ett avbrutet namnbyte har slutförts: %n fil har fått sitt nya namn.</numerusform>
+            <numerusform>Ett avbrutet namnbyte har slutförts: %n filer har fått sina nya namn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Ett namnbyte avbröts när varje fil redan hade sitt nya namn, så ingen fil behövde flyttas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Ett avbrutet namnbyte har ångrats: %n fil har fått tillbaka sitt gamla namn.</numerusform>
+            <numerusform>Ett avbrutet namnbyte har ångrats: %n filer har fått tillbaka sina gamla namn.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Ett namnbyte avbröts innan någon fil hade flyttats, så ingen fil behövde flyttas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Ett avbrutet namnbyte kunde varken slutföras eller ångras: %n fil kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
+            <numerusform>Ett avbrutet namnbyte kunde varken slutföras eller ångras: %n filer kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

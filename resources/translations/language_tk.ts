@@ -671,32 +671,42 @@
         <translation>%1 → %2</translation>
     </message>
     <message>
-        <source>%1 has its old name</source>
-        <translation>%1 eski adını taşıyor</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been finished: %n file(s) now have their new names.</source>
-        <translation>
-            <numerusform>Yarıda kalan bir yeniden adlandırma tamamlandı: %n dosya artık yeni adını taşıyor.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short has been undone: %n file(s) have their old names again.</source>
-        <translation>
-            <numerusform>Yarıda kalan bir yeniden adlandırma geri alındı: %n dosya yeniden eski adını taşıyor.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>A rename that was cut short could be neither finished nor undone, as other files have taken some of its names.</source>
-        <translation>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi, çünkü başka dosyalar bazı adlarını aldı.</translation>
-    </message>
-    <message>
         <source>The record of a rename that was cut short was set aside unread, as it does not describe a rename this program made.</source>
         <translation>Yarıda kalan bir yeniden adlandırmanın kaydı okunmadan kenara kondu, çünkü bu programın yaptığı bir yeniden adlandırmayı tanımlamıyor.</translation>
     </message>
     <message>
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Hiçbir dosya yeniden adlandırılmadı: yarıda kalan bir yeniden adlandırmanın tamamlanmasını veya geri alınmasını sağlayan plan %1 içine kaydedilemedi (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached; the next start looks for it again</source>
+        <translation>%1 bulunamadı; bir sonraki başlatmada yeniden aranacak</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>Yarıda kalan bir yeniden adlandırma tamamlandı: %n dosya yeni adını aldı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short after every file had its new name, so no file had to move.</source>
+        <translation>Bir yeniden adlandırma, her dosya yeni adını zaten almışken yarıda kaldı, bu yüzden hiçbir dosyanın taşınması gerekmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short has been undone: %n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>Yarıda kalan bir yeniden adlandırma geri alındı: %n dosya eski adını geri aldı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A rename was cut short before any file had moved, so no file had to move.</source>
+        <translation>Bir yeniden adlandırma, hiçbir dosya taşınmadan yarıda kaldı, bu yüzden hiçbir dosyanın taşınması gerekmedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi: %n dosya taşınamadı; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25,37 +25,45 @@
 namespace {
 
 // What the user is told about one recovered rename: a sentence, and a line
-// per file.
+// per file it moved or could not move.
 QString recoveryDetails(const IQRenameRecovery::Report& report)
 {
     if (report.outcome == IQRenameRecovery::Outcome::SetAside)
         return report.journal.isEmpty() ? QString()
                                         : IQImageBrowserFrame::tr("The record is kept as %1.").arg(report.journal);
     QStringList lines;
-    for (const RenameResult& file : report.files) {
-        if (!file.success)
-            lines << IQImageBrowserFrame::tr("%1 is still hidden as %2").arg(file.source, file.target);
-        else if (file.target != file.source)
-            lines << IQImageBrowserFrame::tr("%1 → %2").arg(file.source, file.target);
+    for (const RenameResult& file : report.files)
+        lines << IQImageBrowserFrame::tr("%1 → %2").arg(file.source, file.target);
+    for (const RenameResult& file : report.stuck) {
+        if (file.target.isEmpty())
+            lines << IQImageBrowserFrame::tr("%1 could not be reached; the next start looks for it again")
+                         .arg(file.source);
         else
-            lines << IQImageBrowserFrame::tr("%1 has its old name").arg(file.source);
+            lines << IQImageBrowserFrame::tr("%1 is still hidden as %2").arg(file.source, file.target);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 QString recoveryText(const IQRenameRecovery::Report& report)
 {
-    const int count = int(report.files.size());
+    const int moved = int(report.files.size());
     switch (report.outcome) {
     case IQRenameRecovery::Outcome::Finished:
-        return IQImageBrowserFrame::tr(
-            "A rename that was cut short has been finished: %n file(s) now have their new names.", "", count);
+        return moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been finished: %n file(s) "
+                                                   "were given their new names.",
+                                                   "", moved)
+                         : IQImageBrowserFrame::tr("A rename was cut short after every file had its new name, so "
+                                                   "no file had to move.");
     case IQRenameRecovery::Outcome::Undone:
-        return IQImageBrowserFrame::tr(
-            "A rename that was cut short has been undone: %n file(s) have their old names again.", "", count);
+        return moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been undone: %n file(s) were "
+                                                   "given their old names back.",
+                                                   "", moved)
+                         : IQImageBrowserFrame::tr("A rename was cut short before any file had moved, so no file "
+                                                   "had to move.");
     case IQRenameRecovery::Outcome::Incomplete:
-        return IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor undone, as other "
-                                       "files have taken some of its names.");
+        return IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor undone: %n file(s) "
+                                       "could not be moved, and the next start or rename tries again.",
+                                       "", int(report.stuck.size()));
     case IQRenameRecovery::Outcome::SetAside:
         break;
     }
@@ -266,10 +274,8 @@ void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
 {
     for (const IQRenameRecovery::Report& report : std::as_const(reports)) {
         QHash<QString, QString> moves;
-        for (const RenameResult& file : report.files) {
-            if (file.success && file.target != file.source)
-                moves.insert(file.source, file.target);
-        }
+        for (const RenameResult& file : report.files)
+            moves.insert(file.source, file.target);
         renameFiles(moves);
         const bool warning = report.outcome == IQRenameRecovery::Outcome::Incomplete
             || report.outcome == IQRenameRecovery::Outcome::SetAside;

@@ -11,19 +11,83 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pipeline/iqoutputfile.h"
-#include "pipeline/iqprocessrunning.h"
 
 namespace {
 
 const QLatin1String kTemporaryTail(".renaming");
 
-QString journalPath(qint64 pid)
+// The first journal of a process carries its id alone; another one beside it
+// (one it could not finish, or one an earlier process of the same id left)
+// gets a number.
+QString journalPath(qint64 pid, int n)
 {
-    return IQRenameJournal::folder() + QStringLiteral("/renaming-%1.json").arg(pid);
+    const QString name = n > 1 ? QStringLiteral("/renaming-%1-%2.json").arg(pid).arg(n)
+                               : QStringLiteral("/renaming-%1.json").arg(pid);
+    return IQRenameJournal::folder() + name;
+}
+
+// The journals this process holds. Not opened by its own recovery at all: on
+// a file system that emulates flock with process locks, a second descriptor
+// closed would release the first one's lock.
+std::mutex heldGuard;
+QSet<QString> held;
+
+bool isHeldHere(const QString& path)
+{
+    const std::lock_guard<std::mutex> lock(heldGuard);
+    return held.contains(path);
+}
+
+void setHeldHere(const QString& path, bool on)
+{
+    const std::lock_guard<std::mutex> lock(heldGuard);
+    if (on)
+        held.insert(path);
+    else
+        held.remove(path);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool writeWhole(int descriptor, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Moves from onto to unless to is taken, also where the system has no
+// rename flag for it (a link, then the old name dropped).
+bool placeNew(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
 }
 
 QString fileId(const IQRenameJournal::Step& step)
@@ -120,17 +184,34 @@ bool parseJournal(const QByteArray& bytes, QList<IQRenameJournal::Step>* steps)
 }
 
 // The whole journal if it is a plain file within the size bound.
-bool readBounded(const QString& path, QByteArray* bytes)
+bool readBounded(int descriptor, const struct stat& status, QByteArray* bytes)
 {
-    struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > IQRenameJournal::kMaximumBytes)
+    if (!S_ISREG(status.st_mode) || status.st_size > IQRenameJournal::kMaximumBytes)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return false;
     *bytes = file.read(IQRenameJournal::kMaximumBytes + 1);
     return bytes->size() <= IQRenameJournal::kMaximumBytes;
+}
+
+// Takes the lock of the journal at path if nobody holds it; nothing when its
+// writer (or another recovery) holds it, or it went meanwhile.
+bool lockLeft(const QString& path, IQRenameJournal::Left* left, struct stat* status)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Not following a link; not waiting on a pipe planted under the name.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return errno != ENOENT; // a link, or unreadable: set aside unread
+    left->lock = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
+    struct stat named;
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, status) == 0
+        && ::lstat(name.constData(), &named) == 0 && named.st_dev == status->st_dev
+        && named.st_ino == status->st_ino;
 }
 
 } // namespace
@@ -144,6 +225,11 @@ QString IQRenameJournal::temporaryName(const QString& sourceName, int n)
 {
     const QString name = QLatin1Char('.') + sourceName + kTemporaryTail;
     return n > 0 ? name + QString::number(n) : name;
+}
+
+IQRenameJournal::~IQRenameJournal()
+{
+    release();
 }
 
 bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
@@ -179,34 +265,87 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
             *reason = QCoreApplication::translate("IQRenameJournal", "the folder cannot be made");
         return false;
     }
-    // Through a temporary file, synced, then renamed: a crash leaves either
-    // the whole plan or none.
-    return IQOutputFile::writeAll(journalPath(QCoreApplication::applicationPid()), bytes, reason);
+    // Through a temporary file, locked, synced, then renamed: a crash leaves
+    // either the whole plan or none, and it is never seen unlocked.
+    const qint64 pid = QCoreApplication::applicationPid();
+    const QByteArray written = QFile::encodeName(IQOutputFile::temporaryPath(journalPath(pid, 1)));
+    const int file = ::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) {
+        if (reason)
+            *reason = systemReason(errno);
+        return false;
+    }
+    QString placed;
+    int error = 0;
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 || !writeWhole(file, bytes) || ::fsync(file) != 0) {
+        error = errno;
+    } else if (!path.isEmpty()) {
+        // This journal's new plan, over its old one.
+        if (std::rename(written.constData(), QFile::encodeName(path).constData()) == 0)
+            placed = path;
+        else
+            error = errno;
+    } else {
+        // Never over another journal: one of this process's id whose lock it
+        // does not hold is an earlier process's, still to be recovered.
+        for (int n = 1; n <= 9999 && placed.isEmpty(); ++n) {
+            const QString candidate = journalPath(pid, n);
+            if (placeNew(written, QFile::encodeName(candidate)))
+                placed = candidate;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (placed.isEmpty())
+            error = errno;
+    }
+    if (placed.isEmpty()) {
+        ::unlink(written.constData());
+        ::close(file);
+        if (reason)
+            *reason = systemReason(error ? error : EEXIST);
+        return false;
+    }
+    release();
+    path = placed;
+    descriptor = file;
+    setHeldHere(path, true);
+    return true;
 }
 
 void IQRenameJournal::clear()
 {
-    QFile::remove(journalPath(QCoreApplication::applicationPid()));
+    if (!path.isEmpty())
+        QFile::remove(path);
+    release();
+}
+
+void IQRenameJournal::release()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+    descriptor = -1;
+    if (!path.isEmpty())
+        setHeldHere(path, false);
+    path.clear();
 }
 
 QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
 {
-    static const QRegularExpression name(QStringLiteral("^renaming-(\\d{1,10})\\.json$"));
+    static const QRegularExpression name(QStringLiteral("^renaming-\\d{1,10}(-\\d{1,4})?\\.json$"));
     QList<Left> journals;
     const QDir dir(folder());
+    // A journal a killed rename had not put under its name yet.
+    IQOutputFile::removeStaleTemporaries(dir.path());
     const QStringList entries
         = dir.entryList({QStringLiteral("renaming-*.json")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
-        const QRegularExpressionMatch match = name.match(entry);
-        if (!match.hasMatch())
-            continue;
-        const qint64 pid = match.captured(1).toLongLong();
-        if (pid == QCoreApplication::applicationPid() || isProcessRunning(pid))
-            continue;
         Left left;
         left.file = dir.filePath(entry);
+        struct stat status;
+        if (!name.match(entry).hasMatch() || isHeldHere(left.file) || !lockLeft(left.file, &left, &status))
+            continue;
         QByteArray bytes;
-        left.trusted = readBounded(left.file, &bytes) && parseJournal(bytes, &left.steps);
+        left.trusted = left.lock && readBounded(*left.lock, status, &bytes) && parseJournal(bytes, &left.steps);
         if (!left.trusted)
             left.steps.clear();
         journals.append(left);

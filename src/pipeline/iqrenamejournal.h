@@ -3,10 +3,17 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // The plan of a rename in progress, kept in the program's data folder while
 // files sit under temporary names, so that a rename a crash cut short can be
-// finished or undone at the next start or the next rename. One journal per
-// process; each is written whole or not at all.
+// finished or undone at the next start or the next rename. Each is written
+// whole or not at all.
+//
+// Who owns a journal is a lock on it (flock), taken before it appears under
+// its name and held until it is deleted; the system releases it when its
+// holder dies, zombie or not. A journal whose lock nobody holds is left
+// behind, whatever process id its name carries, this process's own included.
 //
 // Paths are kept as IQOutputNaming::entryPath gives them (folder resolved,
 // the entry itself not followed), and every file with its device and inode,
@@ -30,6 +37,8 @@ public:
         // Unreadable, too large, or naming what the rename never forms: such a
         // journal is set aside, never acted on.
         bool trusted = false;
+        // Its lock, held while this lives: no other process acts on it meanwhile.
+        std::shared_ptr<const int> lock;
     };
 
     // A journal is read whole, so it is held to this size; a plan larger than
@@ -40,13 +49,21 @@ public:
     // plain one is taken.
     static QString temporaryName(const QString& sourceName, int n = 0);
 
-    // Records this process's plan; false, with the reason, when it cannot be
-    // written in full.
-    static bool record(const QList<Step>& steps, QString* reason = nullptr);
-    // Drops this process's journal: every file has its final name.
-    static void clear();
+    IQRenameJournal() = default;
+    // Lets go of the journal: unless cleared, it stays to be recovered.
+    ~IQRenameJournal();
+    IQRenameJournal(const IQRenameJournal&) = delete;
+    IQRenameJournal& operator=(const IQRenameJournal&) = delete;
 
-    // The journals of processes that no longer run.
+    // Records the plan under a name no other journal has, locked; a second
+    // call replaces it. False, with the reason, when it cannot be written in
+    // full (an earlier plan then stays as it was).
+    bool record(const QList<Step>& steps, QString* reason = nullptr);
+    // Deletes the journal: every file has one of its names and none is hidden.
+    void clear();
+    QString file() const { return path; }
+
+    // The journals whose lock nobody holds, each locked by the caller now.
     static QList<Left> leftBehind();
     static void discard(const QString& file);
     // Renames the journal so it is not read again; returns where it is now.
@@ -54,4 +71,10 @@ public:
 
     // Where the journals live: the program's data folder.
     static QString folder();
+
+private:
+    void release();
+
+    QString path;
+    int descriptor = -1;
 };

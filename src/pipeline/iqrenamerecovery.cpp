@@ -1,10 +1,9 @@
 #include "pipeline/iqrenamerecovery.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
-
-#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,10 +14,13 @@ namespace {
 
 using Step = IQRenameJournal::Step;
 
-// Where a file of the plan is now; Gone when none of its names holds it.
+// Where a file of the plan is now. Gone: its folder is there and none of its
+// names holds it (the user moved or deleted it). Unreachable: the folder or a
+// name could not be looked at (a drive not mounted, a folder not readable).
 enum class Place
 {
     Gone,
+    Unreachable,
     Source,
     Temporary,
     Target
@@ -27,8 +29,10 @@ enum class Place
 struct Entry
 {
     bool exists = false;
+    bool unknown = false; // could not be looked at
     quint64 device = 0;
     quint64 inode = 0;
+    bool regular = false;
 };
 
 // The directory entry itself, a link not followed. An entry that cannot be
@@ -37,14 +41,18 @@ Entry entryAt(const QString& path)
 {
     struct stat status;
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {errno != ENOENT, 0, 0};
-    return {true, quint64(status.st_dev), quint64(status.st_ino)};
+        return {errno != ENOENT, errno != ENOENT, 0, 0, false};
+    return {true, false, quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode)};
 }
 
-bool holds(const QString& path, const Step& step)
+bool isFileOf(const Entry& entry, const Step& step)
 {
-    const Entry entry = entryAt(path);
-    return entry.exists && entry.device == step.device && entry.inode == step.inode;
+    return entry.exists && !entry.unknown && entry.device == step.device && entry.inode == step.inode;
+}
+
+bool movable(Place place)
+{
+    return place == Place::Source || place == Place::Temporary || place == Place::Target;
 }
 
 QString pathAt(const Step& step, Place place)
@@ -57,6 +65,7 @@ QString pathAt(const Step& step, Place place)
     case Place::Target:
         return step.target;
     case Place::Gone:
+    case Place::Unreachable:
         break;
     }
     return QString();
@@ -64,13 +73,32 @@ QString pathAt(const Step& step, Place place)
 
 Place locate(const Step& step)
 {
-    if (holds(step.temporary, step))
-        return Place::Temporary;
-    if (holds(step.target, step))
-        return Place::Target;
-    if (holds(step.source, step))
-        return Place::Source;
+    bool unknown = false;
+    for (const Place place : {Place::Temporary, Place::Target, Place::Source}) {
+        const Entry entry = entryAt(pathAt(step, place));
+        if (isFileOf(entry, step))
+            return place;
+        unknown = unknown || entry.unknown;
+    }
+    struct stat folder;
+    if (unknown || ::stat(QFile::encodeName(QFileInfo(step.source).path()).constData(), &folder) != 0
+        || !S_ISDIR(folder.st_mode))
+        return Place::Unreachable;
     return Place::Gone;
+}
+
+// A batch rename moves regular files only: a journal whose names hold a
+// folder, a link or a device is not one it wrote.
+bool namesOnlyFiles(const QList<Step>& steps)
+{
+    for (const Step& step : steps) {
+        for (const QString& path : {step.source, step.temporary, step.target}) {
+            const Entry entry = entryAt(path);
+            if (isFileOf(entry, step) && !entry.regular)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Moves an entry to a name nothing holds; never replaces a file.
@@ -93,12 +121,12 @@ bool canGo(const QList<Step>& steps, const QList<Place>& places, Place destinati
     QSet<QString> leaving;
     for (int i = 0; i < steps.size(); ++i) {
         const Place place = places.at(i);
-        if (place != Place::Gone && place != destination && place != Place::Temporary)
+        if (movable(place) && place != destination && place != Place::Temporary)
             leaving.insert(pathAt(steps.at(i), place));
     }
     for (int i = 0; i < steps.size(); ++i) {
         const Place place = places.at(i);
-        if (place == Place::Gone || place == destination)
+        if (!movable(place) || place == destination)
             continue;
         const QString to = pathAt(steps.at(i), destination);
         if (entryAt(to).exists && !leaving.contains(to))
@@ -115,7 +143,7 @@ void moveAll(const QList<Step>& steps, QList<Place>& places, Place destination)
 {
     for (int i = 0; i < steps.size(); ++i) {
         const Place place = places.at(i);
-        if (place != Place::Gone && place != destination && place != Place::Temporary
+        if (movable(place) && place != destination && place != Place::Temporary
             && moveEntry(pathAt(steps.at(i), place), steps.at(i).temporary))
             places[i] = Place::Temporary;
     }
@@ -143,14 +171,14 @@ IQRenameRecovery::Outcome outcomeOf(const QList<Place>& places)
 {
     const bool anySource = places.contains(Place::Source);
     const bool anyTarget = places.contains(Place::Target);
-    if (places.contains(Place::Temporary) || (anySource && anyTarget))
+    if (places.contains(Place::Temporary) || places.contains(Place::Unreachable) || (anySource && anyTarget))
         return IQRenameRecovery::Outcome::Incomplete;
     return anySource ? IQRenameRecovery::Outcome::Undone : IQRenameRecovery::Outcome::Finished;
 }
 
 } // namespace
 
-IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps, bool* moved)
+IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
 {
     QList<Place> places;
     for (const Step& step : steps)
@@ -168,43 +196,39 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps, boo
         else
             bringOutHidden(steps, places);
     }
-    if (moved)
-        *moved = places != before;
 
     Report report;
     report.outcome = outcomeOf(places);
     for (int i = 0; i < steps.size(); ++i) {
-        if (places.at(i) == Place::Gone)
-            continue;
-        report.files.append(
-            {steps.at(i).source, pathAt(steps.at(i), places.at(i)), 0, places.at(i) != Place::Temporary});
+        const Place place = places.at(i);
+        if (place == Place::Temporary || place == Place::Unreachable)
+            report.stuck.append({steps.at(i).source, pathAt(steps.at(i), place), 0, false});
+        else if (place != before.at(i))
+            report.files.append({steps.at(i).source, pathAt(steps.at(i), place), 0, true});
     }
     return report;
 }
 
 QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
 {
-    // The start of the program and a rename may both look at once.
+    // The start of the program and a rename may both look at once; another
+    // program is kept off by the journal's lock, held until it is done.
     static QMutex oneAtATime;
     const QMutexLocker lock(&oneAtATime);
     QList<Report> reports;
     for (const IQRenameJournal::Left& journal : IQRenameJournal::leftBehind()) {
-        if (!journal.trusted) {
+        if (!journal.trusted || !namesOnlyFiles(journal.steps)) {
             Report report;
             report.outcome = Outcome::SetAside;
             report.journal = IQRenameJournal::setAside(journal.file);
             reports.append(report);
             continue;
         }
-        bool moved = false;
-        const Report report = recover(journal.steps, &moved);
-        const bool hidden = std::any_of(report.files.cbegin(), report.files.cend(),
-                                        [](const RenameResult& file) { return !file.success; });
-        // Kept while a file is hidden, for the next try.
-        if (!hidden)
+        const Report report = recover(journal.steps);
+        // Kept while a file is hidden or out of reach, for the next try.
+        if (report.stuck.isEmpty())
             IQRenameJournal::discard(journal.file);
-        if (moved || report.outcome == Outcome::Incomplete)
-            reports.append(report);
+        reports.append(report);
     }
     return reports;
 }

@@ -10,7 +10,9 @@
 // rename that had begun giving new names is finished, one that had not is
 // undone; when the way it leans is blocked (another file took a name since),
 // the other way is taken. Files are found by device and inode under the names
-// the journal gives them, and moved only between those names.
+// the journal gives them, and moved only between those names. A journal is
+// deleted only once no file of it is hidden or out of reach; otherwise the
+// next recovery tries again.
 class IQRenameRecovery
 {
 public:
@@ -18,24 +20,27 @@ public:
     {
         Finished, // every file has its new name
         Undone, // every file has its old name
-        Incomplete, // some files could go neither way and are still hidden
+        Incomplete, // some files could go neither way, or could not be reached; the journal stays
         SetAside, // the journal was not one the rename writes; nothing moved
     };
 
     struct Report
     {
         Outcome outcome = Outcome::Finished;
-        // One record per file of the plan still on disk: source its old
-        // name, target where it is now, success false while it is hidden.
+        // The files this recovery moved: source their old name, target where
+        // they are now. Empty when none had to move.
         QList<RenameResult> files;
+        // The files it could not move (success false): target the hidden
+        // name a file is still under, empty when its folder or names could
+        // not be looked at.
+        QList<RenameResult> stuck;
         QString journal; // where a set-aside journal now is
     };
 
-    // Puts right every journal that a rename no longer running left. Safe
-    // from any thread, one call at a time; a journal whose files did not
-    // need moving gives no report.
+    // Puts right every journal whose lock nobody holds, one report each.
+    // Safe from any thread, one call at a time.
     static QList<Report> recoverAll();
 
     // The same for one plan.
-    static Report recover(const QList<IQRenameJournal::Step>& steps, bool* moved = nullptr);
+    static Report recover(const QList<IQRenameJournal::Step>& steps);
 };

@@ -77,9 +77,10 @@ QList<int> planSteps(const QStringList& files, const QStringList& targets, QList
         IQRenameJournal::Step step;
         step.source = entryPath(files.at(i));
         step.target = entryPath(targets.at(i));
+        // Regular files only: a folder or a link among the files is not renamed.
         struct stat status;
         if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path()
-            || ::lstat(QFile::encodeName(step.source).constData(), &status) != 0)
+            || ::lstat(QFile::encodeName(step.source).constData(), &status) != 0 || !S_ISREG(status.st_mode))
             continue;
         step.device = quint64(status.st_dev);
         step.inode = quint64(status.st_ino);
@@ -187,7 +188,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     QList<IQRenameJournal::Step> steps;
     const QList<int> stepOf = planSteps(files, targets, &steps);
     QString reason;
-    if (!steps.isEmpty() && !IQRenameJournal::record(steps, &reason)) {
+    IQRenameJournal journal;
+    if (!steps.isEmpty() && !journal.record(steps, &reason)) {
         emit renameRefused(reason);
         return {};
     }
@@ -203,6 +205,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     }
 
     QList<RenameResult> results;
+    // The files that could go neither on nor back.
+    QList<IQRenameJournal::Step> stillHidden;
     int i = 0;
     for (; i < files.size() && !stopRequested; ++i) {
         RenameResult result = beginFile(i, targets);
@@ -214,6 +218,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
                 const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
                 if (now != steps.at(step).source)
                     result.target = inFolderOf(files.at(i), now);
+                if (now == steps.at(step).temporary)
+                    stillHidden.append(steps.at(step));
             }
             reached(Stage::Final, i);
         } else if (!targets.at(i).isEmpty() && entryPath(result.target) == entryPath(files.at(i))) {
@@ -227,6 +233,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             continue;
         const IQRenameJournal::Step& step = steps.at(stepOf.at(i));
         const QString now = moveBack(step.temporary, step.source);
+        if (now == step.temporary)
+            stillHidden.append(step);
         if (now != step.source) {
             // Its name was given to another file: say where it is.
             RenameResult result;
@@ -236,8 +244,13 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             results.append(result);
         }
     }
-    if (!steps.isEmpty())
-        IQRenameJournal::clear();
+    // A file still hidden keeps the journal, narrowed to such files, for the
+    // next start or rename to try again; should narrowing fail, the whole
+    // plan stays.
+    if (stillHidden.isEmpty())
+        journal.clear();
+    else
+        journal.record(stillHidden);
     return results;
 }
 

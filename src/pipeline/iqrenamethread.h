@@ -19,7 +19,8 @@
 // folder and then to its new one, so a name that only another file of the
 // batch holds is free; a file whose second step fails goes back to its name.
 // The plan is saved first, so a crash in between can be finished or undone
-// (IQRenameRecovery); without a saved plan no file moves.
+// (IQRenameRecovery); without a saved plan no file moves. A file that can go
+// neither on nor back keeps the plan for the next start or rename.
 class IQRenameThread : public QThread, public QRunnable
 {
     Q_OBJECT
@@ -60,7 +61,7 @@ signals:
     // (reason in the system's words). renameFinished follows with no record.
     void renameRefused(QString reason);
     // Before its own files, the worker puts right what an earlier rename cut
-    // short by a crash left; emitted when it did.
+    // short by a crash left; emitted with a report per plan it found.
     void interruptedRenameRecovered(QList<IQRenameRecovery::Report> reports);
 
 public slots:

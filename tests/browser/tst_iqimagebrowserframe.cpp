@@ -375,10 +375,46 @@ private slots:
         QCOMPARE(browser.allFiles().at(1), shown);
     }
 
-    // A rename killed half-way is undone at the next start, and the user is
-    // told so in one sentence, with every file behind "Show Details".
+    void crashedRenameToldAtStart_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<bool>("renamed");
+        // Killed after 6 of 12 files had their temporary names: those 6 move
+        // back. (No translator is loaded here: the plural is the source's.)
+        QTest::newRow("undone") << "temporary" << 5
+                                << "A rename that was cut short has been undone: 6 file(s) were given their old names "
+                                   "back."
+                                << 6 << false;
+        QTest::newRow("undone, one file")
+            << "temporary" << 0
+            << "A rename that was cut short has been undone: 1 file(s) were given their old names back." << 1 << false;
+        // 4 of 12 had their new names: the other 8 get theirs.
+        QTest::newRow("finished") << "final" << 3
+                                  << "A rename that was cut short has been finished: 8 file(s) were given their new "
+                                     "names."
+                                  << 8 << true;
+        QTest::newRow("nothing moved yet")
+            << "planned" << -1 << "A rename was cut short before any file had moved, so no file had to move." << 0
+            << false;
+        QTest::newRow("every file renamed")
+            << "final" << 11 << "A rename was cut short after every file had its new name, so no file had to move."
+            << 0 << true;
+    }
+
+    // A rename killed half-way is finished or undone at the next start, and
+    // the user is told in one sentence how many files moved, with each of
+    // them behind "Show Details".
     void crashedRenameToldAtStart()
     {
+        QFETCH(QString, stage);
+        QFETCH(int, index);
+        QFETCH(QString, told);
+        QFETCH(int, moved);
+        QFETCH(bool, renamed);
+
         QTemporaryDir dir;
         QStringList files;
         for (int i = 0; i < 12; ++i) {
@@ -387,23 +423,31 @@ private slots:
         }
         QProcess helper;
         helper.start(QStringLiteral(RENAME_HELPER),
-                     {dir.path(), "temporary", "5", "1", QCoreApplication::applicationName()});
+                     {dir.path(), stage, QString::number(index), "1", QCoreApplication::applicationName()});
         QVERIFY(helper.waitForFinished(60000));
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
         Browser browser;
         QTRY_COMPARE_WITH_TIMEOUT(browser.recoveries.size(), 1, 20000);
         const auto& [text, details] = browser.recoveries.first();
-        QVERIFY2(text.startsWith("A rename that was cut short has been undone: 12 file"), qPrintable(text));
+        QCOMPARE(text, told);
         // One sentence: one full stop, at the end, on one line.
         QCOMPARE(text.count(QLatin1Char('.')), 1);
         QVERIFY(text.endsWith(QLatin1Char('.')) && !text.contains(QLatin1Char('\n')));
         QVERIFY(!browser.warned);
-        const QStringList lines = details.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), files.size());
+        const QStringList lines = details.isEmpty() ? QStringList() : details.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), moved);
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
         for (int i = 0; i < files.size(); ++i) {
-            QCOMPARE(lines.at(i), QFileInfo(files.at(i)).canonicalFilePath() + " has its old name");
-            QCOMPARE(readFile(files.at(i)), QByteArray::number(i));
+            const QString renamedTo = QStringLiteral("%1/renamed_%2.jpg").arg(dir.path()).arg(i + 1);
+            QCOMPARE(readFile(renamed ? renamedTo : files.at(i)), QByteArray::number(i));
+        }
+        for (const QString& line : lines) {
+            const QStringList ends = line.split(QStringLiteral(" → "));
+            QCOMPARE(ends.size(), 2);
+            QCOMPARE(QFileInfo(ends[0]).path(), folder);
+            QVERIFY(QFile::exists(ends[1]));
+            QCOMPARE(QFileInfo(ends[1]).fileName().startsWith("renamed_"), renamed);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
     }

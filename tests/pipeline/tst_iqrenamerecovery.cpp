@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pipeline/iqrenamejournal.h"
 #include "pipeline/iqrenamerecovery.h"
@@ -63,6 +65,8 @@ private slots:
     void neitherWayLeavesNothingHidden();
     void plantedJournalSetAside_data();
     void plantedJournalSetAside();
+    void heldJournalLeftAlone();
+    void ownIdNotOwnJournal();
     void oversizedPlanNotRecorded();
 };
 
@@ -76,11 +80,11 @@ void TestIQRenameRecovery::blockedWayTurnsBack()
     writeFile(dir.filePath("n_2.jpg"), "other");
     const QList<IQRenameJournal::Step> steps{step(dir, "a.jpg", "n_1.jpg", "n_1.jpg"),
                                              step(dir, "b.jpg", "n_2.jpg", ".b.jpg.renaming")};
-    bool moved = false;
-    const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps, &moved);
+    const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps);
 
-    QVERIFY(moved);
     QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(report.files.size(), 2);
+    QVERIFY(report.stuck.isEmpty());
     QCOMPARE(entries(dir.path()), (QStringList{"a.jpg", "b.jpg", "n_2.jpg"}));
     QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("a"));
     QCOMPARE(readFile(dir.filePath("b.jpg")), QByteArray("b"));
@@ -103,12 +107,15 @@ void TestIQRenameRecovery::neitherWayLeavesNothingHidden()
     const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps);
 
     QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Incomplete);
-    QCOMPARE(report.files.size(), 3);
-    QCOMPARE(report.files[0].target, dir.filePath("n_1.jpg"));
-    QCOMPARE(report.files[1].target, dir.filePath("b.jpg"));
-    QVERIFY(report.files[1].success);
-    QCOMPARE(report.files[2].target, dir.filePath(".c.jpg.renaming"));
-    QVERIFY(!report.files[2].success);
+    // Told: the one file moved, and the one still hidden; not the one that stayed.
+    QCOMPARE(report.files.size(), 1);
+    QCOMPARE(report.files[0].source, dir.filePath("b.jpg"));
+    QCOMPARE(report.files[0].target, dir.filePath("b.jpg"));
+    QVERIFY(report.files[0].success);
+    QCOMPARE(report.stuck.size(), 1);
+    QCOMPARE(report.stuck[0].source, dir.filePath("c.jpg"));
+    QCOMPARE(report.stuck[0].target, dir.filePath(".c.jpg.renaming"));
+    QVERIFY(!report.stuck[0].success);
     QCOMPARE(readFile(dir.filePath("b.jpg")), QByteArray("b"));
     for (const char* taken : {"a.jpg", "n_2.jpg", "c.jpg", "n_3.jpg"})
         QCOMPARE(readFile(dir.filePath(QString::fromLatin1(taken))), QByteArray("other"));
@@ -120,43 +127,51 @@ void TestIQRenameRecovery::plantedJournalSetAside_data()
     QTest::addColumn<QString>("planted");
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("kind"); // what is planted: file, folder, link or pipe
 
     const auto one = [](const char* folder, const char* source, const char* temporary, const char* target) {
         return QByteArray(R"({"pid":1,"folders":[{"folder":")") + folder + R"(","steps":[[")" + source + R"(",")"
             + temporary + R"(",")" + target + R"(","$ID"]]}]})";
     };
     QTest::newRow("as the rename writes it") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
-                                             << true;
+                                             << true << "file";
     QTest::newRow("numbered temporary") << ".a.jpg.renaming2" << one("$DIR", "a.jpg", ".a.jpg.renaming2", "b.jpg")
-                                        << true;
-    QTest::newRow("hidden target") << ".q.renaming" << one("$DIR", "q", ".q.renaming", ".bashrc") << false;
+                                        << true << "file";
+    QTest::newRow("hidden target") << ".q.renaming" << one("$DIR", "q", ".q.renaming", ".bashrc") << false << "file";
     QTest::newRow("hidden source") << "..bashrc.renaming" << one("$DIR", ".bashrc", "..bashrc.renaming", "x.jpg")
-                                   << false;
+                                   << false << "file";
     QTest::newRow("temporary of another file") << ".b.jpg.renaming"
-                                               << one("$DIR", "a.jpg", ".b.jpg.renaming", "c.jpg") << false;
+                                               << one("$DIR", "a.jpg", ".b.jpg.renaming", "c.jpg") << false << "file";
     QTest::newRow("temporary not ours") << ".a.jpg.renamingx" << one("$DIR", "a.jpg", ".a.jpg.renamingx", "c.jpg")
-                                        << false;
+                                        << false << "file";
     QTest::newRow("target in another folder") << ".a.jpg.renaming"
-                                              << one("$DIR", "a.jpg", ".a.jpg.renaming", "../c.jpg") << false;
+                                              << one("$DIR", "a.jpg", ".a.jpg.renaming", "../c.jpg") << false << "file";
     QTest::newRow("relative folder") << ".a.jpg.renaming" << one("tmp", "a.jpg", ".a.jpg.renaming", "c.jpg")
-                                     << false;
+                                     << false << "file";
     QTest::newRow("folder with ..") << ".a.jpg.renaming" << one("$DIR/../x", "a.jpg", ".a.jpg.renaming", "c.jpg")
-                                    << false;
+                                    << false << "file";
     QTest::newRow("two files to one name")
         << ".a.jpg.renaming"
         << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming","c.jpg","$ID"],)"
                       R"(["b.jpg",".b.jpg.renaming","c.jpg","$ID"]]}]})")
-        << false;
+        << false << "file";
     QTest::newRow("no file id") << ".a.jpg.renaming"
                                 << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming",)"
                                               R"("c.jpg","x"]]}]})")
-                                << false;
-    QTest::newRow("not JSON") << ".a.jpg.renaming" << QByteArray("{\"folders\":[") << false;
+                                << false << "file";
+    QTest::newRow("not JSON") << ".a.jpg.renaming" << QByteArray("{\"folders\":[") << false << "file";
     // Valid, but larger than a journal is read.
     QTest::newRow("too large") << ".a.jpg.renaming"
                                << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
                                       + QByteArray(int(IQRenameJournal::kMaximumBytes), ' ')
-                               << false;
+                               << false << "file";
+    // A batch rename moves regular files only.
+    QTest::newRow("names a folder") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
+                                    << false << "folder";
+    QTest::newRow("names a link") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg") << false
+                                  << "link";
+    QTest::newRow("names a pipe") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg") << false
+                                  << "pipe";
 }
 
 // A journal the rename would not write is renamed out of the way unread:
@@ -166,10 +181,18 @@ void TestIQRenameRecovery::plantedJournalSetAside()
     QFETCH(QString, planted);
     QFETCH(QByteArray, journal);
     QFETCH(bool, trusted);
+    QFETCH(QString, kind);
 
     QTemporaryDir dir;
     const QString plantedPath = dir.filePath(planted);
-    writeFile(plantedPath, "planted");
+    if (kind == "folder")
+        QVERIFY(QDir(dir.path()).mkdir(planted));
+    else if (kind == "link")
+        QVERIFY(QFile::link(QStringLiteral("/etc"), plantedPath));
+    else if (kind == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(plantedPath).constData(), 0600), 0);
+    else
+        writeFile(plantedPath, "planted");
     journal.replace("$DIR", QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()));
     journal.replace("$ID", fileId(plantedPath).toLatin1());
     writeFile(goneJournal(), journal);
@@ -179,6 +202,7 @@ void TestIQRenameRecovery::plantedJournalSetAside()
     QVERIFY(!QFile::exists(goneJournal()));
     if (trusted) {
         QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+        QCOMPARE(reports[0].files.size(), 1);
         QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
         QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("planted"));
     } else {
@@ -186,11 +210,89 @@ void TestIQRenameRecovery::plantedJournalSetAside()
         QVERIFY(reports[0].files.isEmpty());
         QCOMPARE(reports[0].journal, goneJournal() + ".set-aside");
         QCOMPARE(readFile(reports[0].journal), journal);
-        QCOMPARE(entries(dir.path()), QStringList{planted});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{planted});
         QVERIFY(!QFile::exists(QDir::home().filePath(".bashrc.renaming")));
     }
     // Set aside once, not read again.
     QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+}
+
+namespace {
+
+// A journal of one file, a.jpg -> b.jpg in dir, that a crash left after the
+// first step, written by this process.
+QList<IQRenameJournal::Step> hiddenAfterFirstStep(const QTemporaryDir& dir)
+{
+    writeFile(dir.filePath(".a.jpg.renaming"), "a");
+    return {step(dir, "a.jpg", "b.jpg", ".a.jpg.renaming")};
+}
+
+QStringList journals()
+{
+    return QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// A journal whose lock is held belongs to a rename still going on: no
+// recovery touches it, in this process or another, until the lock is free.
+void TestIQRenameRecovery::heldJournalLeftAlone()
+{
+    QTemporaryDir dir;
+    const QList<IQRenameJournal::Step> steps = hiddenAfterFirstStep(dir);
+    {
+        IQRenameJournal journal;
+        QVERIFY(journal.record(steps));
+        QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+        // Held through another descriptor, as another program would hold it.
+        const int other = ::open(QFile::encodeName(journal.file()).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+        ::close(other);
+        QCOMPARE(entries(dir.path()), QStringList{".a.jpg.renaming"});
+    }
+    // Let go without being cleared: a rename that could not finish.
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
+    QVERIFY(journals().isEmpty());
+}
+
+// A journal under this process's id whose lock it does not hold was left by
+// an earlier process of the same id: it is recovered, and a new rename's
+// journal goes beside it, never over it.
+void TestIQRenameRecovery::ownIdNotOwnJournal()
+{
+    QTemporaryDir dir;
+    const QString earlier
+        = IQRenameJournal::folder() + QStringLiteral("/renaming-%1.json").arg(QCoreApplication::applicationPid());
+    {
+        IQRenameJournal journal;
+        QVERIFY(journal.record(hiddenAfterFirstStep(dir)));
+        QCOMPARE(journal.file(), earlier);
+        // Left as a killed process leaves it: the file stays, the lock goes.
+        QVERIFY(QFile::copy(earlier, earlier + ".copy"));
+        journal.clear();
+        QVERIFY(QFile::rename(earlier + ".copy", earlier));
+    }
+    const QByteArray planned = readFile(earlier);
+
+    QTemporaryDir other;
+    writeFile(other.filePath("c.jpg"), "c");
+    IQRenameJournal journal;
+    QVERIFY(journal.record({step(other, "c.jpg", "d.jpg", "c.jpg")}));
+    QVERIFY(journal.file() != earlier);
+    QCOMPARE(readFile(earlier), planned);
+
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].files.size(), 1);
+    QCOMPARE(reports[0].files[0].target, dir.filePath("a.jpg"));
+    QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
+    QCOMPARE(journals(), QStringList{QFileInfo(journal.file()).fileName()});
+    journal.clear();
 }
 
 // A plan too large to read back is not written, and the rename does not start.
@@ -204,13 +306,15 @@ void TestIQRenameRecovery::oversizedPlanNotRecorded()
                       QStringLiteral("/pictures/new_%1.jpg").arg(i), 1, quint64(i)});
     }
     QString reason;
-    QVERIFY(!IQRenameJournal::record(steps, &reason));
+    IQRenameJournal journal;
+    QVERIFY(!journal.record(steps, &reason));
     QVERIFY(!reason.isEmpty());
-    QVERIFY(QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(journals().isEmpty());
 
     steps.resize(100);
-    QVERIFY(IQRenameJournal::record(steps, &reason));
-    IQRenameJournal::clear();
+    QVERIFY(journal.record(steps, &reason));
+    journal.clear();
+    QVERIFY(journals().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameRecovery)

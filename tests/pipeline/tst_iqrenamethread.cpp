@@ -10,8 +10,19 @@
 #include "pipeline/iqrenamejournal.h"
 #include "pipeline/iqrenamerecovery.h"
 #include "pipeline/iqrenamethread.h"
+#include "tests/testsupport/plainuser.h"
 #include "tests/testsupport/renamefixtures.h"
 #include "tests/testsupport/testfiles.h"
+
+#include <optional>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 class TestIQRenameThread : public QObject
 {
@@ -35,6 +46,7 @@ private slots:
     void workerOwnsItsSettings();
     void crashIsFinishedOrUndone_data();
     void crashIsFinishedOrUndone();
+    void failedMoveBackKeepsJournal();
     void unsavedPlanRenamesNothing();
 };
 
@@ -357,6 +369,43 @@ QMap<QString, QByteArray> checksums(const QString& folder)
     return sums;
 }
 
+QStringList journals()
+{
+    return QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A child process started without QProcess, which would collect it as soon
+// as it ends: the test decides when it stops being a zombie.
+pid_t spawn(const QStringList& arguments)
+{
+    QList<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes << QFile::encodeName(argument);
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    return pid;
+}
+
+// Waits until the child has ended, leaving it a zombie; its end signal.
+int waitEndedKeptAsZombie(pid_t pid)
+{
+    siginfo_t info = {};
+    if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOWAIT) != 0 || info.si_code != CLD_KILLED)
+        return 0;
+    return info.si_status;
+}
+
+void collect(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
 } // namespace
 
 void TestIQRenameThread::crashIsFinishedOrUndone_data()
@@ -366,24 +415,40 @@ void TestIQRenameThread::crashIsFinishedOrUndone_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("shifted"); // the new names are the batch's own old ones, moved up by one
     QTest::addColumn<bool>("finished");
-    QTest::addColumn<bool>("told");
+    QTest::addColumn<int>("moved"); // how many files the recovery moves
+    // Who the journal's process id belongs to when the recovery starts: the
+    // killed rename, collected ("ended") or not yet ("zombie"); another living
+    // process ("other"); this process ("own").
+    QTest::addColumn<QString>("owner");
 
-    for (const bool link : {false, true}) {
-        const char* const where = link ? "link" : "plain";
-        QTest::addRow("%s: plan saved, nothing moved", where) << link << "planned" << -1 << false << false << false;
-        QTest::addRow("%s: first temporary", where) << link << "temporary" << 0 << false << false << true;
-        QTest::addRow("%s: half the temporaries", where) << link << "temporary" << 9 << false << false << true;
-        QTest::addRow("%s: every temporary", where) << link << "temporary" << 19 << false << false << true;
-        QTest::addRow("%s: first new name", where) << link << "final" << 0 << false << true << true;
-        QTest::addRow("%s: half the new names", where) << link << "final" << 9 << false << true << true;
-        QTest::addRow("%s: every new name", where) << link << "final" << 19 << false << true << false;
-        QTest::addRow("%s: shifted, half the temporaries", where) << link << "temporary" << 9 << true << false << true;
-        QTest::addRow("%s: shifted, half the new names", where) << link << "final" << 9 << true << true << true;
+    const int count = 20;
+    for (const char* owner : {"ended", "zombie", "other", "own"}) {
+        for (const bool link : {false, true}) {
+            const char* const where = link ? "link" : "plain";
+            const auto row = [&](const char* what, const char* stage, int index, bool shifted, bool finished) {
+                const int moved = QByteArray(stage) == "planned" ? 0
+                    : QByteArray(stage) == "temporary"            ? index + 1
+                                                                  : count - index - 1;
+                QTest::addRow("%s, %s: %s", owner, where, what)
+                    << link << stage << index << shifted << finished << moved << owner;
+            };
+            row("plan saved, nothing moved", "planned", -1, false, false);
+            row("first temporary", "temporary", 0, false, false);
+            row("half the temporaries", "temporary", 9, false, false);
+            row("every temporary", "temporary", 19, false, false);
+            row("first new name", "final", 0, false, true);
+            row("half the new names", "final", 9, false, true);
+            row("every new name", "final", 19, false, true);
+            row("shifted, half the temporaries", "temporary", 9, true, false);
+            row("shifted, half the new names", "final", 9, true, true);
+        }
     }
 }
 
 // A rename killed at any point leaves, once recovered, every file under its
-// old name or every file under its new one: nothing hidden, no content changed.
+// old name or every file under its new one: nothing hidden, no content
+// changed. The recovery starts at once, whatever else answers to the
+// journal's process id, and tells how many files it moved.
 void TestIQRenameThread::crashIsFinishedOrUndone()
 {
     QFETCH(bool, throughLink);
@@ -391,7 +456,8 @@ void TestIQRenameThread::crashIsFinishedOrUndone()
     QFETCH(int, index);
     QFETCH(bool, shifted);
     QFETCH(bool, finished);
-    QFETCH(bool, told);
+    QFETCH(int, moved);
+    QFETCH(QString, owner);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("real"));
@@ -412,28 +478,124 @@ void TestIQRenameThread::crashIsFinishedOrUndone()
     for (int i = 0; i < order.size(); ++i)
         after.insert(QStringLiteral("renamed_%1.jpg").arg(start + i), before.value(order.at(i)));
 
-    QProcess helper;
-    helper.start(QStringLiteral(RENAME_HELPER), {folder, stage, QString::number(index), QString::number(start)});
-    QVERIFY(helper.waitForFinished(60000));
-    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    const pid_t helper
+        = spawn({QStringLiteral(RENAME_HELPER), folder, stage, QString::number(index), QString::number(start)});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    QCOMPARE(journals().size(), 1);
+    const QString journal = QDir(IQRenameJournal::folder()).filePath(journals().first());
+    pid_t other = -1;
+    if (owner == "ended") {
+        collect(helper);
+    } else if (owner == "zombie") {
+        // Not collected yet: to the system the id still names a process.
+        QCOMPARE(::kill(helper, 0), 0);
+    } else {
+        collect(helper);
+        qint64 id = QCoreApplication::applicationPid();
+        if (owner == "other") {
+            other = spawn({QStringLiteral("sleep"), QStringLiteral("600")});
+            QVERIFY(other > 0);
+            id = other;
+        }
+        QVERIFY(QFile::rename(journal, IQRenameJournal::folder() + QStringLiteral("/renaming-%1.json").arg(id)));
+    }
 
     const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    if (owner == "zombie")
+        collect(helper);
+    if (other > 0) {
+        ::kill(other, SIGKILL);
+        collect(other);
+    }
     QCOMPARE(checksums(real), finished ? after : before);
-    QCOMPARE(reports.size(), told ? 1 : 0);
-    if (told) {
-        const IQRenameRecovery::Report& report = reports.first();
-        QCOMPARE(report.outcome,
-                 finished ? IQRenameRecovery::Outcome::Finished : IQRenameRecovery::Outcome::Undone);
-        QCOMPARE(report.files.size(), count);
-        for (const RenameResult& file : report.files) {
-            QVERIFY(file.success);
-            // Told in the form the journal keeps: the folder resolved.
-            QCOMPARE(QFileInfo(file.target).path(), QFileInfo(real).canonicalFilePath());
-        }
+    QCOMPARE(reports.size(), 1);
+    const IQRenameRecovery::Report& report = reports.first();
+    QCOMPARE(report.outcome, finished ? IQRenameRecovery::Outcome::Finished : IQRenameRecovery::Outcome::Undone);
+    QVERIFY(report.stuck.isEmpty());
+    QCOMPARE(report.files.size(), moved);
+    for (const RenameResult& file : report.files) {
+        QVERIFY(file.success);
+        QVERIFY(QFile::exists(file.target));
+        QCOMPARE(file.target == file.source, !finished);
+        // Told in the form the journal keeps: the folder resolved.
+        QCOMPARE(QFileInfo(file.target).path(), QFileInfo(real).canonicalFilePath());
     }
     // Nothing is left to recover.
     QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
-    QVERIFY(QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(journals().isEmpty());
+}
+
+namespace {
+
+// Makes the folder read-only for the second step: as root permissions stop
+// nothing, so the second step runs as a plain user.
+class FolderLockedAfterFirstStep : public IQRenameThread
+{
+public:
+    FolderLockedAfterFirstStep(const QStringList& files, const IQConvertSettings* settings, const QString& folder)
+        : IQRenameThread(files, settings, QString(), 0)
+        , folder(folder)
+        , last(int(files.size()) - 1)
+    { }
+
+    bool locked = false;
+
+protected:
+    void reached(Stage stage, int index) override
+    {
+        if (stage == Stage::Temporary && index == last) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther);
+            user.emplace();
+            locked = user->ok();
+        } else if (stage == Stage::Final && index == last) {
+            user.reset();
+        }
+    }
+
+private:
+    QString folder;
+    int last;
+    std::optional<PlainUser> user;
+};
+
+} // namespace
+
+// Files that can go neither to their new names nor back keep the journal;
+// the next recovery, the folder writable again, puts them back.
+void TestIQRenameThread::failedMoveBackKeepsJournal()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        paths << dir.filePath(QString::fromLatin1(name));
+        writeFile(paths.last(), name);
+    }
+    const QMap<QString, QByteArray> before = checksums(dir.path());
+    IQConvertSettings settings;
+    FolderLockedAfterFirstStep worker(paths, &settings, dir.path());
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+    QVERIFY(worker.locked);
+
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), paths.size());
+    for (const RenameResult& result : results)
+        QVERIFY(!result.success);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList());
+    QCOMPARE(journals().size(), 1);
+
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner));
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), paths.size());
+    QCOMPARE(checksums(dir.path()), before);
+    QVERIFY(journals().isEmpty());
 }
 
 // Without a saved plan no file moves: a crash could leave them hidden.
