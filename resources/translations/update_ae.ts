@@ -140,8 +140,8 @@
         <translation>هل تريد بالتأكيد إلغاء التنزيل؟ هذا تحديث إلزامي، والخروج الآن سيغلق التطبيق</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>التحديث غير موقَّع من ناشره، لذلك لن يُشغَّل هنا. سيُفتح عنوانه في المتصفح بدلًا من ذلك.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>فشل التحقق من توقيع التحديث الذي تم تنزيله، لذلك لم يُحتفَظ به.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -169,6 +169,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>لا تتوفر تحديثات في الوقت الحالي</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>عنوان التحديث ليس عنوان https، لذلك لا يُجرى أي تحقق من التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>عنوان التحديث ليس عنوان https، لذلك لم يُفتح.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>عنوان تنزيل التحديث ليس عنوان https، لذلك لم يُنزَّل أي شيء.</translation>
     </message>
 </context>
 </TS>

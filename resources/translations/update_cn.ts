@@ -120,8 +120,8 @@
         <translation>確定要取消下載嗎？這是強制更新，現在離開將關閉應用程式</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>此更新未經發行者簽署，因此不會在此執行。將改為在瀏覽器中開啟其網址。</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>下載的更新未通過簽章檢查，因此未保留。</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -149,6 +149,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>目前沒有可用的更新</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>更新位址不是 https 位址，因此不會檢查更新。</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>更新的位址不是 https 位址，因此未開啟。</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>更新的下載位址不是 https 位址，因此未下載任何內容。</translation>
     </message>
 </context>
 </TS>

@@ -124,8 +124,8 @@
         <translation>Er du sikker på, at du vil annullere overførslen? Dette er en obligatorisk opdatering, og hvis du afslutter nu, lukkes programmet</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Opdateringen er ikke signeret af udgiveren, så den startes ikke herfra. Dens adresse åbnes i stedet i din browser.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Den hentede opdatering bestod ikke signaturkontrollen og blev ikke gemt.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Der er ingen tilgængelige opdateringer i øjeblikket</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Opdateringsadressen er ikke en https-adresse, så der søges ikke efter opdateringer.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Opdateringens adresse er ikke en https-adresse, så den blev ikke åbnet.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Opdateringens downloadadresse er ikke en https-adresse, så intet blev hentet.</translation>
     </message>
 </context>
 </TS>

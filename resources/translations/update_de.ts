@@ -124,8 +124,8 @@
         <translation>Möchten Sie den Download wirklich abbrechen? Dies ist ein Pflicht-Update; wenn Sie jetzt abbrechen, wird die Anwendung geschlossen</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Das Update ist nicht vom Herausgeber signiert und wird deshalb hier nicht gestartet. Seine Adresse wird stattdessen in Ihrem Browser geöffnet.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Das heruntergeladene Update hat die Signaturprüfung nicht bestanden und wurde nicht behalten.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Zurzeit sind keine Updates verfügbar</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Die Update-Adresse ist keine https-Adresse, daher wird nicht nach Updates gesucht.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Die Adresse des Updates ist keine https-Adresse und wurde deshalb nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Die Download-Adresse des Updates ist keine https-Adresse, daher wurde nichts heruntergeladen.</translation>
     </message>
 </context>
 </TS>

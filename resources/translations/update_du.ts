@@ -124,8 +124,8 @@
         <translation>Weet je zeker dat je de download wilt annuleren? Dit is een verplichte update; als je nu stopt, wordt de toepassing gesloten</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>De update is niet ondertekend door de uitgever en wordt hier daarom niet gestart. Het adres wordt in plaats daarvan in je browser geopend.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>De gedownloade update heeft de handtekeningcontrole niet doorstaan en is niet bewaard.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Er zijn momenteel geen updates beschikbaar</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Het update-adres is geen https-adres, dus er wordt niet op updates gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Het adres van de update is geen https-adres en is daarom niet geopend.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Het downloadadres van de update is geen https-adres, dus er is niets gedownload.</translation>
     </message>
 </context>
 </TS>

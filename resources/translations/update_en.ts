@@ -124,8 +124,8 @@
         <translation>Are you sure you want to cancel the download? This is a mandatory update, exiting now will close the application</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>The downloaded update failed its signature check and was not kept.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>No updates are available for the moment</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>The update address is not an https address, so no update check is made.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>The update&apos;s address is not an https address, so it was not opened.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>The update&apos;s download address is not an https address, so nothing was downloaded.</translation>
     </message>
 </context>
 </TS>

@@ -124,8 +124,8 @@
         <translation>Voulez-vous vraiment annuler le téléchargement&#x202f;? Cette mise à jour est obligatoire&#xa0;: quitter maintenant fermera l&apos;application</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>La mise à jour n&apos;est pas signée par son éditeur&#x202f;; elle n&apos;est donc pas lancée ici. Son adresse s&apos;ouvre à la place dans votre navigateur.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>La mise à jour téléchargée n&apos;a pas passé la vérification de sa signature et n&apos;a pas été conservée.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Aucune mise à jour n&apos;est disponible pour le moment</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>L&apos;adresse de mise à jour n&apos;est pas une adresse https, aucune recherche de mise à jour n&apos;est donc effectuée.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>L&apos;adresse de la mise à jour n&apos;est pas une adresse https, elle n&apos;a donc pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>L&apos;adresse de téléchargement de la mise à jour n&apos;est pas une adresse https, rien n&apos;a donc été téléchargé.</translation>
     </message>
 </context>
 </TS>

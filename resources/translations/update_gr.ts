@@ -124,8 +124,8 @@
         <translation>Είστε βέβαιοι ότι θέλετε να ακυρώσετε τη λήψη; Αυτή είναι υποχρεωτική ενημέρωση· αν βγείτε τώρα, η εφαρμογή θα κλείσει</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Η ενημέρωση δεν είναι υπογεγραμμένη από τον εκδότη της, γι&apos; αυτό δεν εκκινείται εδώ. Η διεύθυνσή της ανοίγει αντί γι&apos; αυτό στο πρόγραμμα περιήγησής σας.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Η ενημέρωση που λήφθηκε απέτυχε στον έλεγχο υπογραφής και δεν διατηρήθηκε.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Δεν υπάρχουν διαθέσιμες ενημερώσεις αυτήν τη στιγμή</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Η διεύθυνση ενημερώσεων δεν είναι διεύθυνση https, γι&apos; αυτό δεν γίνεται έλεγχος για ενημερώσεις.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Η διεύθυνση της ενημέρωσης δεν είναι διεύθυνση https, γι&apos; αυτό δεν άνοιξε.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Η διεύθυνση λήψης της ενημέρωσης δεν είναι διεύθυνση https, γι&apos; αυτό δεν λήφθηκε τίποτα.</translation>
     </message>
 </context>
 </TS>

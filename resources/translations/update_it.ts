@@ -124,8 +124,8 @@
         <translation>Annullare il download? Questo è un aggiornamento obbligatorio: uscendo ora l&apos;applicazione verrà chiusa</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>L&apos;aggiornamento non è firmato dal suo editore, quindi non viene avviato qui. Il suo indirizzo si apre invece nel browser.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>L&apos;aggiornamento scaricato non ha superato il controllo della firma e non è stato conservato.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Al momento non sono disponibili aggiornamenti</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>L&apos;indirizzo degli aggiornamenti non è un indirizzo https, quindi non viene eseguito alcun controllo degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>L&apos;indirizzo dell&apos;aggiornamento non è un indirizzo https, quindi non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>L&apos;indirizzo di download dell&apos;aggiornamento non è un indirizzo https, quindi non è stato scaricato nulla.</translation>
     </message>
 </context>
 </TS>

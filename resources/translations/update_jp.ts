@@ -120,8 +120,8 @@
         <translation>ダウンロードをキャンセルしますか？これは必須の更新です。ここで終了するとアプリケーションが閉じます</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>この更新プログラムは発行元の署名がないため、ここでは起動しません。代わりにそのアドレスをブラウザーで開きます。</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>ダウンロードした更新プログラムは署名の確認に失敗したため、保存されませんでした。</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -149,6 +149,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>現在利用できる更新プログラムはありません</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>更新プログラムのアドレスが https アドレスではないため、更新の確認は行いません。</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>更新プログラムのアドレスが https アドレスではないため、開きませんでした。</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>更新プログラムのダウンロード アドレスが https アドレスではないため、何もダウンロードしませんでした。</translation>
     </message>
 </context>
 </TS>

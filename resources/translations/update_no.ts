@@ -124,8 +124,8 @@
         <translation>Er du sikker på at du vil avbryte nedlastingen? Dette er en obligatorisk oppdatering, og avslutter du nå, lukkes programmet</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Oppdateringen er ikke signert av utgiveren, så den startes ikke herfra. Adressen åpnes i stedet i nettleseren.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Den nedlastede oppdateringen besto ikke signaturkontrollen og ble ikke beholdt.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Ingen oppdateringer er tilgjengelige for øyeblikket</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Oppdateringsadressen er ikke en https-adresse, så det ses ikke etter oppdateringer.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Oppdateringens adresse er ikke en https-adresse, så den ble ikke åpnet.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Oppdateringens nedlastingsadresse er ikke en https-adresse, så ingenting ble lastet ned.</translation>
     </message>
 </context>
 </TS>

@@ -124,8 +124,8 @@
         <translation>Tem a certeza de que pretende cancelar a transferência? Esta é uma atualização obrigatória; sair agora fechará a aplicação</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>A atualização não está assinada pelo seu editor, por isso não é iniciada aqui. Em vez disso, o seu endereço abre-se no navegador.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>A atualização transferida falhou a verificação da assinatura e não foi guardada.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>De momento, não existem atualizações disponíveis</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>O endereço de atualização não é um endereço https, por isso não é feita nenhuma verificação de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>O endereço da atualização não é um endereço https, por isso não foi aberto.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>O endereço de transferência da atualização não é um endereço https, por isso nada foi transferido.</translation>
     </message>
 </context>
 </TS>

@@ -128,8 +128,8 @@
         <translation>Отменить загрузку? Это обязательное обновление: если выйти сейчас, приложение будет закрыто</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Обновление не подписано издателем, поэтому здесь оно не запускается. Вместо этого его адрес откроется в браузере.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Загруженное обновление не прошло проверку подписи и не было сохранено.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -157,6 +157,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Обновлений пока нет</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Адрес обновлений не является адресом https, поэтому проверка обновлений не выполняется.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Адрес обновления не является адресом https, поэтому он не был открыт.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Адрес загрузки обновления не является адресом https, поэтому ничего не было загружено.</translation>
     </message>
 </context>
 </TS>

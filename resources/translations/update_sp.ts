@@ -124,8 +124,8 @@
         <translation>¿Seguro que quieres cancelar la descarga? Esta actualización es obligatoria; si sales ahora, se cerrará la aplicación</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>La actualización no está firmada por su editor, así que no se inicia aquí. En su lugar, su dirección se abre en el navegador.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>La actualización descargada no ha superado la comprobación de su firma y no se ha conservado.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>No hay actualizaciones disponibles en este momento</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>La dirección de actualizaciones no es una dirección https, así que no se buscan actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>La dirección de la actualización no es una dirección https, así que no se ha abierto.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>La dirección de descarga de la actualización no es una dirección https, así que no se ha descargado nada.</translation>
     </message>
 </context>
 </TS>

@@ -124,8 +124,8 @@
         <translation>Vill du avbryta hämtningen? Det här är en obligatorisk uppdatering, och om du avslutar nu stängs programmet</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Uppdateringen är inte signerad av utgivaren och startas därför inte här. Dess adress öppnas i stället i webbläsaren.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>Den hämtade uppdateringen klarade inte signaturkontrollen och sparades inte.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -153,6 +153,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Inga uppdateringar är tillgängliga för tillfället</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Uppdateringsadressen är inte en https-adress, så ingen sökning efter uppdateringar görs.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Uppdateringens adress är inte en https-adress, så den öppnades inte.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Uppdateringens hämtningsadress är inte en https-adress, så ingenting hämtades.</translation>
     </message>
 </context>
 </TS>

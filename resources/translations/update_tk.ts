@@ -120,8 +120,8 @@
         <translation>İndirmeyi iptal etmek istediğinizden emin misiniz? Bu zorunlu bir güncellemedir, şimdi çıkarsanız uygulama kapanır</translation>
     </message>
     <message>
-        <source>The update is not signed by its publisher, so it is not started here. Its address opens in your browser instead.</source>
-        <translation>Güncelleme yayıncısı tarafından imzalanmamış, bu yüzden burada başlatılmıyor. Bunun yerine adresi tarayıcınızda açılır.</translation>
+        <source>The downloaded update failed its signature check and was not kept.</source>
+        <translation>İndirilen güncelleme imza denetiminden geçemedi ve saklanmadı.</translation>
     </message>
     <message>
         <source>The downloaded update has changed since it was checked, so it was not started.</source>
@@ -149,6 +149,18 @@
     <message>
         <source>No updates are available for the moment</source>
         <translation>Şu anda kullanılabilir güncelleme yok</translation>
+    </message>
+    <message>
+        <source>The update address is not an https address, so no update check is made.</source>
+        <translation>Güncelleme adresi bir https adresi değil, bu yüzden güncelleme denetimi yapılmıyor.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not an https address, so it was not opened.</source>
+        <translation>Güncellemenin adresi bir https adresi değil, bu yüzden açılmadı.</translation>
+    </message>
+    <message>
+        <source>The update&apos;s download address is not an https address, so nothing was downloaded.</source>
+        <translation>Güncellemenin indirme adresi bir https adresi değil, bu yüzden hiçbir şey indirilmedi.</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
-// A reserved example host: nothing real is contacted until a real one is set.
+// A reserved example host, which the update checker never contacts: nothing
+// is looked up until a real address is set.
 const char kBuiltInUpdateUrl[] = "https://update.pelvora.example/update/update.json";
 // The publisher's release key; its private half is kept off this repository
 // by whoever signs releases.
@@ -60,18 +60,10 @@ QString builtInUpdateUrl()
 
 QString updateUrl()
 {
-    QSettings* settings = configSettings();
-    const QString key = QStringLiteral("checkupdate/url");
-    if (!settings->contains(key))
-        return builtInUpdateUrl();
-    const QString url = settings->value(key).toString();
-    if (url.isEmpty())
-        return url;
-    const QUrl parsed(url, QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
-        || parsed.host().isEmpty())
-        return builtInUpdateUrl();
-    return url;
+    // An address that is not https is passed on as it is: the update checker
+    // refuses it and says so, where swapping in the built-in one would hide
+    // the mistake.
+    return configSettings()->value(QStringLiteral("checkupdate/url"), builtInUpdateUrl()).toString();
 }
 
 QString builtInUpdatePublicKey()

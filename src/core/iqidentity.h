@@ -13,9 +13,9 @@ QString rightsLineText();
 
 // "Settings.ini" in the application's own configuration folder; read only.
 QSettings* configSettings();
-// The update manifest address: "checkupdate/url" from configSettings() when it
-// is an https address, the built-in address when the key is absent or unsafe,
-// and "" when the key is present but empty.
+// The update manifest address: "checkupdate/url" from configSettings() as it
+// is set, the built-in address when the key is absent. The update checker
+// contacts https addresses only, and never the built-in one.
 QString updateUrl();
 QString builtInUpdateUrl();
 // The public key update installers must be signed with (the base64 line of a

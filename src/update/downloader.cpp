@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -173,7 +172,6 @@ void Downloader::setUrlId(QString url)
 void Downloader::startDownload(QUrl url)
 {
     m_hops = 0;
-    m_sourceUrl = url;
     request(url);
 }
 
@@ -238,9 +236,13 @@ void Downloader::request(const QUrl& url)
 
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // HTTP/1.1, where the read buffer's limit holds the connection back: the
+    // server can send no faster than the file is written.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
     m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(updatepolicy::kReadBufferBytes);
     m_startTime = QDateTime::currentSecsSinceEpoch();
 
     if (!m_downloadDir.exists())
@@ -253,6 +255,7 @@ void Downloader::request(const QUrl& url)
     m_writeFailed = false;
     m_verified = false;
 
+    connect(m_reply, &QNetworkReply::readyRead, this, &Downloader::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &Downloader::updateProgress);
     connect(m_reply, &QNetworkReply::finished, this, &Downloader::finished);
 
@@ -287,7 +290,7 @@ void Downloader::finished()
 
     writeFile(0, 0);
     if (!m_reply)
-        return; // stopped: larger than declared
+        return; // stopped: larger than declared, or not written
     if (!partialIsVerified()) {
         qDebug() << "Update download does not match its size or checksum";
         QFile::remove(partialPath());
@@ -411,10 +414,16 @@ void Downloader::writeFile(qlonglong received, qlonglong total)
         stopOversized();
         return;
     }
-    QFile file(partialPath());
-    // Unopenable now: the data stays buffered in the reply for the next call.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (m_reply->bytesAvailable() <= 0)
         return;
+    // The reply holds at most its small read buffer, and reads no more from
+    // the connection until that is taken: a file that cannot take it ends the
+    // download rather than stalling it.
+    QFile file(partialPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        stopUnwritten();
+        return;
+    }
     const QByteArray data = m_reply->readAll();
     if (file.write(data) != data.size() || !file.flush())
         m_writeFailed = true;
@@ -423,6 +432,8 @@ void Downloader::writeFile(qlonglong received, qlonglong total)
         m_writeFailed = true;
     m_hash.addData(data);
     m_written += data.size();
+    if (m_writeFailed)
+        stopUnwritten();
 }
 
 void Downloader::calculateSizes(qlonglong received, qlonglong total)
@@ -440,7 +451,6 @@ void Downloader::updateProgress(qlonglong received, qlonglong total)
         m_ui->progressBar->setValue(-1);
         m_ui->downloadLabel->setText(tr("Downloading updates..."));
         m_ui->timeLabel->setText(tr("Time remaining: unknown"));
-        // Without a size every chunk is still kept.
         writeFile(received, total);
         return;
     }
@@ -466,7 +476,11 @@ void Downloader::calculateTimeRemaining(qlonglong received, qlonglong total)
     m_ui->timeLabel->setText(tr("Time remaining: %1").arg(timeRemainingText(remaining)));
 }
 
-void Downloader::onReadyRead() {}
+void Downloader::onReadyRead()
+{
+    // Every chunk is written out as it comes, so the reply's buffer frees up.
+    writeFile(-1, -1);
+}
 
 void Downloader::onError(QNetworkReply::NetworkError error)
 {
@@ -478,7 +492,9 @@ void Downloader::clearUp()
     if (!m_reply)
         return;
     disconnect(m_reply, nullptr, this, nullptr);
-    m_reply->close();
+    // Aborted, not only closed: the connection goes now, not once the reply
+    // is deleted, which waits while a message box is open.
+    m_reply->abort();
     m_reply->deleteLater();
     m_reply = nullptr;
 }
@@ -550,8 +566,19 @@ void Downloader::stopOversized()
     showFailure();
 }
 
+void Downloader::stopUnwritten()
+{
+    qDebug() << "Update download stopped: it could not be written to" << partialPath();
+    clearUp();
+    QFile::remove(partialPath());
+    m_written = 0;
+    showFailure();
+}
+
 void Downloader::showFailure()
 {
+    // Nothing more is read while the box waits for its answer.
+    clearUp();
     QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
     if (m_mandatoryUpdate)
         emit quitRequested();
@@ -559,16 +586,17 @@ void Downloader::showFailure()
 
 void Downloader::refuseUnsigned()
 {
+    // A signature that fails points at a tampered server or manifest: the
+    // file is gone and nothing leads the user to it again.
+    clearUp();
     m_ui->openButton->setEnabled(false);
     m_ui->openButton->setVisible(false);
-    QMessageBox::warning(this, tr("Updater"),
-                         tr("The update is not signed by its publisher, so it is not started here. Its address "
-                            "opens in your browser instead."),
-                         QMessageBox::Close);
-    clearUp();
+    QMessageBox::critical(this, tr("Error"),
+                          tr("The downloaded update failed its signature check and was not kept."),
+                          QMessageBox::Close);
     hide();
-    if (updatepolicy::isHttps(m_sourceUrl))
-        QDesktopServices::openUrl(m_sourceUrl);
+    if (m_mandatoryUpdate)
+        emit quitRequested();
 }
 
 void Downloader::refuseChanged()

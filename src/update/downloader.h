@@ -105,9 +105,11 @@ private:
     qint64 allowedSize() const;
     // Ends a download that has grown past its allowed size and drops its part.
     void stopOversized();
+    // Ends a download whose part cannot be written, and drops the part.
+    void stopUnwritten();
     void showFailure();
-    // An installer without a valid signature is never started here; its
-    // address goes to the browser instead.
+    // An installer whose signature does not verify is removed and neither
+    // started nor offered anywhere else.
     void refuseUnsigned();
     void refuseChanged();
     QString filePath() const;
@@ -130,7 +132,6 @@ private:
     QByteArray m_expectedSignature;
     Ed25519Key m_publicKey;
     qint64 m_sizeLimit;
-    QUrl m_sourceUrl;
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     qint64 m_written = 0;
     bool m_writeFailed = false;

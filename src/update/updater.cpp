@@ -30,17 +30,6 @@ constexpr qint64 kManifestMaxBytes = 1024 * 1024;
 constexpr int kManifestTimeoutMs = 30 * 1000;
 constexpr int kManifestDeadlineMs = 60 * 1000;
 
-// Manifest addresses reach the desktop's handler only as https pages.
-void openPage(const QString& address)
-{
-    const QUrl url(address);
-    if (!isHttps(url)) {
-        qDebug() << "Update page not opened: not an https address:" << address;
-        return;
-    }
-    QDesktopServices::openUrl(url);
-}
-
 QString textOf(const QJsonObject& entry, const QString& key)
 {
     const QJsonValue value = entry.value(key);
@@ -180,10 +169,15 @@ bool Updater::applyManifest(const QByteArray& manifest)
 void Updater::checkForUpdates()
 {
     const QUrl url(m_url, QUrl::TolerantMode);
-    if (!isHttps(url)) {
-        qDebug() << "Update check skipped: the manifest address is not https:" << m_url;
-        // Every check ends the same way, after the caller has returned.
+    // Every check ends the same way, after the caller has returned.
+    if (m_url.isEmpty() || updatepolicy::isReservedHost(url)) {
+        // No update server is set: nothing is looked up or asked.
         QTimer::singleShot(0, this, &Updater::finishWithoutUpdate);
+        return;
+    }
+    if (!isHttps(url)) {
+        qDebug() << "Update check refused: the manifest address is not https:" << m_url;
+        QTimer::singleShot(0, this, &Updater::refuseManifestAddress);
         return;
     }
     QNetworkRequest request(url);
@@ -321,6 +315,9 @@ void Updater::acceptUpdate()
         const QUrl url(m_downloadUrl);
         if (!isHttps(url)) {
             qDebug() << "Update download refused: not an https address:" << m_downloadUrl;
+            showRefusedAddress(tr("The update's download address is not an https address, so nothing was "
+                                  "downloaded."),
+                               m_downloadUrl);
             return;
         }
         m_downloader->setUrlId(m_url);
@@ -339,4 +336,35 @@ void Updater::finishWithoutUpdate()
 {
     setUpdateAvailable(false);
     emit checkingFinished(m_url);
+}
+
+void Updater::refuseManifestAddress()
+{
+    // Unlike a failed check, this is a setting that can never work: say so.
+    m_updateAvailable = false;
+    showRefusedAddress(tr("The update address is not an https address, so no update check is made."), m_url);
+    emit checkingFinished(m_url);
+}
+
+void Updater::openPage(const QString& address)
+{
+    // The manifest's addresses reach the desktop's handler only as https pages.
+    const QUrl url(address);
+    if (!isHttps(url)) {
+        qDebug() << "Update page not opened: not an https address:" << address;
+        showRefusedAddress(tr("The update's address is not an https address, so it was not opened."), address);
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Updater::showRefusedAddress(const QString& text, const QString& address)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    // The address is the manifest's or the settings' text, shown as it is.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text + QStringLiteral("\n\n") + address);
+    box.setStandardButtons(QMessageBox::Close);
+    box.exec();
 }

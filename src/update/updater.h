@@ -80,6 +80,12 @@ private slots:
 private:
     void acceptUpdate();
     void finishWithoutUpdate();
+    // An address that is not https ends the check with a message, as it
+    // never could be used.
+    void refuseManifestAddress();
+    void openPage(const QString& address);
+    // Tells the user that an address of the update was not used, and which.
+    static void showRefusedAddress(const QString& text, const QString& address);
 
     QString m_url;
     QString m_userAgentString;

@@ -180,8 +180,9 @@ private slots:
     }
 
     // The update dialogs' texts: 29 in the download window (its counts and
-    // durations as plural messages, an unsigned and a changed installer), 5 in
-    // the notifications.
+    // durations as plural messages, an installer that fails its signature
+    // check and a changed one), 8 in the notifications (3 of them for an
+    // address that is not https).
     void updateContexts()
     {
         const TsFile english = readTs(sourceDir() + "/update_en.ts");
@@ -190,7 +191,7 @@ private slots:
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
         QCOMPARE(perContext.value("Downloader"), 29);
-        QCOMPARE(perContext.value("Updater"), 5);
+        QCOMPARE(perContext.value("Updater"), 8);
         QCOMPARE(perContext.size(), 2);
     }
 

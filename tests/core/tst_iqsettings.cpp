@@ -143,10 +143,11 @@ private slots:
         QTest::newRow("https") << QVariant(QStringLiteral("https://example.org/u.json"))
                                << QStringLiteral("https://example.org/u.json");
         QTest::newRow("empty") << QVariant(QString()) << QString();
-        QTest::newRow("http refused") << QVariant(QStringLiteral("http://example.org/u.json"))
-                                      << builtInUpdateUrl();
-        QTest::newRow("file refused") << QVariant(QStringLiteral("file:///tmp/u.json"))
-                                      << builtInUpdateUrl();
+        // Passed on as set, for the update checker to refuse with a message.
+        QTest::newRow("http, as set") << QVariant(QStringLiteral("http://example.org/u.json"))
+                                      << QStringLiteral("http://example.org/u.json");
+        QTest::newRow("file, as set") << QVariant(QStringLiteral("file:///tmp/u.json"))
+                                      << QStringLiteral("file:///tmp/u.json");
     }
 
     void updateAddress()

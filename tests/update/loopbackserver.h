@@ -75,6 +75,18 @@ inline void trustLoopbackCertificate()
     QSslConfiguration::setDefaultConfiguration(config);
 }
 
+// What the loopback servers answer TLS with: the fixture certificate and key.
+inline QSslConfiguration loopbackServerConfiguration()
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    QFile keyFile(fixturePath(QStringLiteral("loopback-key.pem")));
+    if (keyFile.open(QIODevice::ReadOnly))
+        config.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    config.setLocalCertificate(loopbackCertificate());
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return config;
+}
+
 class LoopbackServer
 {
 public:
@@ -83,13 +95,7 @@ public:
     {
         if (tls) {
             auto ssl = std::make_unique<QSslServer>();
-            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-            QFile keyFile(fixturePath(QStringLiteral("loopback-key.pem")));
-            if (keyFile.open(QIODevice::ReadOnly))
-                config.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
-            config.setLocalCertificate(loopbackCertificate());
-            config.setPeerVerifyMode(QSslSocket::VerifyNone);
-            ssl->setSslConfiguration(config);
+            ssl->setSslConfiguration(loopbackServerConfiguration());
             server = std::move(ssl);
         } else {
             server = std::make_unique<QTcpServer>();

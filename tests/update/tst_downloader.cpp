@@ -10,6 +10,7 @@
 
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
+#include "tests/update/floodserver.h"
 #include "tests/update/loopbackserver.h"
 #include "tests/update/signingkey.h"
 #include "update/downloader.h"
@@ -30,10 +31,28 @@ QByteArray installerBytes()
 }
 
 const QString kFailure = QStringLiteral("Cannot execute downloaded package!|");
-const QString kUnsigned = QStringLiteral("The update is not signed by its publisher, so it is not started here. "
-                                         "Its address opens in your browser instead.|");
+const QString kFailedCheck = QStringLiteral("The downloaded update failed its signature check and was not kept.|");
 const QString kChanged =
     QStringLiteral("The downloaded update has changed since it was checked, so it was not started.|");
+
+// A figure of /proc/self/status in kB, or -1.
+qint64 statusKb(const QByteArray& key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts the peak (VmHWM) over from what the process holds now.
+bool resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 } // namespace
 
@@ -393,8 +412,8 @@ private slots:
     }
 
     // The signature decides: only an installer signed with the publisher's
-    // key is offered for running; any other is removed and its address
-    // handed to the browser.
+    // key is offered for running; any other is removed with a message, and
+    // nothing leads to it: no browser opens.
     void signature_data()
     {
         QTest::addColumn<QString>("signer");  // publisher, stranger or other bytes
@@ -426,10 +445,10 @@ private slots:
             QCOMPARE(finished.size(), 1);
             QVERIFY(opened.isEmpty());
         } else {
-            QCOMPARE(boxes.texts.at(0), kUnsigned);
+            QCOMPARE(boxes.texts.at(0), kFailedCheck);
             QVERIFY(launched.isEmpty());
             QCOMPARE(finished.size(), 0);
-            QCOMPARE(opened, QList<QUrl>{https->url("/signed")});
+            QCOMPARE(opened, QList<QUrl>());
             QVERIFY(!QFile::exists(installerPath()));
             QVERIFY(!QFile::exists(installerPath() + QStringLiteral(".part")));
             QVERIFY(!downloader->isVisible());
@@ -457,6 +476,57 @@ private slots:
         QVERIFY(launched.isEmpty());
         QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A body without end, sent as fast as it is taken, while the failure box
+    // stays open: the connection is closed when the download passes its cap,
+    // before the box shows, and memory stays low all along.
+    void endlessDownloadWithTheBoxOpen()
+    {
+        FloodServer flood;
+        QVERIFY(flood.isListening());
+        prepare(installerBytes());
+        const qint64 cap = 64 * 1024 * 1024;
+        downloader->setSizeLimit(cap);
+
+        // Looked at from inside the box's own loop, before it is answered.
+        bool boxShown = false;
+        bool closedWhileShown = false;
+        qint64 sentWhenClosed = -1;
+        qint64 peakKb = -1;
+        QString text;
+        int waited = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxShown = true;
+            if (flood.closes.isEmpty() && ++waited < 500)
+                return;
+            closedWhileShown = !flood.closes.isEmpty();
+            sentWhenClosed = flood.closes.value(0, -1);
+            peakKb = statusKb("VmHWM");
+            text = box->text();
+            box->button(QMessageBox::Close)->click();
+        });
+        poll.start(20);
+
+        QVERIFY(resetPeakMemory());
+        const qint64 beforeKb = statusKb("VmRSS");
+        QVERIFY(beforeKb > 0);
+        downloader->startDownload(flood.url("/endless"));
+        QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 120000);
+
+        QVERIFY(boxShown);
+        QCOMPARE(text, kFailure.chopped(1));
+        QVERIFY2(closedWhileShown, "the connection was still open while the box was shown");
+        // What the connection's buffers hold beyond the cap, not more.
+        QVERIFY2(sentWhenClosed - cap < 24 * 1024 * 1024, qPrintable(QString::number(sentWhenClosed)));
+        QVERIFY2(peakKb - beforeKb < 50 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(peakKb - beforeKb)));
+        QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(launched.isEmpty());
     }
 
     // The default launcher makes the verified file executable and starts it

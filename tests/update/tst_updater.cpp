@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -39,6 +40,32 @@ QString sha256Of(const QByteArray& data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
+
+// The box that tells an address was not used: "text|" as BoxAnswerer keeps it.
+QString refusedText(const QString& message, const QString& address)
+{
+    return message + QStringLiteral("\n\n") + address + QLatin1Char('|');
+}
+
+const QString kNoCheck = QStringLiteral("The update address is not an https address, so no update check is made.");
+const QString kNotOpened = QStringLiteral("The update's address is not an https address, so it was not opened.");
+const QString kNotDownloaded =
+    QStringLiteral("The update's download address is not an https address, so nothing was downloaded.");
+const QString kFailedCheck = QStringLiteral("The downloaded update failed its signature check and was not kept.|");
+
+// Sends every request of this process through a proxy while it lives, so
+// that the proxy sees each host asked for, before any name is looked up.
+class ProxyThrough
+{
+public:
+    explicit ProxyThrough(const QUrl& proxy)
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(), quint16(proxy.port())));
+    }
+    ~ProxyThrough() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
+    ProxyThrough(const ProxyThrough&) = delete;
+    ProxyThrough& operator=(const ProxyThrough&) = delete;
+};
 
 } // namespace
 
@@ -333,59 +360,74 @@ private slots:
     }
 
     // What Yes does with the entry's addresses when nothing verified can be
-    // downloaded: a page or the installer's address in the browser, https only.
+    // downloaded: a page or the installer's address in the browser, https
+    // only; any other address is named in a message and left alone.
     void yesOpensPages_data()
     {
         QTest::addColumn<QJsonObject>("extra");
         QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("message");  // the box after the question, if any
         const QString page = QStringLiteral("https://127.0.0.1:1/release-notes");
         const QString installer = QStringLiteral("https://127.0.0.1:1/setup.run");
         QTest::newRow("page wins over download")
-            << QJsonObject{{"open-url", page}, {"download-url", installer}, {"sha256", sha256Of("x")}} << page;
-        QTest::newRow("no checksum: browser") << QJsonObject{{"download-url", installer}} << installer;
+            << QJsonObject{{"open-url", page}, {"download-url", installer}, {"sha256", sha256Of("x")}} << page << "";
+        QTest::newRow("no checksum: browser") << QJsonObject{{"download-url", installer}} << installer << "";
         QTest::newRow("no signature: browser")
-            << QJsonObject{{"download-url", installer}, {"sha256", sha256Of("x")}} << installer;
+            << QJsonObject{{"download-url", installer}, {"sha256", sha256Of("x")}} << installer << "";
         QTest::newRow("signature not 64 bytes: browser")
             << QJsonObject{{"download-url", installer},
                            {"sha256", sha256Of("x")},
                            {"signature", QString::fromLatin1(QByteArray(32, 's').toBase64())}}
-            << installer;
+            << installer << "";
         QTest::newRow("signature not base64: browser")
             << QJsonObject{{"download-url", installer}, {"sha256", sha256Of("x")}, {"signature", QString(88, '*')}}
-            << installer;
-        QTest::newRow("http page") << QJsonObject{{"open-url", "http://127.0.0.1:1/notes"}} << "";
-        QTest::newRow("file address") << QJsonObject{{"download-url", "file:///etc/hostname"}} << "";
-        QTest::newRow("http download")
-            << QJsonObject{{"download-url", "http://127.0.0.1:1/setup.run"}, {"sha256", sha256Of("x")}} << "";
+            << installer << "";
+        QTest::newRow("http page") << QJsonObject{{"open-url", "http://127.0.0.1:1/notes"}} << ""
+                                   << refusedText(kNotOpened, "http://127.0.0.1:1/notes");
+        QTest::newRow("file address") << QJsonObject{{"download-url", "file:///etc/hostname"}} << ""
+                                      << refusedText(kNotOpened, "file:///etc/hostname");
+        QTest::newRow("http download, unsigned")
+            << QJsonObject{{"download-url", "http://127.0.0.1:1/setup.run"}, {"sha256", sha256Of("x")}} << ""
+            << refusedText(kNotOpened, "http://127.0.0.1:1/setup.run");
+        QTest::newRow("http download, signed")
+            << QJsonObject{{"download-url", "http://127.0.0.1:1/setup.run"},
+                           {"sha256", sha256Of("x")},
+                           {"signature", publisher.sign("x")}}
+            << "" << refusedText(kNotDownloaded, "http://127.0.0.1:1/setup.run");
     }
 
     void yesOpensPages()
     {
         QFETCH(QJsonObject, extra);
         QFETCH(QString, opens);
+        QFETCH(QString, message);
         auto updater = updaterFor(QStringLiteral("/pages.json"), manifest({entry("1.8", extra)}));
-        BoxAnswerer boxes({QMessageBox::Yes});
+        BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Close});
         const int before = https->requestCount();
         QCOMPARE(check(updater.get()), 1);
-        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QCOMPARE(boxes.texts.at(1), message);
         QCOMPARE(opened, opens.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opens)});
         QCOMPARE(https->requestCount() - before, 1);
         QVERIFY(!updater->downloader()->isVisible());
     }
 
     // Unsigned, wrongly signed and signed installers, from the manifest on:
-    // only the one signed with the configured key is downloaded and started;
-    // the others reach the browser, and nothing of them runs.
+    // only the one signed with the configured key is downloaded and started.
+    // One that cannot be verified here reaches the browser; one whose
+    // signature fails is removed with a message, and leads nowhere.
     void signedInstallers_data()
     {
         QTest::addColumn<QString>("signer");  // none, stranger or publisher
         QTest::addColumn<bool>("keyConfigured");
         QTest::addColumn<bool>("downloaded");
         QTest::addColumn<bool>("started");
-        QTest::newRow("unsigned") << "none" << true << false << false;
-        QTest::newRow("signed with another key") << "stranger" << true << true << false;
-        QTest::newRow("signed, but no valid key configured") << "publisher" << false << false << false;
-        QTest::newRow("signed with the configured key") << "publisher" << true << true << true;
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("unsigned") << "none" << true << false << false << true;
+        QTest::newRow("signed with another key") << "stranger" << true << true << false << false;
+        QTest::newRow("signed, but no valid key configured") << "publisher" << false << false << false << true;
+        QTest::newRow("signed with the configured key") << "publisher" << true << true << true << false;
     }
 
     void signedInstallers()
@@ -394,6 +436,7 @@ private slots:
         QFETCH(bool, keyConfigured);
         QFETCH(bool, downloaded);
         QFETCH(bool, started);
+        QFETCH(bool, browser);
         const QByteArray installer(4000, 'n');
         const QString path = QStringLiteral("/signed/%1.run").arg(QTest::currentDataTag()).replace(' ', '-');
         https->serve(path, CannedReply::ok(installer));
@@ -411,10 +454,17 @@ private slots:
         BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Close});
 
         QCOMPARE(check(updater.get()), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || !launched.isEmpty(), 10000);
+        // The question, then the install prompt or the failed check.
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty() || boxes.texts.size() == 2, 10000);
         QCOMPARE(https->requestedPaths().count(path), downloaded ? 1 : 0);
         QCOMPARE(launched, started ? QStringList{QString::fromLatin1(installer)} : QStringList());
-        QCOMPARE(opened, started ? QList<QUrl>() : QList<QUrl>{https->url(path)});
+        QCOMPARE(opened, browser ? QList<QUrl>{https->url(path)} : QList<QUrl>());
+        if (downloaded && !started) {
+            QCOMPARE(boxes.texts.value(1), kFailedCheck);
+            const QString saved = dir.filePath(QStringLiteral("updates/") + QFileInfo(path).fileName());
+            QVERIFY(!QFile::exists(saved));
+            QVERIFY(!QFile::exists(saved + QStringLiteral(".part")));
+        }
         updater->downloader()->hide();
     }
 
@@ -482,26 +532,81 @@ private slots:
     }
 
     // Only an https manifest is fetched; any other address ends the check
-    // without a request.
+    // without a request, and with a message that names it. No address ends
+    // it as a check that found nothing.
     void onlyHttpsManifests_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::newRow("http") << http->url("/update.json").toString();
-        QTest::newRow("file") << "file:///etc/hostname";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("shown");
+        const QString latest = QStringLiteral("<h3>Congratulations! You are running the latest version of Pelvora "
+                                              "VovU</h3>|No updates are available for the moment");
+        QTest::newRow("http") << http->url("/update.json").toString()
+                              << refusedText(kNoCheck, http->url("/update.json").toString());
+        QTest::newRow("file") << "file:///etc/hostname" << refusedText(kNoCheck, "file:///etc/hostname");
+        QTest::newRow("empty") << "" << latest;
     }
 
     void onlyHttpsManifests()
     {
         QFETCH(QString, url);
+        QFETCH(QString, shown);
         Updater updater;
         updater.setUrl(url);
         updater.setNotifyOnFinish(true);
         BoxAnswerer boxes({QMessageBox::Close});
         QCOMPARE(check(&updater), 1);
-        QCOMPARE(boxes.texts, QStringList{"<h3>Congratulations! You are running the latest version of Pelvora "
-                                          "VovU</h3>|No updates are available for the moment"});
+        QCOMPARE(boxes.texts, QStringList{shown});
+        QVERIFY(!updater.updateAvailable());
         QCOMPARE(http->requestCount(), 0);
+    }
+
+    // The start's check, as the main window makes it, through a proxy that
+    // sees every host asked for: with no address set (the built-in one) or
+    // an example host nothing is asked, an address that is not https is
+    // named in a message, and only a real https address goes out.
+    void startWithoutAddressAsksNobody_data()
+    {
+        QTest::addColumn<QVariant>("setting");  // invalid: no key
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no key") << QVariant() << false << "";
+        QTest::newRow("empty") << QVariant(QString()) << false << "";
+        QTest::newRow("the built-in address") << QVariant(builtInUpdateUrl()) << false << "";
+        QTest::newRow("example host") << QVariant("https://updates.example.org/update/update.json") << false << "";
+        QTest::newRow("http") << QVariant("http://updates.pelvora.test/update.json") << false
+                              << refusedText(kNoCheck, "http://updates.pelvora.test/update.json");
+        QTest::newRow("https") << QVariant("https://updates.pelvora.test/update.json") << true << "";
+    }
+
+    void startWithoutAddressAsksNobody()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(bool, asked);
+        QFETCH(QString, message);
+        const QString key = QStringLiteral("checkupdate/url");
+        if (setting.isValid())
+            configSettings()->setValue(key, setting);
+        else
+            configSettings()->remove(key);
+        const QString url = updateUrl();
+        configSettings()->remove(key);
+        if (!setting.isValid())
+            QCOMPARE(url, builtInUpdateUrl());
+
+        LoopbackServer proxy(false);
+        QVERIFY(proxy.isListening());
+        ProxyThrough through(proxy.url(QString()));
+        IQUpdateRegistry* registry = IQUpdateRegistry::instance();
+        registry->setModuleName(url, kModule);
+        registry->setModuleChannel(url, 1);
+        registry->setDownloadDir(url, dir.path());
+        QSignalSpy finished(registry, &IQUpdateRegistry::checkingFinished);
+        BoxAnswerer boxes({QMessageBox::Close});
+        registry->checkForUpdates(url);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(proxy.requestedPaths(), asked ? QStringList{"updates.pelvora.test:443"} : QStringList());
+        QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
     }
 };
 
