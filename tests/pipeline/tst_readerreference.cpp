@@ -198,6 +198,7 @@ struct TiffKind
     bool tiled = false;
     bool planar = false;
     bool alpha = false;
+    int orientation = ORIENTATION_TOPLEFT;
 };
 
 bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
@@ -221,6 +222,8 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
     }
     if (k.photometric == PHOTOMETRIC_SEPARATED)
         TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
+    if (k.orientation != ORIENTATION_TOPLEFT)
+        TIFFSetField(tiff, TIFFTAG_ORIENTATION, uint16_t(k.orientation));
     const int tile = 128;
     if (k.tiled) {
         TIFFSetField(tiff, TIFFTAG_TILEWIDTH, uint32_t(tile));
@@ -455,6 +458,20 @@ std::vector<Kind> kinds()
     k.bits = 8;
     k.tiled = true;
     tiff("planar rgba tiled", k, Reference::LibtiffRgba);
+    // libtiff's RGBA read flips by the orientation but does not turn.
+    k.tiled = false;
+    k.samples = 3;
+    k.alpha = false;
+    k.bits = 16;
+    k.orientation = ORIENTATION_BOTRIGHT;
+    tiff("planar rgb 16-bit upside down", k, Reference::LibtiffRgba);
+    k = TiffKind();
+    k.compression = COMPRESSION_LZW;
+    k.orientation = ORIENTATION_RIGHTTOP;
+    tiff("rgb turned", k);
+    k.bits = 16;
+    k.orientation = ORIENTATION_LEFTBOT;
+    tiff("rgb 16-bit turned", k);
 
     const auto qt = [&](const QString& name, const QString& suffix, std::function<QImage(const QImage&)> prepare,
                         const QByteArray& format, int quality = -1, bool progressive = false) {
@@ -628,10 +645,11 @@ Measured measure(const Kind& kind, const QString& path, const QString& half, con
     m.ownExpected = reference.size();
     m.ownSize = ownOutput.size();
     if (m.ownSize == m.ownExpected) {
-        m.ownDb = psnr(ownOutput, reference);
         // The pixels Qt gives, in the depth the output keeps.
         const bool deepOutput = sixteenBits(ownOutput.format()) || sixteenBits(reference.format());
-        m.ownExact = comparable(ownOutput, deepOutput) == comparable(reference, deepOutput);
+        m.ownExact = kind.reference == Reference::Qt
+            && comparable(ownOutput, deepOutput) == comparable(reference, deepOutput);
+        m.ownDb = m.ownExact ? 99.0 : psnr(ownOutput, reference);
     }
     return m;
 }
