@@ -221,6 +221,13 @@ int main(int argc, char* argv[])
         QObject::connect(worker, &IQConvertThread::convertFinished, worker,
                          [&failed](const QStringList&, const QStringList& f) { failed = f; },
                          Qt::DirectConnection);
+        // Why each failed source failed, as the dialog shows it.
+        QObject::connect(
+            worker, &IQConvertThread::convertFailed, worker,
+            [](int, const QString& file, const QString& reason) {
+                out() << "failed: " << QFileInfo(file).fileName() << ": " << reason << Qt::endl;
+            },
+            Qt::DirectConnection);
         worker->start();
         const qint64 giveUpMs = qint64(parser.value("give-up").toDouble() * 1000);
         bool ended = false;

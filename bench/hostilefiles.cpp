@@ -5,6 +5,7 @@
 // program; run each step under /usr/bin/time -v for the peak memory.
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas8.webp, frames.gif
+//   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
 //                                         and reports the worst input lag and the frames shown
@@ -42,6 +43,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -186,6 +188,183 @@ bool writeManyFramesGif(const QString& path, int side, int frames)
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
     return ok;
+}
+
+
+// A zlib stream of count zero bytes, deflated as tightly as zlib can.
+std::vector<unsigned char> deflatedZeros(qint64 count)
+{
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> zeros(1 << 20, 0), buffer(1 << 20), stream;
+    for (qint64 left = count;;) {
+        const qint64 piece = qMin<qint64>(left, qint64(zeros.size()));
+        left -= piece;
+        z.next_in = zeros.data();
+        z.avail_in = uInt(piece);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            stream.insert(stream.end(), buffer.begin(), buffer.end() - long(z.avail_out));
+        } while (z.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&z);
+    return stream;
+}
+
+// A 16 x 16 grey PNG with chunks of the given kind before its picture, each
+// name, zero, method and the stream given.
+bool writeMetadataPng(const QString& path, const char* kind, int count, const std::vector<unsigned char>& stream)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    std::vector<unsigned char> header;
+    put32be(header, 16);
+    put32be(header, 16);
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    chunk(file, "IHDR", header);
+    std::vector<unsigned char> body = {'n', 'o', 't', 'e', 0, 0};
+    body.insert(body.end(), stream.begin(), stream.end());
+    for (int i = 0; i < count; ++i)
+        chunk(file, kind, body);
+    const std::vector<unsigned char> rows(16 * 17, 0);
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    std::vector<unsigned char> packed(packedSize);
+    compress(packed.data(), &packedSize, rows.data(), uLong(rows.size()));
+    packed.resize(packedSize);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", {});
+    return true;
+}
+
+// A colour profile whose header claims more bytes than its stream gives:
+// every reader unpacks all of it before it finds the profile short.
+std::vector<unsigned char> shortProfileStream(qint64 zeros)
+{
+    std::vector<unsigned char> profile(132, 0);
+    const quint32 claimed = quint32(zeros + zeros / 8);
+    for (int i = 0; i < 4; ++i)
+        profile[size_t(i)] = static_cast<unsigned char>(claimed >> (24 - 8 * i));
+    std::memcpy(profile.data() + 12, "mntrRGB XYZ ", 12);
+    std::memcpy(profile.data() + 36, "acsp", 4);
+    profile[8] = 2;
+    profile[9] = 0x10;
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> zeroBlock(1 << 20, 0), buffer(1 << 20), stream;
+    qint64 left = zeros;
+    bool first = true;
+    for (;;) {
+        std::vector<unsigned char>& in = first ? profile : zeroBlock;
+        const qint64 piece = first ? qint64(profile.size()) : qMin<qint64>(left, qint64(zeroBlock.size()));
+        if (!first)
+            left -= piece;
+        first = false;
+        z.next_in = in.data();
+        z.avail_in = uInt(piece);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            stream.insert(stream.end(), buffer.begin(), buffer.end() - long(z.avail_out));
+        } while (z.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&z);
+    return stream;
+}
+
+QByteArray jpegMarker(quint8 code, const QByteArray& body)
+{
+    QByteArray bytes(4, 0);
+    bytes[0] = char(0xff);
+    bytes[1] = char(code);
+    bytes[2] = char((body.size() + 2) >> 8);
+    bytes[3] = char((body.size() + 2) & 0xff);
+    return bytes + body;
+}
+
+// A progressive JPEG of side x side and components (1 grey, 4 CMYK) made
+// only of near-empty scans: each skips every block of a component in runs
+// of end-of-band codes, a few bytes, yet a decoder passes over each block
+// once per scan.
+QByteArray manyScansJpeg(int side, int scans, int components)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    if (components == 4) // Adobe, no transform: CMYK
+        bytes += jpegMarker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
+    bytes += jpegMarker(0xdb, QByteArray(1, 0) + QByteArray(64, 1));
+    QByteArray frame;
+    frame += char(8);
+    frame += char(side >> 8);
+    frame += char(side & 0xff);
+    frame += char(side >> 8);
+    frame += char(side & 0xff);
+    frame += char(components);
+    for (int c = 1; c <= components; ++c)
+        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
+    bytes += jpegMarker(0xc2, frame);
+    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
+    QByteArray table(17, 0);
+    table[0] = 0x10;
+    table[1] = 1;
+    bytes += jpegMarker(0xc4, table + QByteArray(1, char(0xe0)));
+    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
+    QByteArray bits;
+    quint32 pending = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int n) {
+        for (int b = n - 1; b >= 0; --b) {
+            pending = (pending << 1) | ((value >> b) & 1u);
+            if (++count == 8) {
+                bits += char(pending);
+                if (pending == 0xff)
+                    bits += char(0);
+                pending = 0;
+                count = 0;
+            }
+        }
+    };
+    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
+        put(0, 1);
+        put(0x3fff, 14);
+    }
+    while (count != 0)
+        put(1, 1);
+    for (int i = 0; i < scans; ++i) {
+        const char component = char(1 + i % components);
+        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x01\x01\x3f\x00", 4)) + bits;
+    }
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Small files whose metadata or scans cost what their pictures do not.
+int makeHostile(const QString& dir)
+{
+    // 100 texts of 7.7 KB, every one unpacking to 7.9 MB, just within what
+    // libpng unpacks of one; 300 profiles of 4.3 KB, every one unpacking to 4.4 MB.
+    const std::vector<unsigned char> text = deflatedZeros(7900 * 1000);
+    const bool ok = writeMetadataPng(dir + "/ztxt.png", "zTXt", 100, text)
+        && writeMetadataPng(dir + "/iccp.png", "iCCP", 300, shortProfileStream(qint64(4400) * 1024))
+        && writeBytes(dir + "/cmykscans.jpg", manyScansJpeg(8000, 3000, 4))
+        && writeBytes(dir + "/scans.jpg", manyScansJpeg(8000, 1096, 1));
+    for (const char* name : {"ztxt.png", "iccp.png", "cmykscans.jpg", "scans.jpg"})
+        out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
 }
 
 int make(const QString& dir)
@@ -496,6 +675,8 @@ int main(int argc, char** argv)
     int result = 2;
     if (command == "make")
         result = make(target);
+    else if (command == "make-hostile")
+        result = makeHostile(target);
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
@@ -516,7 +697,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                "usage: hostilefiles make|make-hostile|thumb|edit|leave|preview|batch|export|export-still ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -580,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>IQFileCost</name>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
+        <translation>Het JPEG-bestand bestaat uit meer dan %1 scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>

@@ -580,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>IQFileCost</name>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
+        <translation>Το αρχείο JPEG αποτελείται από περισσότερες από %1 σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+</context>
+<context>
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>

@@ -580,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>IQFileCost</name>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
+        <translation>Il file JPEG è composto da più di %1 scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</translation>
+    </message>
+</context>
+<context>
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>

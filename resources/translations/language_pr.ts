@@ -580,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>IQFileCost</name>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
+        <translation>O ficheiro JPEG é composto por mais de %1 varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</translation>
+    </message>
+</context>
+<context>
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>

@@ -580,6 +580,17 @@
     </message>
 </context>
 <context>
+    <name>IQFileCost</name>
+    <message>
+        <source>The image needs more than %1 MB of memory to be read.</source>
+        <translation>Resmin okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
+        <translation>JPEG dosyası %1 taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
+    </message>
+</context>
+<context>
     <name>IQIconComposerDialog</name>
     <message>
         <source>Include icon size:</source>

@@ -2,12 +2,12 @@
 
 #include <jerror.h>
 
+#include "codecs/iqfilecost.h"
+
 namespace {
 
 constexpr int kInputBytes = 64 * 1024;
-// A picture needs a dozen scans; thousands only make each pass over every
-// block cost again (libjpeg-turbo advises a cap for files from anywhere).
-constexpr int kMostScans = 500;
+constexpr int kMostScans = IQFileCost::kMostScans;
 
 using IQJpegDecode::Errors;
 using IQJpegDecode::Progress;

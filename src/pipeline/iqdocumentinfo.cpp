@@ -130,7 +130,8 @@ void IQDocumentInfo::detectFormat()
 
 void IQDocumentInfo::loadTransformation()
 {
-    if (m_kind == Unknown)
+    // Asking a PNG's orientation unpacks its texts.
+    if (m_kind == Unknown || !IQReadableFile::check(absoluteFilePath()))
         return;
     QImageReader reader(absoluteFilePath(), m_formatName.toUtf8());
     if (reader.canRead())

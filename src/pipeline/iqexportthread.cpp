@@ -116,7 +116,9 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
 
 bool IQExportThread::openReader(QImageReader& reader, IQStoppableFile& file) const
 {
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+    // Refused with the reason before any reader sees the file (its texts,
+    // profiles or scans cost past any picture).
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &writeFailure))
         return false;
     // Qt decodes a huge picture in one call: through this file it gives up
     // at its next read once stopped.

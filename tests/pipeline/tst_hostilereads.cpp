@@ -12,11 +12,14 @@
 #include <limits>
 
 #include <tiffio.h>
+#include <zlib.h>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqreadablefile.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
@@ -125,25 +128,29 @@ QByteArray marker(quint8 code, const QByteArray& body)
     return bytes + body;
 }
 
-// A progressive grey JPEG of side x side made only of near-empty scans: each
-// skips every block in runs of end-of-band codes, a few bytes, yet libjpeg
-// passes over each block of the picture once per scan.
-QByteArray manyScansJpeg(int side, int scans)
+// A progressive JPEG of side x side, grey or (components 4) CMYK, made only
+// of near-empty scans: each skips every block of a component in runs of
+// end-of-band codes, a few bytes, yet libjpeg passes over each block of the
+// picture once per scan.
+QByteArray manyScansJpeg(int side, int scans, int components = 1)
 {
     QByteArray bytes("\xff\xd8", 2);
+    if (components == 4) // Adobe, no transform: CMYK, which Qt's reader decodes
+        bytes += marker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
     bytes += marker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
     QByteArray frame(6, 0);
     frame[0] = 8;
     qToBigEndian(quint16(side), frame.data() + 1);
     qToBigEndian(quint16(side), frame.data() + 3);
-    frame[5] = 1;
-    bytes += marker(0xc2, frame + QByteArray("\x01\x11\x00", 3));
+    frame[5] = char(components);
+    for (int c = 1; c <= components; ++c)
+        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
+    bytes += marker(0xc2, frame);
     // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
     QByteArray table(17, 0);
     table[0] = 0x10;
     table[1] = 1;
     bytes += marker(0xc4, table + QByteArray(1, char(0xe0)));
-    const QByteArray scan = marker(0xda, QByteArray("\x01\x01\x00\x01\x3f\x00", 6));
     const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
     JpegBits bits;
     for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
@@ -151,9 +158,51 @@ QByteArray manyScansJpeg(int side, int scans)
         bits.put(0x3fff, 14); // 2^14 + 0x3fff = 32767 blocks
     }
     bits.finish();
-    for (int i = 0; i < scans; ++i)
-        bytes += scan + bits.bytes;
+    for (int i = 0; i < scans; ++i) {
+        const char component = char(1 + i % components);
+        bytes += marker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits.bytes;
+    }
     return bytes + QByteArray("\xff\xd9", 2);
+}
+
+// count zero bytes in one zlib stream, deflated as tightly as zlib can.
+QByteArray deflatedZeros(qint64 count)
+{
+    z_stream z{};
+    deflateInit(&z, 9);
+    const QByteArray zeros(1 << 20, 0);
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    QByteArray stream;
+    for (qint64 left = count;;) {
+        const qint64 piece = qMin<qint64>(left, zeros.size());
+        left -= piece;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = uInt(piece);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            stream += buffer.left(buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&z);
+    return stream;
+}
+
+// A 16 x 16 grey PNG with the given chunks before its picture.
+QByteArray pngWithChunks(const QByteArray& kind, const QByteArray& body, int count)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(16), header.data());
+    qToBigEndian(quint32(16), header.data() + 4);
+    header[8] = 8;
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header);
+    for (int i = 0; i < count; ++i)
+        bytes += pngchunks::chunk(kind, body);
+    return bytes + pngchunks::chunk("IDAT", qCompress(QByteArray(16 * 17, 0)).mid(4))
+        + pngchunks::chunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -217,7 +266,7 @@ private slots:
         QTest::newRow("progressive JPEG of 65 500 x 65 500, shrunk")
             << "cut.jpg" << cutProgressiveJpeg(65500) << 800 << memory;
         QTest::newRow("progressive JPEG of 65 500 x 65 500") << "cut.jpg" << cutProgressiveJpeg(65500) << 0 << memory;
-        QTest::newRow("JPEG of 10 000 scans") << "scans.jpg" << manyScansJpeg(1024, 10000) << 0 << unreadable;
+        QTest::newRow("JPEG of 10 000 scans") << "scans.jpg" << manyScansJpeg(1024, 10000) << 0 << "500 scans";
     }
 
     void batchRefusesCraftedFiles()
@@ -256,6 +305,70 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
         QVERIFY(QDir(output.path()).isEmpty());
+        const qint64 peak = peakBytes();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Texts, profiles and scans that cost past any picture are refused before
+    // any reader, ours or Qt's, sees the file: by the batch with the reason,
+    // and on every read of the viewer and the thumbnails. What stays within
+    // bounds reads as before.
+    void costlyFilesAreRefusedBeforeAnyReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("reason");
+        const QString memory = "needs more than 2048 MB";
+        const QString scans = "more than 500 scans";
+        // Each text or profile unpacks to 7.9 MB, just within what libpng
+        // unpacks of one; one unpacking to more counts as that much.
+        const QByteArray packed = QByteArray("note\0\0", 6) + deflatedZeros(7900 * 1000);
+        const QByteArray packedPast = QByteArray("note\0\0", 6) + deflatedZeros(9 * 1000 * 1000);
+        QTest::newRow("PNG of 100 texts") << pngWithChunks("zTXt", packed, 100) << "png" << memory;
+        QTest::newRow("PNG of 100 texts past libpng's own limit")
+            << pngWithChunks("zTXt", packedPast, 100) << "png" << memory;
+        QTest::newRow("PNG of 100 international texts")
+            << pngWithChunks("iTXt", QByteArray("note\0\1\0\0\0", 9) + deflatedZeros(7900 * 1000), 100) << "png"
+            << memory;
+        QTest::newRow("PNG of 150 profiles") << pngWithChunks("iCCP", packed, 150) << "png" << memory;
+        QTest::newRow("PNG of 50 texts, within bounds") << pngWithChunks("zTXt", packed, 50) << "png" << QString();
+        QTest::newRow("grey JPEG of 501 scans") << manyScansJpeg(64, 501) << "jpg" << scans;
+        QTest::newRow("CMYK JPEG of 600 scans, read by Qt") << manyScansJpeg(64, 600, 4) << "jpg" << scans;
+        QTest::newRow("grey JPEG of 500 scans") << manyScansJpeg(64, 500) << "jpg" << QString();
+    }
+
+    void costlyFilesAreRefusedBeforeAnyReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(QString, reason);
+        QTemporaryDir source;
+        QTemporaryDir output;
+        const QString path = source.filePath("hostile." + suffix);
+        QVERIFY(fixtures::writeBytes(path, bytes));
+        QVERIFY(QFileInfo(path).size() < 4 * 1024 * 1024);
+
+        QString refusal;
+        QCOMPARE(IQReadableFile::check(path, &refusal), reason.isEmpty());
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        QCOMPARE(IQImageThumbThread::read(path, QSize(128, 128), nullptr).isNull(), !reason.isEmpty());
+
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 1;
+        IQConvertSettings settings;
+        IQConvertThread worker({path}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        worker.run();
+        if (reason.isEmpty()) {
+            QCOMPARE(failed.size(), 0);
+            QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 1);
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
+            QVERIFY(QDir(output.path()).isEmpty());
+        }
         const qint64 peak = peakBytes();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
