@@ -1,6 +1,6 @@
 #include "codecs/iqdecodedamage.h"
 
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqimagereaderlimit.h"
 
 #include <QImageReader>
 
@@ -49,20 +49,26 @@ QString IQDecodeDamage::text()
     return tr("damaged: part of the picture is missing");
 }
 
-QImage IQDecodeDamage::readDamagedPng(const QString& path)
+QImage IQDecodeDamage::readWhole(QImageReader& reader)
 {
-    if (!IQReadableFile::check(path))
-        return QImage();
-    QImage image;
-    QImageReader first(path);
-    if (first.format() != "png" || first.read(&image) || image.isNull())
-        return QImage();
-    // Below the rows it reached, the picture holds whatever memory it got:
-    // read again into the same picture cleared, which Qt's reader fills in place.
+    const QSize size = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    const bool plain = reader.format() == "png" && !reader.scaledSize().isValid() && !reader.clipRect().isValid()
+        && !reader.scaledClipRect().isValid() && size.isValid() && format != QImage::Format_Invalid;
+    // Made here, the picture escapes Qt's limit: only what it would allow.
+    const int depth = plain ? QImage::toPixelFormat(format).bitsPerPixel() : 0;
+    if (!plain || !IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), depth)))
+        return reader.read();
+    // Qt's PNG reader fills a picture of its size and format in place, and
+    // leaves it as it is below the rows it reached when it gives up.
+    QImage image(size, format);
+    if (image.isNull())
+        return reader.read();
     image.fill(0);
     const uchar* bits = image.constBits();
-    QImageReader again(path);
-    if (again.read(&image) || image.constBits() != bits)
+    if (reader.read(&image))
+        return image;
+    if (image.isNull() || image.constBits() != bits)
         return QImage();
     report();
     return image;

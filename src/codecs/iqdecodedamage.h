@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+class QImageReader;
+
 // Whether a decode met damaged data. libjpeg goes on past a cut or corrupt
 // stretch, filling it with grey, and only warns, so the picture looks whole
 // to the caller. A watch notes such warnings on its own thread while it
@@ -30,10 +32,11 @@ public:
     // The user's words for a source converted from damaged data.
     static QString text();
 
-    // What Qt's reader decodes of a PNG cut short or damaged, where it gives
-    // up with an error: the rows it reached, the rest clear, reported as
-    // damage. A null image for any other file, or when nothing is decoded.
-    static QImage readDamagedPng(const QString& path);
+    // The picture of one decode through reader; where Qt's reader gives up
+    // on a PNG cut short or damaged, what it decoded: the rows it reached,
+    // the rest clear, reported as damage. A null image when nothing is
+    // decoded.
+    static QImage readWhole(QImageReader& reader);
 
 private:
     IQDecodeDamage* outer = nullptr;

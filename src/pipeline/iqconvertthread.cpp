@@ -244,9 +244,11 @@ bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString
     if (copied || !unreadable || stopped())
         return copied;
     // Damaged past its first rows: read by Qt, as the streaming readers leave
-    // such a file, if need be over budget.
+    // such a file, with the share of a whole decode.
     reason->clear();
-    QImage image = source.reader.read();
+    if (!takeWholeShare(source))
+        return false;
+    QImage image = IQDecodeDamage::readWhole(source.reader);
     if (image.isNull()) {
         *reason = IQBatchSourceCheck::unreadableText();
         return false;
@@ -379,11 +381,25 @@ bool IQConvertThread::admitSource(Source& source)
     const Turn turn(*this, batch->memoryTurn, source.index);
     if (!turn.isHeld())
         return false;
-    source.memory = budget.take(source.plan.cost, stopCheck());
+    source.memory = budget.take(source.plan.cost, stopCheck(), source.index);
     return source.memory.isHeld();
 }
 
-void IQConvertThread::readSource(Source& source) const
+bool IQConvertThread::takeWholeShare(Source& source)
+{
+    const qint64 whole = source.plan.wholeCost;
+    if (source.memory.isHeld() && source.memory.bytes() >= whole)
+        return true;
+    // Given back first: a source that held part of it while waiting for the
+    // rest could hold what another waits for. The core goes to the pictures
+    // in flight meanwhile.
+    source.memory.release();
+    const IQComputePool::StandAside waiting;
+    source.memory = budget.take(whole, stopCheck(), source.index);
+    return source.memory.isHeld();
+}
+
+void IQConvertThread::readSource(Source& source)
 {
     const IQSourcePlan& plan = source.plan;
     const auto stopped = stopCheck();
@@ -420,13 +436,13 @@ void IQConvertThread::readSource(Source& source) const
     case IQSourcePlan::Reader::Qt:
         break;
     }
-    // What the streaming readers could not read after all, Qt tries, if need
-    // be over budget; not what they refused as Qt's own limit would.
-    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
-        source.first = source.reader.read();
-    // Where Qt gives up on a damaged PNG, what it decoded is still converted.
-    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped())
-        source.first = IQDecodeDamage::readDamagedPng(source.path);
+    // What the streaming readers could not read after all (a damaged file),
+    // Qt decodes whole, once, with the share of a whole decode; not what they
+    // refused as Qt's own limit would. Where Qt gives up on a damaged PNG,
+    // what it decoded is still converted.
+    if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped()
+        && takeWholeShare(source))
+        source.first = IQDecodeDamage::readWhole(source.reader);
     const bool decodedSmaller = plan.decodeSize != plan.sourceSize && plan.sourceSize.isValid();
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
 }

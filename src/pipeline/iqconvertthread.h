@@ -97,7 +97,11 @@ private:
     void convertSource(int index, Lane& lane);
     void planSource(Source& source) const;
     bool admitSource(Source& source);
-    void readSource(Source& source) const;
+    void readSource(Source& source);
+    // Before Qt decodes the whole picture of a source planned for a streaming
+    // read or the row copy: its share grows to what that decode takes,
+    // waiting as any source does. False when stopped first.
+    bool takeWholeShare(Source& source);
     void nameSource(Source& source);
     bool writeSource(Source& source, IQConvertEngine& engine, QString* reason);
     void reportSource(Source& source, bool written, const QString& reason);

@@ -1,6 +1,17 @@
 #include "pipeline/iqmemorybudget.h"
 
+#include <limits>
 #include <utility>
+
+namespace {
+
+// Takes without an order come last.
+int rank(int order)
+{
+    return order < 0 ? std::numeric_limits<int>::max() : order;
+}
+
+} // namespace
 
 IQMemoryBudget::IQMemoryBudget(qint64 total)
     : totalBytes(qMax(qint64(1), total))
@@ -23,7 +34,13 @@ qint64 IQMemoryBudget::total() const
 qint64 IQMemoryBudget::available() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return freeBytes;
+    return qMax(qint64(0), freeBytes);
+}
+
+qint64 IQMemoryBudget::mostHeld() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return mostHeldBytes;
 }
 
 void IQMemoryBudget::setTotal(qint64 bytes)
@@ -32,18 +49,40 @@ void IQMemoryBudget::setTotal(qint64 bytes)
     Q_ASSERT(freeBytes == totalBytes);
     totalBytes = qMax(qint64(1), bytes);
     freeBytes = totalBytes;
+    mostHeldBytes = 0;
 }
 
-IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<bool()>& stopped)
+bool IQMemoryBudget::mayTake(qint64 need, int order) const
+{
+    const int own = rank(order);
+    // Another waits before this one.
+    if (!waiting.empty() && waiting.begin()->first < own)
+        return false;
+    if (freeBytes >= need)
+        return true;
+    // Nothing before this one is held: what comes back would come from
+    // those after it, which may wait for it.
+    return order >= 0 && (heldByOrder.empty() || heldByOrder.begin()->first >= own);
+}
+
+IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<bool()>& stopped, int order)
 {
     std::unique_lock<std::mutex> lock(mutex);
     const qint64 need = qBound(qint64(1), bytes, totalBytes);
     const auto isStopped = [&stopped] { return stopped && stopped(); };
-    changed.wait(lock, [&] { return freeBytes >= need || isStopped(); });
-    if (freeBytes < need)
+    const int own = rank(order);
+    ++waiting[own];
+    changed.wait(lock, [&] { return isStopped() || mayTake(need, order); });
+    if (--waiting[own] == 0)
+        waiting.erase(own);
+    // The next in line may go now.
+    changed.notify_all();
+    if (!mayTake(need, order))
         return Share();
     freeBytes -= need;
-    return Share(this, need);
+    mostHeldBytes = qMax(mostHeldBytes, totalBytes - freeBytes);
+    heldByOrder[own] += need;
+    return Share(this, need, own);
 }
 
 void IQMemoryBudget::wake()
@@ -53,7 +92,7 @@ void IQMemoryBudget::wake()
     changed.notify_all();
 }
 
-void IQMemoryBudget::giveBack(qint64 bytes)
+void IQMemoryBudget::giveBack(qint64 bytes, int order)
 {
     if (bytes <= 0)
         return;
@@ -61,13 +100,17 @@ void IQMemoryBudget::giveBack(qint64 bytes)
         std::lock_guard<std::mutex> lock(mutex);
         freeBytes += bytes;
         Q_ASSERT(freeBytes <= totalBytes);
+        const auto held = heldByOrder.find(order);
+        if (held != heldByOrder.end() && (held->second -= bytes) <= 0)
+            heldByOrder.erase(held);
     }
     changed.notify_all();
 }
 
-IQMemoryBudget::Share::Share(IQMemoryBudget* budget, qint64 bytes)
+IQMemoryBudget::Share::Share(IQMemoryBudget* budget, qint64 bytes, int order)
     : budget(budget)
     , held(bytes)
+    , order(order)
 {
 }
 
@@ -79,6 +122,7 @@ IQMemoryBudget::Share::~Share()
 IQMemoryBudget::Share::Share(Share&& other) noexcept
     : budget(std::exchange(other.budget, nullptr))
     , held(std::exchange(other.held, 0))
+    , order(other.order)
 {
 }
 
@@ -88,6 +132,7 @@ IQMemoryBudget::Share& IQMemoryBudget::Share::operator=(Share&& other) noexcept
         release();
         budget = std::exchange(other.budget, nullptr);
         held = std::exchange(other.held, 0);
+        order = other.order;
     }
     return *this;
 }
@@ -97,7 +142,7 @@ void IQMemoryBudget::Share::shrinkTo(qint64 bytes)
     if (!budget || bytes >= held)
         return;
     const qint64 kept = qMax(qint64(0), bytes);
-    budget->giveBack(held - kept);
+    budget->giveBack(held - kept, order);
     held = kept;
 }
 
@@ -105,7 +150,7 @@ void IQMemoryBudget::Share::release()
 {
     if (!budget)
         return;
-    budget->giveBack(held);
+    budget->giveBack(held, order);
     budget = nullptr;
     held = 0;
 }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 
 // Memory that pictures in flight may hold together, handed out in shares.
@@ -28,6 +29,8 @@ public:
     qint64 total() const;
     // What is not held by any share now.
     qint64 available() const;
+    // The most held at once since the budget was made or set.
+    qint64 mostHeld() const;
     // Only while no share is held.
     void setTotal(qint64 bytes);
 
@@ -49,24 +52,37 @@ public:
 
     private:
         friend class IQMemoryBudget;
-        Share(IQMemoryBudget* budget, qint64 bytes);
+        Share(IQMemoryBudget* budget, qint64 bytes, int order);
 
         IQMemoryBudget* budget = nullptr;
         qint64 held = 0;
+        int order = -1;
     };
 
     // Waits until bytes (at least 1, at most the whole budget) are free, or until stopped() says yes; then
     // the share is not held. stopped() is asked whenever a share comes back
     // and after wake().
-    Share take(qint64 bytes, const std::function<bool()>& stopped = {});
+    //
+    // order (0 up, the source's place in the list) puts takes in line: one
+    // waits while a take of a lower order waits, and once nothing of a lower
+    // order is held it has its bytes even past the budget, since what later
+    // ones hold may wait for it (a source written before them taking more
+    // for a second decode). Takes without an order come after every ordered one.
+    Share take(qint64 bytes, const std::function<bool()>& stopped = {}, int order = -1);
     // Makes every take() that waits ask its stop check again.
     void wake();
 
 private:
-    void giveBack(qint64 bytes);
+    void giveBack(qint64 bytes, int order);
+    // Under the mutex: whether a take of this order may go now.
+    bool mayTake(qint64 need, int order) const;
 
     mutable std::mutex mutex;
     std::condition_variable changed;
     qint64 totalBytes;
     qint64 freeBytes;
+    qint64 mostHeldBytes = 0;
+    // Bytes held, by order; how many takes of each order wait.
+    std::map<int, qint64> heldByOrder;
+    std::map<int, int> waiting;
 };

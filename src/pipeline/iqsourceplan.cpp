@@ -90,6 +90,9 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
     if (reported > QImage::Format_Invalid && reported < QImage::NImageFormats)
         plan.decodeFormat = QImage::Format(reported);
+    // Qt decodes at the scaled size when one is set, at the file's otherwise.
+    const QSize qtDecode = reader.scaledSize().isValid() ? reader.scaledSize() : plan.sourceSize;
+    plan.wholeCost = plan.decodedCost(format, qtDecode, bytesPerPixel(plan.decodeFormat));
     // Refused before any frame is decoded.
     plan.canvas = still ? QSize() : IQAnimationBound::canvasSize(reader);
     plan.tooLarge = IQAnimationBound::exceeds(plan.canvas, plan.frameCount);
@@ -128,6 +131,7 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     if (plan.tooLarge)
         plan.cost = 1;
     plan.cost = qBound(qint64(1), plan.cost, budget);
+    plan.wholeCost = qBound(plan.cost, plan.wholeCost, budget);
     return plan;
 }
 
@@ -186,14 +190,19 @@ bool IQSourcePlan::copiesRows(QImageReader& reader, const IQConvertSettings& set
 
 void IQSourcePlan::costDecoded(IQOutputFormat format)
 {
+    // Qt decodes a 16-bit file into 8 bytes a pixel, and the engine keeps
+    // that depth.
+    cost = decodedCost(format, decodeSize, bytesPerPixel(decodeFormat));
+    costAfterRead = cost;
+}
+
+qint64 IQSourcePlan::decodedCost(IQOutputFormat format, const QSize& decoded, int depth) const
+{
     // An encoder keeps a few frames of an animation besides the one in hand.
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
-    // Qt decodes a 16-bit file into 8 bytes a pixel, and the engine keeps
-    // that depth.
-    const int depth = bytesPerPixel(decodeFormat);
-    cost = imageBytes(decodeSize, depth) + outputCopies * imageBytes(outputSize, depth);
+    qint64 bytes = imageBytes(decoded, depth) + outputCopies * imageBytes(outputSize, depth);
     if (format == IQOutputFormat::Webp)
-        cost += kWebpEncoderFrames * imageBytes(outputSize);
-    costAfterRead = cost;
+        bytes += kWebpEncoderFrames * imageBytes(outputSize);
+    return bytes;
 }

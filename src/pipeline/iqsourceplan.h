@@ -45,6 +45,10 @@ struct IQSourcePlan
     // done with its strips.
     qint64 cost = 1;
     qint64 costAfterRead = 1;
+    // What Qt's whole decode costs, with the engine's copy and the writer's
+    // work: taken before Qt reads what a streaming reader or the row copy
+    // gave up on (a damaged file).
+    qint64 wholeCost = 1;
     // Threads a streaming read filters on.
     int readThreads = 1;
     // 16-bit samples read as 8-bit ones, for an output that keeps 8 bits
@@ -66,5 +70,6 @@ private:
     void costStreamed(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
                       qint64 budget, int cores);
     void costDecoded(IQOutputFormat format);
+    qint64 decodedCost(IQOutputFormat format, const QSize& decoded, int depth) const;
     bool copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const;
 };

@@ -352,6 +352,8 @@ private slots:
     void stopAmongStillFramesKeepsThoseWritten();
     void jpegCopiedIntoTiff_data();
     void jpegCopiedIntoTiff();
+    void damagedSourceTakesAWholeShare_data();
+    void damagedSourceTakesAWholeShare();
     void stopDuringRowCopyLeavesNothing();
     void jpegDecodeSize_data();
     void jpegDecodeSize();
@@ -944,6 +946,48 @@ void TestIQConvertThread::jpegCopiedIntoTiff()
     QVERIFY(IQTiffSavingHelper::saveTiff(engine.convert(QImage(path)), expected, lzw));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"expected.tif.ref", "photo.tif"}));
     QVERIFY(readFile(output.filePath("photo.tif")) == readFile(expected));
+}
+
+void TestIQConvertThread::damagedSourceTakesAWholeShare_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("resizeWidth");
+    // Streamed and shrunk, until the rows run out: then Qt decodes it whole.
+    QTest::newRow("PNG cut short, shrunk to JPEG") << "cut.png" << int(IQOutputFormat::Jpg) << 400;
+    // Copied row by row into the TIFF, until the rows run out.
+    QTest::newRow("JPEG cut short, copied into TIFF") << "cut.jpg" << int(IQOutputFormat::Tif) << 0;
+}
+
+// What a streaming reader or the row copy gives up on, Qt decodes whole,
+// once: that decode holds a share of the whole picture, not the few rows
+// planned, and the picture is still converted and reported as damaged.
+void TestIQConvertThread::damagedSourceTakesAWholeShare()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QFETCH(int, resizeWidth);
+    const QSize size(2400, 1800);
+    const QString path = source.filePath(name);
+    QVERIFY(fixtures::photoLike(size).save(path, name.endsWith("png") ? "png" : "jpeg"));
+    const QByteArray bytes = readFile(path);
+    QVERIFY(fixtures::writeBytes(path, bytes.left(bytes.size() * 3 / 5)));
+    IQConvertSettings settings;
+    settings.resizeEnabled = resizeWidth > 0;
+    settings.resizeWidth = resizeWidth;
+    options->format = format;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    worker.run();
+
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(everyFileIn(output.path()).size(), 1);
+    const qint64 picture = qint64(size.width()) * size.height() * 4;
+    QVERIFY2(worker.memoryBudget().mostHeld() >= picture,
+             qPrintable(QString("%1 of %2 bytes").arg(worker.memoryBudget().mostHeld()).arg(picture)));
+    QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
 }
 
 // A stop while the rows are copied ends the batch and leaves nothing; a

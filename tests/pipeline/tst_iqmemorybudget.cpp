@@ -16,6 +16,7 @@ private slots:
     void shrinkGivesBackTheRest();
     void waitEndsWhenMemoryComesBack();
     void waitEndsOnStop();
+    void earlierGoesPastWhatLaterOnesHold();
 };
 
 void TestIQMemoryBudget::sharesGoBackWhenDestroyed_data()
@@ -101,6 +102,24 @@ void TestIQMemoryBudget::waitEndsOnStop()
     waiter.join();
     QVERIFY(!taken);
     QCOMPARE(budget.available(), qint64(0));
+}
+
+// What later sources hold may wait for an earlier one (its name, its place
+// in the list): the earlier one has its bytes even past the budget, while
+// one after them all still waits.
+void TestIQMemoryBudget::earlierGoesPastWhatLaterOnesHold()
+{
+    IQMemoryBudget budget(100);
+    const IQMemoryBudget::Share later = budget.take(80, {}, 3);
+    const IQMemoryBudget::Share earlier = budget.take(50, {}, 1);
+    QVERIFY(earlier.isHeld());
+    QCOMPARE(earlier.bytes(), qint64(50));
+    QCOMPARE(budget.available(), qint64(0));
+    QCOMPARE(budget.mostHeld(), qint64(130));
+    const IQMemoryBudget::Share last = budget.take(10, [] { return true; }, 4);
+    QVERIFY(!last.isHeld());
+    const IQMemoryBudget::Share unordered = budget.take(10, [] { return true; });
+    QVERIFY(!unordered.isHeld());
 }
 
 QTEST_GUILESS_MAIN(TestIQMemoryBudget)
