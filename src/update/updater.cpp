@@ -187,6 +187,9 @@ void Updater::checkForUpdates()
     if (!m_userAgentString.isEmpty())
         request.setRawHeader("User-Agent", m_userAgentString.toUtf8());
     QNetworkReply* reply = m_manager->get(request);
+    // The network layer holds little more than the cap: a larger body stops
+    // there rather than filling memory.
+    reply->setReadBufferSize(kManifestMaxBytes + updatepolicy::kReadBufferBytes);
     // A manifest is a few kilobytes: a body larger than the cap, announced or
     // streaming, is cut off and ends the check like a network error.
     auto capBody = [reply](qint64 received, qint64 total) {
@@ -194,6 +197,10 @@ void Updater::checkForUpdates()
             reply->abort();
     };
     connect(reply, &QNetworkReply::downloadProgress, reply, capBody);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kManifestMaxBytes)
+            reply->abort();
+    });
     // A server that trickles bytes never stalls; the whole check still has an end.
     QTimer::singleShot(kManifestDeadlineMs, reply, [reply] {
         if (reply->isRunning())

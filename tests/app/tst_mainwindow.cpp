@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -710,6 +711,25 @@ private slots:
         configSettings()->remove(QStringLiteral("checkupdate/url"));
         QVERIFY(ended);
         QCOMPARE(finished.at(0).at(0).toString(), url);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // With no address set the check ends without a single request: every
+    // request would pass the proxy here, which would see the host asked for.
+    void updateCheckWithoutAddressAsksNobody()
+    {
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost));
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                         proxy.serverPort()));
+        configSettings()->remove(QStringLiteral("checkupdate/url"));
+        QSignalSpy finished(IQUpdateRegistry::instance(), &IQUpdateRegistry::checkingFinished);
+        window->startUpdateCheck();
+        const bool ended = finished.wait();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        QVERIFY(ended);
+        QCOMPARE(finished.at(0).at(0).toString(), builtInUpdateUrl());
+        QVERIFY(!proxy.hasPendingConnections());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 

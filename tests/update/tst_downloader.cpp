@@ -11,6 +11,7 @@
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
 #include "tests/update/floodserver.h"
+#include "tests/update/peakmemory.h"
 #include "tests/update/loopbackserver.h"
 #include "tests/update/signingkey.h"
 #include "update/downloader.h"
@@ -34,25 +35,6 @@ const QString kFailure = QStringLiteral("Cannot execute downloaded package!|");
 const QString kFailedCheck = QStringLiteral("The downloaded update failed its signature check and was not kept.|");
 const QString kChanged =
     QStringLiteral("The downloaded update has changed since it was checked, so it was not started.|");
-
-// A figure of /proc/self/status in kB, or -1.
-qint64 statusKb(const QByteArray& key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Starts the peak (VmHWM) over from what the process holds now.
-bool resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 } // namespace
 

@@ -11,7 +11,9 @@
 
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
+#include "tests/update/floodserver.h"
 #include "tests/update/loopbackserver.h"
+#include "tests/update/peakmemory.h"
 #include "tests/update/signingkey.h"
 #include "core/iqidentity.h"
 #include "update/downloader.h"
@@ -293,6 +295,14 @@ private slots:
         QTest::newRow("over the cap") << "/huge.json" << CannedReply::ok(huge) << false;
         QTest::newRow("over the cap, chunked") << "/hugechunked.json" << CannedReply::ok(huge, CannedReply::Chunked)
                                                << false;
+        QByteArray justOver = newer;
+        justOver.insert(1, QByteArray(1024 * 1024 + 1 - newer.size(), ' '));
+        QTest::newRow("a byte over the cap") << "/justover.json" << CannedReply::ok(justOver) << false;
+        QTest::newRow("a byte over the cap, chunked")
+            << "/justoverchunked.json" << CannedReply::ok(justOver, CannedReply::Chunked) << false;
+        QByteArray atCap = newer;
+        atCap.insert(1, QByteArray(1024 * 1024 - newer.size(), ' '));
+        QTest::newRow("at the cap, chunked") << "/atcap.json" << CannedReply::ok(atCap, CannedReply::Chunked) << true;
     }
 
     void check()
@@ -529,6 +539,27 @@ private slots:
         QCOMPARE(quit.size(), 1);
         QVERIFY(boxes.texts.value(0).endsWith(
             QLatin1String("This is a mandatory update, exiting now will close the application.")));
+    }
+
+    // A manifest without end, sent as fast as it is taken, is cut off at its
+    // cap like any other network error, holding little memory meanwhile.
+    void endlessManifest()
+    {
+        FloodServer flood;
+        QVERIFY(flood.isListening());
+        Updater updater;
+        updater.setUrl(flood.url("/update.json").toString());
+        updater.setModuleName(kModule);
+        updater.setChannel(1);
+        BoxAnswerer boxes({QMessageBox::No});
+        QVERIFY(resetPeakMemory());
+        const qint64 beforeKb = statusKb("VmRSS");
+        QCOMPARE(check(&updater), 1);
+        const qint64 grownKb = statusKb("VmHWM") - beforeKb;
+        QVERIFY(!updater.updateAvailable());
+        QVERIFY(boxes.texts.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(flood.closes.size(), 1, 10000);
+        QVERIFY2(grownKb < 50 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grownKb)));
     }
 
     // Only an https manifest is fetched; any other address ends the check
