@@ -6,6 +6,7 @@
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqpngrows.h"
 #include "pipeline/iqoutputfile.h"
+#include "pipeline/iqquietstopdevice.h"
 
 #include <optional>
 
@@ -17,8 +18,15 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
     const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     if (chosen.isEmpty())
         return false;
+    // Seen once by the file or by Qt's writer, the stop holds for both.
+    bool stopSeen = false;
+    const auto stopped = [&] {
+        stopSeen = stopSeen || (stopCheck && stopCheck());
+        return stopSeen;
+    };
     IQOutputFile file(path);
-    file.setStopCheck(stopCheck);
+    if (stopCheck)
+        file.setStopCheck(stopped);
     if (!file.begin()) {
         failure = file.reason();
         return false;
@@ -36,7 +44,9 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         else
             deflating.emplace(&file);
     }
-    QImageWriter writer(deflating ? static_cast<QIODevice*>(&*deflating) : &file, chosen);
+    // A stop ends the picture quietly: libpng would print the error of a refused write.
+    IQQuietStopDevice quiet(deflating ? static_cast<QIODevice*>(&*deflating) : &file, stopped);
+    QImageWriter writer(&quiet, chosen);
     // Qt maps PNG "quality" onto the zlib level inversely, so 90 would write an
     // almost uncompressed file; PNG keeps Qt's default compression.
     if (deflating)
@@ -47,7 +57,7 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         writer.setText(QStringLiteral("Author"), authorText);
     // Some of Qt's writers (TIFF) report success after a write the disk did
     // not take; the file knows and refuses to commit.
-    if (!writer.write(rowsMadeHere ? IQPngDeflatingDevice::standIn(image) : image)
+    if (!writer.write(rowsMadeHere ? IQPngDeflatingDevice::standIn(image) : image) || stopSeen
         || (deflating && !deflating->complete())) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;

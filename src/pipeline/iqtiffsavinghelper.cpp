@@ -3,9 +3,11 @@
 #include <QImageWriter>
 
 #include "codecs/iqjpegrowreader.h"
+#include "codecs/iqtiffquieterrors.h"
 #include "codecs/iqtiffrowwriter.h"
 #include "pipeline/iqoutputfile.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,8 +67,19 @@ bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
     failure.clear();
     if (image.isNull())
         return false;
+    // From the stop on, the file refuses every write and libtiff gives up
+    // without printing the error it would for a full disk.
+    std::optional<IQTiffQuietErrors> quiet;
     IQOutputFile file(path);
-    file.setStopCheck(stopCheck);
+    if (stopCheck) {
+        file.setStopCheck([this, &quiet] {
+            if (!stopCheck())
+                return false;
+            if (!quiet)
+                quiet.emplace();
+            return true;
+        });
+    }
     if (!file.begin()) {
         failure = file.reason();
         return false;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -20,6 +21,7 @@
 #include "pipeline/iqwebpsavinghelper.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/stderrcapture.h"
 #include "tests/testsupport/testfiles.h"
 
 namespace {
@@ -513,6 +515,9 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<int>("stopAt"); // the check that says yes
         QTest::newRow("PNG") << "stop.png" << "image" << 3;
+        // Rows made and deflated on all cores, and Qt's own rows deflated so.
+        QTest::newRow("large PNG") << "stop.png" << "image large" << 3;
+        QTest::newRow("large grey PNG") << "stop.png" << "image large grey" << 3;
         QTest::newRow("JPEG") << "stop.jpg" << "image" << 3;
         QTest::newRow("TIFF") << "stop.tif" << "tiff" << 3;
         QTest::newRow("TIFF, compressed") << "stop.tif" << "tiff lzw" << 3;
@@ -520,7 +525,8 @@ private slots:
         QTest::newRow("GIF still") << "stop.gif" << "gif still" << 1;
     }
     // A stop seen at a write ends the encode there: the writer gives up
-    // rather than encoding the rest, and the existing file stays.
+    // rather than writing the rest, the existing file stays, and nothing is
+    // printed or logged: a stop is no error.
     void stopEndsTheEncode()
     {
         QFETCH(QString, fileName);
@@ -528,7 +534,9 @@ private slots:
         QFETCH(int, stopAt);
         writeFile(path(fileName), "precious");
         // Noise does not compress, so the encoder writes many times.
-        const QImage image = noiseImage(QSize(512, 512), 5);
+        QImage image = noiseImage(writer.startsWith(QLatin1String("image large")) ? QSize(1200, 1000) : QSize(512, 512), 5);
+        if (writer.endsWith(QLatin1String("grey")))
+            image = image.convertToFormat(QImage::Format_Grayscale8);
         const auto save = [&](std::function<bool()> stopCheck) {
             if (writer.startsWith(QLatin1String("tiff")))
                 return IQTiffSavingHelper::saveTiff(image, path(fileName), writer.endsWith(QLatin1String("lzw")),
@@ -542,11 +550,17 @@ private slots:
         };
         int asked = 0;
         int afterStop = 0;
-        QVERIFY(!save([&] {
-            if (++asked >= stopAt)
-                ++afterStop;
-            return asked >= stopAt;
-        }));
+        bool saved = true;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const QByteArray printed = stderrOf([&] {
+            saved = save([&] {
+                if (++asked >= stopAt)
+                    ++afterStop;
+                return asked >= stopAt;
+            });
+        });
+        QVERIFY(!saved);
+        QCOMPARE(printed, QByteArray());
         // The GIF encoder's threads may each look once more.
         if (writer == QLatin1String("gif still"))
             QVERIFY(afterStop >= 1);
