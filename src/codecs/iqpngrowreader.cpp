@@ -43,6 +43,9 @@ struct Layout
     bool transparent = false; // a tRNS chunk
     bool grey = false;
     bool alpha = false;
+    // 16-bit colour with a transparent colour, which Qt 6.4's reader makes
+    // partly clear at random.
+    bool deepColourKey = false;
 };
 
 // Everything a read holds that has a destructor, made before the jump point:
@@ -106,6 +109,7 @@ void readHeader(Decode& d)
     l.transparent = png_get_valid(d.png, d.info, PNG_INFO_tRNS);
     l.alpha = (type & PNG_COLOR_MASK_ALPHA) || l.transparent;
     l.grey = !(type & PNG_COLOR_MASK_COLOR) && !l.alpha;
+    l.deepColourKey = l.deep && type == PNG_COLOR_TYPE_RGB && l.transparent;
 }
 
 // Shrunk, only an opaque 16-bit picture whose rows come top to bottom once:
@@ -364,6 +368,12 @@ qint64 workingBytes(const QString& path, const QSize& size)
     if (!layout || !takesAt(*layout, size))
         return 0;
     return readingBytes(*layout, size, QImage::toPixelFormat(formatOf(*layout)).bitsPerPixel() / 8);
+}
+
+bool misreadByQt(const QString& path)
+{
+    const std::optional<Layout> layout = header(path);
+    return layout && layout->deepColourKey;
 }
 
 bool narrows(const QString& path, const QSize& size)

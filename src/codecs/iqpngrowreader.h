@@ -35,6 +35,11 @@ bool takes(const QString& path, const QSize& size);
 // does not take.
 qint64 workingBytes(const QString& path, const QSize& size);
 
+// Whether Qt's reader gets the file's pixels wrong: a 16-bit colour picture
+// with a transparent colour, which Qt 6.4 makes partly clear, differently
+// from one read to the next.
+bool misreadByQt(const QString& path);
+
 // Whether a read at size with narrow set gives 8-bit samples for the
 // file's 16-bit ones (shrunk only: at its own size a picture stays as Qt
 // reads it).

@@ -394,8 +394,9 @@ bool canRead(const QString& path, const QSize& size)
     if (IQPngRowReader::isPng(path)) {
         if (IQPngRowReader::takes(path, size))
             return true;
+        // At its own size, libvips takes only what Qt's reader gets wrong.
         const QSize stored = IQPngRowReader::storedSize(path);
-        if (size == stored || !stored.isValid())
+        if (!stored.isValid() || (size == stored && !IQPngRowReader::misreadByQt(path)))
             return false;
     }
     // Plain TIFFs go to libtiff row by row, without starting libvips; of the
@@ -425,6 +426,8 @@ bool canRead(const QString& path, const QSize& size)
 
 bool misreadByQt(const QString& path)
 {
+    if (IQPngRowReader::isPng(path))
+        return IQPngRowReader::misreadByQt(path);
     return IQTiffRowReader::hasSeparatePlanes(path);
 }
 

@@ -31,7 +31,8 @@ namespace IQShrinkingReader {
 bool canRead(const QString& path, const QSize& size);
 
 // Whether Qt's reader gives a wrong picture for this file (a TIFF whose
-// colour samples lie in separate planes): such a file is read here at every
+// colour samples lie in separate planes, a 16-bit colour PNG with a
+// transparent colour): such a file is read here at every
 // size this reader takes, its own and one to be enlarged included.
 bool misreadByQt(const QString& path);
 
