@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
-#include <numeric>
 #include <random>
 #include <vector>
 
@@ -30,14 +30,20 @@
 // worker to PNG at half size and at its own size, against a reference that
 // is not the program's own code: Qt's full decode, scaled by Qt's smooth
 // scale. Each kind is made at a size below and one above every size at which
-// a read or a scale changes its way (Qt's own scale at a megapixel, the TIFF
-// strips decoded side by side from two megapixels, pictures handed to a
-// thread of their own from 16 MB).
+// its read, its scale or its writing changes its way.
 
 namespace {
 
+// Below every such size.
 const QSize kSmall(800, 600);
-const QSize kLarge(1800, 1200);
+// Above Qt's own smooth scale from 1024 x 1024 pixels (which puts a palette
+// or 16-bit alpha picture back in its format) and the PNG writer's deflating
+// on several threads from a megapixel.
+const QSize kLarge(1200, 900);
+// Above the TIFF reader's compressed strips decoded side by side from two
+// megapixels; at 16 bits also above the engine's scale on a thread of its
+// own from 16 MB.
+const QSize kLargeStrips(1800, 1200);
 // Quality a shrink must keep against the reference.
 constexpr double kLeastDb = 35.0;
 
@@ -199,11 +205,13 @@ struct TiffKind
     bool planar = false;
     bool alpha = false;
     int orientation = ORIENTATION_TOPLEFT;
+    int predictor = PREDICTOR_NONE;
+    bool bigEndian = false;
 };
 
 bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
 {
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), k.bigEndian ? "wb" : "wl");
     if (!tiff)
         return false;
     const QSize size = image.size();
@@ -214,8 +222,20 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(k.photometric));
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, k.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(k.compression));
+    // The quickest settings: the files are many.
     if (k.compression == COMPRESSION_JPEG)
         TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 95);
+    else if (k.compression == COMPRESSION_ADOBE_DEFLATE)
+        TIFFSetField(tiff, TIFFTAG_ZIPQUALITY, 1);
+    else if (k.compression == COMPRESSION_LZMA)
+        TIFFSetField(tiff, TIFFTAG_LZMAPRESET, 0);
+    else if (k.compression == COMPRESSION_ZSTD)
+        TIFFSetField(tiff, TIFFTAG_ZSTD_LEVEL, 1);
+    // libtiff's JPEG codec takes RGB rows and stores them as YCbCr.
+    if (k.photometric == PHOTOMETRIC_YCBCR)
+        TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    if (k.predictor != PREDICTOR_NONE)
+        TIFFSetField(tiff, TIFFTAG_PREDICTOR, uint16_t(k.predictor));
     if (k.alpha) {
         const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
@@ -252,7 +272,7 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
         for (int x = 0; x < size.width(); ++x) {
             const QRgb p = from[x];
             int v[4] = {qGray(p), qAlpha(p), 0, 0};
-            if (k.photometric == PHOTOMETRIC_RGB)
+            if (k.photometric == PHOTOMETRIC_RGB || k.photometric == PHOTOMETRIC_YCBCR)
                 v[0] = qRed(p), v[1] = qGreen(p), v[2] = qBlue(p), v[3] = qAlpha(p);
             else if (k.photometric == PHOTOMETRIC_SEPARATED)
                 v[0] = 255 - qRed(p), v[1] = 255 - qGreen(p), v[2] = 255 - qBlue(p), v[3] = qAlpha(p) / 4;
@@ -265,8 +285,9 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
                     reinterpret_cast<uint16_t*>(line)[at] = deep(v[s], x, y);
                 else if (!indexed.isNull())
                     line[at * k.bits / 8] |= uint8_t(indexed.constScanLine(y)[x] << (8 - k.bits - at * k.bits % 8));
-                else if (v[0] > 110)
-                    line[at / 8] |= uint8_t(0x80 >> (at % 8));
+                else // packed grey levels, high bits first
+                    line[at * k.bits / 8] |= uint8_t((k.bits == 1 ? v[s] > 110 : v[s] >> (8 - k.bits))
+                                                     << (8 - k.bits - at * k.bits % 8));
             }
         }
     }
@@ -300,8 +321,8 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
     return ok;
 }
 
-// A palette GIF through giflib.
-bool writeGif(const QString& path, const QImage& image)
+// A palette GIF through giflib; interlaced, its rows go in four passes.
+bool writeGif(const QString& path, const QImage& image, bool interlaced)
 {
     const QImage indexed = paletted(image, 256);
     int error = 0;
@@ -314,15 +335,146 @@ bool writeGif(const QString& path, const QImage& image)
         colours[size_t(i)] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
     bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK
-        && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < indexed.height(); ++y)
-        ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+        && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), interlaced, nullptr) == GIF_OK;
+    const std::pair<int, int> passes[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    for (const auto& [first, step] : interlaced ? std::vector(std::begin(passes), std::end(passes))
+                                                : std::vector<std::pair<int, int>>{{0, 1}}) {
+        for (int y = first; ok && y < indexed.height(); y += step)
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+    }
     GifFreeMapObject(map);
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
 
-// A CMYK JPEG through libjpeg (Qt writes none), inverted as Adobe writes them.
-bool writeCmykJpeg(const QString& path, const QImage& image)
+// BMP and TGA files by hand: Qt writes BMPs only in 1, 8 and 24 bits, and
+// no TGA.
+
+void putLe(QByteArray& to, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to.append(char((value >> (8 * i)) & 0xff));
+}
+
+struct BmpKind
+{
+    int bits = 8;
+    bool rle = false;
+    bool topDown = false;
+};
+
+// Palette pictures of 4 or 8 bits, plain or run-length coded; 16-bit 5-6-5
+// and 32-bit with alpha through bit masks in a version 4 header.
+bool writeBmp(const QString& path, const QImage& image, const BmpKind& k)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const bool palette = k.bits <= 8;
+    const QImage indexed = palette ? paletted(image, 1 << k.bits) : QImage();
+    QByteArray pixels;
+    for (int row = 0; row < h; ++row) {
+        const int y = k.topDown ? row : h - 1 - row;
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* index = palette ? indexed.constScanLine(y) : nullptr;
+        if (k.rle) {
+            // Runs of one index, at most 255 long; a line ends with 0 0.
+            for (int x = 0; x < w;) {
+                int run = 1;
+                while (x + run < w && run < 255 && index[x + run] == index[x])
+                    ++run;
+                pixels.append(char(run));
+                pixels.append(char(k.bits == 4 ? index[x] << 4 | index[x] : index[x]));
+                x += run;
+            }
+            pixels.append(2, '\0');
+            continue;
+        }
+        const qsizetype start = pixels.size();
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = from[x];
+            if (k.bits == 4 && x % 2 == 0)
+                pixels.append(char(index[x] << 4 | (x + 1 < w ? index[x + 1] : 0)));
+            else if (k.bits == 8)
+                pixels.append(char(index[x]));
+            else if (k.bits == 16)
+                putLe(pixels, quint32(qRed(p) >> 3 << 11 | qGreen(p) >> 2 << 5 | qBlue(p) >> 3), 2);
+            else if (k.bits == 32)
+                putLe(pixels, p, 4);
+        }
+        while ((pixels.size() - start) % 4)
+            pixels.append('\0');
+    }
+    if (k.rle)
+        pixels.append("\0\1", 2);
+    const quint32 headerBytes = palette ? 40 : 108;
+    const quint32 tableBytes = palette ? 4u << k.bits : 0;
+    QByteArray file("BM");
+    const quint32 offset = 14 + headerBytes + tableBytes;
+    putLe(file, offset + quint32(pixels.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, headerBytes, 4);
+    putLe(file, quint32(w), 4);
+    putLe(file, quint32(k.topDown ? -h : h), 4);
+    putLe(file, 1, 2);
+    putLe(file, quint32(k.bits), 2);
+    putLe(file, k.rle ? (k.bits == 8 ? 1 : 2) : palette ? 0 : 3, 4);
+    putLe(file, quint32(pixels.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, palette ? 1u << k.bits : 0, 4);
+    putLe(file, 0, 4);
+    if (!palette) {
+        const quint32 masks16[4] = {0xf800, 0x07e0, 0x001f, 0};
+        const quint32 masks32[4] = {0xff0000, 0xff00, 0xff, 0xff000000};
+        for (const quint32 mask : k.bits == 16 ? masks16 : masks32)
+            putLe(file, mask, 4);
+        putLe(file, 0x73524742, 4); // sRGB
+        file.append(48, '\0');
+    }
+    for (int i = 0; i < (palette ? 1 << k.bits : 0); ++i)
+        putLe(file, indexed.colorTable().value(i) & 0xffffff, 4);
+    file.append(pixels);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size();
+}
+
+// An uncompressed TGA of 24 bits, or of 32 with alpha, its first row at the
+// top or at the bottom.
+bool writeTga(const QString& path, const QImage& image, bool alpha, bool topDown)
+{
+    QByteArray file;
+    putLe(file, 0, 2);
+    putLe(file, 2, 1); // true colour, uncompressed
+    putLe(file, 0, 4);
+    putLe(file, 0, 1);
+    putLe(file, 0, 4);
+    putLe(file, quint32(image.width()), 2);
+    putLe(file, quint32(image.height()), 2);
+    putLe(file, alpha ? 32 : 24, 1);
+    putLe(file, (alpha ? 8 : 0) | (topDown ? 0x20 : 0), 1);
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(topDown ? row : image.height() - 1 - row));
+        for (int x = 0; x < image.width(); ++x)
+            putLe(file, from[x], alpha ? 4 : 3);
+    }
+    // Qt reads only TGAs that end in the version 2 footer.
+    putLe(file, 0, 4);
+    putLe(file, 0, 4);
+    file.append("TRUEVISION-XFILE.", 18);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size();
+}
+
+// A JPEG through libjpeg: CMYK (Qt writes none), inverted as Adobe writes
+// them, or YCbCr with the colour sampled at a chosen spacing.
+struct JpegKind
+{
+    bool cmyk = false;
+    int across = 2; // luma samples to a colour sample
+    int down = 2;
+};
+
+bool writeJpeg(const QString& path, const QImage& image, const JpegKind& k)
 {
     FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
@@ -334,20 +486,30 @@ bool writeCmykJpeg(const QString& path, const QImage& image)
     jpeg_stdio_dest(&jpeg, file);
     jpeg.image_width = JDIMENSION(image.width());
     jpeg.image_height = JDIMENSION(image.height());
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_CMYK;
+    jpeg.input_components = k.cmyk ? 4 : 3;
+    jpeg.in_color_space = k.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 95, TRUE);
-    jpeg.write_Adobe_marker = TRUE;
+    if (k.cmyk) {
+        jpeg.write_Adobe_marker = TRUE;
+    } else {
+        jpeg.comp_info[0].h_samp_factor = k.across;
+        jpeg.comp_info[0].v_samp_factor = k.down;
+    }
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<JSAMPLE> row(size_t(image.width()) * 4);
     while (jpeg.next_scanline < jpeg.image_height) {
         const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(int(jpeg.next_scanline)));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = from[x];
-            const int k = 255 - std::max({qRed(p), qGreen(p), qBlue(p)}) / 2;
-            const JSAMPLE ink[4] = {JSAMPLE(qRed(p)), JSAMPLE(qGreen(p)), JSAMPLE(qBlue(p)), JSAMPLE(k)};
-            std::copy(ink, ink + 4, row.begin() + x * 4);
+            if (k.cmyk) {
+                const int black = 255 - std::max({qRed(p), qGreen(p), qBlue(p)}) / 2;
+                const JSAMPLE ink[4] = {JSAMPLE(qRed(p)), JSAMPLE(qGreen(p)), JSAMPLE(qBlue(p)), JSAMPLE(black)};
+                std::copy(ink, ink + 4, row.begin() + x * 4);
+            } else {
+                const JSAMPLE rgb[3] = {JSAMPLE(qRed(p)), JSAMPLE(qGreen(p)), JSAMPLE(qBlue(p))};
+                std::copy(rgb, rgb + 3, row.begin() + x * 3);
+            }
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&jpeg, rows, 1);
@@ -355,6 +517,34 @@ bool writeCmykJpeg(const QString& path, const QImage& image)
     jpeg_finish_compress(&jpeg);
     jpeg_destroy_compress(&jpeg);
     return std::fclose(file) == 0;
+}
+
+// Lossless VovU through libwebp at its quickest; Qt's writer takes its slowest.
+bool writeLosslessWebp(const QString& path, const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        return false;
+    config.lossless = 1;
+    config.method = 0;
+    config.quality = 0;
+    picture.use_argb = 1;
+    picture.width = rgba.width();
+    picture.height = rgba.height();
+    WebPMemoryWriter memory;
+    WebPMemoryWriterInit(&memory);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &memory;
+    const bool encoded = WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine()))
+        && WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    QFile out(path);
+    const bool ok = encoded && out.open(QIODevice::WriteOnly)
+        && out.write(reinterpret_cast<const char*>(memory.mem), qint64(memory.size)) == qint64(memory.size);
+    WebPMemoryWriterClear(&memory);
+    return ok;
 }
 
 bool writeQt(const QString& path, const QImage& image, const QByteArray& format, int quality = -1,
@@ -367,8 +557,8 @@ bool writeQt(const QString& path, const QImage& image, const QByteArray& format,
 }
 
 // How a kind is read where Qt's own reader is wrong: the reference is then
-// libtiff's RGBA read.
-enum class Reference { Qt, LibtiffRgba };
+// libtiff's RGBA read, or libpng's 16-bit read.
+enum class Reference { Qt, LibtiffRgba, Libpng };
 
 struct Kind
 {
@@ -376,13 +566,17 @@ struct Kind
     QString suffix;
     std::function<bool(const QString&, const QImage&)> make;
     Reference reference = Reference::Qt;
+    // False where this libtiff lacks the compression.
+    bool available = true;
+    QSize large = kLarge;
 };
 
 std::vector<Kind> kinds()
 {
     std::vector<Kind> all;
-    const auto png = [&](const QString& name, const PngKind& k) {
-        all.push_back({"png " + name, "png", [k](const QString& p, const QImage& i) { return writePng(p, i, k); }});
+    const auto png = [&](const QString& name, const PngKind& k, Reference reference = Reference::Qt) {
+        all.push_back({"png " + name, "png", [k](const QString& p, const QImage& i) { return writePng(p, i, k); },
+                       reference});
     };
     for (const int depth : {1, 2, 4, 8, 16})
         png(QString("grey %1-bit").arg(depth), {PNG_COLOR_TYPE_GRAY, depth});
@@ -397,22 +591,49 @@ std::vector<Kind> kinds()
     png("rgb transparent colour", {PNG_COLOR_TYPE_RGB, 8, false, true});
     png("interlaced rgb 8-bit", {PNG_COLOR_TYPE_RGB, 8, true});
     png("interlaced rgba 16-bit", {PNG_COLOR_TYPE_RGBA, 16, true});
+    png("interlaced grey 16-bit", {PNG_COLOR_TYPE_GRAY, 16, true});
+    png("grey transparent colour", {PNG_COLOR_TYPE_GRAY, 8, false, true});
+    // Qt 6.4 makes a 16-bit colour picture with a transparent colour partly
+    // clear, differently from one read to the next.
+    png("rgb 16-bit transparent colour", {PNG_COLOR_TYPE_RGB, 16, false, true}, Reference::Libpng);
+    png("grey 16-bit transparent colour", {PNG_COLOR_TYPE_GRAY, 16, false, true});
 
     const auto tiff = [&](const QString& name, const TiffKind& k, Reference reference = Reference::Qt) {
+        // Strips the TIFF reader takes, which it decodes side by side when large.
+        const bool strips = k.compression != COMPRESSION_NONE && !k.tiled && !k.planar && !k.alpha
+            && (k.photometric == PHOTOMETRIC_RGB || k.photometric == PHOTOMETRIC_MINISBLACK) && k.bits >= 8;
         all.push_back({"tiff " + name, "tif", [k](const QString& p, const QImage& i) { return writeTiff(p, i, k); },
-                       reference});
+                       reference, TIFFIsCODECConfigured(uint16_t(k.compression)) != 0,
+                       strips ? kLargeStrips : kLarge});
     };
     const std::pair<int, const char*> compressions[] = {{COMPRESSION_NONE, "none"},
                                                         {COMPRESSION_LZW, "lzw"},
                                                         {COMPRESSION_ADOBE_DEFLATE, "deflate"},
                                                         {COMPRESSION_PACKBITS, "packbits"},
-                                                        {COMPRESSION_JPEG, "jpeg"}};
+                                                        {COMPRESSION_JPEG, "jpeg"},
+                                                        {COMPRESSION_ZSTD, "zstd"},
+                                                        {COMPRESSION_LZMA, "lzma"},
+                                                        {COMPRESSION_WEBP, "webp"}};
     for (const auto& [compression, name] : compressions) {
         TiffKind k;
         k.compression = compression;
         tiff(QString("rgb %1").arg(name), k);
     }
     TiffKind k;
+    k.compression = COMPRESSION_JPEG;
+    k.photometric = PHOTOMETRIC_YCBCR;
+    tiff("rgb jpeg ycbcr", k);
+    k = TiffKind();
+    k.compression = COMPRESSION_LZW;
+    k.predictor = PREDICTOR_HORIZONTAL;
+    tiff("rgb lzw predictor", k);
+    k.compression = COMPRESSION_ADOBE_DEFLATE;
+    k.bits = 16;
+    tiff("rgb 16-bit deflate predictor", k);
+    k.predictor = PREDICTOR_NONE;
+    k.bigEndian = true;
+    tiff("rgb 16-bit big-endian", k);
+    k = TiffKind();
     k.compression = COMPRESSION_ADOBE_DEFLATE;
     k.tiled = true;
     tiff("rgb tiled", k);
@@ -425,6 +646,16 @@ std::vector<Kind> kinds()
     tiff("rgba 16-bit", k);
     k.bits = 8;
     tiff("rgba", k);
+    k.tiled = true;
+    tiff("rgba tiled", k);
+    k = TiffKind();
+    k.samples = 2;
+    k.photometric = PHOTOMETRIC_MINISBLACK;
+    k.compression = COMPRESSION_LZW;
+    k.alpha = true;
+    tiff("grey alpha", k);
+    k.bits = 16;
+    tiff("grey alpha 16-bit", k);
     k = TiffKind();
     k.samples = 1;
     k.photometric = PHOTOMETRIC_MINISBLACK;
@@ -432,9 +663,24 @@ std::vector<Kind> kinds()
     tiff("grey", k);
     k.bits = 16;
     tiff("grey 16-bit", k);
-    k.bits = 1;
+    k.tiled = true;
+    tiff("grey 16-bit tiled", k);
+    k.tiled = false;
     k.compression = COMPRESSION_NONE;
+    for (const int bits : {2, 4}) {
+        k.bits = bits;
+        tiff(QString("grey %1-bit").arg(bits), k);
+    }
+    k.bits = 1;
     tiff("1-bit", k);
+    // Fax compressions store black as one.
+    k.photometric = PHOTOMETRIC_MINISWHITE;
+    k.compression = COMPRESSION_CCITTFAX3;
+    tiff("1-bit fax g3", k);
+    k.compression = COMPRESSION_CCITTFAX4;
+    tiff("1-bit fax g4", k);
+    k.photometric = PHOTOMETRIC_MINISBLACK;
+    k.compression = COMPRESSION_NONE;
     k.photometric = PHOTOMETRIC_PALETTE;
     for (const int bits : {4, 8}) {
         k.bits = bits;
@@ -466,6 +712,17 @@ std::vector<Kind> kinds()
     k.orientation = ORIENTATION_BOTRIGHT;
     tiff("planar rgb 16-bit upside down", k, Reference::LibtiffRgba);
     k = TiffKind();
+    for (const int orientation : {2, 3, 4, 5, 7, 8}) {
+        k.orientation = orientation;
+        tiff(QString("rgb orientation %1").arg(orientation), k);
+    }
+    // Tiled, through libvips, which turns as it writes the picture.
+    k.compression = COMPRESSION_ADOBE_DEFLATE;
+    k.tiled = true;
+    k.orientation = ORIENTATION_LEFTTOP;
+    tiff("rgb tiled orientation 5", k);
+    // Turned while the strips decode side by side.
+    k = TiffKind();
     k.compression = COMPRESSION_LZW;
     k.orientation = ORIENTATION_RIGHTTOP;
     tiff("rgb turned", k);
@@ -484,11 +741,31 @@ std::vector<Kind> kinds()
     qt("bmp 1-bit", "bmp", [](const QImage& i) { return paletted(i, 2).convertToFormat(QImage::Format_Mono); },
        "bmp");
     qt("bmp rgb", "bmp", opaque, "bmp");
-    all.push_back({"gif palette", "gif", [](const QString& p, const QImage& i) { return writeGif(p, i); }});
+    const auto bmp = [&](const QString& name, const BmpKind& k) {
+        all.push_back({"bmp " + name, "bmp", [k](const QString& p, const QImage& i) { return writeBmp(p, i, k); }});
+    };
+    bmp("palette 4-bit", {4});
+    bmp("rle 8-bit", {8, true});
+    bmp("rle 4-bit", {4, true});
+    bmp("16-bit", {16});
+    bmp("rgba", {32});
+    bmp("rgba top-down", {32, false, true});
+    for (const bool interlaced : {false, true})
+        all.push_back({interlaced ? "gif interlaced" : "gif palette", "gif",
+                       [interlaced](const QString& p, const QImage& i) { return writeGif(p, i, interlaced); }});
+    for (const bool topDown : {false, true})
+        all.push_back({topDown ? "tga rgba top-down" : "tga rgb", "tga",
+                       [topDown](const QString& p, const QImage& i) { return writeTga(p, i, topDown, topDown); }});
+    qt("wbmp", "wbmp", [](const QImage& i) { return paletted(i, 2).convertToFormat(QImage::Format_Mono); }, "wbmp");
     qt("jpeg rgb", "jpg", opaque, "jpeg", 95);
     qt("jpeg progressive", "jpg", opaque, "jpeg", 95, true);
     qt("jpeg grey", "jpg", [](const QImage& i) { return i.convertToFormat(QImage::Format_Grayscale8); }, "jpeg", 95);
-    all.push_back({"jpeg cmyk", "jpg", [](const QString& p, const QImage& i) { return writeCmykJpeg(p, i); }});
+    const auto jpeg = [&](const QString& name, const JpegKind& k) {
+        all.push_back({"jpeg " + name, "jpg", [k](const QString& p, const QImage& i) { return writeJpeg(p, i, k); }});
+    };
+    jpeg("cmyk", {true});
+    jpeg("colour 4:4:4", {false, 1, 1});
+    jpeg("colour 4:2:2", {false, 2, 1});
     for (int orientation = 2; orientation <= 8; ++orientation)
         all.push_back({QString("jpeg orientation %1").arg(orientation), "jpg",
                        [orientation](const QString& p, const QImage& i) {
@@ -497,6 +774,7 @@ std::vector<Kind> kinds()
                        }});
     qt("vovu", "webp", opaque, "webp", 90);
     qt("vovu alpha", "webp", [](const QImage& i) { return i; }, "webp", 90);
+    all.push_back({"vovu lossless", "webp", [](const QString& p, const QImage& i) { return writeLosslessWebp(p, i); }});
     return all;
 }
 
@@ -596,10 +874,46 @@ QImage libtiffRgba(const QString& path)
     return ok ? image : QImage();
 }
 
+// 16-bit colour and alpha, a transparent colour made clear. Everything with
+// a destructor is made before the jump point.
+QImage libpngRgba64(const QString& path)
+{
+    QImage image(QImageReader(path).size(), QImage::Format_RGBA64);
+    std::vector<png_bytep> rows(size_t(std::max(0, image.height())));
+    for (int y = 0; y < image.height(); ++y)
+        rows[size_t(y)] = image.scanLine(y);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file || image.isNull())
+        return file && std::fclose(file), QImage();
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        return QImage();
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_expand_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_tRNS_to_alpha(png);
+    png_set_add_alpha(png, 0xffff, PNG_FILLER_AFTER);
+    png_set_swap(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(image.width()) * 8)
+        png_error(png, "unexpected layout");
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return image;
+}
+
 QImage referenceRead(const Kind& kind, const QString& path)
 {
     if (kind.reference == Reference::LibtiffRgba)
         return libtiffRgba(path);
+    if (kind.reference == Reference::Libpng)
+        return libpngRgba64(path);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return reader.read();
@@ -648,7 +962,9 @@ Measured measure(const Kind& kind, const QString& path, const QString& half, con
         // The pixels Qt gives, in the depth the output keeps.
         const bool deepOutput = sixteenBits(ownOutput.format()) || sixteenBits(reference.format());
         m.ownExact = kind.reference == Reference::Qt
-            && comparable(ownOutput, deepOutput) == comparable(reference, deepOutput);
+            && (ownOutput.format() == reference.format()
+                    ? ownOutput == reference
+                    : comparable(ownOutput, deepOutput) == comparable(reference, deepOutput));
         m.ownDb = m.ownExact ? 99.0 : psnr(ownOutput, reference);
     }
     return m;
@@ -673,6 +989,8 @@ private:
     QTemporaryDir dir;
     // By kind, then small and large.
     std::vector<Measured> measured;
+    // Sources the batch could not convert, with its reason.
+    QHash<QString, QString> refused;
 };
 
 QString TestReaderReference::source(int kind, const QSize& size) const
@@ -690,20 +1008,28 @@ void TestReaderReference::initTestCase()
     QVERIFY(dir.isValid());
     for (const char* sub : {"in", "half", "full"})
         QVERIFY(QDir(dir.path()).mkdir(sub));
-    const QImage pictures[2] = {content(kSmall), content(kLarge)};
+    const QImage pictures[3] = {content(kSmall), content(kLarge), content(kLargeStrips)};
+    const auto picture = [&](int job) -> const QImage& {
+        const QSize size = job % 2 ? corpus()[size_t(job / 2)].large : kSmall;
+        return pictures[size == kSmall ? 0 : size == kLarge ? 1 : 2];
+    };
     // Each source, by kind, then small and large; made and compared side by
     // side, since the sources are many.
-    std::vector<int> jobs(corpus().size() * 2);
-    std::iota(jobs.begin(), jobs.end(), 0);
+    std::vector<int> jobs;
+    for (int job = 0; job < int(corpus().size()) * 2; ++job) {
+        if (corpus()[size_t(job / 2)].available)
+            jobs.push_back(job);
+    }
+    std::vector<QString> paths(corpus().size() * 2);
     QStringList made;
     for (const int job : jobs)
-        made << source(job / 2, pictures[job % 2].size());
-    std::vector<char> written(jobs.size(), 0);
+        made << (paths[size_t(job)] = source(job / 2, picture(job).size()));
+    std::vector<char> written(paths.size(), 0);
     QtConcurrent::blockingMap(jobs, [&](int job) {
-        written[size_t(job)] = corpus()[size_t(job / 2)].make(made[job], pictures[job % 2]);
+        written[size_t(job)] = corpus()[size_t(job / 2)].make(paths[size_t(job)], picture(job));
     });
     for (const int job : jobs)
-        QVERIFY2(written[size_t(job)], qPrintable(made[job]));
+        QVERIFY2(written[size_t(job)], qPrintable(paths[size_t(job)]));
 
     // Every source in one batch, as a user converts a folder.
     for (const bool half : {true, false}) {
@@ -717,18 +1043,21 @@ void TestReaderReference::initTestCase()
         options->outputFolder = dir.filePath(half ? "half" : "full");
         options->overwrite = true;
         IQConvertThread worker(made, &settings, options);
-        QStringList failed{"not run"};
-        connect(&worker, &IQConvertThread::convertFinished, this,
-                [&failed](const QStringList&, const QStringList& f) { failed = f; }, Qt::DirectConnection);
+        bool finished = false;
+        connect(&worker, &IQConvertThread::convertFailed, this,
+                [this](int, const QString& file, const QString& reason) { refused[file] = reason; },
+                Qt::DirectConnection);
+        connect(&worker, &IQConvertThread::convertFinished, this, [&finished] { finished = true; },
+                Qt::DirectConnection);
         worker.run();
-        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(", ")));
+        QVERIFY(finished);
     }
 
-    measured.resize(jobs.size());
+    measured.resize(paths.size());
     QtConcurrent::blockingMap(jobs, [&](int job) {
-        const QSize size = pictures[job % 2].size();
-        measured[size_t(job)] = measure(corpus()[size_t(job / 2)], made[job], converted(job / 2, size, true),
-                                        converted(job / 2, size, false));
+        const QSize size = picture(job).size();
+        measured[size_t(job)] = measure(corpus()[size_t(job / 2)], paths[size_t(job)],
+                                        converted(job / 2, size, true), converted(job / 2, size, false));
     });
 }
 
@@ -743,20 +1072,25 @@ void TestReaderReference::convertedAsTheReference_data()
     QTest::addColumn<int>("large");
     for (size_t i = 0; i < corpus().size(); ++i) {
         for (const int large : {0, 1}) {
-            const QSize size = large ? kLarge : kSmall;
+            const QSize size = large ? corpus()[i].large : kSmall;
             QTest::addRow("%s %dx%d", qPrintable(corpus()[i].name), size.width(), size.height()) << int(i) << large;
         }
     }
 }
 
 // Half size: at least kLeastDb against the reference scaled by Qt. Own size:
-// the pixels Qt gives, or where Qt is wrong, kLeastDb against libtiff's read.
+// the pixels Qt gives, or where Qt is wrong, kLeastDb against libtiff's or
+// libpng's read.
 void TestReaderReference::convertedAsTheReference()
 {
     QFETCH(int, kind);
     QFETCH(int, large);
+    if (!corpus()[size_t(kind)].available)
+        QSKIP("This libtiff does not have the compression");
     QVERIFY(size_t(kind * 2 + large) < measured.size());
     const Measured& m = measured[size_t(kind * 2 + large)];
+    const QString path = source(kind, large ? corpus()[size_t(kind)].large : kSmall);
+    QVERIFY2(!refused.contains(path), qPrintable(refused.value(path)));
     QVERIFY2(m.problem.isEmpty(), qPrintable(m.problem));
     qInfo("50%%: %.1f dB; own size: %.1f dB; %s", m.halfDb, m.ownDb, qPrintable(m.formats));
     QCOMPARE(m.halfSize, m.halfExpected);
