@@ -22,7 +22,11 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTextDocument>
+
+#include <functional>
 
 namespace {
 
@@ -30,6 +34,27 @@ QString arrow(const QString& from, const QString& to)
 {
     return QStringLiteral("%1 -> %2").arg(from, to);
 }
+
+// Calls back whenever the watched widget has been resized.
+class ResizeWatcher : public QObject
+{
+public:
+    ResizeWatcher(QObject* parent, std::function<void()> resized)
+        : QObject(parent)
+        , resized(std::move(resized))
+    { }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            resized();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> resized;
+};
 
 } // namespace
 
@@ -94,6 +119,10 @@ void IQBatchDialog::initWidgets()
     // The names give way to the row numbers and the scroll bar, elided in
     // the middle; the type and size columns stay whole.
     ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // A wider or narrower table (the window laid out, the splitter moved)
+    // wraps a refusal into other lines.
+    ui->tableView->viewport()->installEventFilter(
+        new ResizeWatcher(ui->tableView->viewport(), [this] { fitRefusedRows(); }));
 }
 
 void IQBatchDialog::showFolder(const QString& folder)
@@ -183,10 +212,38 @@ void IQBatchDialog::setFiles(const QStringList& files)
             italic.setItalic(true);
             for (int column = 0; column < model->columnCount(); ++column)
                 model->item(row, column)->setData(italic, Qt::FontRole);
-            ui->tableView->setSpan(row, 1, 1, 2);
+            // The reason takes the whole row, wrapped: in German or Greek it
+            // is longer than any one column.
+            ui->tableView->setSpan(row, 0, 1, model->columnCount());
         }
     }
     updateFileTable();
+    fitRefusedRows();
+}
+
+void IQBatchDialog::fitRefusedRows()
+{
+    // The reason spans every column, and the columns fill the view: its
+    // lines are those of the view's whole width. The header's own sizes can
+    // lag behind the view while it is laid out.
+    QTableView* view = ui->tableView;
+    const int grid = view->showGrid() ? 1 : 0;
+    const int oneLine = view->verticalHeader()->defaultSectionSize();
+    // Around its lines the same room as a row of one line has.
+    const int padding = qMax(0, oneLine - view->fontMetrics().height());
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.font = view->font();
+    option.features |= QStyleOptionViewItem::WrapText;
+    option.rect = QRect(0, 0, view->viewport()->width() - grid, oneLine);
+    for (int row = 0; row < refusals.size(); ++row) {
+        if (refusals.at(row).isEmpty())
+            continue;
+        const QModelIndex index = model->index(row, 0);
+        const int height = view->itemDelegateForIndex(index)->sizeHint(option, index).height() + padding;
+        view->setRowHeight(row, qMax(height, oneLine));
+    }
 }
 
 void IQBatchDialog::updateFileTable()
@@ -202,9 +259,6 @@ void IQBatchDialog::updateFileTable()
             const QString shown = arrow(info.fileName(), tr("not converted: %1").arg(refusal));
             model->item(row, 0)->setData(shown, Qt::DisplayRole);
             model->item(row, 0)->setData(plainToolTip(shown), Qt::ToolTipRole);
-            // The name column elides the reason: it is shown whole across the others.
-            model->item(row, 1)->setData(refusal, Qt::DisplayRole);
-            model->item(row, 1)->setData(plainToolTip(refusal), Qt::ToolTipRole);
             continue;
         }
         const QStringList& written = names.at(row);

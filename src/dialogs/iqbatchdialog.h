@@ -42,6 +42,8 @@ private slots:
 private:
     void initWidgets();
     void updateFileTable();
+    // Gives each refused source's row the height its wrapped reason needs.
+    void fitRefusedRows();
     void showFolder(const QString& folder);
     void showQuality(int quality);
     QString outputSuffix(const QString& path) const;

@@ -205,7 +205,8 @@ void TestIQBatchDialog::forecast_data()
     QTest::addColumn<QStringList>("sizes");
 
     // Files: a.png, broken.jpg, x.jpeg, holiday.tar.png.
-    // A file that is no picture is shown as not converted, with the worker's reason.
+    // A file that is no picture is shown as not converted, with the worker's
+    // reason, across the whole row: nothing under it in the other columns.
     const QString unreadable = QStringLiteral("The file cannot be read as an image.");
     const QString broken = "broken.jpg -> not converted: " + unreadable;
     const QStringList sizes{"40 x 30 -> 40 x 30", "", "64 x 48 -> 64 x 48", "20 x 10 -> 20 x 10"};
@@ -214,24 +215,24 @@ void TestIQBatchDialog::forecast_data()
         << false << "a" << "Photo" << "b" << 0 << "JPG"
         << QStringList{"a.png -> a.jpg", broken, "x.jpeg -> x.jpg",
                        "holiday.tar.png -> holiday.tar.jpg"}
-        << QStringList{"PNG -> JPG", unreadable, "JPEG -> JPG", "PNG -> JPG"} << sizes;
+        << QStringList{"PNG -> JPG", "", "JPEG -> JPG", "PNG -> JPG"} << sizes;
     // Numbered from 5; the worker refuses the unreadable file, which takes no number.
     QTest::newRow("new name numbered")
         << true << "a" << "Photo" << "b" << 0 << "WEBP"
         << QStringList{"a.png -> aPhotob_5.webp", broken, "x.jpeg -> aPhotob_6.webp",
                        "holiday.tar.png -> aPhotob_7.webp"}
-        << QStringList{"PNG -> WEBP", unreadable, "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
+        << QStringList{"PNG -> WEBP", "", "JPEG -> WEBP", "PNG -> WEBP"} << sizes;
     // The worker keeps prefix and suffix around each file's own name.
     QTest::newRow("empty new name, turned")
         << true << "web_" << "" << "_s" << 2 << "PNG"
         << QStringList{"a.png -> web_a_s.png", broken, "x.jpeg -> web_x_s.png",
                        "holiday.tar.png -> web_holiday.tar_s.png"}
-        << QStringList{"PNG -> PNG", unreadable, "JPEG -> PNG", "PNG -> PNG"} << turned;
+        << QStringList{"PNG -> PNG", "", "JPEG -> PNG", "PNG -> PNG"} << turned;
     QTest::newRow("percent kept literally")
         << true << "%1" << "N%2" << "" << 0 << "GIF"
         << QStringList{"a.png -> %1N%2_5.gif", broken, "x.jpeg -> %1N%2_6.gif",
                        "holiday.tar.png -> %1N%2_7.gif"}
-        << QStringList{"PNG -> GIF", unreadable, "JPEG -> GIF", "PNG -> GIF"} << sizes;
+        << QStringList{"PNG -> GIF", "", "JPEG -> GIF", "PNG -> GIF"} << sizes;
 }
 
 void TestIQBatchDialog::forecast()
