@@ -65,6 +65,7 @@ private slots:
     void ratioRect_data();
     void ratioRect();
     void opensOnWholeImage();
+    void selectionFieldsOnlyShow();
     void ratioLocksAndFreeReleases();
     void saveWritesTheRectangle();
     void saveAsGif();
@@ -131,6 +132,37 @@ void TestIQCropDialog::opensOnWholeImage()
     const auto* close = dialog.findChild<QPushButton*>("cancelButton");
     const auto* save = dialog.findChild<QPushButton*>("saveButton");
     QVERIFY2(save->x() - close->geometry().right() - 1 >= 6, qPrintable(QString::number(save->x())));
+}
+
+// The selection's fields show what the viewer reports: they take no focus,
+// by click or by Tab, no typing, and show no text cursor.
+void TestIQCropDialog::selectionFieldsOnlyShow()
+{
+    CropDialog dialog(picture);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(fields(&dialog), (QStringList{"1000", "500", "0", "0"}));
+    QList<QWidget*> boxes;
+    for (const char* name : {"widthEdit", "heightEdit", "xPosEdit", "yPosEdit"}) {
+        auto* edit = dialog.findChild<QLineEdit*>(name);
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(edit->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+        QVERIFY(!edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        boxes.append(edit);
+    }
+    QCOMPARE(fields(&dialog), (QStringList{"1000", "500", "0", "0"}));
+
+    auto* combo = dialog.findChild<QComboBox*>("comboBox");
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(!boxes.contains(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+    }
 }
 
 void TestIQCropDialog::ratioLocksAndFreeReleases()
