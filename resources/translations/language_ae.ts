@@ -739,6 +739,10 @@
             <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>صورة</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

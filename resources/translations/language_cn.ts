@@ -719,6 +719,10 @@
             <numerusform>一次中斷的重新命名既無法完成也無法復原：%n 個檔案無法移動，下次啟動或重新命名時會再試一次。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>相片</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

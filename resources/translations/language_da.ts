@@ -723,6 +723,10 @@
             <numerusform>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes: %n filer kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

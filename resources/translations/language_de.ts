@@ -723,6 +723,10 @@
             <numerusform>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen: %n Dateien konnten nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

@@ -723,6 +723,10 @@
             <numerusform>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt: %n bestanden konden niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

@@ -723,6 +723,10 @@
             <numerusform>A rename that was cut short could be neither finished nor undone: %n files could not be moved, and the next start or rename tries again.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

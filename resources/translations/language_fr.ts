@@ -723,6 +723,10 @@
             <numerusform>Un renommage interrompu n&apos;a pu être ni achevé ni annulé&#xa0;: %n fichiers n&apos;ont pas pu être déplacés, et le prochain démarrage ou renommage réessaiera.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

@@ -723,6 +723,10 @@
             <numerusform>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί: %n αρχεία δεν ήταν δυνατό να μετακινηθούν, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Φωτογραφία</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

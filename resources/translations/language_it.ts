@@ -723,6 +723,10 @@
             <numerusform>Una rinomina interrotta non ha potuto essere né completata né annullata: %n file non hanno potuto essere spostati, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

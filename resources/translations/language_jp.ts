@@ -719,6 +719,10 @@
             <numerusform>中断された名前の変更は完了も取り消しもできませんでした：%n 個のファイルを移動できず、次回の起動時または名前の変更時にもう一度試します。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

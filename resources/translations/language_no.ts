@@ -723,6 +723,10 @@
             <numerusform>En avbrutt omdøping kunne verken fullføres eller angres: %n filer kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Bilde</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

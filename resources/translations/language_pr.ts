@@ -723,6 +723,10 @@
             <numerusform>Uma mudança de nome interrompida não pôde ser concluída nem anulada: %n ficheiros não puderam ser movidos, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotografia</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

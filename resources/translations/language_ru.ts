@@ -727,6 +727,10 @@
             <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файлов не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

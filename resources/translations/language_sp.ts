@@ -723,6 +723,10 @@
             <numerusform>Un cambio de nombre interrumpido no se ha podido completar ni deshacer: %n archivos no se han podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

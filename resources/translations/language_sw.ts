@@ -723,6 +723,10 @@
             <numerusform>Ett avbrutet namnbyte kunde varken slutföras eller ångras: %n filer kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

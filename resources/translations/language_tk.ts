@@ -719,6 +719,10 @@
             <numerusform>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi: %n dosya taşınamadı; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotoğraf</translation>
+    </message>
 </context>
 <context>
     <name>IQImageStampFrame</name>

@@ -233,7 +233,9 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
 {
     if (!renameSettingsRecord) {
         renameSettingsRecord = std::make_unique<IQConvertSettings>();
-        renameSettingsRecord->renameNewName = QStringLiteral("Photo");
+        // Only the default is in the program's language; what the user types
+        // stays in this record for the rest of the run.
+        renameSettingsRecord->renameNewName = tr("Photo");
     }
     IQBatchRenameDialog dialog(renameSettingsRecord.get(), this);
     QStringList files = selectedFiles();

@@ -4,20 +4,23 @@
 #include <QFile>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
+#include "browser/iqimagebrowserframe.h"
 #include "dialogs/iqbatchrenamedialog.h"
 #include "pipeline/iqconvertsettings.h"
 #include "tests/testsupport/programfont.h"
 
 // The batch rename dialog is fixed in size and was laid out for English: every
 // program language must still show its texts whole, with the program's own
-// font, style and style sheet.
+// font, style and style sheet, and its new name starts in that language.
 class TestRenameDialogLayout : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ private slots:
     void textsAreWhole_data();
     void textsAreWhole();
     void englishKeepsItsLayout();
+    void defaultNameFollowsLanguage_data();
+    void defaultNameFollowsLanguage();
 
 private:
     QTemporaryDir home;
@@ -63,6 +68,30 @@ QString clipped(QWidget* dialog)
     return faults.join(QLatin1String("; "));
 }
 
+// The browser screen's rename, up to the dialog: records the new name shown
+// and lets a test type another one.
+class RenameBrowser : public IQImageBrowserFrame
+{
+public:
+    QStringList shown;
+    bool acceptable = true;
+    QString typed;
+
+protected:
+    int execRenameDialog(IQBatchRenameDialog* dialog) override
+    {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("newNameEdit"));
+        shown.append(edit->text());
+        acceptable = acceptable && edit->hasAcceptableInput();
+        if (!typed.isEmpty())
+            edit->setText(typed);
+        return QDialog::Rejected;
+    }
+};
+
+const char* const kCodes[]
+    = {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"};
+
 } // namespace
 
 void TestRenameDialogLayout::initTestCase()
@@ -82,8 +111,7 @@ void TestRenameDialogLayout::initTestCase()
 void TestRenameDialogLayout::textsAreWhole_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char* code : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru", "sp",
-                             "sw", "tk"})
+    for (const char* code : kCodes)
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
@@ -125,6 +153,49 @@ void TestRenameDialogLayout::englishKeepsItsLayout()
         QVERIFY(label);
         QCOMPARE(label->width(), 72);
     }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestRenameDialogLayout::defaultNameFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    for (const char* code : kCodes)
+        QTest::newRow(code) << QString::fromLatin1(code) << QString();
+    QTest::newRow("cn, by hand") << "cn" << QStringLiteral("相片");
+    QTest::newRow("gr, by hand") << "gr" << QStringLiteral("Φωτογραφία");
+    QTest::newRow("de, by hand") << "de" << QStringLiteral("Foto");
+    QTest::newRow("en, by hand") << "en" << QStringLiteral("Photo");
+}
+
+void TestRenameDialogLayout::defaultNameFollowsLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/language_") + code));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    // The language's own word, and one a file name can take.
+    const QString translated = translator.translate("IQImageBrowserFrame", "Photo");
+    QVERIFY(!translated.isEmpty());
+    if (!name.isEmpty())
+        QCOMPARE(translated, name);
+
+    RenameBrowser browser;
+    browser.addFiles({QStringLiteral("/pictures/IMG_1.jpg")});
+    auto* button = browser.findChild<QToolButton*>(QStringLiteral("batchRenameButn"));
+    QVERIFY(button && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(browser.shown, QStringList{translated});
+    QVERIFY(browser.acceptable);
+    QCOMPARE(browser.renameSettings()->renameNewName, translated);
+
+    // What the user typed stays for the rest of the run.
+    browser.typed = QStringLiteral("Trip");
+    QTest::mouseClick(button, Qt::LeftButton);
+    browser.typed.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(browser.shown, (QStringList{translated, translated, QStringLiteral("Trip")}));
     QCoreApplication::removeTranslator(&translator);
 }
 
