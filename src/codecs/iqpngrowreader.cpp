@@ -4,13 +4,18 @@
 #include "codecs/iqlanczosscaler.h"
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <csetjmp>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +53,60 @@ struct Layout
     bool deepColourKey = false;
 };
 
+// The texts of a file as libpng would keep them, unpacked by libdeflate:
+// libpng unpacks each text twice through zlib, which for a file of texts
+// unpacking to hundreds of megabytes takes seconds.
+struct Texts
+{
+    Texts() = default;
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+    ~Texts()
+    {
+        if (decompressor)
+            libdeflate_free_decompressor(decompressor);
+    }
+
+    // The whole text unpacked, or nothing when it is damaged or unpacks to
+    // more than libpng allocates for it besides its prefix.
+    std::optional<QByteArray> unpack(const char* data, size_t size, qsizetype prefix)
+    {
+        if (!decompressor)
+            decompressor = libdeflate_alloc_decompressor();
+        const qsizetype most = kMostChunkBytes - prefix - 1;
+        if (!decompressor || most <= 0)
+            return std::nullopt;
+        if (out.size() < most)
+            out.resize(most);
+        size_t in = 0;
+        size_t unpacked = 0;
+        if (libdeflate_zlib_decompress_ex(decompressor, data, size, out.data(), size_t(most), &in, &unpacked)
+            != LIBDEFLATE_SUCCESS)
+            return std::nullopt;
+        return QByteArray(out.constData(), qsizetype(unpacked));
+    }
+
+    void add(const char* key, const QString& value) { keysAndValues.emplace_back(QString::fromLatin1(key), value); }
+
+    // What libpng allocates for one text at most, with its prefix and
+    // terminating zero; and how many texts it keeps.
+#ifdef PNG_USER_CHUNK_MALLOC_MAX
+    static constexpr qsizetype kMostChunkBytes = PNG_USER_CHUNK_MALLOC_MAX;
+#else
+    static constexpr qsizetype kMostChunkBytes = 8000000;
+#endif
+#ifdef PNG_USER_CHUNK_CACHE_MAX
+    static constexpr int kMostTexts = PNG_USER_CHUNK_CACHE_MAX - 2;
+#else
+    static constexpr int kMostTexts = 998;
+#endif
+
+    libdeflate_decompressor* decompressor = nullptr;
+    QByteArray out;
+    int seen = 0;
+    std::vector<std::pair<QString, QString>> keysAndValues;
+};
+
 // Everything a read holds that has a destructor, made before the jump point:
 // libpng's errors jump past the destructors of anything made after.
 struct Decode
@@ -58,6 +117,7 @@ struct Decode
     png_infop end = nullptr;
     Layout layout;
     QImage image;
+    Texts texts;
     // Shrinking: one decoded row and the filter it goes through.
     std::vector<png_byte> row;
     std::unique_ptr<IQLanczosScaler> scaler;
@@ -89,13 +149,92 @@ bool prepare(Decode& d, const QString& path)
     return d.info && d.end;
 }
 
-// Called after the jump point is set; may jump back.
-void readHeader(Decode& d)
+// Bytes up to the next zero byte, or null when there is none before the end.
+const char* pastZero(const char* at, const char* end)
+{
+    const void* zero = std::memchr(at, 0, size_t(end - at));
+    return zero ? static_cast<const char*>(zero) + 1 : nullptr;
+}
+
+// A text chunk as libpng takes it: a keyword of 1 to 79 bytes (any length
+// in a plain text), the compression method 0, a text cut at its first zero
+// byte; a damaged one, or one that unpacks to more than libpng allocates,
+// is left out. Qt's reader reads international texts as UTF-8, the others
+// as Latin-1.
+int textChunk(png_structp png, png_unknown_chunkp chunk)
+{
+    auto& texts = static_cast<Decode*>(png_get_user_chunk_ptr(png))->texts;
+    if (++texts.seen > Texts::kMostTexts)
+        return 1;
+    const char* name = reinterpret_cast<const char*>(chunk->name);
+    const char* data = reinterpret_cast<const char*>(chunk->data);
+    const char* end = data + chunk->size;
+    const char* afterKey = data ? pastZero(data, end) : nullptr;
+    const qsizetype keyBytes = afterKey ? afterKey - data - 1 : qsizetype(chunk->size);
+    const auto cut = [](const QByteArray& bytes) {
+        return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
+    };
+    if (std::strcmp(name, "tEXt") == 0) {
+        if (chunk->size == 0)
+            return 1;
+        const QByteArray key(data, keyBytes);
+        const QByteArray text = afterKey ? cut(QByteArray(afterKey, end - afterKey)) : QByteArray();
+        texts.add(key.constData(), QString::fromLatin1(text));
+        return 1;
+    }
+    if (!afterKey || keyBytes < 1 || keyBytes > 79)
+        return 1;
+    if (std::strcmp(name, "zTXt") == 0) {
+        if (end - afterKey < 1 || afterKey[0] != 0)
+            return 1;
+        const std::optional<QByteArray> text = texts.unpack(afterKey + 1, size_t(end - afterKey - 1), keyBytes + 2);
+        if (text)
+            texts.add(data, QString::fromLatin1(cut(*text)));
+        return 1;
+    }
+    if (std::strcmp(name, "iTXt") == 0) {
+        // Flag, method and two zeros at least.
+        if (end - afterKey < 4 || (afterKey[0] != 0 && afterKey[0] != 1))
+            return 1;
+        const bool compressed = afterKey[0] == 1;
+        if (compressed && afterKey[1] != 0)
+            return 1;
+        const char* language = afterKey + 2;
+        const char* translated = pastZero(language, end);
+        const char* body = translated ? pastZero(translated, end) : nullptr;
+        if (!body)
+            return 1;
+        std::optional<QByteArray> text = QByteArray(body, end - body);
+        if (compressed)
+            text = texts.unpack(body, size_t(end - body), body - data);
+        if (text)
+            texts.add(data, QString::fromUtf8(cut(*text)));
+    }
+    return 1;
+}
+
+// Texts come to textChunk, which unpacks them much faster than libpng.
+void takeTexts(Decode& d)
+{
+    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt";
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_ALWAYS, kinds, 3);
+    png_set_read_user_chunk_fn(d.png, &d, textChunk);
+}
+
+// Called after the jump point is set; may jump back. Texts and colour
+// profiles are skipped unread unless the picture is decoded.
+void readHeader(Decode& d, bool decoding = true)
 {
 #if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_MAXIMUM_INFLATE_WINDOW)
     // Qt's reader takes streams that overstate their window; so does this one.
     png_set_option(d.png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
 #endif
+    if (decoding) {
+        takeTexts(d);
+    } else {
+        static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP";
+        png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, kinds, 4);
+    }
     png_set_read_fn(d.png, &d.file, readFile);
     png_set_sig_bytes(d.png, 8);
     png_read_info(d.png, d.info);
@@ -214,25 +353,6 @@ bool decodeShrunk(Decode& d, const std::function<bool()>& stopped)
     return true;
 }
 
-// Texts of one chunk list, keys and values as Qt's reader takes them.
-void setTexts(png_structp png, png_infop info, QImage& image)
-{
-    png_textp texts = nullptr;
-    int count = 0;
-    png_get_text(png, info, &texts, &count);
-    for (int i = 0; i < count; ++i) {
-        const png_text& text = texts[i];
-        const QString key = QString::fromLatin1(text.key);
-#ifdef PNG_iTXt_SUPPORTED
-        if (text.itxt_length) {
-            image.setText(key, QString::fromUtf8(text.text, qsizetype(text.itxt_length)));
-            continue;
-        }
-#endif
-        image.setText(key, QString::fromLatin1(text.text, qsizetype(text.text_length)));
-    }
-}
-
 // The colour space Qt's reader takes from the chunks: an embedded profile
 // over an sRGB chunk over a gamma with or without chromaticities.
 QColorSpace colourSpaceOf(png_structp png, png_infop info)
@@ -284,8 +404,9 @@ void setMetadata(Decode& d)
     const QColorSpace space = colourSpaceOf(d.png, d.info);
     if (space.isValid())
         image.setColorSpace(space);
-    setTexts(d.png, d.info, image);
-    setTexts(d.png, d.end, image);
+    // In the file's order, those after the picture last, as Qt sets them.
+    for (const auto& [key, value] : d.texts.keysAndValues)
+        image.setText(key, value);
 }
 
 // After the jump point: the picture at size, each row decoded into its
@@ -326,16 +447,36 @@ bool decode(Decode& d, const QSize& size, bool narrow, const std::function<bool(
     return true;
 }
 
-// The header alone; none when the file cannot be opened or its header read.
-std::optional<Layout> header(const QString& path)
+std::optional<Layout> readLayout(const QString& path)
 {
     const auto d = std::make_unique<Decode>();
     if (!prepare(*d, path))
         return std::nullopt;
     if (setjmp(png_jmpbuf(d->png)))
         return std::nullopt;
-    readHeader(*d);
+    readHeader(*d, false);
     return d->layout;
+}
+
+// The header alone; none when the file cannot be opened or its header read.
+// A conversion asks a file's header several questions on one thread before
+// it decodes it: the last file's answer is kept while it stays the same.
+std::optional<Layout> header(const QString& path)
+{
+    struct Known
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        std::optional<Layout> layout;
+    };
+    thread_local Known known;
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (known.path != path || known.size != size || known.modified != modified || !file.exists())
+        known = Known{path, size, modified, readLayout(path)};
+    return known.layout;
 }
 
 } // namespace
@@ -354,6 +495,13 @@ QSize storedSize(const QString& path)
 {
     const std::optional<Layout> layout = header(path);
     return layout ? layout->stored : QSize();
+}
+
+QImage::Format headerFormat(const QString& path)
+{
+    const std::optional<Layout> layout = header(path);
+    return layout && !layout->stored.isEmpty() && !layout->indexed && !layout->transparent ? formatOf(*layout)
+                                                                                           : QImage::Format_Invalid;
 }
 
 bool takes(const QString& path, const QSize& size)

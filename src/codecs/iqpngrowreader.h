@@ -19,8 +19,15 @@ namespace IQPngRowReader {
 // Whether the file starts as a PNG does.
 bool isPng(const QString& path);
 
-// The picture's size as the file states it; invalid for no PNG.
+// The picture's size as the file states it; invalid for no PNG. Asked of
+// the header alone, texts and profiles skipped, once while the file stays
+// the same: Qt's reader unpacks every text of the file to answer.
 QSize storedSize(const QString& path);
+
+// The format Qt's reader gives the picture, from the header alone; invalid
+// for no PNG and for one Qt keeps indexed or makes translucent from a
+// transparent colour.
+QImage::Format headerFormat(const QString& path);
 
 #include "codecs/iqimagereaderlimit.h"
 

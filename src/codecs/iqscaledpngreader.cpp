@@ -141,6 +141,10 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     }
     png_init_io(png, file.get());
     png_set_sig_bytes(png, 8);
+    // A thumbnail has no use for texts and profiles, which libpng would
+    // unpack, each of them twice.
+    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kinds, 4);
     try {
         decodeShrunk(png, info, box, buffers.get(), &result, &stored);
     } catch (const std::bad_alloc&) {

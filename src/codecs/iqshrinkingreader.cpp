@@ -375,7 +375,9 @@ bool hasAlpha(const QString& path)
     // Qt's VovU reader does not tell before it decodes.
     if (IQWebpStillReader::isWebp(path))
         return IQWebpStillReader::hasAlpha(path);
-    const QImage::Format format = QImageReader(path).imageFormat();
+    // A PNG's from its header alone, without unpacking its texts as Qt does.
+    const QImage::Format png = IQPngRowReader::headerFormat(path);
+    const QImage::Format format = png != QImage::Format_Invalid ? png : QImageReader(path).imageFormat();
     return format > QImage::Format_Invalid && format < QImage::NImageFormats
         && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }

@@ -2,9 +2,31 @@
 
 #include <QImageReader>
 
+#include <type_traits>
+
 #include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
+
+QSize storedSize(QImageReader& reader)
+{
+    const QSize png = reader.fileName().isEmpty() ? QSize() : IQPngRowReader::storedSize(reader.fileName());
+    return png.isValid() ? png : reader.size();
+}
+
+QImage::Format storedFormat(QImageReader& reader)
+{
+    if (!reader.fileName().isEmpty()) {
+        const QImage::Format png = IQPngRowReader::headerFormat(reader.fileName());
+        if (png != QImage::Format_Invalid)
+            return png;
+    }
+    // Some of Qt's readers report a value that is no format at all.
+    const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
+    return reported > QImage::Format_Invalid && reported < QImage::NImageFormats ? QImage::Format(reported)
+                                                                                 : QImage::Format_Invalid;
+}
 
 QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 {
@@ -20,7 +42,7 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
 {
     if (reader.fileName().isEmpty() || reader.imageCount() > 1)
         return QSize();
-    const QSize stored = reader.size();
+    const QSize stored = storedSize(reader);
     const bool turned = reader.autoTransform()
         && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = turned ? stored.transposed() : stored;
@@ -38,7 +60,7 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
 {
-    const QSize stored = reader.size();
+    const QSize stored = storedSize(reader);
     if (!stored.isValid())
         return stored;
     const bool exifTurn = reader.autoTransform()

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 
 #include "pipeline/iqconvertsettings.h"
 
 class QImageReader;
+
+// The size and format the reader's file states, as the reader gives them; a
+// PNG's from its header alone: Qt's reader unpacks every text of the file to
+// answer, which for a file of large texts takes seconds each time a file is
+// opened. The format is Format_Invalid where the reader cannot tell.
+QSize storedSize(QImageReader& reader);
+QImage::Format storedFormat(QImageReader& reader);
 
 // The size the engine shrinks an upright source to before its own turn: a
 // picture decoded at this size needs no scale in the engine. The source's own

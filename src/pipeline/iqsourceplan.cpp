@@ -2,8 +2,6 @@
 
 #include <QImageReader>
 
-#include <type_traits>
-
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqjpegshrinkingreader.h"
@@ -79,17 +77,14 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     // memory whole, so many convert at once, and the shrink is sharper.
     plan.streamSize = still ? streamedDecodeSize(reader, &settings) : QSize();
     // A still source is decoded no larger than it is written.
-    plan.sourceSize = still ? prepareScaledRead(reader, &settings) : reader.size();
+    plan.sourceSize = still ? prepareScaledRead(reader, &settings) : storedSize(reader);
     plan.decodeSize = plan.streamSize.isValid() ? plan.streamSize
         : reader.scaledSize().isValid()         ? reader.scaledSize()
                                                 : plan.sourceSize;
     if (plan.sourceSize.isValid())
         plan.outputSize = IQConvertEngine::outputSize(plan.sourceSize.width(), plan.sourceSize.height(), &settings);
     plan.transformation = reader.transformation();
-    // Some of Qt's readers report a value that is no format at all.
-    const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
-    if (reported > QImage::Format_Invalid && reported < QImage::NImageFormats)
-        plan.decodeFormat = QImage::Format(reported);
+    plan.decodeFormat = storedFormat(reader);
     // Qt decodes at the scaled size when one is set, at the file's otherwise.
     const QSize qtDecode = reader.scaledSize().isValid() ? reader.scaledSize() : plan.sourceSize;
     plan.wholeCost = plan.decodedCost(format, qtDecode, bytesPerPixel(plan.decodeFormat));
@@ -162,7 +157,7 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
     const int deep = qMax(1, depth / 4);
     const qint64 writing = (handedOn ? 0 : imageBytes(outputSize, qMax(4, depth))) + writerBytes(format, outputSize);
     const QString path = reader.fileName();
-    const QSize stored = reader.size();
+    const QSize stored = storedSize(reader);
     const auto streamCost = [&](int threads) {
         return imageBytes(decodeSize, qMax(4, depth))
             + qMax(deep * IQShrinkingReader::workingBytes(path, stored, streamSize, transformation, threads), writing);
@@ -184,7 +179,7 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
 bool IQSourcePlan::copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const
 {
     return format == IQOutputFormat::Tif && transformation == QImageIOHandler::TransformationNone
-        && streamSize == reader.size() && outputSize == streamSize && !IQConvertEngine::movesPixels(&settings)
+        && streamSize == storedSize(reader) && outputSize == streamSize && !IQConvertEngine::movesPixels(&settings)
         && !IQConvertEngine::hasOverlays(&settings, outputSize) && IQJpegShrinkingReader::isJpeg(reader.fileName());
 }
 

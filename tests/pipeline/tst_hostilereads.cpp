@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqreadablefile.h"
 #include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqpngrowreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
 #include "pipeline/iqimagethumbthread.h"
@@ -205,6 +207,29 @@ QByteArray pngWithChunks(const QByteArray& kind, const QByteArray& body, int cou
         + pngchunks::chunk("IEND", QByteArray());
 }
 
+// A 16 x 16 grey PNG with the given chunks before its picture and after it.
+QByteArray pngWithChunkList(const QList<QPair<QByteArray, QByteArray>>& before,
+                            const QList<QPair<QByteArray, QByteArray>>& after)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(16), header.data());
+    qToBigEndian(quint32(16), header.data() + 4);
+    header[8] = 8;
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header);
+    for (const auto& [kind, body] : before)
+        bytes += pngchunks::chunk(kind, body);
+    bytes += pngchunks::chunk("IDAT", qCompress(QByteArray(16 * 17, 0)).mid(4));
+    for (const auto& [kind, body] : after)
+        bytes += pngchunks::chunk(kind, body);
+    return bytes + pngchunks::chunk("IEND", QByteArray());
+}
+
+// A zlib stream of bytes.
+QByteArray zlibOf(const QByteArray& bytes)
+{
+    return qCompress(bytes).mid(4);
+}
+
 } // namespace
 
 class TestHostileReads : public QObject
@@ -371,6 +396,48 @@ private slots:
         }
         const qint64 peak = peakBytes();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Our reader unpacks texts itself, far faster than libpng: each text,
+    // whole, cut, damaged or past what libpng unpacks, comes as Qt's reader
+    // gives it, or not at all where Qt's leaves it out.
+    void textsAsQtReadsThem()
+    {
+        using Chunk = QPair<QByteArray, QByteArray>;
+        const QByteArray damaged = zlibOf("a damaged text");
+        QByteArray flipped = damaged;
+        flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x55);
+        const QList<Chunk> before = {
+            {"tEXt", QByteArray("Title\0plain text", 16)},
+            {"tEXt", QByteArray("Cut\0before\0after", 16)},
+            {"tEXt", QByteArray("NoText")},
+            {"zTXt", QByteArray("Comment\0\0", 9) + zlibOf(QByteArray("squeezed\0hidden", 15))},
+            {"zTXt", QByteArray("Damaged\0\0", 9) + flipped},
+            {"zTXt", QByteArray("Short\0\0", 7) + damaged.left(damaged.size() / 2)},
+            {"zTXt", QByteArray("Method\0\1", 8) + zlibOf("another method")},
+            {"zTXt", QByteArray(80, 'k') + QByteArray("\0\0", 2) + zlibOf("a key too long")},
+            {"zTXt", QByteArray("Large\0\0", 7) + zlibOf(QByteArray(8 * 1000 * 1000, 'a'))},
+            {"zTXt", QByteArray("Within\0\0", 8) + zlibOf(QByteArray(7 * 1000 * 1000, 'b'))},
+            {"iTXt", QByteArray("Author\0\1\0en\0Autor\0", 18) + zlibOf(QString("Zoë Ünal").toUtf8())},
+            {"iTXt", QByteArray("Plain\0\0\0\0\0", 10) + QString("ĳ und ß").toUtf8()},
+            {"iTXt", QByteArray("Flag\0\2\0\0\0text", 12)},
+            {"iTXt", QByteArray("Empty\0\0\0\0\0", 10)},
+            {"zTXt", QByteArray("Comment\0\0", 9) + zlibOf("the later one")},
+        };
+        const QList<Chunk> after = {{"tEXt", QByteArray("Software\0after the data", 23)}};
+        QTemporaryDir dir;
+        const QString path = dir.filePath("texts.png");
+        QVERIFY(fixtures::writeBytes(path, pngWithChunkList(before, after)));
+
+        QImageReader qt(path);
+        const QImage expected = qt.read();
+        QVERIFY(!expected.isNull());
+        const QImage image = IQPngRowReader::read(path, QSize(16, 16));
+        QVERIFY(!image.isNull());
+        QVERIFY(expected.textKeys().contains("Comment"));
+        QCOMPARE(image.textKeys().join(','), expected.textKeys().join(','));
+        for (const QString& key : expected.textKeys())
+            QVERIFY2(image.text(key) == expected.text(key), qPrintable(key));
     }
 
     // Scans that each pass over every block keep libjpeg busy before the
