@@ -3,6 +3,7 @@
 #include "ui_IQEditingFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqreadablefile.h"
 #include "editing/iqoutputactions.h"
 #include "editing/iqpreviewcontroller.h"
 #include "panels/iqbatchoptionframe.h"
@@ -228,7 +229,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     preview->showStill(image);
 
     if (image.isNull()) {
-        showUnreadable();
+        showUnreadable(file);
         updateAnimationControls(file);
     } else {
         setImage(convertedImage.isNull() ? image : convertedImage);
@@ -245,7 +246,7 @@ void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMoviePr
     if (!movie || !movie->isValid() || movie->frameCount() <= 0) {
         preview->clear();
         viewer->setFrameFilter(nullptr, nullptr);
-        showUnreadable();
+        showUnreadable(file);
         updateAnimationControls(nullptr);
         emit imageChanged(currentImage);
         return;
@@ -273,14 +274,17 @@ void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMoviePr
 }
 
 // An unreadable file: no picture under its name, nothing to export or crop.
-void IQEditingFrame::showUnreadable()
+// A file refused before reading says why, as the batch does.
+void IQEditingFrame::showUnreadable(IQImageFile* file)
 {
     closeImage();
     updateZoomAction();
     ui->sizeLabel->clear();
     setOutputEnabled(false);
-    QToast::showText(tr("The current file cannot be opened. It is either damaged or unsupported."), 1000, 0.5,
-                     0.5, this);
+    QString refusal;
+    if (!file || IQReadableFile::check(file->absoluteFilePath(), &refusal) || refusal.isEmpty())
+        refusal = tr("The current file cannot be opened. It is either damaged or unsupported.");
+    QToast::showText(refusal, 1000, 0.5, 0.5, this);
 }
 
 void IQEditingFrame::setOutputEnabled(bool enabled)

@@ -104,7 +104,7 @@ private:
     void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
     void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
     void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie);
-    void showUnreadable();
+    void showUnreadable(IQImageFile* file);
     void setOutputEnabled(bool enabled);
     void waitForReader();
 

@@ -7,7 +7,9 @@
 #include "widgets/qtoast.h"
 #include "widgets/qwaitingdialog.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ private slots:
     void removeQuestionDoNotShowAgain();
     void unreadableThenAnimation();
     void unreadableClearsPicture();
+    void refusedFileSaysWhy();
     void thumbnailForUnlistedPathIgnored();
     void finishDropsQueuedThumbnails();
     void backButtonLeaves();
@@ -261,6 +264,33 @@ void TestIQEditingFrame::unreadableThenAnimation()
     QVERIFY(cropButton->isEnabled());
     QVERIFY(child<QWidget>(frame.get(), "pageFrame")->isVisible());
     QCOMPARE(child<QLabel>(frame.get(), "sizeLabel")->text(), sizeText(40, 30));
+}
+
+void TestIQEditingFrame::refusedFileSaysWhy()
+{
+    // A valid progressive JPEG whose last scan comes 600 times: refused for
+    // its scans, as the batch refuses it, and the message says so.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    QVERIFY(writer.write(QImage(64, 64, QImage::Format_RGB32)));
+    const qsizetype lastScan = bytes.lastIndexOf("\xff\xda");
+    QVERIFY(lastScan > 0 && bytes.endsWith("\xff\xd9"));
+    const QByteArray scan = bytes.mid(lastScan, bytes.size() - 2 - lastScan);
+    bytes = bytes.left(lastScan) + scan.repeated(600) + QByteArray("\xff\xd9", 2);
+    const QString path = dir.filePath("scans.jpg");
+    writeFile(path, bytes);
+
+    auto frame = shownScreen();
+    QVERIFY(frame);
+    frame->loadFiles({path}, 0);
+    QVERIFY(frame->image().isNull());
+    const auto toasts = frame->findChildren<QToast*>();
+    QCOMPARE(toasts.size(), 1);
+    const QString text = toasts.first()->findChild<QLabel*>()->text();
+    QVERIFY2(text.contains("more than 500 scans"), qPrintable(text));
 }
 
 void TestIQEditingFrame::unreadableClearsPicture()
