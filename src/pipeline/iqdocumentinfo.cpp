@@ -9,6 +9,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
 
 #include <cmath>
@@ -188,6 +189,10 @@ QSize IQDocumentInfo::imageSize() const
 {
     if (!IQReadableFile::check(absoluteFilePath()))
         return QSize(0, 0);
+    // A PNG's from its header alone: Qt's reader unpacks every text to answer.
+    const QSize png = IQPngRowReader::storedSize(absoluteFilePath());
+    if (!png.isEmpty())
+        return png;
     QImageReader reader(absoluteFilePath());
     if (!reader.canRead())
         return QSize(0, 0);
