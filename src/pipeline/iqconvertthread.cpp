@@ -273,6 +273,12 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     QImage converted = engine.convert(std::exchange(source.first, QImage()), source.convertSize);
     if (converted.isNull())
         return false;
+    // A still picture without transparency: the same file from the still
+    // encoder, which holds no canvases of its size and lets go of the picture
+    // once it has its colour planes.
+    if (!gif && source.plan.frameCount == 1 && IQWebpSavingHelper::writesStill(converted))
+        return IQWebpSavingHelper::writeStill(std::move(converted), path, batchOptions.webpQuality,
+                                              source.plan.compactWrite, reason, stopCheck());
     // The GIF writer's smallest canvas.
     if (gif && (converted.width() < 16 || converted.height() < 16)) {
         source.outputRefusal = tr("A GIF needs at least 16 pixels on each side.");
@@ -362,7 +368,7 @@ void IQConvertThread::planSource(Source& source) const
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
-                                        IQComputePool::instance().threadCount());
+                                        IQComputePool::instance().threadCount(), batchOptions.webpQuality);
     // Refused before any frame is decoded.
     source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount);
     if (!source.refusal.isEmpty())

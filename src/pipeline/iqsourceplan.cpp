@@ -11,6 +11,7 @@
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqscaledread.h"
+#include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
 
@@ -32,13 +33,25 @@ int bytesPerPixel(QImage::Format format)
     return qMax(1, int(QImage::toPixelFormat(format).bitsPerPixel() / 8));
 }
 
+// Whether a picture decoded in this format reaches the VovU writer without
+// transparency, so the still encoder takes it.
+bool opaqueFormat(QImage::Format format)
+{
+    return format != QImage::Format_Invalid && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::IgnoresAlpha;
+}
+
 // What writing one still picture of this size takes besides the picture:
 // the encoders' canvases and work for VovU and GIF, the TIFF writer's
 // converted strips, a large PNG's segments; the other writers go row by row.
-qint64 writerBytes(IQOutputFormat format, const QSize& size)
+// decoded: the picture's format; quality and compact: VovU's encoding.
+qint64 writerBytes(IQOutputFormat format, const QSize& size, QImage::Format decoded, int quality, bool compact)
 {
     switch (format) {
     case IQOutputFormat::Webp:
+        if (!opaqueFormat(decoded))
+            return IQWebpSavingHelper::transparentStillWorkingBytes(size);
+        return IQWebpSavingHelper::stillWorkingBytes(
+            size, decoded != QImage::Format_RGB32 && decoded != QImage::Format_ARGB32, quality, compact);
     case IQOutputFormat::Gif:
         return kWebpEncoderFrames * imageBytes(size);
     case IQOutputFormat::Tif:
@@ -66,9 +79,10 @@ bool keepsDeepSamples(IQOutputFormat format)
 } // namespace
 
 IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
-                                   qint64 budget, int cores)
+                                   qint64 budget, int cores, int quality)
 {
     IQSourcePlan plan;
+    plan.quality = quality;
     // Counted before the first read: Qt's TIFF reader miscounts after one.
     plan.frameCount = qMax(1, reader.imageCount());
     const bool still = plan.frameCount == 1;
@@ -87,7 +101,8 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     plan.decodeFormat = storedFormat(reader);
     // Qt decodes at the scaled size when one is set, at the file's otherwise.
     const QSize qtDecode = reader.scaledSize().isValid() ? reader.scaledSize() : plan.sourceSize;
-    plan.wholeCost = plan.decodedCost(format, qtDecode, bytesPerPixel(plan.decodeFormat));
+    const QImage::Format qtFormat = plan.decodeFormat;
+    plan.wholeCost = plan.decodedCost(format, qtDecode, qtFormat);
     // Refused before any frame is decoded.
     plan.canvas = still ? QSize() : IQAnimationBound::canvasSize(reader);
     plan.tooLarge = IQAnimationBound::exceeds(plan.canvas, plan.frameCount);
@@ -119,6 +134,16 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
         plan.costStreamed(reader, settings, format, budget, cores);
     } else {
         plan.costDecoded(format);
+    }
+    // A still VovU too large for the budget with the encoder's usual work
+    // would be converted alone past it: its encoder bounds its memory instead.
+    if (format == IQOutputFormat::Webp && still && opaqueFormat(plan.decodeFormat) && plan.cost > budget) {
+        plan.compactWrite = true;
+        if (plan.reader == Reader::Streamed)
+            plan.costStreamed(reader, settings, format, budget, cores);
+        else if (plan.reader == Reader::Qt)
+            plan.costDecoded(format);
+        plan.wholeCost = plan.decodedCost(format, qtDecode, qtFormat);
     }
     // Size unknown: converted alone, unless no reader takes the file at all.
     if (!plan.decodeSize.isValid())
@@ -155,7 +180,8 @@ void IQSourcePlan::costStreamed(QImageReader& reader, const IQConvertSettings& s
     // and the engine.
     const int depth = bytesPerPixel(decodeFormat);
     const int deep = qMax(1, depth / 4);
-    const qint64 writing = (handedOn ? 0 : imageBytes(outputSize, qMax(4, depth))) + writerBytes(format, outputSize);
+    const qint64 writing = (handedOn ? 0 : imageBytes(outputSize, qMax(4, depth)))
+        + writerBytes(format, outputSize, decodeFormat, quality, compactWrite);
     const QString path = reader.fileName();
     const QSize stored = storedSize(reader);
     const auto streamCost = [&](int threads) {
@@ -187,17 +213,20 @@ void IQSourcePlan::costDecoded(IQOutputFormat format)
 {
     // Qt decodes a 16-bit file into 8 bytes a pixel, and the engine keeps
     // that depth.
-    cost = decodedCost(format, decodeSize, bytesPerPixel(decodeFormat));
+    cost = decodedCost(format, decodeSize, decodeFormat);
     costAfterRead = cost;
 }
 
-qint64 IQSourcePlan::decodedCost(IQOutputFormat format, const QSize& decoded, int depth) const
+qint64 IQSourcePlan::decodedCost(IQOutputFormat format, const QSize& decoded, QImage::Format pictureFormat) const
 {
+    const int depth = bytesPerPixel(pictureFormat);
     // An encoder keeps a few frames of an animation besides the one in hand.
     const bool animationFormat = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
     const int outputCopies = animationFormat && frameCount > 1 ? 4 : 1;
     qint64 bytes = imageBytes(decoded, depth) + outputCopies * imageBytes(outputSize, depth);
-    if (format == IQOutputFormat::Webp)
+    if (format == IQOutputFormat::Webp && frameCount > 1)
         bytes += kWebpEncoderFrames * imageBytes(outputSize);
+    else if (format == IQOutputFormat::Webp)
+        bytes += writerBytes(format, outputSize, pictureFormat, quality, compactWrite);
     return bytes;
 }

@@ -54,12 +54,17 @@ struct IQSourcePlan
     // 16-bit samples read as 8-bit ones, for an output that keeps 8 bits
     // only; decodeFormat is then the 8-bit one.
     bool narrow = false;
+    // A still VovU whose usual encoding would not fit in the budget: the
+    // encoder bounds its own memory (IQWebpSavingHelper::writeStill).
+    bool compactWrite = false;
+    int quality = 100;
 
     // Reads the header through reader (opened on the file, turning by the
     // file's orientation) and prepares it to decode no larger than written.
-    // budget and cores are what the batch runs with.
+    // budget and cores are what the batch runs with; quality is the VovU
+    // quality, whose encoder's work grows with it.
     static IQSourcePlan prepare(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
-                                qint64 budget, int cores);
+                                qint64 budget, int cores, int quality = 100);
     // A source nothing reads: costs nothing.
     static IQSourcePlan refused();
 
@@ -70,6 +75,6 @@ private:
     void costStreamed(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format,
                       qint64 budget, int cores);
     void costDecoded(IQOutputFormat format);
-    qint64 decodedCost(IQOutputFormat format, const QSize& decoded, int depth) const;
+    qint64 decodedCost(IQOutputFormat format, const QSize& decoded, QImage::Format pictureFormat) const;
     bool copiesRows(QImageReader& reader, const IQConvertSettings& settings, IQOutputFormat format) const;
 };

@@ -32,6 +32,18 @@ bool opaqueWords(const QImage& image)
     return true;
 }
 
+// libwebp's output callback: the encoded bytes go straight to the file.
+int writeToFile(const uint8_t* data, size_t size, const WebPPicture* picture)
+{
+    auto* file = static_cast<IQOutputFile*>(picture->custom_ptr);
+    return file->write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size) ? 1 : 0;
+}
+
+qint64 pixels(const QSize& size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
 } // namespace
 
 IQWebpSavingHelper::~IQWebpSavingHelper()
@@ -165,4 +177,87 @@ bool IQWebpSavingHelper::saveWebp(const QImage& image, const QString& path, int 
         path, QByteArray::fromRawData(reinterpret_cast<const char*>(output), qsizetype(size)));
     WebPFree(output);
     return written;
+}
+
+bool IQWebpSavingHelper::writesStill(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    if (!image.hasAlphaChannel())
+        return true;
+    return image.format() == QImage::Format_ARGB32 && opaqueWords(image);
+}
+
+bool IQWebpSavingHelper::writeStill(QImage image, const QString& path, int quality, bool compact, QString* reason,
+                                    const std::function<bool()>& stopCheck)
+{
+    if (!writesStill(image))
+        return false;
+    // The words the animation encoder would have been given; the copy
+    // replaces the picture handed over.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    IQOutputFile file(path);
+    if (stopCheck)
+        file.setStopCheck(stopCheck);
+    if (!file.begin()) {
+        if (reason)
+            *reason = file.reason();
+        return false;
+    }
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+        return false;
+    config.lossless = 0;
+    config.quality = float(qBound(0, quality, 100));
+    config.low_memory = compact ? 1 : 0;
+    picture.width = image.width();
+    picture.height = image.height();
+    // Straight into the lossy encoder's planes, as the animation encoder
+    // turns its canvas: the alpha byte is 0xff, or unused.
+    picture.use_argb = 0;
+    if (!WebPPictureImportBGRX(&picture, image.constBits(), int(image.bytesPerLine()))) {
+        WebPPictureFree(&picture);
+        return false;
+    }
+    image = QImage();
+    picture.writer = writeToFile;
+    picture.custom_ptr = &file;
+    std::function<bool()> check = stopCheck;
+    if (check) {
+        picture.progress_hook = continueUnlessStopped;
+        picture.user_data = &check;
+    }
+    const bool encoded = WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    if (!encoded || !file.commit()) {
+        if (reason)
+            *reason = file.reason();
+        return false;
+    }
+    return true;
+}
+
+qint64 IQWebpSavingHelper::stillWorkingBytes(const QSize& size, bool converted, int quality, bool compact)
+{
+    // The picture's 32-bit copy goes before the encoding starts; the colour
+    // planes take 1.5 bytes a pixel. The encoder keeps its tokens for the
+    // whole picture, more the higher the quality and the finer the detail:
+    // for noise 14 bytes a pixel at quality 75, 19 at 90, 27 at 100 (a
+    // photograph: 3, 5 and 9); compact, 3 at most.
+    const qint64 count = pixels(size);
+    const qint64 planes = count * 3 / 2;
+    const qint64 copy = converted ? 4 * count : 0;
+    const qint64 q = qBound(0, quality, 100);
+    const qint64 encoder = compact ? 3 * count : 2 * count + count * 26 * q * q / 10000;
+    return planes + qMax(copy, encoder);
+}
+
+qint64 IQWebpSavingHelper::transparentStillWorkingBytes(const QSize& size)
+{
+    // Measured 31 bytes a pixel for a photograph, 36 for noise: three
+    // canvases, the colour and alpha planes, the alpha's lossless encoding
+    // and the tokens.
+    return 36 * pixels(size);
 }

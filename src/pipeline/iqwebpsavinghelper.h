@@ -33,6 +33,28 @@ public:
     // A still image; lossless at quality 100.
     static bool saveWebp(const QImage& image, const QString& path, int quality);
 
+    // Whether writeStill takes this picture: one without transparent pixels.
+    // The animation encoder treats transparency its own way, so such a
+    // picture keeps going through it.
+    static bool writesStill(const QImage& image);
+    // Writes the picture as lossy VovU, the very bytes a one-frame animation
+    // of it gets from the animation encoder, without that encoder's canvases:
+    // the picture goes into the encoder's colour planes and is let go of
+    // before the encoding (when the caller handed over its only copy).
+    // compact bounds the encoder's own memory at the cost of a few percent of
+    // size and different bytes, for a picture whose usual encoding would not
+    // fit in its memory. A stop ends the encoding; nothing is left then.
+    static bool writeStill(QImage image, const QString& path, int quality, bool compact, QString* reason,
+                           const std::function<bool()>& stopCheck = {});
+    // What writeStill takes besides the picture it is handed, at most, for a
+    // picture of this size at this quality; converted: the picture is not in
+    // Qt's 32-bit RGB formats and is copied into one first.
+    static qint64 stillWorkingBytes(const QSize& size, bool converted, int quality, bool compact);
+    // What the animation encoder takes besides the frame, for one frame of
+    // this size with transparent pixels (the way writeStill leaves such a
+    // picture): its canvases, the colour and alpha planes, and its work.
+    static qint64 transparentStillWorkingBytes(const QSize& size);
+
 private:
     IQWebpSavingHelper(const IQWebpSavingHelper&) = delete;
     IQWebpSavingHelper& operator=(const IQWebpSavingHelper&) = delete;

@@ -22,6 +22,7 @@
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqtiffsavinghelper.h"
+#include "pipeline/iqwebpsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
@@ -31,6 +32,7 @@
 #include "tests/testsupport/stopmargin.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
+#include "tests/update/peakmemory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -354,6 +356,8 @@ private slots:
     void jpegCopiedIntoTiff();
     void damagedSourceTakesAWholeShare_data();
     void damagedSourceTakesAWholeShare();
+    void stillVovuStaysWithinTheBudget_data();
+    void stillVovuStaysWithinTheBudget();
     void stopDuringRowCopyLeavesNothing();
     void jpegDecodeSize_data();
     void jpegDecodeSize();
@@ -988,6 +992,62 @@ void TestIQConvertThread::damagedSourceTakesAWholeShare()
     QVERIFY2(worker.memoryBudget().mostHeld() >= picture,
              qPrintable(QString("%1 of %2 bytes").arg(worker.memoryBudget().mostHeld()).arg(picture)));
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+}
+
+void TestIQConvertThread::stillVovuStaysWithinTheBudget_data()
+{
+    QTest::addColumn<bool>("deep");
+    QTest::addColumn<int>("budgetMb");
+    QTest::addColumn<bool>("sameAsAnimation");
+    // The usual encoding fits: the file is the one-frame animation's.
+    QTest::newRow("8-bit, room for the usual encoding") << false << 280 << true;
+    // Read narrowed to 8 bits; the encoder bounds its own memory to fit.
+    QTest::newRow("16-bit, little room") << true << 64 << false;
+    QTest::newRow("8-bit, little room") << false << 64 << false;
+}
+
+// A still picture to VovU at its full size holds what the budget granted it:
+// the animation encoder's canvases (three of the picture's size) and the
+// encoder's work never come on top of it.
+void TestIQConvertThread::stillVovuStaysWithinTheBudget()
+{
+    QFETCH(bool, deep);
+    QFETCH(int, budgetMb);
+    QFETCH(bool, sameAsAnimation);
+    const QSize size(3000, 2000);
+    const QImage picture = fixtures::photoLike(size);
+    const QString path = source.filePath(deep ? "deep.tif" : "photo.png");
+    QVERIFY(deep ? fixtures::writeDeepTiff(path, picture, false) : picture.save(path, "png"));
+    options->format = int(IQOutputFormat::Webp);
+    options->webpQuality = 90;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    const qint64 budget = qint64(budgetMb) * 1024 * 1024;
+    worker.setMemoryBudget(budget);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    if (!resetPeakMemory())
+        QSKIP("the kernel keeps no resettable peak for this process");
+    const qint64 before = statusKb("VmRSS");
+    worker.run();
+    const qint64 grown = (statusKb("VmHWM") - before) * 1024;
+
+    QCOMPARE(failed.size(), 0);
+    const QStringList written = everyFileIn(output.path());
+    QCOMPARE(written.size(), 1);
+    const QString made = output.filePath(written.first());
+    const QImage back(made);
+    QCOMPARE(back.size(), size);
+    QVERIFY(fixtures::psnr(back, picture) > 35);
+    // What was granted, with a little for the libraries' own.
+    QVERIFY2(grown <= worker.memoryBudget().mostHeld() + qint64(8) * 1024 * 1024,
+             qPrintable(QString("grew %1 MB, granted %2 MB").arg(grown >> 20).arg(worker.memoryBudget().mostHeld() >> 20)));
+    if (sameAsAnimation && !deep) {
+        IQWebpSavingHelper animation;
+        QVERIFY(animation.begin(size.width(), size.height(), source.filePath("anim.webp")));
+        QVERIFY(animation.addFrame(picture, 100, false, 90));
+        QVERIFY(animation.finish());
+        QVERIFY(readFile(made) == readFile(source.filePath("anim.webp")));
+    }
 }
 
 // A stop while the rows are copied ends the batch and leaves nothing; a

@@ -10,6 +10,10 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
 #include <webp/decode.h>
 #include <webp/demux.h>
 
@@ -19,10 +23,12 @@
 #include "pipeline/iqsavingheler.h"
 #include "pipeline/iqtiffsavinghelper.h"
 #include "pipeline/iqwebpsavinghelper.h"
+#include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/stderrcapture.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/update/peakmemory.h"
 
 namespace {
 
@@ -712,6 +718,116 @@ private slots:
         }
         QCOMPARE(readFile(path("rgb32.webp")), readFile(path("clean.webp")));
         QVERIFY(!readFile(path("rgb32.webp")).contains("ALPH"));
+    }
+
+    // A still without transparency comes from the still encoder with the
+    // bytes the animation encoder gives its one frame, whatever the
+    // picture's format.
+    void vovuStillIsItsOneFrameAnimation_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("quality");
+        const QImage photo = noiseImage(QSize(67, 45), 7).convertToFormat(QImage::Format_RGB32);
+        QTest::newRow("RGB32, quality 80") << photo << 80;
+        QTest::newRow("RGB32, quality 0") << photo << 0;
+        QTest::newRow("RGB32, quality 100") << photo << 100;
+        QTest::newRow("opaque ARGB32") << photo.convertToFormat(QImage::Format_ARGB32) << 90;
+        QTest::newRow("16-bit") << photo.convertToFormat(QImage::Format_RGBX64) << 90;
+        QTest::newRow("grey") << photo.convertToFormat(QImage::Format_Grayscale8) << 90;
+        QTest::newRow("odd size") << quadrants(33, 17).convertToFormat(QImage::Format_RGB888) << 75;
+    }
+
+    void vovuStillIsItsOneFrameAnimation()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, quality);
+        QVERIFY(IQWebpSavingHelper::writesStill(picture));
+        IQWebpSavingHelper writer;
+        QVERIFY(writer.begin(picture.width(), picture.height(), path("anim.webp")));
+        QVERIFY(writer.addFrame(picture, 100, false, quality));
+        QVERIFY(writer.finish());
+        QString reason;
+        QVERIFY(IQWebpSavingHelper::writeStill(picture, path("still.webp"), quality, false, &reason));
+        QCOMPARE(readFile(path("still.webp")), readFile(path("anim.webp")));
+        // Compact: other bytes, the same picture.
+        QVERIFY(IQWebpSavingHelper::writeStill(picture, path("compact.webp"), quality, true, &reason));
+        const QImage still(path("still.webp"));
+        const QImage compact(path("compact.webp"));
+        QCOMPARE(compact.size(), picture.size());
+        const double usual = fixtures::psnr(still, picture);
+        QVERIFY2(fixtures::psnr(compact, picture) > usual - 1,
+                 qPrintable(QString("%1 dB against %2").arg(fixtures::psnr(compact, picture)).arg(usual)));
+        verifyOnlyFiles({"anim.webp", "still.webp", "compact.webp"});
+    }
+
+    // Transparency stays with the animation encoder.
+    void vovuStillRefusesTransparency()
+    {
+        QImage picture = quadrants(32, 32).convertToFormat(QImage::Format_ARGB32);
+        picture.setPixel(3, 3, qRgba(0, 0, 0, 0));
+        QVERIFY(!IQWebpSavingHelper::writesStill(picture));
+        QVERIFY(!IQWebpSavingHelper::writeStill(picture, path("t.webp"), 80, false, nullptr));
+        QVERIFY(!IQWebpSavingHelper::writesStill(QImage()));
+        verifyOnlyFiles({});
+    }
+
+    // Handed over, the picture is let go of before the encoder works; a stop
+    // there leaves nothing behind, and an existing file stays.
+    void vovuStillLetsGoOfThePicture()
+    {
+        const QImage source = fixtures::photoLike(QSize(640, 480));
+        auto* bits = static_cast<uchar*>(std::malloc(size_t(source.sizeInBytes())));
+        std::memcpy(bits, source.constBits(), size_t(source.sizeInBytes()));
+        bool released = false;
+        QImage picture(bits, source.width(), source.height(), source.bytesPerLine(), source.format(),
+                       [](void* info) {
+                           auto* state = static_cast<std::pair<uchar*, bool*>*>(info);
+                           std::free(state->first);
+                           *state->second = true;
+                       },
+                       new std::pair<uchar*, bool*>(bits, &released));
+        writeFile(path("keep.webp"), "precious");
+        int asked = 0;
+        bool releasedWhileEncoding = false;
+        const auto stop = [&] {
+            if (++asked == 3)
+                releasedWhileEncoding = released;
+            return asked > 3;
+        };
+        QVERIFY(!IQWebpSavingHelper::writeStill(std::move(picture), path("keep.webp"), 90, false, nullptr, stop));
+        QVERIFY(asked > 3);
+        QVERIFY(releasedWhileEncoding);
+        QCOMPARE(readFile(path("keep.webp")), QByteArray("precious"));
+        verifyOnlyFiles({"keep.webp"});
+    }
+
+    // What the plan counts for a still's encoding covers it: the process
+    // grows by no more, past a little for the libraries' own.
+    void vovuStillWorkStaysWithinItsCount_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("quality 75") << 75 << false;
+        QTest::newRow("quality 90") << 90 << false;
+        QTest::newRow("quality 100") << 100 << false;
+        QTest::newRow("compact, quality 100") << 100 << true;
+    }
+
+    void vovuStillWorkStaysWithinItsCount()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, compact);
+        // Noise: more of the encoder's tokens than any photograph.
+        const QSize size(1500, 1000);
+        const QImage picture = noiseImage(size, 3).convertToFormat(QImage::Format_RGB32);
+        if (!resetPeakMemory())
+            QSKIP("the kernel keeps no resettable peak for this process");
+        const qint64 before = statusKb("VmRSS");
+        QVERIFY(IQWebpSavingHelper::writeStill(picture, path("w.webp"), quality, compact, nullptr));
+        const qint64 grown = (statusKb("VmHWM") - before) * 1024;
+        const qint64 counted = IQWebpSavingHelper::stillWorkingBytes(size, false, quality, compact);
+        QVERIFY2(grown <= counted + qint64(2) * 1024 * 1024,
+                 qPrintable(QString("grew %1 MB, counted %2 MB").arg(grown >> 20).arg(counted >> 20)));
     }
 
     void vovuWithoutEncoder()
