@@ -1,6 +1,7 @@
 #include "browser/iqimagefileitem.h"
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 
@@ -21,6 +22,10 @@ QImage IQImageFileItem::scaledImage(QSize box) const
     const QImage shrunk = readShrunkPicture(storedPath(), box);
     if (!shrunk.isNull())
         return shrunk;
+    const QSize png = IQPngRowReader::storedSize(storedPath());
+    const QImage own = readPngAsQtScales(storedPath(), png.scaled(box, Qt::KeepAspectRatio));
+    if (!own.isNull())
+        return own;
     QImageReader reader(storedPath());
     reader.setAutoTransform(true);
     // A finite limit: a file declaring a gigantic size reads as null (error

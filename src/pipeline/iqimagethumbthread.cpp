@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 
@@ -45,6 +46,10 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
             *imageOriginalSize = stored;
         return shrunk;
     }
+    const QSize png = IQPngRowReader::storedSize(file);
+    const QImage own = readPngAsQtScales(file, scaledReadSize(png, boxSize), imageOriginalSize);
+    if (!own.isNull())
+        return own;
     applyImageReaderLimit();
     QImageReader reader(file);
     reader.setAutoTransform(true);

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/qscaledwebpmovie.h"
@@ -39,4 +40,19 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
     if (IQShrinkingReader::misreadByQt(path))
         return readMisreadPicture(path, box, storedSize);
     return IQScaledPngReader::read(path, box, storedSize);
+}
+
+QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize)
+{
+    const QSize stored = IQPngRowReader::storedSize(path);
+    // Qt's reader reduces a PNG its own way.
+    if (stored.isEmpty() || size.width() < stored.width() || size.height() < stored.height()
+        || !IQPngRowReader::takes(path, stored))
+        return QImage();
+    QImage image = IQPngRowReader::read(path, stored);
+    if (image.isNull())
+        return image;
+    if (storedSize)
+        *storedSize = stored;
+    return size == stored ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

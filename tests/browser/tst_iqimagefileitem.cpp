@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,46 @@ private slots:
         QCOMPARE(image.isNull(), !expected.isValid());
         if (expected.isValid())
             QCOMPARE(image.size(), expected);
+    }
+
+    // A small PNG comes as Qt's reader scales it, pixel for pixel, whether
+    // our own reader takes it (at its size or enlarged) or Qt's (reduced).
+    void smallPngAsQtScalesIt_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("withText");
+        QTest::newRow("colour, reduced") << QImage::Format_RGB32 << QSize(40, 40) << false;
+        QTest::newRow("colour, enlarged") << QImage::Format_RGB32 << QSize(200, 200) << false;
+        QTest::newRow("translucent, reduced") << QImage::Format_ARGB32 << QSize(40, 40) << false;
+        QTest::newRow("translucent, enlarged") << QImage::Format_ARGB32 << QSize(300, 300) << true;
+        QTest::newRow("16-bit grey, at its size") << QImage::Format_Grayscale16 << QSize(97, 97) << true;
+        QTest::newRow("16-bit grey, reduced") << QImage::Format_Grayscale16 << QSize(40, 40) << false;
+        QTest::newRow("colour with a text, reduced") << QImage::Format_RGB32 << QSize(40, 40) << true;
+    }
+
+    void smallPngAsQtScalesIt()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(QSize, box);
+        QFETCH(bool, withText);
+        QImage picture(97, 61, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgba(x * 2, y * 4, (x * y) & 0xff, 128 + (x + y) % 128));
+        const QString path = dir.filePath(QString("small-%1.png").arg(QTest::currentDataTag()));
+        QImageWriter writer(path, "png");
+        if (withText)
+            writer.setText("Comment", "a text Qt's reader unpacks");
+        QVERIFY(writer.write(picture.convertToFormat(format)));
+
+        QImageReader reader(path);
+        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+        const QImage expected = reader.read();
+        QVERIFY(!expected.isNull());
+        const QImage image = IQImageFileItem(path).scaledImage(box);
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image.convertToFormat(expected.format()), expected);
     }
 
     void namesFollowThePath()
