@@ -33,6 +33,36 @@ const char* const cameraRawSuffixes[] = {
 // header chunk in any APNG written the usual way.
 const int apngProbeLength = 120;
 
+// Whether a PNG can hold the camera data Exiv2 reads from it: an eXIf chunk,
+// or a text keyed as a raw Exif profile. Exiv2 unpacks every text and colour
+// profile of a PNG, however many, to find these; a file without them is left
+// alone. True for a file that is no PNG.
+bool pngMayHoldExif(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return true;
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return false;
+        const quint32 length = (quint32(uchar(head[0])) << 24) | (quint32(uchar(head[1])) << 16)
+            | (quint32(uchar(head[2])) << 8) | quint32(uchar(head[3]));
+        const QByteArray type = head.mid(4);
+        if (type == "IEND")
+            return false;
+        if (type == "eXIf")
+            return true;
+        if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+            const QByteArray key = file.peek(qMin<qint64>(length, 21));
+            if (key == "Raw profile type exif" || key == "Raw profile type APP1")
+                return true;
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return false;
+    }
+}
+
 QString finiteNumber(double value, int precision)
 {
     return std::isfinite(value) ? QString::number(value, 'g', precision) : QString();
@@ -240,7 +270,7 @@ void IQDocumentInfo::loadExifInfo()
         return;
     m_exifLoaded = true;
     m_exifInfo.clear();
-    if (!exists() || !IQReadableFile::check(absoluteFilePath()))
+    if (!exists() || !IQReadableFile::check(absoluteFilePath()) || !pngMayHoldExif(absoluteFilePath()))
         return;
 
     muteExiv2Warnings();

@@ -331,14 +331,23 @@ QString TestIQDocumentInfo::writeExifJpeg(const QString& name, bool withDate)
 void TestIQDocumentInfo::exifSummary_data()
 {
     QTest::addColumn<bool>("withDate");
-    QTest::newRow("eight tags") << true;
-    QTest::newRow("without date") << false;
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("eight tags") << true << QByteArray("JPG");
+    QTest::newRow("without date") << false << QByteArray("JPG");
+    // Exiv2 keeps a PNG's camera data in a text of its own.
+    QTest::newRow("in a PNG") << true << QByteArray("PNG");
 }
 
 void TestIQDocumentInfo::exifSummary()
 {
     QFETCH(bool, withDate);
-    IQDocumentInfo info(writeExifJpeg(QStringLiteral("exif%1.jpg").arg(withDate), withDate));
+    QFETCH(QByteArray, format);
+    QString path = writeExifJpeg(QStringLiteral("exif%1.jpg").arg(withDate), withDate);
+    if (format == "PNG") {
+        path = write(QStringLiteral("exif.png"), imageBytes("PNG"));
+        writeCameraExif(path, "Maker", "Model X", "2024:01:02 03:04:05");
+    }
+    IQDocumentInfo info(path);
     QMap<QString, QString> expected {
         { "Make", "Maker" },
         { "Model", "Model X" },
