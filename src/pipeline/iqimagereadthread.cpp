@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
@@ -50,6 +51,14 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     if (!shrunk.isNull()) {
         imageFile->exifInfo();
         return shrunk;
+    }
+    // A PNG our reader takes, without Qt's reader unpacking its texts.
+    const QSize png = IQPngRowReader::storedSize(path);
+    const bool reduced = shownSize.width() < png.width() && shownSize.height() < png.height();
+    const QImage own = readPngAsQtScales(path, reduced ? png.scaled(box, Qt::KeepAspectRatio) : png);
+    if (!own.isNull()) {
+        imageFile->exifInfo();
+        return own;
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -116,6 +125,9 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
         const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         read.image = IQShrinkingReader::read(path, turned ? stored.transposed() : stored, reader.transformation());
     }
+    // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
+    if (read.image.isNull())
+        read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path));
     if (read.image.isNull())
         read.image = reader.read();
     if (!read.image.isNull() && convert) {
