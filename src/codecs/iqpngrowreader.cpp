@@ -67,8 +67,9 @@ struct Texts
             libdeflate_free_decompressor(decompressor);
     }
 
-    // The whole text unpacked, or nothing when it is damaged or unpacks to
-    // more than libpng allocates for it besides its prefix.
+    // The text unpacked and cut at its first zero byte, or nothing when it is
+    // damaged or unpacks to more than libpng allocates for it besides its
+    // prefix.
     std::optional<QByteArray> unpack(const char* data, size_t size, qsizetype prefix)
     {
         if (!decompressor)
@@ -83,7 +84,7 @@ struct Texts
         if (libdeflate_zlib_decompress_ex(decompressor, data, size, out.data(), size_t(most), &in, &unpacked)
             != LIBDEFLATE_SUCCESS)
             return std::nullopt;
-        return QByteArray(out.constData(), qsizetype(unpacked));
+        return QByteArray(out.constData(), qsizetype(qstrnlen(out.constData(), unpacked)));
     }
 
     void add(const char* key, const QString& value) { keysAndValues.emplace_back(QString::fromLatin1(key), value); }
@@ -189,7 +190,7 @@ int textChunk(png_structp png, png_unknown_chunkp chunk)
             return 1;
         const std::optional<QByteArray> text = texts.unpack(afterKey + 1, size_t(end - afterKey - 1), keyBytes + 2);
         if (text)
-            texts.add(data, QString::fromLatin1(cut(*text)));
+            texts.add(data, QString::fromLatin1(*text));
         return 1;
     }
     if (std::strcmp(name, "iTXt") == 0) {
