@@ -53,17 +53,27 @@ struct Unpacker
     {
         if (!decompressor)
             return kMostPerChunk;
-        if (out.empty())
-            out.resize(size_t(kMostPerChunk));
-        size_t unpacked = 0;
-        switch (libdeflate_zlib_decompress(decompressor, data, size, out.data(), out.size(), &unpacked)) {
-        case LIBDEFLATE_SUCCESS:
-            return qint64(unpacked);
-        case LIBDEFLATE_INSUFFICIENT_SPACE:
-            // Counted as the most libpng unpacks, every time a reader asks.
-            return kMostPerChunk;
-        default:
-            return 0; // damaged: libpng gives up on it too
+        // Grown only as far as the texts need: room for the most, made for
+        // every file, grows the heap past what a batch keeps, which then
+        // hands its free pages back after each picture.
+        const size_t most = size_t(kMostPerChunk);
+        size_t room = qMin(most, qMax(out.size(), qMax(size_t(64 * 1024), size * 4)));
+        for (;;) {
+            if (out.size() < room)
+                out.resize(room);
+            size_t unpacked = 0;
+            switch (libdeflate_zlib_decompress(decompressor, data, size, out.data(), room, &unpacked)) {
+            case LIBDEFLATE_SUCCESS:
+                return qint64(unpacked);
+            case LIBDEFLATE_INSUFFICIENT_SPACE:
+                // Counted as the most libpng unpacks, every time a reader asks.
+                if (room >= most)
+                    return kMostPerChunk;
+                room = qMin(most, room * 4);
+                break;
+            default:
+                return 0; // damaged: libpng gives up on it too
+            }
         }
     }
 

@@ -77,14 +77,22 @@ struct Texts
         const qsizetype most = kMostChunkBytes - prefix - 1;
         if (!decompressor || most <= 0)
             return std::nullopt;
-        if (out.size() < most)
-            out.resize(most);
-        size_t in = 0;
-        size_t unpacked = 0;
-        if (libdeflate_zlib_decompress_ex(decompressor, data, size, out.data(), size_t(most), &in, &unpacked)
-            != LIBDEFLATE_SUCCESS)
-            return std::nullopt;
-        return QByteArray(out.constData(), qsizetype(qstrnlen(out.constData(), unpacked)));
+        // Grown only as far as the texts need: room for the most, made for
+        // every file, grows the heap past what a batch keeps.
+        qsizetype room = qMin(most, qMax(out.size(), qMax(qsizetype(64 * 1024), qsizetype(size) * 4)));
+        for (;;) {
+            if (out.size() < room)
+                out.resize(room);
+            size_t in = 0;
+            size_t unpacked = 0;
+            const libdeflate_result result = libdeflate_zlib_decompress_ex(decompressor, data, size, out.data(),
+                                                                           size_t(room), &in, &unpacked);
+            if (result == LIBDEFLATE_SUCCESS)
+                return QByteArray(out.constData(), qsizetype(qstrnlen(out.constData(), unpacked)));
+            if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room >= most)
+                return std::nullopt;
+            room = qMin(most, room * 4);
+        }
     }
 
     void add(const char* key, const QString& value) { keysAndValues.emplace_back(QString::fromLatin1(key), value); }
