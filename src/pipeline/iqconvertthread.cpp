@@ -249,6 +249,7 @@ bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString
     if (!takeWholeShare(source))
         return false;
     QImage image = IQDecodeDamage::readWhole(source.reader);
+    source.memory.settle();
     if (image.isNull()) {
         *reason = IQBatchSourceCheck::unreadableText();
         return false;
@@ -340,6 +341,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // A source stopped before it has its memory reads nothing.
     if (admitSource(source))
         readSource(source);
+    // From here on the source waits for those before it, holding its share.
+    source.memory.settle();
     nameSource(source);
     bool written = false;
     QString reason;
@@ -387,7 +390,8 @@ bool IQConvertThread::admitSource(Source& source)
     const Turn turn(*this, batch->memoryTurn, source.index);
     if (!turn.isHeld())
         return false;
-    source.memory = budget.take(source.plan.cost, stopCheck(), source.index);
+    // Transient while it is read: the read waits for no other source.
+    source.memory = budget.take(source.plan.cost, stopCheck(), source.index, IQMemoryBudget::Use::Reading);
     return source.memory.isHeld();
 }
 
@@ -396,13 +400,19 @@ bool IQConvertThread::takeWholeShare(Source& source)
     const qint64 whole = source.plan.wholeCost;
     if (source.memory.isHeld() && source.memory.bytes() >= whole)
         return true;
-    // Given back first: a source that held part of it while waiting for the
-    // rest could hold what another waits for. The core goes to the pictures
-    // in flight meanwhile.
-    source.memory.release();
+    // Given back as the take starts: a source that held part of it while
+    // waiting for the rest could hold what another waits for. The core goes
+    // to the pictures in flight meanwhile.
     const IQComputePool::StandAside waiting;
-    source.memory = budget.take(whole, stopCheck(), source.index);
-    return source.memory.isHeld();
+    // Past the budget only once the sources still reading have shrunk to
+    // what they keep, and after the second decode of any source before this
+    // one; then the failed read's strips and the heap kept for others go
+    // back before the whole picture, which the heap does not hold.
+    source.memory = budget.take(whole, stopCheck(), source.index, IQMemoryBudget::Use::ReadingAgain, &source.memory);
+    if (!source.memory.isHeld())
+        return false;
+    IQHeapSettings::returnFreePages(budget.total() - whole);
+    return true;
 }
 
 void IQConvertThread::readSource(Source& source)
@@ -447,8 +457,11 @@ void IQConvertThread::readSource(Source& source)
     // refused as Qt's own limit would. Where Qt gives up on a damaged PNG,
     // what it decoded is still converted.
     if (source.first.isNull() && source.readRefusal == IQImageReadLimit::Refusal::None && !stopped()
-        && takeWholeShare(source))
+        && takeWholeShare(source)) {
         source.first = IQDecodeDamage::readWhole(source.reader);
+        // What the others' reads gave back meanwhile stays in the heap beside it.
+        IQHeapSettings::returnFreePages(budget.total() - source.memory.bytes());
+    }
     const bool decodedSmaller = plan.decodeSize != plan.sourceSize && plan.sourceSize.isValid();
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
 }

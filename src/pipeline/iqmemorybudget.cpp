@@ -52,37 +52,49 @@ void IQMemoryBudget::setTotal(qint64 bytes)
     mostHeldBytes = 0;
 }
 
-bool IQMemoryBudget::mayTake(qint64 need, int order) const
+bool IQMemoryBudget::mayTake(qint64 need, int order, Use use) const
 {
     const int own = rank(order);
     // Another waits before this one.
     if (!waiting.empty() && waiting.begin()->first < own)
         return false;
+    if (use == Use::ReadingAgain && !transientByOrder.empty() && transientByOrder.begin()->first < own)
+        return false;
     if (freeBytes >= need)
         return true;
     // Nothing before this one is held: what comes back would come from
-    // those after it, which may wait for it.
-    return order >= 0 && (heldByOrder.empty() || heldByOrder.begin()->first >= own);
+    // those after it, which may wait for it, unless they are still reading.
+    return order >= 0 && transientByOrder.empty() && (heldByOrder.empty() || heldByOrder.begin()->first >= own);
 }
 
-IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<bool()>& stopped, int order)
+IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<bool()>& stopped, int order, Use use,
+                                           Share* replacing)
 {
+    const bool transient = use != Use::Held;
     std::unique_lock<std::mutex> lock(mutex);
+    if (replacing && replacing->budget == this) {
+        giveBackLocked(replacing->held, replacing->order, replacing->transient);
+        replacing->budget = nullptr;
+        replacing->held = 0;
+        replacing->transient = false;
+    }
     const qint64 need = qBound(qint64(1), bytes, totalBytes);
     const auto isStopped = [&stopped] { return stopped && stopped(); };
     const int own = rank(order);
     ++waiting[own];
-    changed.wait(lock, [&] { return isStopped() || mayTake(need, order); });
+    changed.wait(lock, [&] { return isStopped() || mayTake(need, order, use); });
     if (--waiting[own] == 0)
         waiting.erase(own);
     // The next in line may go now.
     changed.notify_all();
-    if (!mayTake(need, order))
+    if (!mayTake(need, order, use))
         return Share();
     freeBytes -= need;
     mostHeldBytes = qMax(mostHeldBytes, totalBytes - freeBytes);
     heldByOrder[own] += need;
-    return Share(this, need, own);
+    if (transient)
+        transientByOrder[own] += need;
+    return Share(this, need, own, transient);
 }
 
 void IQMemoryBudget::wake()
@@ -92,25 +104,51 @@ void IQMemoryBudget::wake()
     changed.notify_all();
 }
 
-void IQMemoryBudget::giveBack(qint64 bytes, int order)
+void IQMemoryBudget::giveBack(qint64 bytes, int order, bool transient)
 {
     if (bytes <= 0)
         return;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        freeBytes += bytes;
-        Q_ASSERT(freeBytes <= totalBytes);
-        const auto held = heldByOrder.find(order);
-        if (held != heldByOrder.end() && (held->second -= bytes) <= 0)
-            heldByOrder.erase(held);
+        giveBackLocked(bytes, order, transient);
     }
     changed.notify_all();
 }
 
-IQMemoryBudget::Share::Share(IQMemoryBudget* budget, qint64 bytes, int order)
+void IQMemoryBudget::giveBackLocked(qint64 bytes, int order, bool transient)
+{
+    if (bytes <= 0)
+        return;
+    freeBytes += bytes;
+    if (transient)
+        settleLocked(bytes, order);
+    Q_ASSERT(freeBytes <= totalBytes);
+    const auto held = heldByOrder.find(order);
+    if (held != heldByOrder.end() && (held->second -= bytes) <= 0)
+        heldByOrder.erase(held);
+}
+
+void IQMemoryBudget::settleLocked(qint64 bytes, int order)
+{
+    const auto transient = transientByOrder.find(order);
+    if (transient != transientByOrder.end() && (transient->second -= bytes) <= 0)
+        transientByOrder.erase(transient);
+}
+
+void IQMemoryBudget::settle(qint64 bytes, int order)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        settleLocked(bytes, order);
+    }
+    changed.notify_all();
+}
+
+IQMemoryBudget::Share::Share(IQMemoryBudget* budget, qint64 bytes, int order, bool transient)
     : budget(budget)
     , held(bytes)
     , order(order)
+    , transient(transient)
 {
 }
 
@@ -123,6 +161,7 @@ IQMemoryBudget::Share::Share(Share&& other) noexcept
     : budget(std::exchange(other.budget, nullptr))
     , held(std::exchange(other.held, 0))
     , order(other.order)
+    , transient(std::exchange(other.transient, false))
 {
 }
 
@@ -133,6 +172,7 @@ IQMemoryBudget::Share& IQMemoryBudget::Share::operator=(Share&& other) noexcept
         budget = std::exchange(other.budget, nullptr);
         held = std::exchange(other.held, 0);
         order = other.order;
+        transient = std::exchange(other.transient, false);
     }
     return *this;
 }
@@ -142,7 +182,7 @@ void IQMemoryBudget::Share::shrinkTo(qint64 bytes)
     if (!budget || bytes >= held)
         return;
     const qint64 kept = qMax(qint64(0), bytes);
-    budget->giveBack(held - kept, order);
+    budget->giveBack(held - kept, order, transient);
     held = kept;
 }
 
@@ -150,7 +190,16 @@ void IQMemoryBudget::Share::release()
 {
     if (!budget)
         return;
-    budget->giveBack(held, order);
+    budget->giveBack(held, order, transient);
     budget = nullptr;
     held = 0;
+    transient = false;
+}
+
+void IQMemoryBudget::Share::settle()
+{
+    if (!budget || !transient)
+        return;
+    transient = false;
+    budget->settle(held, order);
 }

@@ -49,14 +49,17 @@ public:
         // Gives back what is held beyond bytes.
         void shrinkTo(qint64 bytes);
         void release();
+        // Ends the share's being transient (see take()).
+        void settle();
 
     private:
         friend class IQMemoryBudget;
-        Share(IQMemoryBudget* budget, qint64 bytes, int order);
+        Share(IQMemoryBudget* budget, qint64 bytes, int order, bool transient);
 
         IQMemoryBudget* budget = nullptr;
         qint64 held = 0;
         int order = -1;
+        bool transient = false;
     };
 
     // Waits until bytes (at least 1, at most the whole budget) are free, or until stopped() says yes; then
@@ -65,23 +68,41 @@ public:
     //
     // order (0 up, the source's place in the list) puts takes in line: one
     // waits while a take of a lower order waits, and once nothing of a lower
-    // order is held it has its bytes even past the budget, since what later
-    // ones hold may wait for it (a source written before them taking more
-    // for a second decode). Takes without an order come after every ordered one.
-    Share take(qint64 bytes, const std::function<bool()>& stopped = {}, int order = -1);
+    // order is held and no share is transient it has its bytes even past
+    // the budget, since what later ones hold may wait for it (a source
+    // written before them taking more for a second decode). Takes without an
+    // order come after every ordered one.
+    //
+    // A share for reading is transient: it shrinks or comes back without
+    // waiting for any other take until it is settled, so a take that would
+    // go past the budget waits for every such share to settle, since it
+    // will soon have what they give back. A share for reading again (a
+    // second decode) also waits while one of a lower order is read: that
+    // one may need its own second decode, past what this one would hold.
+    //
+    // replacing: a share given back as this take starts, in the same step,
+    // so no take after this one slips in between.
+    enum class Use { Held, Reading, ReadingAgain };
+    Share take(qint64 bytes, const std::function<bool()>& stopped = {}, int order = -1, Use use = Use::Held,
+               Share* replacing = nullptr);
     // Makes every take() that waits ask its stop check again.
     void wake();
 
 private:
-    void giveBack(qint64 bytes, int order);
+    void giveBack(qint64 bytes, int order, bool transient);
+    void giveBackLocked(qint64 bytes, int order, bool transient);
+    void settle(qint64 bytes, int order);
+    void settleLocked(qint64 bytes, int order);
     // Under the mutex: whether a take of this order may go now.
-    bool mayTake(qint64 need, int order) const;
+    bool mayTake(qint64 need, int order, Use use) const;
 
     mutable std::mutex mutex;
     std::condition_variable changed;
     qint64 totalBytes;
     qint64 freeBytes;
     qint64 mostHeldBytes = 0;
+    // Held by transient shares, by order.
+    std::map<int, qint64> transientByOrder;
     // Bytes held, by order; how many takes of each order wait.
     std::map<int, qint64> heldByOrder;
     std::map<int, int> waiting;

@@ -17,6 +17,9 @@ private slots:
     void waitEndsWhenMemoryComesBack();
     void waitEndsOnStop();
     void earlierGoesPastWhatLaterOnesHold();
+    void earlierWaitsForLaterOnesStillReading_data();
+    void earlierWaitsForLaterOnesStillReading();
+    void secondReadWaitsForEarlierReads();
 };
 
 void TestIQMemoryBudget::sharesGoBackWhenDestroyed_data()
@@ -120,6 +123,77 @@ void TestIQMemoryBudget::earlierGoesPastWhatLaterOnesHold()
     QVERIFY(!last.isHeld());
     const IQMemoryBudget::Share unordered = budget.take(10, [] { return true; });
     QVERIFY(!unordered.isHeld());
+}
+
+void TestIQMemoryBudget::earlierWaitsForLaterOnesStillReading_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<qint64>("mostHeld");
+    // Shrunk to what it keeps: the earlier one fits in the budget.
+    QTest::newRow("shrinks") << "shrink" << qint64(90);
+    // Kept whole, waiting for the earlier one: past the budget after all.
+    QTest::newRow("settles") << "settle" << qint64(140);
+    QTest::newRow("comes back") << "release" << qint64(80);
+}
+
+// A later source still reading holds a share it will shrink or give back
+// without waiting for anyone: an earlier one does not go past the budget
+// beside it, but waits until it has settled.
+void TestIQMemoryBudget::earlierWaitsForLaterOnesStillReading()
+{
+    QFETCH(QString, then);
+    QFETCH(qint64, mostHeld);
+    IQMemoryBudget budget(100);
+    IQMemoryBudget::Share reading = budget.take(60, {}, 2, IQMemoryBudget::Use::Reading);
+    std::atomic<bool> asked{false};
+    std::atomic<bool> taken{false};
+    std::atomic<qint64> heldThen{0};
+    std::thread earlier([&] {
+        asked = true;
+        const IQMemoryBudget::Share share = budget.take(80, {}, 1);
+        heldThen = budget.mostHeld();
+        taken = share.isHeld();
+    });
+    while (!asked)
+        std::this_thread::yield();
+    // Given time to take wrongly: still waiting.
+    QTest::qWait(50);
+    QVERIFY(!taken);
+    if (then == "shrink")
+        reading.shrinkTo(10);
+    else if (then == "settle")
+        reading.settle();
+    else
+        reading.release();
+    earlier.join();
+    QVERIFY(taken);
+    QCOMPARE(heldThen.load(), mostHeld);
+    reading.release();
+    QCOMPARE(budget.available(), qint64(100));
+}
+
+// An earlier source still reading may need its own second decode, past
+// the budget beside whatever a later one then holds: the later one's second
+// decode waits for it, although there is room for both now.
+void TestIQMemoryBudget::secondReadWaitsForEarlierReads()
+{
+    IQMemoryBudget budget(100);
+    IQMemoryBudget::Share earlier = budget.take(30, {}, 1, IQMemoryBudget::Use::Reading);
+    const IQMemoryBudget::Share unrelated = budget.take(10, {}, 0);
+    std::atomic<bool> asked{false};
+    std::atomic<bool> taken{false};
+    std::thread later([&] {
+        asked = true;
+        const IQMemoryBudget::Share share = budget.take(20, {}, 2, IQMemoryBudget::Use::ReadingAgain);
+        taken = share.isHeld();
+    });
+    while (!asked)
+        std::this_thread::yield();
+    QTest::qWait(50);
+    QVERIFY(!taken);
+    earlier.settle();
+    later.join();
+    QVERIFY(taken);
 }
 
 QTEST_GUILESS_MAIN(TestIQMemoryBudget)
