@@ -272,6 +272,15 @@ bool IQExportThread::exportAnimation(QString& path)
         return finished && ok && complete;
     }
 
+    // A still picture without transparency: the same file from the still
+    // encoder, without the animation encoder's three canvases of its size.
+    if (count <= 1 && IQWebpSavingHelper::writesStill(first)) {
+        const bool written
+            = IQWebpSavingHelper::writeStill(std::move(first), path, options.webpQuality, false, &writeFailure, stopped);
+        if (written)
+            emit saving(1);
+        return written && !stopped();
+    }
     IQWebpSavingHelper writer;
     writer.setStopCheck(stopped);
     if (!writer.begin(first.width(), first.height(), path)) {

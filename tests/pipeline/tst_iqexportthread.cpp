@@ -10,6 +10,7 @@
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqexportthread.h"
 #include "pipeline/iqimagefile.h"
+#include "pipeline/iqwebpsavinghelper.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
@@ -63,6 +64,7 @@ private slots:
     void stoppedExportLeavesNothing();
     void stillVovuReadAsQtReadsIt_data();
     void stillVovuReadAsQtReadsIt();
+    void stillAnimationIsItsOneFrame();
     void tiffKeepsAlpha_data();
     void tiffKeepsAlpha();
     void separatePlanesReadRight_data();
@@ -476,6 +478,30 @@ void TestIQExportThread::stillVovuReadAsQtReadsIt()
         QCOMPARE(frames[0].convertToFormat(QImage::Format_ARGB32), expected);
     else
         QVERIFY(fixtures::psnr(frames[0], expected) >= 40.0);
+}
+
+// A still exported as an animation is the file the animation encoder gives
+// its one frame, from the still encoder, which holds no canvases of its size.
+void TestIQExportThread::stillAnimationIsItsOneFrame()
+{
+    const QImage picture = fixtures::photoLike(QSize(300, 200));
+    const QString path = source.filePath("still.png");
+    QVERIFY(picture.save(path));
+    IQImageFile file(path);
+    IQExportOptions options = outOptions(5, 2, false);
+    options.webpQuality = 80;
+    IQExportThread worker(&file, nullptr, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    QSignalSpy saving(&worker, &IQExportThread::saving);
+    worker.run();
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(saving.size(), 1);
+
+    IQWebpSavingHelper animation;
+    QVERIFY(animation.begin(300, 200, source.filePath("one.webp")));
+    QVERIFY(animation.addFrame(picture, 100, false, 80));
+    QVERIFY(animation.finish());
+    QVERIFY(readFile(output.filePath("out.webp")) == readFile(source.filePath("one.webp")));
 }
 
 void TestIQExportThread::separatePlanesReadRight_data()
