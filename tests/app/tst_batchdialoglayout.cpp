@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QSplitter>
-#include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -70,11 +69,7 @@ void TestBatchDialogLayout::initTestCase()
     QVERIFY(home.isValid());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    useProgramFont();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    QFile sheet(QStringLiteral(":/qss/psblack.css"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    QVERIFY(useProgramLook());
 
     // A picture, a file that is none, and an animation past the bound.
     files << home.filePath(QStringLiteral("IMG_0001.jpg"));

@@ -1,9 +1,7 @@
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,11 +48,7 @@ void TestReadOnlyFields::initTestCase()
     QVERIFY(home.isValid());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    useProgramFont();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    QFile sheet(QStringLiteral(":/qss/psblack.css"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    QVERIFY(useProgramLook());
 }
 
 void TestReadOnlyFields::oneLookForEveryReadOnlyField()

@@ -1,13 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -101,11 +99,7 @@ void TestRenameDialogLayout::initTestCase()
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
 
     // As the program starts itself.
-    useProgramFont();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
-    QFile sheet(QStringLiteral(":/qss/psblack.css"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    QVERIFY(useProgramLook());
 }
 
 void TestRenameDialogLayout::textsAreWhole_data()

@@ -17,14 +17,11 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include <cstdio>
-#include <iostream>
-#include <unistd.h>
-
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
+#include "tests/testsupport/stderrcapture.h"
 #include "tests/testsupport/testfiles.h"
 
 using namespace ReadingFixtures;
@@ -82,26 +79,6 @@ QByteArray jpegWithDamagedExif()
     QByteArray jpeg = imageBytes("JPG");
     jpeg.insert(2, segment + app1);
     return jpeg;
-}
-
-// Whatever the code writes on the process's stderr while it runs.
-template <typename Action>
-QByteArray stderrOf(Action action)
-{
-    QTemporaryFile capture;
-    if (!capture.open())
-        return "cannot capture";
-    std::fflush(stderr);
-    std::cerr.flush();
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(capture.handle(), STDERR_FILENO);
-    action();
-    std::fflush(stderr);
-    std::cerr.flush();
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
-    capture.seek(0);
-    return capture.readAll();
 }
 
 } // namespace
