@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
@@ -230,6 +231,14 @@ private slots:
         char* argv[] = {program.data(), hold, target.data(), readyName.data(), nullptr};
         pid_t writer = -1;
         QCOMPARE(::posix_spawn(&writer, argv[0], nullptr, nullptr, argv, environ), 0);
+        // Whatever fails below, no writer is left waiting.
+        const auto reap = [](pid_t* pid) {
+            if (*pid > 0 && ::kill(*pid, SIGKILL) == 0) {
+                int status = 0;
+                ::waitpid(*pid, &status, 0);
+            }
+        };
+        const std::unique_ptr<pid_t, decltype(reap)> reaped(&writer, reap);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 20000);
         QVERIFY(QFile::remove(ready));
         QCOMPARE(names().size(), 1);
@@ -238,13 +247,16 @@ private slots:
         // Alive, it keeps its file.
         QCOMPARE(IQOutputFile::removeStaleTemporaries(dir.path()), 0);
 
+        const pid_t killed = writer;
         QCOMPARE(::kill(writer, SIGKILL), 0);
         siginfo_t info = {};
         QCOMPARE(::waitid(P_PID, id_t(writer), &info, WEXITED | WNOWAIT), 0);
         pid_t living = -1;
+        const std::unique_ptr<pid_t, decltype(reap)> livingReaped(&living, reap);
         if (end != "zombie") {
             int status = 0;
             ::waitpid(writer, &status, 0);
+            writer = -1;
         }
         if (end == "reused") {
             char sleepName[] = "sleep";
@@ -252,20 +264,16 @@ private slots:
             char* sleepArgv[] = {sleepName, seconds, nullptr};
             QCOMPARE(::posix_spawnp(&living, "sleep", nullptr, nullptr, sleepArgv, environ), 0);
             const QString renamed = temporary;
-            temporary.replace(QString::number(writer), QString::number(living));
+            temporary.replace(QString::number(killed), QString::number(living));
             QVERIFY(QFile::rename(dir.filePath(renamed), dir.filePath(temporary)));
         } else {
-            QCOMPARE(::kill(writer, 0), end == "zombie" ? 0 : -1);
+            QCOMPARE(::kill(killed, 0), end == "zombie" ? 0 : -1);
         }
         const int removed = IQOutputFile::removeStaleTemporaries(dir.path());
         if (end == "zombie") {
             int status = 0;
             ::waitpid(writer, &status, 0);
-        }
-        if (living > 0) {
-            ::kill(living, SIGKILL);
-            int status = 0;
-            ::waitpid(living, &status, 0);
+            writer = -1;
         }
         QCOMPARE(removed, 1);
         QVERIFY(names().isEmpty());
