@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ void TestRenameBoxLayout::initTestCase()
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QVERIFY(useProgramLook());
+    // The palette the main window derives from its style sheet.
+    QApplication::setPalette(QPalette(QColor(0x22, 0x22, 0x22)));
 }
 
 void TestRenameBoxLayout::failureBoxFitsTheScreen_data()
