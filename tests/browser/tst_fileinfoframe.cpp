@@ -191,7 +191,7 @@ void TestFileInfoFrame::stillPreview()
     QCOMPARE(preview(panel)->sourceSize(), shown);
     // Small pictures are never blown up to fill the preview.
     QVERIFY(preview(panel)->currentScale() <= 1.0);
-    QCOMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
     // Red lands in one luminance bin (JPEG may smear it by one or two).
     const QList<int> bins = filledBins(panel);
@@ -217,7 +217,7 @@ void TestFileInfoFrame::fileFacts()
     QCOMPARE(value(panel, Modification),
              english.toString(info.fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
     QVERIFY(!value(panel, Modification).isEmpty());
-    QCOMPARE(value(panel, ImageSize), sizeText(30, 20));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(30, 20));
     QCOMPARE(english.formattedDataSize(6633625, 2), QStringLiteral("6.33 MiB"));
 }
 
@@ -295,8 +295,8 @@ void TestFileInfoFrame::animationDrivesHistogram()
     panel.show();
     panel.setFile(gif);
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
-    QCOMPARE(value(panel, ImageSize), sizeText(4, 3));
-    QVERIFY(preview(panel)->hasImage());
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
+    QTRY_VERIFY(preview(panel)->hasImage());
 
     // The histogram follows the frames as they play.
     QTRY_COMPARE(filledBins(panel), QList<int>{0});
@@ -306,6 +306,8 @@ void TestFileInfoFrame::animationDrivesHistogram()
     // Showing more animations keeps a single listener on the frames.
     panel.setFile(gif);
     panel.setFile(gif);
+    QTRY_COMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
+    QTest::qWait(50); // a dropped open would add its listener by now
     QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
 }
 
@@ -366,7 +368,7 @@ void TestFileInfoFrame::unreadableFile()
         QVERIFY2(!preview(panel)->hasImage(), qPrintable(path));
         QVERIFY(filledBins(panel).isEmpty());
         QCOMPARE(value(panel, FileName), QFileInfo(path).fileName());
-        QCOMPARE(value(panel, ImageSize), sizeText(0, 0));
+        QTRY_COMPARE(value(panel, ImageSize), sizeText(0, 0));
         QCOMPARE(value(panel, Maker), QStringLiteral("---"));
     }
 }
@@ -396,8 +398,8 @@ void TestFileInfoFrame::laterSelectionWins()
     const QString small = writeImage(QStringLiteral("small.png"), QSize(20, 10), Qt::blue, "PNG");
     panel.setFile(big);
     panel.setFile(small);
-    QCOMPARE(value(panel, ImageSize), sizeText(20, 10));
     QVERIFY(!preview(panel)->hasImage());
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(20, 10));
     QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(preview(panel)->sourceSize(), QSize(20, 10));
 
@@ -445,6 +447,7 @@ void TestFileInfoFrame::hiddenPanelPausesPlayback()
     auto* panel = new FileInfoFrame(&screen);
     screen.show();
     panel->setFile(gif);
+    QTRY_VERIFY(preview(*panel)->hasImage());
     QSignalSpy paused(preview(*panel), &ImageViewerWidget::animationPaused);
     QSignalSpy frames(preview(*panel), &ImageViewerWidget::frameChanged);
     QVERIFY(frames.wait());
@@ -462,6 +465,7 @@ void TestFileInfoFrame::hiddenPanelPausesPlayback()
     screen.hide();
     paused.clear();
     panel->setFile(gif);
+    QTRY_VERIFY(preview(*panel)->hasImage());
     QCOMPARE(paused.last().at(0).toBool(), true);
     screen.show();
     QCOMPARE(paused.last().at(0).toBool(), false);
