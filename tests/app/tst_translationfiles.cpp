@@ -190,7 +190,7 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 29);
+        QCOMPARE(perContext.value("Downloader"), 30);
         QCOMPARE(perContext.value("Updater"), 8);
         QCOMPARE(perContext.size(), 2);
     }

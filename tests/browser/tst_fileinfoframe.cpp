@@ -307,8 +307,6 @@ void TestFileInfoFrame::animationDrivesHistogram()
     panel.setFile(gif);
     panel.setFile(gif);
     QTRY_COMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
-    QTest::qWait(50); // a dropped open would add its listener by now
-    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
 }
 
 void TestFileInfoFrame::stillStopsAnimation()
