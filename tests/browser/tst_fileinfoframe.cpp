@@ -11,10 +11,13 @@
 
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
+#include "pipeline/iqanimationbound.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
+#include "widgets/qcanvasmessage.h"
 #include "widgets/qhistogramwidget.h"
 
 namespace {
@@ -108,6 +111,8 @@ private slots:
     void laterSelectionWins();
     void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
+    void largeCanvasFactsFromHeader_data();
+    void largeCanvasFactsFromHeader();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -467,6 +472,48 @@ void TestFileInfoFrame::hiddenPanelPausesPlayback()
     QCOMPARE(paused.last().at(0).toBool(), true);
     screen.show();
     QCOMPARE(paused.last().at(0).toBool(), false);
+}
+
+void TestFileInfoFrame::largeCanvasFactsFromHeader_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::newRow("7 frames of 16383 x 16383") << 7;
+    QTest::newRow("300 frames of 16383 x 16383") << 300;
+}
+
+// setFile reads no size on the GUI thread: it comes from the runner, from
+// the header (Qt's readers may make no picture of more than a megabyte here,
+// where Qt's VovU reader would fill the whole canvas to answer). An animation
+// past the bound is not played, and the preview says why.
+void TestFileInfoFrame::largeCanvasFactsFromHeader()
+{
+    QFETCH(int, frames);
+    const QString path = dir.filePath(QStringLiteral("canvas%1.webp").arg(frames));
+    QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), frames));
+    const bool refused = IQAnimationBound::exceeds(QSize(16383, 16383), frames);
+    ReaderAllocationLimit noCanvas(1);
+    FileInfoFrame panel;
+    panel.show();
+    auto* message = panel.findChild<QCanvasMessage*>();
+    QVERIFY(message);
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("WEBP  (Animation)"));
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("---"));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(16383, 16383));
+    if (refused) {
+        QCOMPARE(message->text(), IQAnimationBound::tooLargeText(QSize(16383, 16383), frames));
+        QVERIFY(message->isVisibleTo(&panel));
+        QVERIFY(!preview(panel)->hasImage());
+    } else {
+        QVERIFY(!message->isVisibleTo(&panel));
+        QTRY_VERIFY(preview(panel)->hasImage());
+    }
+
+    // The next file clears the reason.
+    panel.setFile(writeImage(QStringLiteral("next.png"), QSize(20, 10), Qt::blue, "PNG"));
+    QVERIFY(!message->isVisibleTo(&panel));
+    QTRY_VERIFY(preview(panel)->hasImage());
 }
 
 QTEST_MAIN(TestFileInfoFrame)
