@@ -59,6 +59,10 @@ int IQAnimationBound::frameCount(QImageReader& reader)
 QString IQAnimationBound::check(QImageReader& reader)
 {
     const int frames = frameCount(reader);
+    // A still is never past the bound: its size is not asked (Qt's PNG
+    // reader unpacks texts to answer).
+    if (frames <= 1)
+        return QString();
     const QSize canvas = canvasSize(reader);
     return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
 }
