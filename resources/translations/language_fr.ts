@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 images sur %2 sont illisibles et ont été omises.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -587,7 +591,7 @@
     </message>
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image ; il n&apos;est donc pas lu.</translation>
+        <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</translation>
     </message>
 </context>
 <context>
