@@ -253,10 +253,10 @@ QImage shrinkThroughVips(VipsImage* loaded, const QSize& size, QImageIOHandler::
     const QSize target = turned ? size.transposed() : size;
     // libvips' strips and line caches grow with the source's sides.
     const QSize source(vips().image_get_width(loaded), vips().image_get_height(loaded));
-    if (!IQImageReadLimit::allows(
-            IQImageReadLimit::pictureBytes(size.width(), size.height(),
-                                           (vips().image_get_bands(loaded) == 1 ? 8 : 32) * (deepPixels(loaded) ? 2 : 1)),
-            IQImageReadLimit::sum(extra, IQShrinkingReader::workingBytes(source, threads)))) {
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(),
+                                                                 (vips().image_get_bands(loaded) == 1 ? 8 : 32)
+                                                                     * (deepPixels(loaded) ? 2 : 1)),
+                                  IQImageReadLimit::sum(extra, IQShrinkingReader::workingBytes(source, threads)))) {
         *refusal = Refusal::OverLimit;
         return QImage();
     }

@@ -178,8 +178,8 @@ bool greyWithAlpha(TIFF* tiff)
     TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
-    return samples == 2 && extraCount == 1 && (photometric == PHOTOMETRIC_MINISBLACK)
-        && (bits == 8 || bits == 16) && sampleFormat == SAMPLEFORMAT_UINT;
+    return samples == 2 && extraCount == 1 && photometric == PHOTOMETRIC_MINISBLACK && (bits == 8 || bits == 16)
+        && sampleFormat == SAMPLEFORMAT_UINT;
 }
 
 // What Qt's reader gets wrong in any directory of the file.

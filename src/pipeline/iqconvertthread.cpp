@@ -228,9 +228,9 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
             return false;
         // The first frame is let go of before the next is laid on the canvas
         // it shares, or that canvas is copied.
-        const QImage image = k == 1     ? std::exchange(source.first, QImage())
-            : source.ownFrames          ? source.webpFrames.readNext()
-                                        : readFrame(source.reader, k - 1, stopCheck());
+        const QImage image = k == 1 ? std::exchange(source.first, QImage())
+            : source.ownFrames      ? source.webpFrames.readNext()
+                                    : readFrame(source.reader, k - 1, stopCheck());
         if (stopped())
             return false;
         // An unreadable page is left out; the others are still written.
@@ -324,9 +324,9 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
         // out, and the file holds the others, reported with what it lacks.
         // A frame the stop cut short is left out too, as a stop's.
-        const bool taken = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
-                               : webpWriter.addFrame(image, batchOptions.frameDuration, false,
-                                                     batchOptions.webpQuality);
+        const bool taken = gif
+            ? gifWriter.addFrame(image, batchOptions.frameDuration)
+            : webpWriter.addFrame(image, batchOptions.frameDuration, false, batchOptions.webpQuality);
         if (!taken && stopped())
             break;
         added += taken;

@@ -230,9 +230,8 @@ bool IQExportThread::exportAnimation(QString& path)
     QImage first = ownFrames ? webpFrames.readNext()
         : count <= 1         ? readStill(reader, stopped)
                              : readFrame(reader, 0, stopped);
-    const auto nextFrame = [&](int index) {
-        return ownFrames ? webpFrames.readNext() : readFrame(reader, index, stopped);
-    };
+    const auto nextFrame
+        = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrame(reader, index, stopped); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     first = stopped() ? QImage() : converted(first);

@@ -543,11 +543,9 @@ void TestIQConvertThread::animations_data()
     // the frames it lacks.
     QTest::newRow("unreadable page to gif")
         << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green, Qt::black} << false;
-    QTest::newRow("unreadable last page to vovu")
-        << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
+    QTest::newRow("unreadable last page to vovu") << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
     // Qt's TIFF reader reads no page after a broken one.
-    QTest::newRow("unreadable second page to vovu")
-        << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red} << false;
+    QTest::newRow("unreadable second page to vovu") << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red} << false;
 }
 
 void TestIQConvertThread::animations()
@@ -589,8 +587,8 @@ void TestIQConvertThread::animations()
     const bool framesLeftOut = brokenPage >= 0 && expected.size() < colors.size();
     QCOMPARE(damaged.size(), framesLeftOut ? 1 : 0);
     if (framesLeftOut)
-        QCOMPARE(damaged[0][2].toString(), QString("%1 of 3 frames cannot be read and are left out.")
-                                               .arg(colors.size() - expected.size()));
+        QCOMPARE(damaged[0][2].toString(),
+                 QString("%1 of 3 frames cannot be read and are left out.").arg(colors.size() - expected.size()));
     const QList<QImage> written = framesOf(out);
     QCOMPARE(written.size(), expected.size());
     for (int k = 0; k < expected.size(); ++k) {

@@ -4,8 +4,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
-#include <QtConcurrent>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <gif_lib.h>
@@ -594,7 +594,13 @@ bool writeQt(const QString& path, const QImage& image, const QByteArray& format,
 // How a kind is read where Qt's own reader is wrong: the reference is then
 // libtiff's RGBA read, libtiff's samples as they are stored (where its RGBA
 // read drops an alpha too: grey with alpha), or libpng's 16-bit read.
-enum class Reference { Qt, LibtiffRgba, LibtiffSamples, Libpng };
+enum class Reference
+{
+    Qt,
+    LibtiffRgba,
+    LibtiffSamples,
+    Libpng
+};
 
 struct Kind
 {
@@ -1133,8 +1139,9 @@ QImage imageMagickLanczos(const QString& path, const QSize& size)
 {
     const QString out = path + ".magick.png";
     QProcess convert;
-    convert.start("convert", {path, "-colorspace", "sRGB", "-filter", "Lanczos", "-resize",
-                              QString("%1x%2!").arg(size.width()).arg(size.height()), "PNG24:" + out});
+    convert.start("convert",
+                  {path, "-colorspace", "sRGB", "-filter", "Lanczos", "-resize",
+                   QString("%1x%2!").arg(size.width()).arg(size.height()), "PNG24:" + out});
     if (!convert.waitForFinished(60000) || convert.exitStatus() != QProcess::NormalExit || convert.exitCode() != 0)
         return QImage();
     return QImage(out);
@@ -1154,8 +1161,13 @@ std::vector<Single> singles()
     const QSize odd(1201, 901);
     const auto cmyk = [odd](const QString& p) { return writeJpeg(p, detailed(odd), {true}); };
     for (const auto& [mode, value] : {std::pair(2, 50), std::pair(0, 333)}) {
-        Single c{QString("jpeg cmyk 1201x901 %1").arg(mode == 2 ? "50%" : "width 333"), "jpg", cmyk, qtRead,
-                 IQOutputFormat::Png, mode, value};
+        Single c{QString("jpeg cmyk 1201x901 %1").arg(mode == 2 ? "50%" : "width 333"),
+                 "jpg",
+                 cmyk,
+                 qtRead,
+                 IQOutputFormat::Png,
+                 mode,
+                 value};
         c.scaledReference = imageMagickLanczos;
         all.push_back(c);
     }
@@ -1374,8 +1386,9 @@ void TestReaderReference::convertedOnceAsTheReference()
     options->overwrite = true;
     IQConvertThread worker({path}, &settings, options);
     QStringList reasons;
-    connect(&worker, &IQConvertThread::convertFailed, this,
-            [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+    connect(
+        &worker, &IQConvertThread::convertFailed, this,
+        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
     worker.run();
     QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
     for (int page = 0; page < c.pages; ++page) {
