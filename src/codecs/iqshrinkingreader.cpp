@@ -461,11 +461,11 @@ bool canRead(const QString& path, const QSize& size)
     return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
-bool misreadByQt(const QString& path)
+bool misreadByQt(const QString& path, int page)
 {
     if (IQPngRowReader::isPng(path))
-        return IQPngRowReader::misreadByQt(path);
-    return IQTiffRowReader::misreadByQt(path);
+        return page <= 0 && IQPngRowReader::misreadByQt(path);
+    return IQTiffRowReader::misreadByQt(path, page);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,

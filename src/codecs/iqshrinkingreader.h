@@ -34,8 +34,9 @@ bool canRead(const QString& path, const QSize& size);
 // colour samples lie in separate planes or that is grey with alpha, on any
 // page; a 16-bit colour PNG with a transparent colour): such a file is read
 // here at every size this reader takes, its own and one to be enlarged
-// included, and each page of it by readPage.
-bool misreadByQt(const QString& path);
+// included, and each page of it by readPage. page: only that page (counted
+// from 0) is looked at; -1, every page.
+bool misreadByQt(const QString& path, int page = -1);
 
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports for the file), or a null image when it cannot read the

@@ -182,9 +182,14 @@ bool greyWithAlpha(TIFF* tiff)
         && sampleFormat == SAMPLEFORMAT_UINT;
 }
 
-// What Qt's reader gets wrong in any directory of the file.
-bool misread(TIFF* tiff)
+// What Qt's reader gets wrong in the page, or in any page of the file (-1).
+bool misread(TIFF* tiff, int page)
 {
+    if (page >= 0) {
+        const bool wrong = TIFFSetDirectory(tiff, tdir_t(page)) && (separatePlanes(tiff) || greyWithAlpha(tiff));
+        TIFFSetDirectory(tiff, 0);
+        return wrong;
+    }
     const tdir_t directories = TIFFNumberOfDirectories(tiff);
     for (tdir_t d = 0; d < directories; ++d) {
         if (!TIFFSetDirectory(tiff, d))
@@ -468,10 +473,10 @@ bool leavesToLibvips(const QString& path, const QSize& size)
     return shrunk && takes(f.tiff, true, 16);
 }
 
-bool misreadByQt(const QString& path)
+bool misreadByQt(const QString& path, int page)
 {
     File f;
-    return isTiff(path) && f.open(path) && misread(f.tiff);
+    return isTiff(path) && f.open(path) && misread(f.tiff, page);
 }
 
 QImage::Format headerFormat(const QString& path)

@@ -30,9 +30,10 @@ bool isTiff(const QString& path);
 // in separate planes, grey with alpha), at any size.
 bool leavesToLibvips(const QString& path, const QSize& size);
 
-// Whether the file is a TIFF of which Qt's reader gets a page wrong: colour
-// samples in separate planes, or grey with alpha.
-bool misreadByQt(const QString& path);
+// Whether the file is a TIFF of which Qt's reader gets the page (counted
+// from 0), or any page (-1), wrong: colour samples in separate planes, or
+// grey with alpha.
+bool misreadByQt(const QString& path, int page = -1);
 
 // The format the first page comes in where Qt's reader would report another:
 // ARGB32 or RGBA64 for grey with alpha; Format_Invalid for every other file.

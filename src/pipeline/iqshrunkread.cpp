@@ -46,7 +46,7 @@ QImage readMisreadFrame(QImageReader& reader, int frame, const std::function<boo
                         IQImageReadLimit::Refusal* refusal)
 {
     const QString path = reader.fileName();
-    if (path.isEmpty() || !IQShrinkingReader::misreadByQt(path))
+    if (path.isEmpty() || !IQShrinkingReader::misreadByQt(path, frame))
         return QImage();
     return IQShrinkingReader::readPage(path, frame, reader.transformation(), stopped, refusal);
 }
