@@ -733,6 +733,13 @@
     </message>
 </context>
 <context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %4 pixels de chaque côté.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageStampFrame</name>
     <message>
         <source>Select Stamp</source>

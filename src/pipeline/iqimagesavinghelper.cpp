@@ -3,13 +3,13 @@
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
+#include <QPainter>
 
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqpngrows.h"
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqquietstopdevice.h"
-
-#include <QPainter>
 
 #include <optional>
 
@@ -46,6 +46,27 @@ QImage onWhite(const QImage& image)
 
 } // namespace
 
+int IQImageSavingHelper::maxSide(const QByteArray& format)
+{
+    if (format == "jpg" || format == "jpeg")
+        return 65500;
+    if (format == "png")
+        return 1000000;
+    return 0;
+}
+
+QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& format)
+{
+    const int side = maxSide(format);
+    if (side <= 0 || (size.width() <= side && size.height() <= side))
+        return QString();
+    const QLocale locale;
+    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.")
+        .arg(locale.toString(size.width()), locale.toString(size.height()),
+             format == "jpg" ? QStringLiteral("JPEG") : QString::fromLatin1(format).toUpper(),
+             locale.toString(side));
+}
+
 bool IQImageSavingHelper::save(const QImage& picture, const QString& path)
 {
     failure.clear();
@@ -53,6 +74,10 @@ bool IQImageSavingHelper::save(const QImage& picture, const QString& path)
         return false;
     const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     if (chosen.isEmpty())
+        return false;
+    // Said in words before a file is begun: the writer would only say "Unknown error".
+    failure = tooLargeText(picture.size(), chosen);
+    if (!failure.isEmpty())
         return false;
     const QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(picture) : picture;
     if (image.isNull())
