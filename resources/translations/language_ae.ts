@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>يحتاج ملف GIF إلى 16 بكسل على الأقل في كل جانب.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>لا يمكن قراءة %1 من %2 إطارات، وقد تُركت خارج الملف.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF 的每一邊至少需要 16 像素。</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 個影格中有 %1 個無法讀取，已略過。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF skal have mindst 16 pixel på hver side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 af %2 billeder kan ikke læses og er udeladt.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

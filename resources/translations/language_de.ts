@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ein GIF braucht auf jeder Seite mindestens 16 Pixel.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 von %2 Einzelbildern können nicht gelesen werden und fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

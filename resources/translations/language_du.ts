@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Een GIF heeft aan elke zijde minstens 16 pixels nodig.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 van %2 frames kunnen niet worden gelezen en zijn weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>A GIF needs at least 16 pixels on each side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 of %2 frames cannot be read and are left out.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 images sur %2 sont illisibles et ont été omises.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ένα GIF χρειάζεται τουλάχιστον 16 pixel σε κάθε πλευρά.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 από %2 καρέ δεν μπορούν να διαβαστούν και παραλείπονται.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Una GIF richiede almeno 16 pixel per lato.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 fotogrammi su %2 non possono essere letti e sono stati omessi.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

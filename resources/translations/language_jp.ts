@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF の各辺は 16 ピクセル以上必要です。</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 フレーム中 %1 フレームを読み込めないため、省きました。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

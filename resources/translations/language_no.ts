@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF må ha minst 16 piksler på hver side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 av %2 animasjonsbilder kan ikke leses og er utelatt.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

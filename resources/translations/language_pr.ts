@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Um GIF precisa de pelo menos 16 píxeis em cada lado.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 de %2 fotogramas não podem ser lidos e foram omitidos.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

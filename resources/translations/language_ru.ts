@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Для GIF нужно не менее 16 пикселей по каждой стороне.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 из %2 кадров не удаётся прочитать, они пропущены.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF necesita al menos 16 píxeles por lado.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 de %2 fotogramas no se pueden leer y se han omitido.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

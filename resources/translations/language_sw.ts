@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF behöver minst 16 pixlar på varje sida.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 av %2 bildrutor kan inte läsas och har utelämnats.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

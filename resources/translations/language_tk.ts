@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Bir GIF her kenarda en az 16 piksel gerektirir.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 karenin %1 tanesi okunamıyor ve atlandı.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>

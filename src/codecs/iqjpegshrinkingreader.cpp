@@ -35,7 +35,27 @@ struct ShrinkingDecode : Decode
     QList<QPair<QString, QString>> texts;
     // Where the stored picture's rows go in the upright one.
     IQUprightRows upright;
+    // Ink decoded as it is stored, made colour row by row.
+    bool cmyk = false;
 };
+
+// Four inks as Adobe stores them (inverted), which is how Qt's reader takes
+// every CMYK JPEG: each colour is its ink scaled by the black.
+bool takesCmyk(const jpeg_decompress_struct& info)
+{
+    return info.data_precision == 8 && info.num_components == 4
+        && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+}
+
+// A row of inks into Qt's 32-bit words in place, as Qt's reader makes them.
+void cmykToRgb32(uchar* row, int width)
+{
+    auto* to = reinterpret_cast<quint32*>(row);
+    for (int x = 0; x < width; ++x, row += 4) {
+        const int k = row[3];
+        to[x] = qRgb(k * row[0] / 255, k * row[1] / 255, k * row[2] / 255);
+    }
+}
 
 // The comments as Qt's reader takes them: "key: value", or a plain
 // description.
@@ -65,6 +85,8 @@ bool decodeRows(ShrinkingDecode& d, const std::function<bool()>& stopped)
         JSAMPROW row = straight ? d.image.scanLine(y) : d.row.data();
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
             return false;
+        if (d.cmyk)
+            cmykToRgb32(row, int(info.output_width));
         if (d.scaler)
             d.scaler->addRow(row);
         else if (!straight)
@@ -157,7 +179,7 @@ bool canRead(const QString& path)
     if (setjmp(d->errors.jump))
         return false;
     start(*d, false);
-    return takes(d->info);
+    return takes(d->info) || takesCmyk(d->info);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -173,7 +195,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     start(*d, true);
     jpeg_decompress_struct& info = d->info;
-    if (!takes(info))
+    d->cmyk = takesCmyk(info);
+    if (!takes(info) && !d->cmyk)
         return QImage();
     // Read while the header is fresh; the markers go with the decode.
     JOCTET* profile = nullptr;
@@ -191,9 +214,9 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         return QImage();
     const bool grey = info.num_components == 1;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    info.out_color_space = grey ? JCS_GRAYSCALE : d->cmyk ? JCS_CMYK : JCS_EXT_BGRX;
 #else
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_XRGB;
+    info.out_color_space = grey ? JCS_GRAYSCALE : d->cmyk ? JCS_CMYK : JCS_EXT_XRGB;
 #endif
     chooseScale(info, stored, target);
     // The decode's size and the share of the picture it spans as libjpeg
@@ -249,7 +272,7 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
         return 0;
     start(*d, false);
     const jpeg_decompress_struct& info = d->info;
-    if (!takes(info))
+    if (!takes(info) && !takesCmyk(info))
         return 0;
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
     const QSize stored(int(info.image_width), int(info.image_height));

@@ -5,7 +5,6 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
-#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
@@ -127,11 +126,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     reader.setAutoTransform(true);
     Read read;
     // What Qt's reader gets wrong is read by the streaming readers, if they take it.
-    if (IQShrinkingReader::misreadByQt(path)) {
-        const QSize stored = reader.size();
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        read.image = IQShrinkingReader::read(path, turned ? stored.transposed() : stored, reader.transformation());
-    }
+    read.image = readMisreadFrame(reader);
     // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
     if (read.image.isNull())
         read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path));

@@ -539,11 +539,13 @@ void TestIQConvertThread::animations_data()
     QTest::newRow("tiff pages to vovu") << "anim.tif" << 5 << -1 << all << false;
     QTest::newRow("still to vovu") << "still.png" << 5 << -1 << QList<QColor>{Qt::red} << false;
     // An unreadable frame becomes black in a GIF, which is then complete;
-    // VovU leaves it out, and the source is reported.
+    // VovU leaves it out: the file in place is reported as written, with
+    // the frames it lacks.
     QTest::newRow("unreadable page to gif")
         << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green, Qt::black} << false;
-    QTest::newRow("unreadable page to vovu")
-        << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << true;
+    QTest::newRow("unreadable last page to vovu") << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
+    // Qt's TIFF reader reads no page after a broken one.
+    QTest::newRow("unreadable second page to vovu") << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red} << false;
 }
 
 void TestIQConvertThread::animations()
@@ -569,6 +571,8 @@ void TestIQConvertThread::animations()
     options->format = format;
     IQConvertThread worker({path}, &settings, options);
     QSignalSpy finished(&worker, &IQConvertThread::convertFinished);
+    QSignalSpy writtenFiles(&worker, &IQConvertThread::convertWritten);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
     worker.run();
 
     QCOMPARE(finished.size(), 1);
@@ -576,6 +580,15 @@ void TestIQConvertThread::animations()
     const QString base = QFileInfo(path).completeBaseName();
     const QString out = output.filePath(base + (format == 4 ? ".gif" : ".webp"));
     QCOMPARE(outputNames(output.path()), QStringList{QFileInfo(out).fileName()});
+    // The file in place is listed, and what it lacks is said with it.
+    QCOMPARE(writtenFiles.size(), 1);
+    QCOMPARE(writtenFiles[0][2].toStringList(), QStringList{out});
+    QCOMPARE(writtenFiles[0][3].toBool(), false);
+    const bool framesLeftOut = brokenPage >= 0 && expected.size() < colors.size();
+    QCOMPARE(damaged.size(), framesLeftOut ? 1 : 0);
+    if (framesLeftOut)
+        QCOMPARE(damaged[0][2].toString(),
+                 QString("%1 of 3 frames cannot be read and are left out.").arg(colors.size() - expected.size()));
     const QList<QImage> written = framesOf(out);
     QCOMPARE(written.size(), expected.size());
     for (int k = 0; k < expected.size(); ++k) {
