@@ -2,7 +2,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqshrunkread.h"
 
 #include <QFileInfo>
@@ -16,7 +16,7 @@ IQImageFileItem::IQImageFileItem(const QString& path)
 QImage IQImageFileItem::scaledImage(QSize box) const
 {
     // This runs on the GUI thread: a pipe given as an image must not block it.
-    if (!IQReadableFile::check(storedPath()))
+    if (!IQFileCost::mayRead(storedPath()))
         return QImage();
     // Read small where Qt's reader would decode gigabytes first.
     const QImage shrunk = readShrunkPicture(storedPath(), box);
@@ -51,7 +51,7 @@ QString IQImageFileItem::displayName()
 
 QImage IQImageFileItem::image()
 {
-    if (!IQReadableFile::check(filePath()))
+    if (!IQFileCost::mayRead(filePath()))
         return QImage();
     QImageReader reader(filePath());
     reader.setAutoTransform(true);

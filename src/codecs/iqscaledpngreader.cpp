@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngchunks.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -125,8 +126,8 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     std::unique_ptr<FILE, FileCloser> file(fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
         return QImage();
-    png_byte signature[8];
-    if (fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+    QByteArray signature(8, Qt::Uninitialized);
+    if (fread(signature.data(), 1, 8, file.get()) != 8 || !IQPngChunks::isSignature(signature))
         return QImage();
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
     if (!png)
@@ -142,9 +143,10 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     png_init_io(png, file.get());
     png_set_sig_bytes(png, 8);
     // A thumbnail has no use for texts and profiles, which libpng would
-    // unpack, each of them twice.
-    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP";
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kinds, 4);
+    // unpack, each of them twice, nor for camera data, which it reads a byte
+    // at a time.
+    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kinds, 5);
     try {
         decodeShrunk(png, info, box, buffers.get(), &result, &stored);
     } catch (const std::bad_alloc&) {

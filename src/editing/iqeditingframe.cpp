@@ -3,7 +3,7 @@
 #include "ui_IQEditingFrame.h"
 
 #include "browser/imageviewerwidget.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "editing/iqoutputactions.h"
 #include "editing/iqpreviewcontroller.h"
 #include "panels/iqbatchoptionframe.h"
@@ -282,7 +282,7 @@ void IQEditingFrame::showUnreadable(IQImageFile* file)
     ui->sizeLabel->clear();
     setOutputEnabled(false);
     QString refusal;
-    if (!file || IQReadableFile::check(file->absoluteFilePath(), &refusal) || refusal.isEmpty())
+    if (!file || IQFileCost::mayRead(file->absoluteFilePath(), &refusal) || refusal.isEmpty())
         refusal = tr("The current file cannot be opened. It is either damaged or unsupported.");
     QToast::showText(refusal, 1000, 0.5, 0.5, this);
 }

@@ -4,7 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
@@ -43,7 +43,7 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 
 QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box)
 {
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath()))
         return QImage();
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
@@ -90,7 +90,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
                                                     bool convert)
 {
     // A pipe or device would keep the reader waiting for ever: refused at once.
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath()))
         return {};
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();

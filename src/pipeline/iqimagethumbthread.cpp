@@ -4,7 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
@@ -35,7 +35,7 @@ IQFileThumbThread::Thumbnail IQImageThumbThread::thumbnailOf(const QString& file
 
 QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
 {
-    if (!IQReadableFile::check(file))
+    if (!IQFileCost::mayRead(file))
         return QImage(); // the error icon, at once
     // Never a whole decode of what is shown this small where it can be
     // avoided: a tiny file can stand for gigabytes of pixels.
