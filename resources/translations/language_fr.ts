@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image ; elle n&apos;est donc pas lue.</translation>
+        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image ; elle n&apos;est donc pas lue.</translation>
     </message>
 </context>
 <context>
