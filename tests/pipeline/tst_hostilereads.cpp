@@ -494,6 +494,35 @@ private slots:
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
+    // Two files whose texts are each just within the bound, one before its
+    // picture data and after them, the other after them only, converted in
+    // one batch: both are written, and the batch stays within its memory.
+    void twoFilesOfTextsWithinTheBound()
+    {
+        const QByteArray text = QByteArray("note\0\0", 6) + deflatedLetters(7900 * 1000);
+        const QList<QPair<QByteArray, QByteArray>> four(4, {"zTXt", text});
+        const QList<QPair<QByteArray, QByteArray>> eight(8, {"zTXt", text});
+        QTemporaryDir source;
+        QTemporaryDir output;
+        const QStringList paths = {source.filePath("split.png"), source.filePath("after.png")};
+        QVERIFY(fixtures::writeBytes(paths[0], pngWithChunkList(four, four)));
+        QVERIFY(fixtures::writeBytes(paths[1], pngWithChunkList({}, eight)));
+
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 1;
+        IQConvertSettings settings;
+        IQConvertThread worker(paths, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QVERIFY(resetPeakMemory());
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
+        const qint64 peak = peakBytes();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
     // Our reader unpacks texts itself, far faster than libpng: each text,
     // whole, cut, damaged or past what libpng unpacks, comes as Qt's reader
     // gives it, or not at all where Qt's leaves it out.
