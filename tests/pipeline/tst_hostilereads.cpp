@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
 
 #include <tiffio.h>
@@ -19,6 +20,7 @@
 #include "codecs/iqfilecost.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqscaledpngreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
 #include "pipeline/iqimagethumbthread.h"
@@ -278,7 +280,7 @@ QByteArray withDataPastTheRows(const QByteArray& png, qint64 extra, bool cut)
             tail += chunk;
         at += length + 12;
     }
-    QByteArray rows(1024 * 1024, Qt::Uninitialized);
+    QByteArray rows(64 * 1024 * 1024, Qt::Uninitialized);
     uLongf rowBytes = uLongf(rows.size());
     if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &rowBytes,
                    reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size())) != Z_OK)
@@ -638,6 +640,29 @@ private slots:
         QCOMPARE(image.text("After"), QString("the picture data"));
         if (size == picture.size())
             QCOMPARE(image, qt);
+    }
+
+    // The thumbnail of a large PNG of any kind, shrunk while it is decoded,
+    // stops where its picture ends too.
+    void thumbnailOfPictureDataPastTheRows()
+    {
+        QImage picture(4100, 4100, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200)});
+        for (int y = 0; y < picture.height(); ++y)
+            std::memset(picture.scanLine(y), (y / 100) % 3, size_t(picture.width()));
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+        QTemporaryDir dir;
+        const QString plainPath = dir.filePath("plain.png");
+        const QString path = dir.filePath("past.png");
+        QVERIFY(fixtures::writeBytes(plainPath, plain)
+                && fixtures::writeBytes(path, withDataPastTheRows(plain, qint64(64) * 1024 * 1024, false)));
+        QSize stored;
+        const QImage thumbnail = IQScaledPngReader::read(path, QSize(240, 240), &stored);
+        QVERIFY(!thumbnail.isNull());
+        QCOMPARE(stored, picture.size());
+        QCOMPARE(thumbnail, IQScaledPngReader::read(plainPath, QSize(240, 240)));
     }
 
     // Scans that each pass over every block keep libjpeg busy before the
