@@ -28,6 +28,7 @@
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -485,6 +486,26 @@ std::vector<unsigned char> exifBody(qint64 size)
     return body;
 }
 
+// A small grey baseline JPEG whose frame header declares side x side.
+QByteArray claimingBaselineJpeg(int side)
+{
+    QImage picture(64, 64, QImage::Format_Grayscale8);
+    for (int y = 0; y < 64; ++y)
+        std::memset(picture.scanLine(y), (y / 8) * 30, 64);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "jpeg"))
+        return QByteArray();
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        bytes[at] = char(side >> 8);
+        bytes[at + 1] = char(side & 0xff);
+    }
+    return bytes;
+}
+
 // The files the weighing of texts, profiles, picture data and scans is
 // measured on.
 int makeWeighing(const QString& dir)
@@ -508,11 +529,13 @@ int makeWeighing(const QString& dir)
         && writeBytes(dir + "/scans-32.jpg", manyScansJpeg(8000, 32, 1))
         && writeBytes(dir + "/cmykscans-499.jpg", manyScansJpeg(8000, 499, 4))
         && writeBytes(dir + "/cmykscans-32.jpg", manyScansJpeg(8000, 32, 4))
-        && writeBytes(dir + "/huge-65500.jpg", manyScansJpeg(65500, 2, 1));
+        && writeBytes(dir + "/huge-65500.jpg", manyScansJpeg(65500, 2, 1))
+        && writeBytes(dir + "/huge-65500-baseline.jpg", claimingBaselineJpeg(65500));
     for (const char* name : {"ztxt-after-90.png", "ztxt-after-300.png", "itxt-after-90.png", "itxt-after-300.png",
                              "ztxt-before-60.png", "ztxt-before-90.png", "ztxt-within.png", "ztxt-badcrc.png",
                              "iccp-300.png", "idat-2g.png", "exif-64m.png", "scans-499.jpg", "scans-500.jpg",
-                             "scans-32.jpg", "cmykscans-499.jpg", "cmykscans-32.jpg", "huge-65500.jpg"})
+                             "scans-32.jpg", "cmykscans-499.jpg", "cmykscans-32.jpg", "huge-65500.jpg",
+                             "huge-65500-baseline.jpg"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
     return ok ? 0 : 1;
 }

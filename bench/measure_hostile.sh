@@ -34,7 +34,7 @@ if [ "$only" = weighing ]; then
     for file in ztxt-after-90.png ztxt-after-300.png itxt-after-90.png itxt-after-300.png \
         ztxt-before-60.png ztxt-before-90.png ztxt-within.png ztxt-badcrc.png iccp-300.png idat-2g.png \
         exif-64m.png scans-499.jpg scans-500.jpg scans-32.jpg cmykscans-499.jpg cmykscans-32.jpg \
-        huge-65500.jpg; do
+        huge-65500.jpg huge-65500-baseline.jpg; do
         run "batch to JPEG, $file" batch "$work/$file" 0
         run "thumbnails, $file" thumb "$work/$file"
     done

@@ -32,6 +32,8 @@ QImage IQImageFileItem::scaledImage(QSize box) const
     // picture) instead of allocating gigabytes on the GUI thread.
     applyImageReaderLimit();
     const QSize size = reader.size();
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     if (!size.isValid()) {
         // Without a known size a scaled read would squash the picture into the
         // box; read it whole and scale it here instead.

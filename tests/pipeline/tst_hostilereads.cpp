@@ -496,6 +496,31 @@ private slots:
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
+    // A baseline JPEG declaring a picture past the reading limit: the batch
+    // refuses it at its own size, and so do the thumbnails, which Qt's
+    // reader would make at an eighth of that size, 268 MB, in seconds.
+    void thumbnailsRefuseWhatTheBatchRefuses()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly)
+                && fixtures::stripes(QSize(64, 64)).convertToFormat(QImage::Format_Grayscale8).save(&buffer, "jpeg"));
+        const qsizetype frame = bytes.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        qToBigEndian(quint16(65500), bytes.data() + frame + 5);
+        qToBigEndian(quint16(65500), bytes.data() + frame + 7);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.jpg");
+        QVERIFY(fixtures::writeBytes(path, bytes));
+
+        QVERIFY(resetPeakMemory());
+        QSize stored;
+        QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
+        QCOMPARE(stored, QSize(65500, 65500));
+        const qint64 peak = peakBytes();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
     // Two files whose texts are each just within the bound, one before its
     // picture data and after them, the other after them only, converted in
     // one batch: both are written, and the batch stays within its memory.
