@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image ; elle n&apos;est donc pas lue.</translation>
+        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; elle n&apos;est donc pas lue.</translation>
     </message>
 </context>
 <context>
@@ -730,6 +730,13 @@
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %4 pixels de chaque côté.</translation>
     </message>
 </context>
 <context>

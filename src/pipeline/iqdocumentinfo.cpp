@@ -12,6 +12,7 @@
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
+#include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
 #include <mutex>
@@ -218,18 +219,29 @@ bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 
 QSize IQDocumentInfo::imageSize() const
 {
-    if (!IQFileCost::mayRead(absoluteFilePath()))
+    return imageSize(absoluteFilePath());
+}
+
+QSize IQDocumentInfo::imageSize(const QString& path)
+{
+    if (!IQFileCost::mayRead(path))
         return QSize(0, 0);
     // A PNG's from its header alone: Qt's reader unpacks every text to answer.
-    const QSize png = IQPngRowReader::storedSize(absoluteFilePath());
+    const QSize png = IQPngRowReader::storedSize(path);
     if (!png.isEmpty())
         return png;
-    QImageReader reader(absoluteFilePath());
+    // An animated VovU's canvas from its chunks: Qt's reader fills the whole
+    // canvas to answer.
+    QSize canvas;
+    if (IQWebpAnimationFile::readFacts(path, &canvas, nullptr))
+        return canvas;
+    QImageReader reader(path);
     if (!reader.canRead())
         return QSize(0, 0);
     const QSize size = reader.size();
     if (size.width() >= 1 && size.height() >= 1)
         return size;
+    // Only for a reader whose header tells nothing (ICNS), within the reading limit.
     const QImage image = reader.read();
     return image.isNull() ? QSize(0, 0) : image.size();
 }
