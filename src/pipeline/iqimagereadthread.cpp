@@ -64,6 +64,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     if (shownSize.width() < size.width() && shownSize.height() < size.height())
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
     const QImage image = reader.read();

@@ -23,6 +23,8 @@
 #include "codecs/iqscaledpngreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/pngchunks.h"
@@ -497,8 +499,9 @@ private slots:
     }
 
     // A baseline JPEG declaring a picture past the reading limit: the batch
-    // refuses it at its own size, and so do the thumbnails, which Qt's
-    // reader would make at an eighth of that size, 268 MB, in seconds.
+    // refuses it at its own size, and so do the thumbnails and the file-facts
+    // panel's preview, which Qt's reader would make at an eighth of that
+    // size, 268 MB, in seconds.
     void thumbnailsRefuseWhatTheBatchRefuses()
     {
         QByteArray bytes;
@@ -517,6 +520,8 @@ private slots:
         QSize stored;
         QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
         QCOMPARE(stored, QSize(65500, 65500));
+        IQImageFile file(path);
+        QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300)).isNull());
         const qint64 peak = peakBytes();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
