@@ -202,7 +202,7 @@ void IQConvertThread::setLaneCount(int lanes)
     laneCount = qMax(0, lanes);
 }
 
-bool IQConvertThread::writeStill(const QImage& image, const QString& path, QString* reason) const
+bool IQConvertThread::writeStill(QImage image, const QString& path, QString* reason) const
 {
     if (image.isNull())
         return false;
@@ -213,7 +213,8 @@ bool IQConvertThread::writeStill(const QImage& image, const QString& path, QStri
     writer.stopCheck = stopCheck();
     const bool avifs = batchOptions.format == IQOutputFormat::Avifs;
     writer.quality = avifs ? batchOptions.avifQuality : batchOptions.quality;
-    const bool ok = writer.save(image, path);
+    // Moved on, so that a picture going onto white needs no copy.
+    const bool ok = writer.save(std::move(image), path);
     if (!ok)
         *reason = writer.errorString();
     return ok;
@@ -228,7 +229,7 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
             return false;
         // The first frame is let go of before the next is laid on the canvas
         // it shares, or that canvas is copied.
-        const QImage image = k == 1 ? std::exchange(source.first, QImage())
+        QImage image = k == 1 ? std::exchange(source.first, QImage())
             : source.ownFrames      ? source.webpFrames.readNext()
                                     : readFrame(source.reader, k - 1, stopCheck());
         if (stopped())
@@ -239,7 +240,8 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
             continue;
         }
         const QString& target = source.targets.at(k - 1);
-        if (writeStill(engine.convert(image), target, reason))
+        const QSize size = image.size();
+        if (writeStill(engine.convert(std::move(image), size), target, reason))
             source.written << target;
         else
             ok = false;

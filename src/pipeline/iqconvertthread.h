@@ -120,7 +120,7 @@ private:
     bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
     // A JPEG's rows straight into its TIFF; what the copy cannot read goes to Qt's reader.
     bool writeRows(Source& source, IQConvertEngine& engine, QString* reason);
-    bool writeStill(const QImage& image, const QString& path, QString* reason) const;
+    bool writeStill(QImage image, const QString& path, QString* reason) const;
 
     QStringList files;
     IQConvertSettings settings;

@@ -24,8 +24,28 @@ bool dropsAlpha(const QByteArray& format)
 
 // The picture as it is seen on white, so that every size of it gives the
 // same file; its resolution, profile and texts kept.
-QImage onWhite(const QImage& image)
+QImage onWhite(QImage image)
 {
+    // A picture no one else holds goes onto white in place: a copy of a
+    // full-size picture would take the room of another picture in the batch.
+    const QImage::Format kind = image.format();
+    if ((kind == QImage::Format_ARGB32 || kind == QImage::Format_ARGB32_Premultiplied) && image.isDetached()) {
+        const bool premultiplied = kind == QImage::Format_ARGB32_Premultiplied;
+        // As QPainter lays it on white: the colour premultiplied, plus the
+        // white that shows through.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = premultiplied ? row[x] : qPremultiply(row[x]);
+                const uint under = 255 - qAlpha(pixel);
+                row[x] = qRgb(qMin(255u, qRed(pixel) + under), qMin(255u, qGreen(pixel) + under),
+                              qMin(255u, qBlue(pixel) + under));
+            }
+        }
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        return image;
+    }
+
     QImage flat(image.size(), QImage::Format_RGB32);
     if (flat.isNull())
         return flat;
@@ -67,7 +87,7 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
              locale.toString(side));
 }
 
-bool IQImageSavingHelper::save(const QImage& picture, const QString& path)
+bool IQImageSavingHelper::save(QImage picture, const QString& path)
 {
     failure.clear();
     if (picture.isNull())
@@ -79,7 +99,7 @@ bool IQImageSavingHelper::save(const QImage& picture, const QString& path)
     failure = tooLargeText(picture.size(), chosen);
     if (!failure.isEmpty())
         return false;
-    const QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(picture) : picture;
+    const QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(std::move(picture)) : std::move(picture);
     if (image.isNull())
         return false;
     // Seen once by the file or by Qt's writer, the stop holds for both.

@@ -27,8 +27,9 @@ public:
 
     // The file appears only once completely written; on failure an existing
     // file of that name is left as it was. A picture with alpha written to a
-    // format without it (JPEG, BMP) goes onto white first.
-    bool save(const QImage& image, const QString& path);
+    // format without it (JPEG, BMP) goes onto white first, in place when it
+    // is moved in and no one else holds it.
+    bool save(QImage image, const QString& path);
 
     // The longest side a file of this format holds (JPEG's markers, libpng's
     // limit on what it writes); 0 when the writer has no such limit.

@@ -60,8 +60,12 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size, QImage::Format deco
         return IQPngDeflatingDevice::workingBytes(imageBytes(size, 1));
     case IQOutputFormat::Jpg:
     case IQOutputFormat::Bmp:
-        // A picture with alpha goes onto white in a copy of its own.
-        return opaqueFormat(decoded) ? 0 : imageBytes(size);
+        // A picture with alpha goes onto white, in place when it has 8-bit
+        // samples, in a copy of its own otherwise.
+        return opaqueFormat(decoded) || decoded == QImage::Format_ARGB32
+                || decoded == QImage::Format_ARGB32_Premultiplied
+            ? 0
+            : imageBytes(size);
     default:
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -286,6 +287,42 @@ private slots:
         QTest::newRow("VovU lossless") << "a.webp" << 100 << QByteArray("webp") << 0;
         QTest::newRow("VovU lossy") << "b.webp" << 90 << QByteArray("webp") << 40;
     }
+    // A translucent picture handed over whole goes onto white in place; it
+    // must come out as QPainter lays the same picture on white.
+    void translucentGoesOntoWhiteAsPainted_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("straight alpha, handed over") << int(QImage::Format_ARGB32) << true;
+        QTest::newRow("premultiplied, handed over") << int(QImage::Format_ARGB32_Premultiplied) << true;
+        QTest::newRow("straight alpha, still held") << int(QImage::Format_ARGB32) << false;
+        QTest::newRow("16-bit, handed over") << int(QImage::Format_RGBA64) << true;
+    }
+    void translucentGoesOntoWhiteAsPainted()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, handedOver);
+        QImage picture = noiseImage(QSize(61, 37), 4711).convertToFormat(QImage::Format(format));
+        QImage expected(picture.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, picture);
+        }
+        IQImageSavingHelper helper;
+        const QImage held = handedOver ? QImage() : picture;
+        QVERIFY(helper.save(std::move(picture), path("flat.bmp")));
+        const QImage written(path("flat.bmp"));
+        QCOMPARE(written.size(), expected.size());
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (qAlpha(written.pixel(x, y)) != 255 || written.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                         .arg(x).arg(y).arg(describe(written.pixel(x, y)), describe(expected.pixel(x, y)))));
+        if (!handedOver)
+            QCOMPARE(held.format(), QImage::Format(format));
+    }
+
     void imageWriterRoundTrip()
     {
         QFETCH(QString, fileName);
