@@ -356,6 +356,8 @@ private slots:
     void jpegCopiedIntoTiff();
     void damagedSourceTakesAWholeShare_data();
     void damagedSourceTakesAWholeShare();
+    void damagedSourcesSideBySideEnd_data();
+    void damagedSourcesSideBySideEnd();
     void stillVovuStaysWithinTheBudget_data();
     void stillVovuStaysWithinTheBudget();
     void stopDuringRowCopyLeavesNothing();
@@ -991,6 +993,64 @@ void TestIQConvertThread::damagedSourceTakesAWholeShare()
     const qint64 picture = qint64(size.width()) * size.height() * 4;
     QVERIFY2(worker.memoryBudget().mostHeld() >= picture,
              qPrintable(QString("%1 of %2 bytes").arg(worker.memoryBudget().mostHeld()).arg(picture)));
+    QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+}
+
+void TestIQConvertThread::damagedSourcesSideBySideEnd_data()
+{
+    QTest::addColumn<bool>("deep");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("lanes");
+    for (const bool deep : {false, true})
+        for (const int count : {2, 8})
+            for (const int lanes : {1, 2, 8})
+                QTest::addRow("%d-bit, %d sources, %d lanes", deep ? 16 : 8, count, lanes) << deep << count << lanes;
+}
+
+// PNGs cut short, each whole picture past the budget and its shrunk read a
+// small part of it: read side by side, each fails past its first rows and
+// waits for a whole share while the one after it is still read and then
+// fails too. Every source is still converted, in turn, and the batch ends.
+void TestIQConvertThread::damagedSourcesSideBySideEnd()
+{
+    QFETCH(bool, deep);
+    QFETCH(int, count);
+    QFETCH(int, lanes);
+    const QSize size(1600, 1200);
+    const QString whole = slowFolder.filePath(deep ? "whole16.png" : "whole8.png");
+    if (!QFile::exists(whole))
+        QVERIFY(fixtures::photoLike(size)
+                    .convertToFormat(deep ? QImage::Format_RGBX64 : QImage::Format_RGB32)
+                    .save(whole));
+    const QByteArray bytes = readFile(whole);
+    // Cut early, then late, by turns: each source fails while the one after
+    // it is still read.
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        files << source.filePath(QString("cut%1.png").arg(i));
+        QVERIFY(fixtures::writeBytes(files.last(), bytes.left(bytes.size() * (i % 2 ? 9 : 3) / 10)));
+    }
+    IQConvertSettings settings;
+    settings.resizeEnabled = true;
+    settings.resizeWidth = 400;
+    options->format = int(IQOutputFormat::Jpg);
+    IQConvertThread worker(files, &settings, options);
+    worker.setLaneCount(lanes);
+    worker.setMemoryBudget(qint64(size.width()) * size.height() * 3);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.start();
+    const bool ended = worker.wait(60000);
+    if (!ended) {
+        worker.stop();
+        worker.wait();
+    }
+    QVERIFY2(ended, "the batch did not end");
+
+    QCOMPARE(failed.size(), 0);
+    const QStringList left = everyFileIn(output.path());
+    QCOMPARE(left.size(), count);
+    for (const QString& name : left)
+        QCOMPARE(QImageReader(output.filePath(name)).size(), QSize(400, 300));
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
 }
 
