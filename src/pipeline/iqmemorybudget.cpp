@@ -62,7 +62,7 @@ bool IQMemoryBudget::mayTake(qint64 need, int order, Use use) const
         return false;
     if (use == Use::ReadingAgain && heldBefore(readingByOrder))
         return false;
-    // First in line: past the budget once all that is held waits for it.
+    // First in line: past the budget once what is held may wait for it.
     return freeBytes >= need || (order >= 0 && readingByOrder.empty() && !heldBefore(heldByOrder));
 }
 
@@ -76,6 +76,8 @@ IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<boo
         replacing->budget = nullptr;
         replacing->held = 0;
         replacing->transient = false;
+        // As every give-back does: an earlier take may wait for this very share.
+        changed.notify_all();
     }
     const int own = rank(order);
     // A share being read that waited for a take could wait for one that waits for it.
@@ -107,8 +109,13 @@ void IQMemoryBudget::wake()
 
 void IQMemoryBudget::giveBack(qint64 bytes, int order, bool transient)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    giveBackLocked(bytes, order, transient);
+    if (bytes <= 0)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        giveBackLocked(bytes, order, transient);
+    }
+    changed.notify_all();
 }
 
 void IQMemoryBudget::giveBackLocked(qint64 bytes, int order, bool transient)
@@ -122,7 +129,6 @@ void IQMemoryBudget::giveBackLocked(qint64 bytes, int order, bool transient)
     const auto held = heldByOrder.find(order);
     if (held != heldByOrder.end() && (held->second -= bytes) <= 0)
         heldByOrder.erase(held);
-    changed.notify_all();
 }
 
 void IQMemoryBudget::settleLocked(qint64 bytes, int order)
@@ -130,13 +136,15 @@ void IQMemoryBudget::settleLocked(qint64 bytes, int order)
     const auto reading = readingByOrder.find(order);
     if (reading != readingByOrder.end() && (reading->second -= bytes) <= 0)
         readingByOrder.erase(reading);
-    changed.notify_all();
 }
 
 void IQMemoryBudget::settle(qint64 bytes, int order)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    settleLocked(bytes, order);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        settleLocked(bytes, order);
+    }
+    changed.notify_all();
 }
 
 IQMemoryBudget::Share::Share(IQMemoryBudget* budget, qint64 bytes, int order, bool transient)

@@ -93,7 +93,7 @@ public:
 private:
     void giveBack(qint64 bytes, int order, bool transient);
     void settle(qint64 bytes, int order);
-    // Under the mutex; both wake every take.
+    // Under the mutex; the caller wakes every take.
     void giveBackLocked(qint64 bytes, int order, bool transient);
     void settleLocked(qint64 bytes, int order);
     // Under the mutex: whether a take of this order may go now.
