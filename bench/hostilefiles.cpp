@@ -4,7 +4,7 @@
 // 4 000 x 4 000 canvas. A measuring tool for developers, not part of the
 // program; run each step under /usr/bin/time -v for the peak memory.
 //
-//   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas8.webp, frames.gif
+//   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas7.webp, canvas8.webp, frames.gif
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
@@ -13,6 +13,13 @@
 //                                         opens another file (or closes the screen) and reports
 //                                         how long that held the GUI thread
 //   hostilefiles thumb-reader FILE        the thumbnail as Qt's reader makes it (the old way)
+//   hostilefiles facts FILE SECONDS       the file-facts panel takes the file; reports how long
+//                                         setFile held the GUI thread, the worst input lag,
+//                                         the size row and the reason shown over the preview
+//   hostilefiles grid FILE SECONDS        the browser's thumbnail grid takes the file; the worst
+//                                         input lag until its thumbnail is in, and its tool tip
+//   hostilefiles open FILE SECONDS        the editing screen opens the file; the worst input lag
+//                                         while it reads, and what its canvas and thumbnail say
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
 //   hostilefiles batch FILE FORMAT [MS] [STEPS]  batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG);
@@ -30,7 +37,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
+#include <QStandardItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -53,6 +62,7 @@
 #include "browser/graphicsimageviewer.h"
 #include "browser/imageviewerwidget.h"
 #include "browser/iqimagefileitem.h"
+#include "browser/iqthumbsviewer.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "core/iqheapsettings.h"
 #include "editing/iqeditingframe.h"
@@ -64,6 +74,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qstdmovie.h"
+#include "widgets/qcanvasmessage.h"
 
 namespace {
 
@@ -371,9 +382,11 @@ int make(const QString& dir)
 {
     // canvas8.webp stays just within the animation bound, so it is converted:
     // for the stop within long frames.
+    // canvas7.webp is a real 268-megapixel picture of 7 frames: within the bound too.
     const bool ok = writeHugePng(dir + "/huge.png", 23100) && writeHugeCanvasWebp(dir + "/canvas.webp", 16383, 300)
-        && writeHugeCanvasWebp(dir + "/canvas8.webp", 16383, 8) && writeManyFramesGif(dir + "/frames.gif", 4000, 2000);
-    for (const char* name : {"huge.png", "canvas.webp", "canvas8.webp", "frames.gif"})
+        && writeHugeCanvasWebp(dir + "/canvas7.webp", 16383, 7) && writeHugeCanvasWebp(dir + "/canvas8.webp", 16383, 8)
+        && writeManyFramesGif(dir + "/frames.gif", 4000, 2000);
+    for (const char* name : {"huge.png", "canvas.webp", "canvas7.webp", "canvas8.webp", "frames.gif"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
     return ok ? 0 : 1;
 }
@@ -445,6 +458,119 @@ QString worstInputLag(int seconds)
         .arg(stalls)
         .arg(worstBusy)
         .arg(worstBusyAt);
+}
+
+// The worst delay of a 10 ms timer from its start until report: what a key
+// press or a click would wait for while something else goes on.
+class LagProbe
+{
+public:
+    LagProbe()
+    {
+        clock.start();
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            worst = qMax(worst, now - last - 10);
+            stalls += now - last - 10 > 50 ? 1 : 0;
+            last = now;
+        });
+        tick.start(10);
+    }
+    QString report()
+    {
+        // A stall still going on counts up to now.
+        worst = qMax(worst, clock.elapsed() - last - 10);
+        return QStringLiteral("%1 ms (%2 over 50 ms)").arg(worst).arg(stalls);
+    }
+
+private:
+    QElapsedTimer clock;
+    QTimer tick;
+    qint64 last = 0;
+    qint64 worst = 0;
+    int stalls = 0;
+};
+
+// Waits up to seconds for done, with the event loop running.
+template<typename Done>
+bool waitFor(Done done, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < seconds * 1000)
+        QTest::qWait(20);
+    return done();
+}
+
+int facts(const QString& file, int seconds)
+{
+    FileInfoFrame info;
+    info.resize(320, 700);
+    info.show();
+    QTest::qWait(200);
+    LagProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    info.setFile(file);
+    out << "setFile returned after " << clock.elapsed() << " ms\n";
+    // The size row, found by its text once it is there.
+    const bool arrived = waitFor(
+        [&] {
+            for (QLabel* label : info.findChildren<QLabel*>())
+                if (label->text().contains(QLatin1String(" x ")) && label->text().contains(QLatin1String("16383")))
+                    return true;
+            return false;
+        },
+        seconds);
+    out << "size row " << (arrived ? "arrived" : "not arrived") << " after " << clock.elapsed() << " ms\n";
+    QTest::qWait(qMax(0, seconds * 1000 - int(clock.elapsed())));
+    const auto* message = info.findChild<QCanvasMessage*>();
+    out << "preview says: " << (message && message->isVisibleTo(&info) ? message->text() : QStringLiteral("-"))
+        << "\nworst input lag " << probe.report() << "\n";
+    return 0;
+}
+
+int grid(const QString& file, int seconds)
+{
+    IQThumbsViewer grid;
+    grid.setErrorIcon(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+    grid.resize(600, 400);
+    grid.show();
+    QTest::qWait(200);
+    LagProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    grid.addItems({std::make_shared<IQImageFileItem>(file)});
+    out << "addItems returned after " << clock.elapsed() << " ms\n";
+    const QStandardItem* row = grid.standardItem(0);
+    const bool loaded = waitFor([&] { return row->data(ThumbLoadedRole).toBool(); }, seconds);
+    out << "thumbnail " << (loaded ? "in" : "not in") << " after " << clock.elapsed() << " ms; tool tip: "
+        << row->toolTip().replace(QLatin1Char('\n'), QLatin1String(" / ")) << "\nworst input lag "
+        << probe.report() << "\n";
+    return 0;
+}
+
+int open(const QString& file, int seconds)
+{
+    IQEditingFrame frame;
+    frame.resize(1200, 800);
+    frame.show();
+    QTest::qWait(200);
+    LagProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    QSignalSpy changed(&frame, &IQEditingFrame::imageChanged);
+    frame.loadFiles({file}, 0);
+    if (changed.isEmpty())
+        changed.wait(seconds * 1000);
+    out << "read finished after " << clock.elapsed() << " ms; canvas says: "
+        << (frame.canvasMessageText().isEmpty() ? QStringLiteral("-") : frame.canvasMessageText()) << "\n";
+    auto* strip = frame.findChild<QListWidget*>("fileListWidget");
+    waitFor([&] { return strip->item(0)->toolTip().contains(QLatin1Char('\n')); }, seconds);
+    out << "thumbnail tool tip: " << strip->item(0)->toolTip().replace(QLatin1Char('\n'), QLatin1String(" / "))
+        << "\nworst input lag " << probe.report() << "\n";
+    changed.clear();
+    return 0;
 }
 
 // Counts frames without keeping them: a spy would hold every frame shown.
@@ -685,6 +811,12 @@ int main(int argc, char** argv)
         result = leave(target, args.value(3, "10").toInt(), args.value(4, "switch"));
     else if (command == "preview" || command == "preview-plain")
         result = preview(target, args.value(3, "5").toInt(), command == "preview-plain");
+    else if (command == "facts")
+        result = facts(target, args.value(3, "5").toInt());
+    else if (command == "grid")
+        result = grid(target, args.value(3, "5").toInt());
+    else if (command == "open")
+        result = open(target, args.value(3, "10").toInt());
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")

@@ -11,7 +11,7 @@ work=${2:-$(mktemp -d)}
 tool="$build/bench/hostilefiles"
 export QT_QPA_PLATFORM=offscreen
 
-[ -f "$work/huge.png" ] || "$tool" make "$work" || exit 1
+[ -f "$work/canvas7.webp" ] || "$tool" make "$work" || exit 1
 
 run() {
     local label=$1
@@ -27,6 +27,14 @@ run() {
 }
 
 echo "step | peak RSS | wall | what the tool saw"
+for frames in 7 300; do
+    file="$work/canvas.webp"
+    [ "$frames" = 7 ] && file="$work/canvas7.webp"
+    run "file-facts panel, $frames frames of 16383²" facts "$file" 4
+    run "thumbnail grid, $frames frames of 16383²" grid "$file" 10
+    run "editing screen opens, $frames frames of 16383²" open "$file" 30
+    run "batch to JPEG, $frames frames of 16383²" batch "$file" 0
+done
 run "editing screen, 23100² PNG" edit "$work/huge.png"
 run "editing screen plays 10 s, 4000² GIF" edit "$work/frames.gif" 10
 run "editing screen plays 10 s, 16383² VovU" edit "$work/canvas.webp" 10

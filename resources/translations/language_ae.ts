@@ -745,6 +745,13 @@
     </message>
 </context>
 <context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %4 بكسل على الأكثر في كل جانب.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageStampFrame</name>
     <message>
         <source>Select Stamp</source>

@@ -725,6 +725,13 @@
     </message>
 </context>
 <context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>圖片為 %1 x %2 像素，對 %3 檔案而言太大：每邊最多只能容納 %4 像素。</translation>
+    </message>
+</context>
+<context>
     <name>IQImageStampFrame</name>
     <message>
         <source>Select Stamp</source>

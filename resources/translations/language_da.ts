@@ -729,6 +729,13 @@
     </message>
 </context>
 <context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>Billedet er %1 x %2 pixel, for stort til en %3-fil: den kan højst rumme %4 pixel på hver side.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageStampFrame</name>
     <message>
         <source>Select Stamp</source>

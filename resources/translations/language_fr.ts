@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image ; il n&apos;est donc pas lu.</translation>
+        <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +726,13 @@
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %4 pixels de chaque côté.</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,13 @@
     </message>
 </context>
 <context>
+    <name>IQImageSavingHelper</name>
+    <message>
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
+        <translation>Η εικόνα έχει %1 x %2 pixel, πολύ μεγάλη για αρχείο %3: χωράει το πολύ %4 pixel σε κάθε πλευρά.</translation>
+    </message>
+</context>
+<context>
     <name>IQImageStampFrame</name>
     <message>
         <source>Select Stamp</source>

@@ -104,6 +104,10 @@
         <translation>تعذّر تشغيل الحزمة التي تم تنزيلها!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>أُوقف التنزيل لأن التحديث أكبر من المتوقع.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>

@@ -84,6 +84,10 @@
         <translation>無法執行已下載的套件！</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>下載已停止，因為更新檔比預期的大。</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>Den hentede pakke kan ikke køres!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Overførslen blev stoppet, fordi opdateringen er større end forventet.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>

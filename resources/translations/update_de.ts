@@ -88,6 +88,10 @@
         <translation>Das heruntergeladene Paket kann nicht ausgeführt werden!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Der Download wurde angehalten, weil das Update größer ist als erwartet.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

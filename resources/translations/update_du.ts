@@ -88,6 +88,10 @@
         <translation>Het gedownloade pakket kan niet worden uitgevoerd!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>De download is gestopt omdat de update groter is dan verwacht.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>Cannot execute downloaded package!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>The download was stopped because the update is larger than expected.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Close</translation>
     </message>

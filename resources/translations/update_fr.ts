@@ -88,6 +88,10 @@
         <translation>Impossible d&apos;exécuter le paquet téléchargé&#x202f;!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Le téléchargement a été arrêté, car la mise à jour est plus volumineuse que prévu.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>Δεν είναι δυνατή η εκτέλεση του πακέτου που λήφθηκε!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Η λήψη διακόπηκε επειδή η ενημέρωση είναι μεγαλύτερη από το αναμενόμενο.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>Impossibile eseguire il pacchetto scaricato!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Il download è stato interrotto perché l&apos;aggiornamento è più grande del previsto.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>

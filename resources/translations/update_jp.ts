@@ -84,6 +84,10 @@
         <translation>ダウンロードしたパッケージを実行できません。</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>更新ファイルが想定より大きいため、ダウンロードを停止しました。</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>

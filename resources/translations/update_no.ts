@@ -88,6 +88,10 @@
         <translation>Kan ikke kjøre den nedlastede pakken!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Nedlastingen ble stoppet fordi oppdateringen er større enn ventet.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Lukk</translation>
     </message>

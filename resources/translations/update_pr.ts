@@ -88,6 +88,10 @@
         <translation>Não é possível executar o pacote transferido!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>A transferência foi interrompida porque a atualização é maior do que o esperado.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>

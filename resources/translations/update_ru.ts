@@ -92,6 +92,10 @@
         <translation>Не удаётся запустить загруженный пакет!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Загрузка остановлена, так как обновление больше, чем ожидалось.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>

@@ -88,6 +88,10 @@
         <translation>¡No se puede ejecutar el paquete descargado!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>La descarga se detuvo porque la actualización es más grande de lo esperado.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>

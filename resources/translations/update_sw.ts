@@ -88,6 +88,10 @@
         <translation>Det går inte att köra det hämtade paketet!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Nedladdningen stoppades eftersom uppdateringen är större än väntat.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>

@@ -84,6 +84,10 @@
         <translation>İndirilen paket çalıştırılamıyor!</translation>
     </message>
     <message>
+        <source>The download was stopped because the update is larger than expected.</source>
+        <translation>Güncelleme beklenenden büyük olduğu için indirme durduruldu.</translation>
+    </message>
+    <message>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>

@@ -4,16 +4,17 @@
 
 #include "browser/imageviewerwidget.h"
 #include "core/iqlocaletexts.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/qprefetchingmovie.h"
 #include "pipeline/qscaledwebpmovie.h"
 #include "pipeline/qstdmovie.h"
 #include "widgets/plaintooltip.h"
+#include "widgets/qcanvasmessage.h"
 #include "widgets/qhistogramwidget.h"
 #include "widgets/qtoolboxwidget.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -82,24 +83,6 @@ const QSize previewSize(260, 160);
 
 constexpr int previewReadsAtOnce = 2;
 
-// Animations up to this canvas open at once; larger ones open on the pool,
-// since opening decodes the first frame (0.8 s for a 4000 x 4000 GIF).
-constexpr qint64 inlineMovieArea = 1024 * 1024;
-
-// The area a player composes frames on. A GIF's frames may be far smaller
-// than the canvas its header declares, and the canvas is what costs.
-QSize animationCanvas(const QString& path, const QSize& frameSize)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return frameSize;
-    const QByteArray head = file.read(10);
-    if (head.size() < 10 || !head.startsWith("GIF"))
-        return frameSize;
-    const auto le16 = [&head](int at) { return int(uchar(head[at])) | int(uchar(head[at + 1])) << 8; };
-    return frameSize.expandedTo(QSize(le16(6), le16(8)));
-}
-
 // Frames are decoded ahead on a worker and shrunk there: a small file may
 // declare a canvas of a gigabyte per frame. A VovU animation is decoded at
 // the preview's size to begin with. Runs on any thread.
@@ -116,6 +99,22 @@ struct PooledMovie
         if (movie)
             QThreadPool::globalInstance()->start([dropped = std::shared_ptr<QMovieProxy>(std::move(movie))] {});
     }
+};
+
+// An animation opened on the runner with its facts: its size from the
+// header, and why it is not played when it is past the bound.
+struct PreviewMovie
+{
+    QSize size;
+    QString refusal;
+    PooledMovie opened{nullptr};
+};
+
+// A still picture read on the runner, with its size from the header.
+struct PreviewStill
+{
+    QSize size;
+    QImage image;
 };
 
 std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box)
@@ -160,6 +159,7 @@ void FileInfoFrame::initUi()
     preview->disableInteraction();
     // A small picture is shown at its own size, never blown up to the box.
     preview->setExpandImage(false);
+    previewMessage = new QCanvasMessage(preview);
     previewLayout->addWidget(preview);
     previewBox->setContent(tr("Preview"), previewContent, true);
     ui->scrollLayout->addWidget(previewBox);
@@ -217,30 +217,22 @@ void FileInfoFrame::setFile(const QString& path)
     previewRunner.drop();
     auto document = std::make_shared<IQImageFile>(path);
 
+    // The picture, its size and an animation's first frame come from the
+    // runner: a small file may declare a canvas of a gigabyte, and even its
+    // header is not read here. Until they arrive the preview and the
+    // histogram stay empty rather than show the last file.
+    preview->stopPlayback();
+    preview->closeImage();
+    previewMessage->clearMessage();
+    followFrames(false);
+    histogram->setImage(QImage());
+
     if (document->kind() == IQDocumentInfo::Animation) {
-        const QSize canvas = animationCanvas(document->absoluteFilePath(), document->imageSize());
-        if (qint64(canvas.width()) * canvas.height() <= inlineMovieArea) {
-            showPreviewMovie(openPreviewMovie(document->absoluteFilePath(),
-                                              document->formatName().toUtf8(), previewBox()));
-        } else {
-            // A large canvas: opening it decodes its first frame, so that
-            // happens on the pool; until then the preview stays empty.
-            preview->stopPlayback();
-            preview->closeImage();
-            followFrames(false);
-            histogram->setImage(QImage());
-            startMovieOpen(document->absoluteFilePath(), document->formatName().toUtf8());
-        }
         updateProperties(document.get());
+        startMovieOpen(document->absoluteFilePath(), document->formatName().toUtf8());
         return;
     }
 
-    // A still picture is decoded off the GUI thread; until it arrives the
-    // preview and the histogram stay empty rather than show the last file.
-    preview->stopPlayback();
-    preview->closeImage();
-    followFrames(false);
-    histogram->setImage(QImage());
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
     // From here on only the worker touches the document.
@@ -273,8 +265,23 @@ void FileInfoFrame::startMovieOpen(const QString& path, const QByteArray& format
 {
     const QSize box = previewBox();
     previewRunner.run(
-        this, [path, format, box] { return PooledMovie{openPreviewMovie(path, format, box)}; },
-        [this](PooledMovie&& opened) { showPreviewMovie(std::move(opened.movie)); });
+        this,
+        [path, format, box] {
+            PreviewMovie read;
+            read.size = IQDocumentInfo::imageSize(path);
+            // Nothing is decoded of an animation past the bound.
+            read.refusal = IQAnimationBound::checkFile(path);
+            if (read.refusal.isEmpty())
+                read.opened.movie = openPreviewMovie(path, format, box);
+            return read;
+        },
+        [this](PreviewMovie&& read) {
+            showImageSize(read.size);
+            if (read.refusal.isEmpty())
+                showPreviewMovie(std::move(read.opened.movie));
+            else
+                previewMessage->showMessage(read.refusal);
+        });
 }
 
 void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
@@ -282,9 +289,23 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
     const qreal dpr = devicePixelRatioF();
     const QSize shown = preview->size();
     const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
+    const QString path = file->absoluteFilePath();
     previewRunner.run(
-        this, [file, shown, box] { return IQImageReadThread::readStillPreview(file.get(), shown, box); },
-        [this, file](const QImage& image) { previewRead(file.get(), image); });
+        this,
+        [file, path, shown, box] {
+            return PreviewStill{IQDocumentInfo::imageSize(path),
+                                IQImageReadThread::readStillPreview(file.get(), shown, box)};
+        },
+        [this, file](const PreviewStill& read) {
+            showImageSize(read.size);
+            previewRead(file.get(), read.image);
+        });
+}
+
+void FileInfoFrame::showImageSize(const QSize& size)
+{
+    valueLabels.value(captions().at(ImageSizeRow))
+        ->setText(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
 }
 
 void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
@@ -300,6 +321,7 @@ void FileInfoFrame::clear()
     filePath.clear();
     previewRunner.drop();
     followFrames(false);
+    previewMessage->clearMessage();
     setPreviewImage(QImage());
     histogram->setImage(QImage());
     updateProperties(nullptr);
@@ -361,8 +383,8 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
     label(CreationRow)->setText(IQLocaleTexts::shortDateTime(locale, document->fileTime(QFileDevice::FileBirthTime)));
     label(ModificationRow)->setText(
         IQLocaleTexts::shortDateTime(locale, document->fileTime(QFileDevice::FileModificationTime)));
-    const QSize size = document->imageSize();
-    label(ImageSizeRow)->setText(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
+    // The size follows from the runner: reading even a header may take long.
+    label(ImageSizeRow)->setText(noValue);
 
     if (withCamera) {
         updateCameraRows(document);

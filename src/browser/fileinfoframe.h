@@ -16,6 +16,7 @@ class QMovieProxy;
 class ImageViewerWidget;
 class QHistogramWidget;
 class QLabel;
+class QCanvasMessage;
 class QLayout;
 
 QT_BEGIN_NAMESPACE
@@ -58,11 +59,14 @@ private:
     void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
     void startMovieOpen(const QString& path, const QByteArray& format);
     void previewRead(IQImageFile* file, const QImage& image);
+    void showImageSize(const QSize& size);
 
     QString filePath;
     QMap<QString, QLabel*> valueLabels;
     Ui::FileInfoFrame* ui;
     ImageViewerWidget* preview = nullptr;
+    // Why an animation is not played, over the empty preview.
+    QCanvasMessage* previewMessage = nullptr;
     QHistogramWidget* histogram = nullptr;
     QMetaObject::Connection frameConnection;
     bool playing = false;

@@ -3,6 +3,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
+#include "pipeline/iqfilethumbthread.h"
 #include "pipeline/iqshrunkread.h"
 
 #include <QFileInfo>
@@ -15,9 +16,19 @@ IQImageFileItem::IQImageFileItem(const QString& path)
 
 QImage IQImageFileItem::scaledImage(QSize box) const
 {
-    // This runs on the GUI thread: a pipe given as an image must not block it.
-    if (!IQReadableFile::check(storedPath()))
+    return thumbnailImage(box, nullptr);
+}
+
+QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
+{
+    // Refused from the header, before any pixel: a pipe given as an image
+    // would block the reader, a small file can declare gigabytes.
+    const QString refused = IQFileThumbThread::refusalBeforeReading(storedPath());
+    if (!refused.isEmpty()) {
+        if (refusal)
+            *refusal = refused;
         return QImage();
+    }
     // Read small where Qt's reader would decode gigabytes first.
     const QImage shrunk = readShrunkPicture(storedPath(), box);
     if (!shrunk.isNull())

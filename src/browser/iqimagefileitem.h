@@ -12,6 +12,7 @@ public:
     // The picture scaled into the box, keeping its aspect ratio (small
     // pictures are enlarged); null when the file cannot be read.
     QImage scaledImage(QSize box) const override;
+    QImage thumbnailImage(QSize box, QString* refusal) const override;
     QString displayName() override;
     QImage image() override;
 };

@@ -16,7 +16,8 @@ QImage IQItemThumbThread::readImage(const QString&, const QSize& boxSize, QSize*
 
 IQFileThumbThread::Thumbnail IQItemThumbThread::thumbnailOf(const IQThumbnailItem& item, const QSize& boxSize)
 {
-    QImage image = item.scaledImage(boxSize);
+    QString refusal;
+    QImage image = item.thumbnailImage(boxSize, &refusal);
     const QSize size = image.size();
-    return thumbnail(std::move(image), size, boxSize);
+    return thumbnail(std::move(image), size, boxSize, refusal);
 }

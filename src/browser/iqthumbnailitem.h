@@ -12,6 +12,13 @@ public:
     virtual ~IQThumbnailItem() = default;
 
     virtual QImage scaledImage(QSize box) const = 0;
+    // The same for the grid's thumbnail, and, for a null picture, why it was
+    // not read (empty when nothing is known).
+    virtual QImage thumbnailImage(QSize box, QString* refusal) const
+    {
+        Q_UNUSED(refusal);
+        return scaledImage(box);
+    }
     virtual QString displayName() = 0;
     virtual QString suffix() = 0;
     virtual QDateTime createdTime() = 0;

@@ -539,14 +539,14 @@ void IQThumbsViewer::startThumbJobs()
         const IQTaskRunner::Task task = thumbRunner.run(
             this, [entry, box] { return IQItemThumbThread::thumbnailOf(*entry, box); },
             [this, id, path](const IQFileThumbThread::Thumbnail& made, IQTaskRunner::Task task) {
-                thumbArrived(id, task, path, made.icon, made.imageOriginalSize);
+                thumbArrived(id, task, path, made.icon, made.imageOriginalSize, made.refusal);
             });
         runningReads.insert(id, ThumbRequest{rowItem, path, task});
     }
 }
 
 void IQThumbsViewer::thumbArrived(const QString& id, IQTaskRunner::Task task, const QString& path, const QIcon& icon,
-                                  const QSize& imageSize)
+                                  const QSize& imageSize, const QString& refusal)
 {
     const auto request = runningReads.constFind(id);
     // The row was removed, or the grid was cleared, after the read began.
@@ -558,7 +558,9 @@ void IQThumbsViewer::thumbArrived(const QString& id, IQTaskRunner::Task task, co
     if (entry && requestPath(entry.get()) == path) {
         // The job reports a picture it could not read with an empty size.
         rowItem->setData(imageSize.isEmpty() ? QIcon(errorIcon) : icon, Qt::DecorationRole);
-        rowItem->setData(plainToolTip(entry->fileName()), Qt::ToolTipRole);
+        // A picture not shown says why where the user looks for it.
+        rowItem->setData(plainToolTip(IQFileThumbThread::toolTipText(entry->fileName(), refusal)),
+                         Qt::ToolTipRole);
         rowItem->setData(true, ThumbLoadedRole);
     } else if (entry) {
         // Renamed while it was read: the old path may be gone, read it again.

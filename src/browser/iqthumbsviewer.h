@@ -125,7 +125,8 @@ private:
     void removeSourceRows(QList<int> rows);
     void startThumbJobs();
     void thumbArrived(const QString& id, IQTaskRunner::Task task, const QString& path, const QIcon& icon,
-                      const QSize& imageSize);
+                      const QSize& imageSize,
+                      const QString& refusal);
     void forgetRequests();
 
     // A thumbnail being read: the row it is for, the path it reads and the

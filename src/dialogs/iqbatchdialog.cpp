@@ -4,6 +4,7 @@
 
 #include "core/iqsettings.h"
 #include "dialogs/iqfiledialogs.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -185,7 +186,7 @@ void IQBatchDialog::setFiles(const QStringList& files)
         if (refusal.isEmpty())
             reader.setFileName(path);
         reader.setAutoTransform(true);
-        frameCounts.append(qMax(1, reader.imageCount()));
+        frameCounts.append(qMax(1, IQAnimationBound::frameCount(reader)));
         // The size the worker converts: upright after the file's own
         // orientation, as the header tells it.
         QSize size = prepareScaledRead(reader, nullptr);

@@ -4,6 +4,7 @@
 
 #include "core/iqsettings.h"
 #include "dialogs/iqfiledialogs.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
@@ -254,7 +255,7 @@ int IQExportDialog::frameCount() const
         return 1;
     // Counted as the export worker counts, from the file itself.
     QImageReader reader(file->absoluteFilePath(), file->formatName().toUtf8());
-    const int count = reader.imageCount();
+    const int count = IQAnimationBound::frameCount(reader);
     return qMax(count > 0 ? count : file->frameCount, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqoutputformat.h"
+#include "pipeline/iqscaledread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +87,7 @@ QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettin
         return QSize();
     QImageReader reader(source);
     reader.setAutoTransform(true);
-    QSize size = reader.size();
+    QSize size = storedSize(reader);
     if (!size.isValid())
         return QSize();
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)

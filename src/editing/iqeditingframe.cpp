@@ -3,7 +3,6 @@
 #include "ui_IQEditingFrame.h"
 
 #include "browser/imageviewerwidget.h"
-#include "codecs/iqreadablefile.h"
 #include "editing/iqoutputactions.h"
 #include "editing/iqpreviewcontroller.h"
 #include "panels/iqbatchoptionframe.h"
@@ -214,12 +213,13 @@ void IQEditingFrame::onReadFinished(const QString& path, const std::shared_ptr<I
         return;
     file->setKind(result->kind);
     if (result->kind == IQDocumentInfo::Animation)
-        onAnimationRead(file, std::move(result->movie));
+        onAnimationRead(file, std::move(result->movie), result->refusal);
     else
-        onStaticImageRead(file, result->image, result->convertedImage);
+        onStaticImageRead(file, result->image, result->convertedImage, result->refusal);
 }
 
-void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage)
+void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage,
+                                       const QString& refusal)
 {
     disconnect(viewer, &ImageViewerWidget::durationChanged, this, &IQEditingFrame::durationChanged);
     disconnect(viewer, &ImageViewerWidget::frameChanged, this, &IQEditingFrame::frameChanged);
@@ -229,7 +229,7 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     preview->showStill(image);
 
     if (image.isNull()) {
-        showUnreadable(file);
+        showUnreadable(refusal);
         updateAnimationControls(file);
     } else {
         setImage(convertedImage.isNull() ? image : convertedImage);
@@ -240,13 +240,13 @@ void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, c
     emit imageChanged(currentImage);
 }
 
-void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie)
+void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie, const QString& refusal)
 {
     // The frame count decides: a damaged animation gives a source without frames.
     if (!movie || !movie->isValid() || movie->frameCount() <= 0) {
         preview->clear();
         viewer->setFrameFilter(nullptr, nullptr);
-        showUnreadable(file);
+        showUnreadable(refusal);
         updateAnimationControls(nullptr);
         emit imageChanged(currentImage);
         return;
@@ -274,17 +274,19 @@ void IQEditingFrame::onAnimationRead(IQImageFile* file, std::unique_ptr<QMoviePr
 }
 
 // An unreadable file: no picture under its name, nothing to export or crop.
-// A file refused before reading says why, as the batch does.
-void IQEditingFrame::showUnreadable(IQImageFile* file)
+// A file refused before reading says why, as the batch does, on the canvas
+// until another file is shown.
+void IQEditingFrame::showUnreadable(const QString& refusal)
 {
     closeImage();
     updateZoomAction();
     ui->sizeLabel->clear();
     setOutputEnabled(false);
-    QString refusal;
-    if (!file || IQReadableFile::check(file->absoluteFilePath(), &refusal) || refusal.isEmpty())
-        refusal = tr("The current file cannot be opened. It is either damaged or unsupported.");
-    QToast::showText(refusal, 1000, 0.5, 0.5, this);
+    const QString reason = refusal.isEmpty()
+        ? tr("The current file cannot be opened. It is either damaged or unsupported.")
+        : refusal;
+    showCanvasMessage(reason);
+    QToast::showText(reason, 1000, 0.5, 0.5, this);
 }
 
 void IQEditingFrame::setOutputEnabled(bool enabled)

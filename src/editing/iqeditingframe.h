@@ -102,9 +102,10 @@ private:
     void initUi();
     void readImage(IQImageFile* file);
     void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
-    void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage);
-    void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie);
-    void showUnreadable(IQImageFile* file);
+    void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage,
+                           const QString& refusal);
+    void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie, const QString& refusal);
+    void showUnreadable(const QString& refusal);
     void setOutputEnabled(bool enabled);
     void waitForReader();
 

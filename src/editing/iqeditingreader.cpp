@@ -72,7 +72,11 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
             result->image = read.image;
             result->convertedImage = read.convertedImage;
             result->movie = playedAhead(read.movie);
-            result->kind = read.movie ? IQDocumentInfo::Animation : IQDocumentInfo::Static;
+            // A refused animation stays one: read again, it is refused again.
+            result->kind = read.movie || (!read.refusal.isEmpty() && facts->kind() == IQDocumentInfo::Animation)
+                ? IQDocumentInfo::Animation
+                : IQDocumentInfo::Static;
+            result->refusal = read.refusal;
             return result;
         },
         [&dialog, done = std::move(done)](const std::shared_ptr<Result>& result) {

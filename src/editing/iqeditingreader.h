@@ -30,6 +30,8 @@ public:
         QImage convertedImage;
         std::unique_ptr<QMovieProxy> movie;
         int kind = IQDocumentInfo::Unknown;
+        // Why the file was refused before reading; empty otherwise.
+        QString refusal;
     };
     using Done = std::function<void(const std::shared_ptr<Result>&)>;
 

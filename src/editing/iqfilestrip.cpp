@@ -53,13 +53,14 @@ void IQFileStrip::add(const QStringList& paths, QObject* receiver)
         thumbRunner.run(
             receiver, [absolutePath] { return IQImageThumbThread::thumbnailOf(absolutePath, thumbnailBox); },
             [this, absolutePath](const IQFileThumbThread::Thumbnail& made) {
-                showThumbnail(made.icon, made.imageOriginalSize, absolutePath);
+                showThumbnail(made.icon, made.imageOriginalSize, absolutePath, made.refusal);
             });
         item->setData(pathRole, absolutePath);
     }
 }
 
-void IQFileStrip::showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file)
+void IQFileStrip::showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file,
+                                const QString& refusal)
 {
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
@@ -67,6 +68,10 @@ void IQFileStrip::showThumbnail(const QIcon& icon, QSize imageOriginalSize, cons
             continue;
         item->setIcon(icon);
         item->setText(QString());
+        if (!refusal.isEmpty()) {
+            item->setToolTip(plainToolTip(IQFileThumbThread::toolTipText(QFileInfo(file).fileName(), refusal)));
+            continue;
+        }
         item->setToolTip(plainToolTip(QStringLiteral("%1\n%2 x %3 %4")
                                           .arg(QFileInfo(file).fileName())
                                           .arg(imageOriginalSize.width())

@@ -23,7 +23,9 @@ public:
     // back to `receiver`'s thread.
     void add(const QStringList& paths, QObject* receiver);
     // The thumbnail of a listed file; one for a file no longer listed is ignored.
-    void showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file);
+    // refusal, when set, says why the error icon stands in for the picture.
+    void showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file,
+                       const QString& refusal = QString());
     // Takes the row's item out and frees its file.
     void removeRow(int row);
     // Empties the strip; thumbnails not shown yet are dropped.

@@ -2,6 +2,7 @@
 
 #include "browser/imageviewerwidget.h"
 #include "pipeline/qmovieproxy.h"
+#include "widgets/qcanvasmessage.h"
 #include "widgets/qdoubleslider.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ void IQImageFrame::createViewer(QLayout* layout)
     viewer = new ImageViewerWidget;
     viewerLayout = layout;
     layout->addWidget(viewer);
+    canvasMessage = new QCanvasMessage(viewer);
     connect(viewer, &ImageViewerWidget::scaleChanged, this, &IQImageFrame::onViewerScaleChanged);
     connect(viewer, &ImageViewerWidget::scaleRangeChanged, this, &IQImageFrame::onViewerScaleRangeChanged);
 }
@@ -69,6 +71,8 @@ void IQImageFrame::setZoomSlider(QDoubleSlider* slider)
 void IQImageFrame::setImage(const QImage& image)
 {
     currentImage = image;
+    if (canvasMessage)
+        canvasMessage->clearMessage();
     if (viewer)
         viewer->showImage(pixmapOf(image));
     updateZoomAction();
@@ -90,6 +94,8 @@ void IQImageFrame::setImageKeepingAnimation(const QImage& image)
 
 void IQImageFrame::setAnimation(std::unique_ptr<QMovieProxy> movie)
 {
+    if (canvasMessage)
+        canvasMessage->clearMessage();
     if (viewer)
         viewer->showAnimation(std::move(movie));
     updateZoomAction();
@@ -98,8 +104,21 @@ void IQImageFrame::setAnimation(std::unique_ptr<QMovieProxy> movie)
 void IQImageFrame::closeImage()
 {
     currentImage = QImage();
+    if (canvasMessage)
+        canvasMessage->clearMessage();
     if (viewer)
         viewer->closeImage();
+}
+
+void IQImageFrame::showCanvasMessage(const QString& text)
+{
+    if (canvasMessage)
+        canvasMessage->showMessage(text);
+}
+
+QString IQImageFrame::canvasMessageText() const
+{
+    return canvasMessage && canvasMessage->isVisibleTo(viewer) ? canvasMessage->text() : QString();
 }
 
 double IQImageFrame::currentScale() const

@@ -8,6 +8,7 @@
 
 class ImageViewerWidget;
 class QAction;
+class QCanvasMessage;
 class QDoubleSlider;
 class QLayout;
 class QMovieProxy;
@@ -43,6 +44,11 @@ public:
     // The viewer takes the source; without a viewer it is freed.
     void setAnimation(std::unique_ptr<QMovieProxy> movie);
     void closeImage();
+    // Words on the empty canvas, such as why a file was not opened; they
+    // stay until a picture is shown or closed.
+    void showCanvasMessage(const QString& text);
+    // What the canvas says now; empty while it shows a picture.
+    QString canvasMessageText() const;
 
     QImage& image() { return currentImage; }
     ImageViewerWidget* imageViewer() const { return viewer; }
@@ -68,6 +74,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     ImageViewerWidget* viewer = nullptr;
+    QCanvasMessage* canvasMessage = nullptr;
     QLayout* viewerLayout = nullptr;
     // Not owned; may go before the frame.
     QPointer<QDoubleSlider> zoomSlider;

@@ -4,6 +4,17 @@
 #include <QImageReader>
 #include <QLocale>
 
+#include "pipeline/iqwebpanimationfile.h"
+
+namespace {
+
+bool webpFacts(QImageReader& reader, QSize* canvas, int* frames)
+{
+    return reader.format() == "webp" && IQWebpAnimationFile::readFacts(reader.fileName(), canvas, frames);
+}
+
+} // namespace
+
 bool IQAnimationBound::exceeds(const QSize& canvas, int frameCount)
 {
     if (!canvas.isValid() || frameCount <= 1)
@@ -23,6 +34,9 @@ QString IQAnimationBound::tooLargeText(const QSize& canvas, int frameCount)
 
 QSize IQAnimationBound::canvasSize(QImageReader& reader)
 {
+    QSize webp;
+    if (webpFacts(reader, &webp, nullptr))
+        return webp;
     if (reader.format() != "gif")
         return reader.size();
     // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
@@ -36,9 +50,25 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
     return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
 }
 
+int IQAnimationBound::frameCount(QImageReader& reader)
+{
+    int frames = 0;
+    return webpFacts(reader, nullptr, &frames) ? frames : reader.imageCount();
+}
+
 QString IQAnimationBound::check(QImageReader& reader)
 {
-    const int frames = reader.imageCount();
+    const int frames = frameCount(reader);
+    // A still is never past the bound: its size is not asked (Qt's PNG
+    // reader unpacks texts to answer).
+    if (frames <= 1)
+        return QString();
     const QSize canvas = canvasSize(reader);
     return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
+}
+
+QString IQAnimationBound::checkFile(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.canRead() ? check(reader) : QString();
 }

@@ -28,10 +28,20 @@ public:
     static QString tooLargeText(const QSize& canvas, int frameCount);
 
     // The size every frame is decoded at: the canvas. Qt's GIF reader reports
-    // the first frame's own size instead, so a GIF's is read from its header.
+    // the first frame's own size instead, so a GIF's is read from its header;
+    // an animated VovU's comes from its chunks, since Qt's reader fills a
+    // whole canvas to answer.
     static QSize canvasSize(QImageReader& reader);
+
+    // How many frames the reader's file holds, counted as canvasSize finds
+    // the canvas: never by a reader that makes pixels to answer.
+    static int frameCount(QImageReader& reader);
 
     // For a reader that has not read yet (some count wrongly after a read):
     // the refusal text, or an empty string when all its frames may be read.
     static QString check(QImageReader& reader);
+
+    // The same for a file, from its header alone: for the thumbnails, the
+    // file facts and the editing screen, before any of them decodes a frame.
+    static QString checkFile(const QString& path);
 };

@@ -11,6 +11,7 @@
 
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
+#include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
 #include <mutex>
@@ -217,18 +218,29 @@ bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 
 QSize IQDocumentInfo::imageSize() const
 {
-    if (!IQReadableFile::check(absoluteFilePath()))
+    return imageSize(absoluteFilePath());
+}
+
+QSize IQDocumentInfo::imageSize(const QString& path)
+{
+    if (!IQReadableFile::check(path))
         return QSize(0, 0);
     // A PNG's from its header alone: Qt's reader unpacks every text to answer.
-    const QSize png = IQPngRowReader::storedSize(absoluteFilePath());
+    const QSize png = IQPngRowReader::storedSize(path);
     if (!png.isEmpty())
         return png;
-    QImageReader reader(absoluteFilePath());
+    // An animated VovU's canvas from its chunks: Qt's reader fills the whole
+    // canvas to answer.
+    QSize canvas;
+    if (IQWebpAnimationFile::readFacts(path, &canvas, nullptr))
+        return canvas;
+    QImageReader reader(path);
     if (!reader.canRead())
         return QSize(0, 0);
     const QSize size = reader.size();
     if (size.width() >= 1 && size.height() >= 1)
         return size;
+    // Only for a reader whose header tells nothing (ICNS), within the reading limit.
     const QImage image = reader.read();
     return image.isNull() ? QSize(0, 0) : image.size();
 }

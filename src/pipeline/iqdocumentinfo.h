@@ -23,7 +23,10 @@ public:
     QString formatName() const;
     QMimeType mimeType() const;
     int transformation() const;
+    // From the file's header; (0, 0) when it cannot be read. Reads the file:
+    // call it off the GUI thread.
     QSize imageSize() const;
+    static QSize imageSize(const QString& path);
     QMap<QString, QString> exifInfo();
 
     // Probes, public so they can be checked on their own.

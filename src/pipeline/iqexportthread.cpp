@@ -152,7 +152,7 @@ bool IQExportThread::exportFrames(QString& path)
     if (!openReader(reader, file))
         return false;
     // Counted before the first read: Qt's TIFF reader miscounts after one.
-    int count = reader.imageCount();
+    int count = IQAnimationBound::frameCount(reader);
     if (count < 0)
         return false;
     count = qMax(count, 1);
@@ -219,7 +219,7 @@ bool IQExportThread::exportAnimation(QString& path)
     QImageReader reader;
     if (!openReader(reader, file))
         return false;
-    const int count = reader.imageCount(); // before the first read, as in exportFrames
+    const int count = IQAnimationBound::frameCount(reader); // before the first read, as in exportFrames
     if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
         return false;
     // VovU frames are laid on the canvas here, where a stop is seen within a

@@ -1,5 +1,9 @@
 #include "pipeline/iqfilethumbthread.h"
 
+#include "codecs/iqreadablefile.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchsourcecheck.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -48,14 +52,29 @@ QImage IQFileThumbThread::composeIcon(const QImage& image, const QSize& boxSize)
 }
 
 IQFileThumbThread::Thumbnail IQFileThumbThread::thumbnail(QImage image, QSize imageOriginalSize,
-                                                          const QSize& boxSize)
+                                                          const QSize& boxSize, const QString& refusal)
 {
+    QString reason;
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         image = QImage(QStringLiteral(":/gx/icon/icon_loading_error.png"));
         imageOriginalSize = QSize(0, 0);
+        reason = refusal.isEmpty() ? IQBatchSourceCheck::unreadableText() : refusal;
     }
     const QImage canvas = composeIcon(image, boxSize);
-    return {QIcon(QPixmap::fromImage(canvas)), imageOriginalSize};
+    return {QIcon(QPixmap::fromImage(canvas)), imageOriginalSize, reason};
+}
+
+QString IQFileThumbThread::refusalBeforeReading(const QString& file)
+{
+    QString refusal;
+    if (!IQReadableFile::check(file, &refusal))
+        return refusal.isEmpty() ? IQBatchSourceCheck::unreadableText() : refusal;
+    return IQAnimationBound::checkFile(file);
+}
+
+QString IQFileThumbThread::toolTipText(const QString& name, const QString& refusal)
+{
+    return refusal.isEmpty() ? name : name + QLatin1Char('\n') + refusal;
 }
 
 void IQFileThumbThread::run()

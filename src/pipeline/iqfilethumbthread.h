@@ -35,11 +35,22 @@ public:
     {
         QIcon icon;
         QSize imageOriginalSize;
+        // Why the error icon stands in for the picture; empty otherwise.
+        QString refusal;
     };
     // A job's steps after its read, as a plain function that the screens'
     // runners call: the error icon, with size (0, 0), for a picture that
-    // could not be read, composed into the box.
-    static Thumbnail thumbnail(QImage image, QSize imageOriginalSize, const QSize& boxSize);
+    // could not be read, composed into the box. refusal says why; without
+    // one, the file is unreadable.
+    static Thumbnail thumbnail(QImage image, QSize imageOriginalSize, const QSize& boxSize,
+                               const QString& refusal = QString());
+
+    // Why a file gets no thumbnail before any pixel of it is read: a pipe or
+    // device, a file past the reading limit, an animation past its bound.
+    // Reads headers only; empty when the file may be read.
+    static QString refusalBeforeReading(const QString& file);
+    // What a thumbnail's tool tip says: the name, and why there is no picture.
+    static QString toolTipText(const QString& name, const QString& refusal);
 
 signals:
     void readFinished(QIcon icon, QSize imageOriginalSize, QString file);

@@ -6,6 +6,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqreadablefile.h"
 #include "codecs/iqshrinkingreader.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
@@ -90,8 +91,9 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
                                                     bool convert)
 {
     // A pipe or device would keep the reader waiting for ever: refused at once.
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
-        return {};
+    Read refused;
+    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &refused.refusal))
+        return refused;
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
     const QByteArray format = imageFile->formatName().toUtf8();
@@ -101,19 +103,24 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcnsMovie;
         movie->open(path, format); // an unopenable file gives an invalid source the viewer refuses
-        return {QImage(), QImage(), movie};
+        return {QImage(), QImage(), movie, QString()};
     }
     if (mime == "image/vnd.microsoft.icon" && imageCount(path) > 1) {
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcoMovie;
         if (movie->open(path))
-            return {QImage(), QImage(), movie};
+            return {QImage(), QImage(), movie, QString()};
         delete movie; // not a proper icon header: let the movie reader try
     }
     if (imageFile->kind() == IQDocumentInfo::Animation) {
+        // Past the bound before a frame is made: a few kilobytes can declare
+        // gigabytes of canvas.
+        refused.refusal = IQAnimationBound::checkFile(path);
+        if (!refused.refusal.isEmpty())
+            return refused;
         auto* movie = new QStdMovie;
         movie->open(path, format);
-        return {QImage(), QImage(), movie};
+        return {QImage(), QImage(), movie, QString()};
     }
 
     QImageReader reader(path);

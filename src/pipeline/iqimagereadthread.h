@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QRunnable>
 #include <QThread>
 
@@ -39,6 +40,8 @@ public:
         QImage image;
         QImage convertedImage;
         QMovieProxy* movie = nullptr;
+        // Why nothing was read, when the file was refused before any pixel.
+        QString refusal;
     };
     // The whole read as a plain function; run emits what it returns.
     static Read readFile(IQImageFile* imageFile, IQConvertSettings settings, bool convert);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLocale>
 
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqpngrows.h"
@@ -10,6 +11,27 @@
 
 #include <optional>
 
+int IQImageSavingHelper::maxSide(const QByteArray& format)
+{
+    if (format == "jpg" || format == "jpeg")
+        return 65500;
+    if (format == "png")
+        return 1000000;
+    return 0;
+}
+
+QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& format)
+{
+    const int side = maxSide(format);
+    if (side <= 0 || (size.width() <= side && size.height() <= side))
+        return QString();
+    const QLocale locale;
+    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.")
+        .arg(locale.toString(size.width()), locale.toString(size.height()),
+             format == "jpg" ? QStringLiteral("JPEG") : QString::fromLatin1(format).toUpper(),
+             locale.toString(side));
+}
+
 bool IQImageSavingHelper::save(const QImage& image, const QString& path)
 {
     failure.clear();
@@ -17,6 +39,10 @@ bool IQImageSavingHelper::save(const QImage& image, const QString& path)
         return false;
     const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     if (chosen.isEmpty())
+        return false;
+    // Said in words before a file is begun: the writer would only say "Unknown error".
+    failure = tooLargeText(image.size(), chosen);
+    if (!failure.isEmpty())
         return false;
     // Seen once by the file or by Qt's writer, the stop holds for both.
     bool stopSeen = false;

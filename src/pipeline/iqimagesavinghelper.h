@@ -3,6 +3,8 @@
 #include "pipeline/iqsavingheler.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,8 @@
 // Writes one image through Qt's image writers, the format chosen by the path's suffix.
 class IQImageSavingHelper : public IQSavingHeler
 {
+    Q_DECLARE_TR_FUNCTIONS(IQImageSavingHelper)
+
 public:
     // The format ("png"), for a path whose suffix does not say it; the path's suffix when empty.
     QByteArray format;
@@ -24,4 +28,10 @@ public:
     // The file appears only once completely written; on failure an existing
     // file of that name is left as it was.
     bool save(const QImage& image, const QString& path);
+
+    // The longest side a file of this format holds (JPEG's markers, libpng's
+    // limit on what it writes); 0 when the writer has no such limit.
+    static int maxSide(const QByteArray& format);
+    // Why a picture of this size cannot be written in the format; empty when it can.
+    static QString tooLargeText(const QSize& size, const QByteArray& format);
 };

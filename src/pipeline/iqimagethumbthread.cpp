@@ -4,7 +4,6 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
 #include "pipeline/iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
@@ -29,14 +28,21 @@ QImage IQImageThumbThread::readImage(const QString& file, const QSize& boxSize, 
 IQFileThumbThread::Thumbnail IQImageThumbThread::thumbnailOf(const QString& file, const QSize& boxSize)
 {
     QSize imageOriginalSize(-1, -1);
-    QImage image = read(file, boxSize, &imageOriginalSize);
-    return thumbnail(std::move(image), imageOriginalSize, boxSize);
+    QString refusal;
+    QImage image = read(file, boxSize, &imageOriginalSize, &refusal);
+    return thumbnail(std::move(image), imageOriginalSize, boxSize, refusal);
 }
 
-QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize)
+QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize,
+                                QString* refusal)
 {
-    if (!IQReadableFile::check(file))
-        return QImage(); // the error icon, at once
+    // The error icon at once, with the reason, before any pixel is made.
+    const QString refused = refusalBeforeReading(file);
+    if (!refused.isEmpty()) {
+        if (refusal)
+            *refusal = refused;
+        return QImage();
+    }
     // Never a whole decode of what is shown this small where it can be
     // avoided: a tiny file can stand for gigabytes of pixels.
     QSize stored;

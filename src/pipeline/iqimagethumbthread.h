@@ -13,7 +13,10 @@ public:
     QImage readImage(const QString& file, const QSize& boxSize, QSize* imageOriginalSize) override;
 
     // The job's read and the whole job, as plain functions.
-    static QImage read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize);
+    // refusal, when given, says why a file was not read (empty when it was
+    // read, or could not be).
+    static QImage read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize,
+                       QString* refusal = nullptr);
     static Thumbnail thumbnailOf(const QString& file, const QSize& boxSize);
 
     // The size a stored image of this size is read at for the box: scaled

@@ -7,12 +7,20 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqwebpanimationfile.h"
 
 QSize storedSize(QImageReader& reader)
 {
     const QSize png = reader.fileName().isEmpty() ? QSize() : IQPngRowReader::storedSize(reader.fileName());
-    return png.isValid() ? png : reader.size();
+    if (png.isValid())
+        return png;
+    // An animated VovU's from its chunks: Qt's reader fills a canvas to answer.
+    QSize canvas;
+    if (reader.format() == "webp" && IQWebpAnimationFile::readFacts(reader.fileName(), &canvas, nullptr))
+        return canvas;
+    return reader.size();
 }
 
 QImage::Format storedFormat(QImageReader& reader)
@@ -40,7 +48,7 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings)
 
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings)
 {
-    if (reader.fileName().isEmpty() || reader.imageCount() > 1)
+    if (reader.fileName().isEmpty() || IQAnimationBound::frameCount(reader) > 1)
         return QSize();
     const QSize stored = storedSize(reader);
     const bool turned = reader.autoTransform()

@@ -84,7 +84,7 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
     IQSourcePlan plan;
     plan.quality = quality;
     // Counted before the first read: Qt's TIFF reader miscounts after one.
-    plan.frameCount = qMax(1, reader.imageCount());
+    plan.frameCount = qMax(1, IQAnimationBound::frameCount(reader));
     const bool still = plan.frameCount == 1;
     // Still pictures stream through libvips in strips, shrunk on the way
     // where the engine would shrink them: a large picture never sits in

@@ -56,6 +56,18 @@ bool IQWebpAnimationFile::open(const QString& path, QString* error)
     return true;
 }
 
+bool IQWebpAnimationFile::readFacts(const QString& path, QSize* canvas, int* frameCount)
+{
+    IQWebpAnimationFile file;
+    if (path.isEmpty() || !file.open(path))
+        return false;
+    if (canvas)
+        *canvas = file.canvasSize();
+    if (frameCount)
+        *frameCount = file.frameCount();
+    return true;
+}
+
 void IQWebpAnimationFile::close()
 {
     demux.reset();

@@ -22,6 +22,9 @@ public:
     // frame. False, and closed, for anything else; error is set only when
     // the file itself cannot be opened.
     bool open(const QString& path, QString* error = nullptr);
+    // The canvas and frame count of an animated VovU file from its chunks
+    // alone, without a pixel decoded; false for any other file.
+    static bool readFacts(const QString& path, QSize* canvas, int* frameCount);
     void close();
     bool isOpen() const;
 

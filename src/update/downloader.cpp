@@ -563,7 +563,7 @@ void Downloader::stopOversized()
     clearUp();
     QFile::remove(partialPath());
     m_written = 0;
-    showFailure();
+    showFailure(tr("The download was stopped because the update is larger than expected."));
 }
 
 void Downloader::stopUnwritten()
@@ -575,11 +575,12 @@ void Downloader::stopUnwritten()
     showFailure();
 }
 
-void Downloader::showFailure()
+void Downloader::showFailure(const QString& text)
 {
     // Nothing more is read while the box waits for its answer.
     clearUp();
-    QMessageBox::critical(this, tr("Error"), tr("Cannot execute downloaded package!"), QMessageBox::Close);
+    QMessageBox::critical(this, tr("Error"), text.isEmpty() ? tr("Cannot execute downloaded package!") : text,
+                          QMessageBox::Close);
     if (m_mandatoryUpdate)
         emit quitRequested();
 }

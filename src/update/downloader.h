@@ -107,7 +107,8 @@ private:
     void stopOversized();
     // Ends a download whose part cannot be written, and drops the part.
     void stopUnwritten();
-    void showFailure();
+    // The text says what went wrong; the general failure when empty.
+    void showFailure(const QString& text = QString());
     // An installer whose signature does not verify is removed and neither
     // started nor offered anywhere else.
     void refuseUnsigned();

@@ -179,10 +179,10 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The update dialogs' texts: 29 in the download window (its counts and
+    // The update dialogs' texts: 30 in the download window (its counts and
     // durations as plural messages, an installer that fails its signature
-    // check and a changed one), 8 in the notifications (3 of them for an
-    // address that is not https).
+    // check, a changed one and a download stopped at its cap), 8 in the
+    // notifications (3 of them for an address that is not https).
     void updateContexts()
     {
         const TsFile english = readTs(sourceDir() + "/update_en.ts");
@@ -190,7 +190,7 @@ private slots:
         QMap<QString, int> perContext;
         for (const TsMessage &m : english.messages)
             ++perContext[m.context];
-        QCOMPARE(perContext.value("Downloader"), 29);
+        QCOMPARE(perContext.value("Downloader"), 30);
         QCOMPARE(perContext.value("Updater"), 8);
         QCOMPARE(perContext.size(), 2);
     }

@@ -11,10 +11,13 @@
 
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
+#include "pipeline/iqanimationbound.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
+#include "widgets/qcanvasmessage.h"
 #include "widgets/qhistogramwidget.h"
 
 namespace {
@@ -108,6 +111,8 @@ private slots:
     void laterSelectionWins();
     void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
+    void largeCanvasFactsFromHeader_data();
+    void largeCanvasFactsFromHeader();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -191,7 +196,7 @@ void TestFileInfoFrame::stillPreview()
     QCOMPARE(preview(panel)->sourceSize(), shown);
     // Small pictures are never blown up to fill the preview.
     QVERIFY(preview(panel)->currentScale() <= 1.0);
-    QCOMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("JPG  "));
     // Red lands in one luminance bin (JPEG may smear it by one or two).
     const QList<int> bins = filledBins(panel);
@@ -217,7 +222,7 @@ void TestFileInfoFrame::fileFacts()
     QCOMPARE(value(panel, Modification),
              english.toString(info.fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat));
     QVERIFY(!value(panel, Modification).isEmpty());
-    QCOMPARE(value(panel, ImageSize), sizeText(30, 20));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(30, 20));
     QCOMPARE(english.formattedDataSize(6633625, 2), QStringLiteral("6.33 MiB"));
 }
 
@@ -295,8 +300,8 @@ void TestFileInfoFrame::animationDrivesHistogram()
     panel.show();
     panel.setFile(gif);
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
-    QCOMPARE(value(panel, ImageSize), sizeText(4, 3));
-    QVERIFY(preview(panel)->hasImage());
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
+    QTRY_VERIFY(preview(panel)->hasImage());
 
     // The histogram follows the frames as they play.
     QTRY_COMPARE(filledBins(panel), QList<int>{0});
@@ -306,7 +311,7 @@ void TestFileInfoFrame::animationDrivesHistogram()
     // Showing more animations keeps a single listener on the frames.
     panel.setFile(gif);
     panel.setFile(gif);
-    QCOMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
+    QTRY_COMPARE(ReceiverCount::of(preview(panel), SIGNAL(frameChanged(int,QImage))), 1);
 }
 
 void TestFileInfoFrame::stillStopsAnimation()
@@ -366,7 +371,7 @@ void TestFileInfoFrame::unreadableFile()
         QVERIFY2(!preview(panel)->hasImage(), qPrintable(path));
         QVERIFY(filledBins(panel).isEmpty());
         QCOMPARE(value(panel, FileName), QFileInfo(path).fileName());
-        QCOMPARE(value(panel, ImageSize), sizeText(0, 0));
+        QTRY_COMPARE(value(panel, ImageSize), sizeText(0, 0));
         QCOMPARE(value(panel, Maker), QStringLiteral("---"));
     }
 }
@@ -396,8 +401,8 @@ void TestFileInfoFrame::laterSelectionWins()
     const QString small = writeImage(QStringLiteral("small.png"), QSize(20, 10), Qt::blue, "PNG");
     panel.setFile(big);
     panel.setFile(small);
-    QCOMPARE(value(panel, ImageSize), sizeText(20, 10));
     QVERIFY(!preview(panel)->hasImage());
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(20, 10));
     QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(preview(panel)->sourceSize(), QSize(20, 10));
 
@@ -445,6 +450,7 @@ void TestFileInfoFrame::hiddenPanelPausesPlayback()
     auto* panel = new FileInfoFrame(&screen);
     screen.show();
     panel->setFile(gif);
+    QTRY_VERIFY(preview(*panel)->hasImage());
     QSignalSpy paused(preview(*panel), &ImageViewerWidget::animationPaused);
     QSignalSpy frames(preview(*panel), &ImageViewerWidget::frameChanged);
     QVERIFY(frames.wait());
@@ -462,9 +468,52 @@ void TestFileInfoFrame::hiddenPanelPausesPlayback()
     screen.hide();
     paused.clear();
     panel->setFile(gif);
+    QTRY_VERIFY(preview(*panel)->hasImage());
     QCOMPARE(paused.last().at(0).toBool(), true);
     screen.show();
     QCOMPARE(paused.last().at(0).toBool(), false);
+}
+
+void TestFileInfoFrame::largeCanvasFactsFromHeader_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::newRow("7 frames of 16383 x 16383") << 7;
+    QTest::newRow("300 frames of 16383 x 16383") << 300;
+}
+
+// setFile reads no size on the GUI thread: it comes from the runner, from
+// the header (Qt's readers may make no picture of more than a megabyte here,
+// where Qt's VovU reader would fill the whole canvas to answer). An animation
+// past the bound is not played, and the preview says why.
+void TestFileInfoFrame::largeCanvasFactsFromHeader()
+{
+    QFETCH(int, frames);
+    const QString path = dir.filePath(QStringLiteral("canvas%1.webp").arg(frames));
+    QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), frames));
+    const bool refused = IQAnimationBound::exceeds(QSize(16383, 16383), frames);
+    ReaderAllocationLimit noCanvas(1);
+    FileInfoFrame panel;
+    panel.show();
+    auto* message = panel.findChild<QCanvasMessage*>();
+    QVERIFY(message);
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("WEBP  (Animation)"));
+    QCOMPARE(value(panel, ImageSize), QStringLiteral("---"));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(16383, 16383));
+    if (refused) {
+        QCOMPARE(message->text(), IQAnimationBound::tooLargeText(QSize(16383, 16383), frames));
+        QVERIFY(message->isVisibleTo(&panel));
+        QVERIFY(!preview(panel)->hasImage());
+    } else {
+        QVERIFY(!message->isVisibleTo(&panel));
+        QTRY_VERIFY(preview(panel)->hasImage());
+    }
+
+    // The next file clears the reason.
+    panel.setFile(writeImage(QStringLiteral("next.png"), QSize(20, 10), Qt::blue, "PNG"));
+    QVERIFY(!message->isVisibleTo(&panel));
+    QTRY_VERIFY(preview(panel)->hasImage());
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -328,7 +328,7 @@ private slots:
         QVERIFY(shows(QStringLiteral("first.png")));
         select(browser.thumbs(), {1, 0});
         QVERIFY(shows(QStringLiteral("second.png")));
-        QVERIFY(shows(sizeText(64, 48)));
+        QTRY_VERIFY(shows(sizeText(64, 48))); // read on the panel's runner
         browser.thumbs()->clearSelection();
         QVERIFY(!shows(QStringLiteral("second.png")));
     }

@@ -6,10 +6,14 @@
 #include <QWheelEvent>
 
 #include "browser/iqfileitem.h"
+#include "browser/iqimagefileitem.h"
+#include "pipeline/iqanimationbound.h"
 #include "browser/iqthumbsviewer.h"
 #include "tests/browser/fakethumbnailitem.h"
+#include "tests/testsupport/hostilewebp.h"
 
 #include <QSemaphore>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -241,6 +245,24 @@ private slots:
         // The removed row's job let go of its item: nothing holds it but us.
         QTRY_COMPARE(removed.use_count(), 1L);
         QCOMPARE(removed->decodes.load(), 1);
+    }
+
+    // A refused file's tool tip says why beside its name: an animation past
+    // the bound, refused from its header before a frame is decoded.
+    void refusedFileSaysWhyInToolTip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("canvas.webp"));
+        QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), 300));
+        ReaderAllocationLimit noCanvas(1);
+        ShownGrid shown;
+        IQThumbsViewer& grid = shown.grid;
+        grid.setErrorIcon(QStringLiteral(":/gx/icon/icon_loading_error.png"));
+        grid.addItems({std::make_shared<IQImageFileItem>(path)});
+        const QStandardItem* row = grid.standardItem(0);
+        QTRY_VERIFY(row->data(ThumbLoadedRole).toBool());
+        QCOMPARE(row->data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("canvas.webp\n") + IQAnimationBound::tooLargeText(QSize(16383, 16383), 300));
     }
 
     void unreadableFileShowsErrorPicture()

@@ -2,6 +2,8 @@
 
 #include "browser/imageviewerwidget.h"
 #include "tests/editing/editingfixtures.h"
+#include "pipeline/iqanimationbound.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/modaldialogs.h"
 #include "tests/testsupport/testfiles.h"
 #include "widgets/qtoast.h"
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -43,6 +46,7 @@ private slots:
     void unreadableThenAnimation();
     void unreadableClearsPicture();
     void refusedFileSaysWhy();
+    void refusalStaysOnTheCanvas();
     void thumbnailForUnlistedPathIgnored();
     void finishDropsQueuedThumbnails();
     void backButtonLeaves();
@@ -291,6 +295,44 @@ void TestIQEditingFrame::refusedFileSaysWhy()
     QCOMPARE(toasts.size(), 1);
     const QString text = toasts.first()->findChild<QLabel*>()->text();
     QVERIFY2(text.contains("more than 500 scans"), qPrintable(text));
+}
+
+// A refused file says why on the canvas, in the toast and in its thumbnail's
+// tool tip; the canvas keeps saying it until another file is shown. An
+// animation past the bound is refused from its header, before Qt's reader
+// would fill its canvas (it may make no picture of more than a megabyte here).
+void TestIQEditingFrame::refusalStaysOnTheCanvas()
+{
+    const QString canvas = dir.filePath("canvas.webp");
+    QVERIFY(writeLargeCanvasWebp(canvas, QSize(16383, 16383), 300));
+    const QString broken = writeDamaged(dir, "broken.png");
+    const QString good = writeImage(dir, "good.png", QSize(60, 40));
+    const QString tooLarge = IQAnimationBound::tooLargeText(QSize(16383, 16383), 300);
+    ReaderAllocationLimit noCanvas(1);
+
+    auto frame = shownScreen();
+    QVERIFY(frame);
+    frame->loadFiles({canvas, broken, good}, 0);
+    QVERIFY(frame->image().isNull());
+    QCOMPARE(frame->canvasMessageText(), tooLarge);
+    const auto toasts = frame->findChildren<QToast*>();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first()->findChild<QLabel*>()->text(), tooLarge);
+    auto* strip = child<QListWidget>(frame.get(), "fileListWidget");
+    QTRY_COMPARE(strip->item(0)->toolTip(), QStringLiteral("canvas.webp\n") + tooLarge);
+
+    // The toast fades; the canvas still says why.
+    const QPointer<QToast> toast = toasts.first();
+    QTRY_VERIFY_WITH_TIMEOUT(!toast || !toast->isVisible(), 10000);
+    QCOMPARE(frame->canvasMessageText(), tooLarge);
+
+    strip->setCurrentRow(1);
+    QVERIFY(frame->canvasMessageText().contains("cannot be opened"));
+    strip->setCurrentRow(2);
+    QCOMPARE(frame->canvasMessageText(), QString());
+    QVERIFY(!frame->image().isNull());
+    strip->setCurrentRow(0);
+    QCOMPARE(frame->canvasMessageText(), tooLarge);
 }
 
 void TestIQEditingFrame::unreadableClearsPicture()

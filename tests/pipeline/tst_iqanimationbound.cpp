@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -9,14 +10,18 @@
 
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqdocumentinfo.h"
 #include "pipeline/iqexportthread.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqsourceplan.h"
 #include "pipeline/iqwebpsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/noiseimage.h"
 
 // What an animation costs the workers: those whose frames x canvas pass the
@@ -37,6 +42,8 @@ private slots:
     void bound_data();
     void bound();
     void readerCountsBeforeReading();
+    void webpFactsFromChunks_data();
+    void webpFactsFromChunks();
     void batchRefusesTooLarge_data();
     void batchRefusesTooLarge();
     void exportRefusesTooLarge_data();
@@ -100,6 +107,48 @@ void TestIQAnimationBound::readerCountsBeforeReading()
     QImageReader beyond(large);
     QCOMPARE(IQAnimationBound::check(beyond), IQAnimationBound::tooLargeText(QSize(4000, 4000), 200));
     QVERIFY(IQAnimationBound::check(beyond).contains(QLocale().toString(200)));
+}
+
+void TestIQAnimationBound::webpFactsFromChunks_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("refused");
+    // 7 x 268 megapixels is within the bound, 300 far past it.
+    QTest::newRow("7 frames of 16383 x 16383") << 7 << false;
+    QTest::newRow("300 frames of 16383 x 16383") << 300 << true;
+}
+
+// A few kilobytes declaring a 16 383 x 16 383 canvas: its size and frames are
+// read from the chunks, where Qt's reader would fill a gigabyte of canvas to
+// tell them. Qt's readers may make no picture of more than a megabyte here,
+// so a fact that asked one for pixels would come back wrong.
+void TestIQAnimationBound::webpFactsFromChunks()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, refused);
+    const QString path = QDir(output).filePath(QStringLiteral("canvas%1.webp").arg(frames));
+    QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), frames));
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    const QSize canvas(16383, 16383);
+    const QString tooLarge = refused ? IQAnimationBound::tooLargeText(canvas, frames) : QString();
+    ReaderAllocationLimit noCanvas(1);
+
+    QCOMPARE(IQDocumentInfo::imageSize(path), canvas);
+    QImageReader reader(path);
+    QCOMPARE(IQAnimationBound::frameCount(reader), frames);
+    QCOMPARE(IQAnimationBound::canvasSize(reader), canvas);
+    QCOMPARE(IQAnimationBound::checkFile(path), tooLarge);
+
+    // The batch's plan, and its refusal before any frame is decoded.
+    QImageReader planned(path);
+    planned.setAutoTransform(true);
+    const IQSourcePlan plan =
+        IQSourcePlan::prepare(planned, IQConvertSettings(), IQOutputFormat::Jpg, qint64(400) << 20, 2);
+    QCOMPARE(plan.frameCount, frames);
+    QCOMPARE(plan.canvas, canvas);
+    QCOMPARE(plan.tooLarge, refused);
+    QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::WebpFrames);
+    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount), tooLarge);
 }
 
 void TestIQAnimationBound::batchRefusesTooLarge_data()

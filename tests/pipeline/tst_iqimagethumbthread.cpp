@@ -7,8 +7,11 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/specialfiles.h"
 
 namespace {
@@ -40,6 +43,7 @@ private slots:
     void specialFileGivesErrorIconAtOnce_data();
     void specialFileGivesErrorIconAtOnce();
     void animationOnHugeCanvas();
+    void refusalSaysWhy();
     void runsOnPool();
     void readerLimitIsFinite();
 };
@@ -198,6 +202,30 @@ void TestIQImageThumbThread::animationOnHugeCanvas()
     QVERIFY(fixtures::near(icon.pixel(60, 110), Qt::red));
     QCOMPARE(qAlpha(icon.pixel(180, 110)), 0);
     QCOMPARE(qAlpha(icon.pixel(120, 40)), 0);
+}
+
+// A thumbnail not made says why, for the tool tip: an animation past the
+// bound is refused from its header, before any frame is decoded; a damaged
+// file is unreadable.
+void TestIQImageThumbThread::refusalSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString canvas = dir.filePath("canvas.webp");
+    QVERIFY(writeLargeCanvasWebp(canvas, QSize(16383, 16383), 300));
+    const QString broken = dir.filePath("broken.png");
+    QVERIFY(fixtures::writeBytes(broken, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'x')));
+    const QString good = dir.filePath("good.png");
+    QVERIFY(fixtures::solid(QSize(30, 20), Qt::red).save(good));
+
+    const IQFileThumbThread::Thumbnail refused = IQImageThumbThread::thumbnailOf(canvas, Box);
+    QCOMPARE(refused.refusal, IQAnimationBound::tooLargeText(QSize(16383, 16383), 300));
+    QCOMPARE(refused.imageOriginalSize, QSize(0, 0));
+    QCOMPARE(IQFileThumbThread::toolTipText(QStringLiteral("canvas.webp"), refused.refusal),
+             QStringLiteral("canvas.webp\n") + refused.refusal);
+    QCOMPARE(IQImageThumbThread::thumbnailOf(broken, Box).refusal, IQBatchSourceCheck::unreadableText());
+    const IQFileThumbThread::Thumbnail shown = IQImageThumbThread::thumbnailOf(good, Box);
+    QCOMPARE(shown.refusal, QString());
+    QCOMPARE(shown.imageOriginalSize, QSize(30, 20));
 }
 
 void TestIQImageThumbThread::abortedJobEmitsNothing()

@@ -304,6 +304,45 @@ private slots:
         verifyOnlyFiles({fileName});
     }
 
+    // A picture longer than the format holds is refused in words, before a
+    // file is begun; one just within is written and reads back at its size.
+    void tooLargeForTheFormat_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("refusal"); // empty: written
+        QTest::newRow("jpeg, 1 x 65500") << "tall.jpg" << QSize(1, 65500) << QString();
+        QTest::newRow("jpeg, 1 x 65501") << "tall.jpg" << QSize(1, 65501)
+                                         << "The picture is 1 x 65,501 pixels, too large for a JPEG file: "
+                                            "it holds at most 65,500 pixels on each side.";
+        QTest::newRow("jpeg, 70000 x 1") << "wide.jpg" << QSize(70000, 1)
+                                         << "The picture is 70,000 x 1 pixels, too large for a JPEG file: "
+                                            "it holds at most 65,500 pixels on each side.";
+        QTest::newRow("png, 1 x 1000001") << "tall.png" << QSize(1, 1000001)
+                                          << "The picture is 1 x 1,000,001 pixels, too large for a PNG file: "
+                                             "it holds at most 1,000,000 pixels on each side.";
+    }
+    void tooLargeForTheFormat()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QSize, size);
+        QFETCH(QString, refusal);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 120, 40));
+        IQImageSavingHelper helper;
+        QCOMPARE(helper.save(picture, path(fileName)), refusal.isEmpty());
+        QCOMPARE(helper.errorString(), refusal);
+        if (refusal.isEmpty()) {
+            QCOMPARE(QImageReader(path(fileName)).size(), size);
+            verifyOnlyFiles({fileName});
+        } else {
+            verifyOnlyFiles({});
+        }
+        QLocale::setDefault(before);
+    }
+
     void vovuQualityChoosesLosslessOrLossy()
     {
         IQImageSavingHelper helper;

@@ -32,6 +32,8 @@ QByteArray installerBytes()
 }
 
 const QString kFailure = QStringLiteral("Cannot execute downloaded package!|");
+// A download stopped at its cap says why.
+const QString kTooLarge = QStringLiteral("The download was stopped because the update is larger than expected.|");
 const QString kFailedCheck = QStringLiteral("The downloaded update failed its signature check and was not kept.|");
 const QString kChanged =
     QStringLiteral("The downloaded update has changed since it was checked, so it was not started.|");
@@ -215,18 +217,18 @@ private slots:
         QTest::addColumn<CannedReply>("reply");
         QTest::addColumn<QString>("checksumOf");
         QTest::addColumn<qint64>("size");
-        QTest::addColumn<QString>("outcome");  // complete, mismatch or error
+        QTest::addColumn<QString>("outcome");  // complete, mismatch, too large or error
         const QByteArray body = installerBytes();
         const qint64 any = -1;
         QTest::newRow("with Content-Length") << "/a" << CannedReply::ok(body) << "body" << any << "complete";
         QTest::newRow("chunked, no Content-Length")
             << "/b" << CannedReply::ok(body, CannedReply::Chunked) << "body" << any << "complete";
         QTest::newRow("manifest size matches") << "/c" << CannedReply::ok(body) << "body" << qint64(5000) << "complete";
-        QTest::newRow("manifest size differs") << "/d" << CannedReply::ok(body) << "body" << qint64(4999) << "mismatch";
+        QTest::newRow("manifest size differs") << "/d" << CannedReply::ok(body) << "body" << qint64(4999) << "too large";
         // Stopped as soon as it passes the size the manifest declared; its part is deleted.
         QTest::newRow("far beyond the manifest size")
             << "/big" << CannedReply::ok(QByteArray(8 * 1024 * 1024, 'x'), CannedReply::Chunked) << "body"
-            << qint64(25) << "mismatch";
+            << qint64(25) << "too large";
         QTest::newRow("wrong checksum") << "/e" << CannedReply::ok(body) << "other" << any << "mismatch";
         QTest::newRow("truncated") << "/f" << CannedReply::ok(body, CannedReply::Truncated) << "body" << any << "error";
         QTest::newRow("not found") << "/missing" << CannedReply() << "body" << any << "error";
@@ -279,7 +281,7 @@ private slots:
         } else {
             QCOMPARE(finished.size(), 0);
             QVERIFY(!QFile::exists(file));
-            QCOMPARE(boxes.texts.at(0), kFailure);
+            QCOMPARE(boxes.texts.at(0), outcome == QLatin1String("too large") ? kTooLarge : kFailure);
         }
         QVERIFY(launched.isEmpty());
     }
@@ -452,7 +454,7 @@ private slots:
         downloader->startDownload(https->url("/endless"));
         QTRY_VERIFY_WITH_TIMEOUT(https->requestedPaths().endsWith(QStringLiteral("/endless")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
-        QCOMPARE(boxes.texts.at(0), kFailure);
+        QCOMPARE(boxes.texts.at(0), kTooLarge);
         QTRY_COMPARE_WITH_TIMEOUT(https->endlessOpen(), 0, 10000);
         QCOMPARE(finished.size(), 0);
         QVERIFY(launched.isEmpty());
@@ -500,7 +502,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 120000);
 
         QVERIFY(boxShown);
-        QCOMPARE(text, kFailure.chopped(1));
+        QCOMPARE(text, kTooLarge.chopped(1));
         QVERIFY2(closedWhileShown, "the connection was still open while the box was shown");
         // What the connection's buffers hold beyond the cap, not more.
         QVERIFY2(sentWhenClosed - cap < 24 * 1024 * 1024, qPrintable(QString::number(sentWhenClosed)));
