@@ -27,6 +27,7 @@
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
 #include "tests/update/peakmemory.h"
@@ -40,19 +41,6 @@ namespace {
 using IQImageReadLimit::Refusal;
 
 constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
-
-// The most this process has held at once, from the kernel's count.
-qint64 peakBytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
 
 // One deflated strip of a few zero bytes standing for a picture of any size;
 // with rowsPerStrip, the first of many strips, the others empty.
@@ -398,7 +386,7 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
         QVERIFY(QDir(output.path()).isEmpty());
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -494,7 +482,7 @@ private slots:
             QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
             QVERIFY(QDir(output.path()).isEmpty());
         }
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -719,7 +707,8 @@ private slots:
         QVERIFY(askedAt >= 0);
         qInfo("stop seen %lld ms after it was asked", seenAfter);
         QVERIFY2(seenAfter < kStopMarginMs, qPrintable(QString("%1 ms").arg(seenAfter)));
-        QVERIFY2(peakBytes() < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peakBytes() >> 20)));
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 };
 

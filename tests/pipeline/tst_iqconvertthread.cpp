@@ -27,12 +27,12 @@
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
 #include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/stopmargin.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
-#include "tests/update/peakmemory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -1101,11 +1101,11 @@ void TestIQConvertThread::stillVovuStaysWithinTheBudget()
     const qint64 budget = qint64(budgetMb) * 1024 * 1024;
     worker.setMemoryBudget(budget);
     QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-    if (!resetPeakMemory())
+    MemoryPeak peak;
+    if (!peak.start())
         QSKIP("the kernel keeps no resettable peak for this process");
-    const qint64 before = statusKb("VmRSS");
     worker.run();
-    const qint64 grown = (statusKb("VmHWM") - before) * 1024;
+    const qint64 grown = peak.grown();
 
     QCOMPARE(failed.size(), 0);
     const QStringList written = everyFileIn(output.path());
