@@ -30,17 +30,13 @@ QImage onWhite(QImage image)
     // full-size picture would take the room of another picture in the batch.
     const QImage::Format kind = image.format();
     if ((kind == QImage::Format_ARGB32 || kind == QImage::Format_ARGB32_Premultiplied) && image.isDetached()) {
-        const bool premultiplied = kind == QImage::Format_ARGB32_Premultiplied;
-        // As QPainter lays it on white: the colour premultiplied, plus the
-        // white that shows through.
-        for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = premultiplied ? row[x] : qPremultiply(row[x]);
-                const uint under = 255 - qAlpha(pixel);
-                row[x] = qRgb(qMin(255u, qRed(pixel) + under), qMin(255u, qGreen(pixel) + under),
-                              qMin(255u, qBlue(pixel) + under));
-            }
+        // Premultiplied in place, white laid under it: as QPainter lays the
+        // picture on white, with Qt's own vector code.
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+            painter.fillRect(image.rect(), Qt::white);
         }
         image.reinterpretAsFormat(QImage::Format_RGB32);
         return image;
