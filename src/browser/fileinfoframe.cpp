@@ -3,6 +3,7 @@
 #include "ui_FileInfoFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqfilecost.h"
 #include "core/iqlocaletexts.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagefile.h"
@@ -227,15 +228,13 @@ void FileInfoFrame::setFile(const QString& path)
     followFrames(false);
     histogram->setImage(QImage());
 
-    if (document->kind() == IQDocumentInfo::Animation) {
-        updateProperties(document.get());
-        startMovieOpen(document->absoluteFilePath(), document->formatName().toUtf8());
-        return;
-    }
-
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
     // From here on only the worker touches the document.
+    if (document->kind() == IQDocumentInfo::Animation) {
+        startMovieOpen(std::move(document));
+        return;
+    }
     startPreviewRead(std::move(document));
 }
 
@@ -261,22 +260,28 @@ QSize FileInfoFrame::previewBox() const
     return QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
 }
 
-void FileInfoFrame::startMovieOpen(const QString& path, const QByteArray& format)
+void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
 {
     const QSize box = previewBox();
+    const QString path = file->absoluteFilePath();
+    const QByteArray format = file->formatName().toUtf8();
     previewRunner.run(
         this,
-        [path, format, box] {
+        [file, path, format, box] {
             PreviewMovie read;
             read.size = IQDocumentInfo::imageSize(path);
-            // Nothing is decoded of an animation past the bound.
-            read.refusal = IQAnimationBound::checkFile(path);
+            // Nothing is decoded of a file past its weight or of an
+            // animation past the bound.
+            if (IQFileCost::mayRead(path, &read.refusal))
+                read.refusal = IQAnimationBound::checkFile(path);
             if (read.refusal.isEmpty())
                 read.opened.movie = openPreviewMovie(path, format, box);
+            file->exifInfo();
             return read;
         },
-        [this](PreviewMovie&& read) {
+        [this, file](PreviewMovie&& read) {
             showImageSize(read.size);
+            updateCameraRows(file.get());
             if (read.refusal.isEmpty())
                 showPreviewMovie(std::move(read.opened.movie));
             else

@@ -12,6 +12,7 @@
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
+#include "codecs/iqreadablefile.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
@@ -110,6 +111,8 @@ QMimeType IQDocumentInfo::mimeType() const
 
 int IQDocumentInfo::transformation() const
 {
+    if (!m_transformationLoaded)
+        loadTransformation();
     return m_transformation;
 }
 
@@ -157,12 +160,11 @@ void IQDocumentInfo::detectFormat()
             m_formatName = QStringLiteral("raw");
         m_kind = Static;
     }
-
-    loadTransformation();
 }
 
-void IQDocumentInfo::loadTransformation()
+void IQDocumentInfo::loadTransformation() const
 {
+    m_transformationLoaded = true;
     // Asking a PNG's orientation unpacks its texts.
     if (m_kind == Unknown || !IQFileCost::mayRead(absoluteFilePath()))
         return;
@@ -186,7 +188,7 @@ bool IQDocumentInfo::isCameraRawType(const QString& suffix, const QString& mimeN
 
 bool IQDocumentInfo::isAnimatedPng(const QString& path)
 {
-    if (!IQFileCost::mayRead(path))
+    if (!IQReadableFile::isRegularFile(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -197,7 +199,7 @@ bool IQDocumentInfo::isAnimatedPng(const QString& path)
 
 bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 {
-    if (!IQFileCost::mayRead(path))
+    if (!IQReadableFile::isRegularFile(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -11,10 +11,12 @@
 
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
 #include "tests/testsupport/hostilewebp.h"
+#include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
 #include "widgets/qcanvasmessage.h"
@@ -113,6 +115,8 @@ private slots:
     void hiddenPanelPausesPlayback();
     void largeCanvasFactsFromHeader_data();
     void largeCanvasFactsFromHeader();
+    void weighedOnTheRunner_data();
+    void weighedOnTheRunner();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -514,6 +518,52 @@ void TestFileInfoFrame::largeCanvasFactsFromHeader()
     panel.setFile(writeImage(QStringLiteral("next.png"), QSize(20, 10), Qt::blue, "PNG"));
     QVERIFY(!message->isVisibleTo(&panel));
     QTRY_VERIFY(preview(panel)->hasImage());
+}
+
+void TestFileInfoFrame::weighedOnTheRunner_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("size");
+
+    // Texts of 4 MB after the picture data, each letter its own.
+    QByteArray text(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char& letter : text) {
+        seed = seed * 1103515245u + 12345u;
+        letter = char('a' + (seed >> 16) % 26);
+    }
+    const QByteArray png = ReadingFixtures::imageBytes("PNG", QSize(16, 16), Qt::red);
+    QTest::newRow("PNG, texts after its picture")
+        << write(QStringLiteral("texts.png"), pngchunks::beforeEnd(png, pngchunks::zTxt("Comment", text)))
+        << QStringLiteral("PNG  ") << QSize(16, 16);
+    QTest::newRow("JPEG") << writeImage(QStringLiteral("weighed.jpg"), QSize(24, 8), Qt::red)
+                          << QStringLiteral("JPG  ") << QSize(24, 8);
+    const QString webp = dir.filePath(QStringLiteral("weighed.webp"));
+    QVERIFY(writeLargeCanvasWebp(webp, QSize(64, 32), 3));
+    QTest::newRow("VovU animation") << webp << QStringLiteral("WEBP  (Animation)") << QSize(64, 32);
+}
+
+// Weighing a file walks all of it (a PNG up to its end): setFile leaves it
+// to the runner, which the size comes from, and the GUI thread walks nothing.
+void TestFileInfoFrame::weighedOnTheRunner()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, type);
+    QFETCH(QSize, size);
+    FileInfoFrame panel;
+    panel.show();
+    const int walks = IQFileCost::walksOnThisThread();
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), type);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    // The runner weighed it: asked again, the weight comes without a walk.
+    IQFileCost::weigh(path);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -17,6 +17,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "tests/pipeline/readingfixtures.h"
@@ -100,6 +101,8 @@ private slots:
     void imageSize_data();
     void imageSize();
     void imageFileDefaults();
+    void madeWithoutWeighing_data();
+    void madeWithoutWeighing();
     void queuedImageFile();
     void exifSummary_data();
     void exifSummary();
@@ -269,6 +272,32 @@ void TestIQDocumentInfo::imageFileDefaults()
     QCOMPARE(file.kind(), int(IQDocumentInfo::Animation));
     file.setKind(IQDocumentInfo::Static);
     QCOMPARE(file.kind(), int(IQDocumentInfo::Static));
+}
+
+void TestIQDocumentInfo::madeWithoutWeighing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("PNG") << write(QStringLiteral("made.png"), imageBytes("PNG", QSize(6, 5))) << int(IQDocumentInfo::Static);
+    QTest::newRow("APNG") << write(QStringLiteral("made.apng"), pngWithActl(0)) << int(IQDocumentInfo::Animation);
+    QTest::newRow("JPEG") << write(QStringLiteral("made.jpg"), imageBytes("JPG", QSize(6, 5))) << int(IQDocumentInfo::Static);
+    QTest::newRow("VovU animation") << write(QStringLiteral("made.webp"), webpHeader("VP8X", 0x02))
+                                    << int(IQDocumentInfo::Animation);
+}
+
+// The browser's panel, the editing strip and the export dialog make files on
+// the GUI thread: making one reads its first bytes only. What needs the file
+// weighed first (its orientation) is read on demand, off the GUI thread.
+void TestIQDocumentInfo::madeWithoutWeighing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    const int walks = IQFileCost::walksOnThisThread();
+    const IQImageFile file(path);
+    QCOMPARE(file.kind(), kind);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QCOMPARE(file.transformation(), 0);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks + 1);
 }
 
 // A worker hands files over through queued signals by the registered name.
