@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>يتكون ملف JPEG من أكثر من %1 مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>تحمل الصورة أكثر من %1 ميغابايت من النصوص وملفات تعريف الألوان وبيانات الكاميرا، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

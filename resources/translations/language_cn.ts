@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>此 JPEG 檔案由超過 %1 次掃描組成，遠多於一張圖片所需，因此不予讀取。</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>此圖片所帶的文字、色彩描述檔與相機資料超過 %1 MB，遠多於一張圖片所需，因此不予讀取。</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

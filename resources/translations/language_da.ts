@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består af mere end %1 scanninger, langt flere end et billede behøver, så den læses ikke.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Billedet indeholder mere end %1 MB tekster, farveprofiler og kameradata, langt mere end et billede behøver, så det læses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

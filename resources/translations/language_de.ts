@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Die JPEG-Datei besteht aus mehr als %1 Scans, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Das Bild enthält mehr als %1 MB an Texten, Farbprofilen und Kameradaten, weit mehr, als ein Bild braucht; es wird daher nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Het JPEG-bestand bestaat uit meer dan %1 scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>De afbeelding bevat meer dan %1 MB aan teksten, kleurprofielen en cameragegevens, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; elle n&apos;est donc pas lue.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Το αρχείο JPEG αποτελείται από περισσότερες από %1 σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Η εικόνα περιέχει περισσότερα από %1 MB κειμένων, προφίλ χρωμάτων και δεδομένων φωτογραφικής μηχανής, πολύ περισσότερα από όσα χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

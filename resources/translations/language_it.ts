@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Il file JPEG è composto da più di %1 scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>L&apos;immagine contiene più di %1 MB di testi, profili colore e dati della fotocamera, molto più di quanto serva a un&apos;immagine, quindi non viene letta.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

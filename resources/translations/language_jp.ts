@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>この JPEG ファイルは %1 を超えるスキャンで構成されており、画像に必要な数をはるかに超えているため、読み込みません。</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>この画像には %1 MB を超えるテキスト、カラープロファイル、カメラデータが含まれており、画像に必要な量をはるかに超えているため、読み込みません。</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

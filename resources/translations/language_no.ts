@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består av mer enn %1 skanninger, langt flere enn et bilde trenger, så den leses ikke.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Bildet inneholder mer enn %1 MB med tekster, fargeprofiler og kameradata, langt mer enn et bilde trenger, så det leses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>O ficheiro JPEG é composto por mais de %1 varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>A imagem contém mais de %1 MB de textos, perfis de cor e dados da câmara, muito mais do que uma imagem precisa, por isso não é lida.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

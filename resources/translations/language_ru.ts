@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Файл JPEG состоит более чем из %1 сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Изображение содержит более %1 МБ текстов, цветовых профилей и данных камеры — гораздо больше, чем нужно изображению, поэтому оно не читается.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

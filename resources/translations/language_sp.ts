@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>El archivo JPEG consta de más de %1 barridos, muchos más de los que necesita una imagen, por lo que no se lee.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>La imagen contiene más de %1 MB de textos, perfiles de color y datos de cámara, mucho más de lo que necesita una imagen, por lo que no se lee.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

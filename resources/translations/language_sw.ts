@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består av mer än %1 skanningar, långt fler än en bild behöver, så den läses inte.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Bilden innehåller mer än %1 MB text, färgprofiler och kameradata, långt mer än en bild behöver, så den läses inte.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -593,6 +593,10 @@
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG dosyası %1 taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
     </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Resim %1 MB&apos;tan fazla metin, renk profili ve kamera verisi taşıyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>

@@ -96,24 +96,6 @@ bool decodeRows(ShrinkingDecode& d, const std::function<bool()>& stopped)
     return !d.errors.cutShort;
 }
 
-// A progressive or multi-scan file is decoded from coefficients of every
-// block, kept whole until the last scan: two bytes a coefficient, 64 a block.
-qint64 coefficientBytes(const jpeg_decompress_struct& info)
-{
-    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info)))
-        return 0;
-    qint64 bytes = 0;
-    for (int c = 0; c < info.num_components; ++c) {
-        const jpeg_component_info& component = info.comp_info[c];
-        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1)
-            / component.h_samp_factor * component.h_samp_factor;
-        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1)
-            / component.v_samp_factor * component.v_samp_factor;
-        bytes += across * down * qint64(sizeof(JBLOCK));
-    }
-    return bytes;
-}
-
 // libjpeg shrinks by 2, 4 or 8 while it decodes: the most that still leaves
 // no less than the target, so the filter makes the pixels. libjpeg's own
 // sizes follow.

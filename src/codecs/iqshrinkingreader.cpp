@@ -6,6 +6,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpixelrows.h"
+#include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iqwebpstillreader.h"
@@ -330,7 +331,7 @@ QImage readThroughVips(const QString& path, QSize size, QImageIOHandler::Transfo
 
     // The metadata as Qt's readers take it (libvips reads only PNGs and
     // TIFFs here).
-    if (IQPngRowReader::isPng(path))
+    if (IQPngChunks::isPng(path))
         IQPngRowReader::setMetadata(path, image);
     else
         IQTiffRowReader::setMetadata(path, image);
@@ -369,7 +370,7 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
 {
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
-    if (IQPngRowReader::isPng(path)) {
+    if (IQPngChunks::isPng(path)) {
         if (transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size))
             return IQPngRowReader::read(path, size, stopped, refusal, narrow);
         return IQShrinkingReader::canRead(path, size)
@@ -428,7 +429,7 @@ bool canRead(const QString& path, const QSize& size)
         return IQJpegShrinkingReader::canRead(path);
     // A PNG at its own size is read by libpng alone, or else by Qt, whose
     // format it keeps; shrunk, by libpng and our filter, or else by libvips.
-    if (IQPngRowReader::isPng(path)) {
+    if (IQPngChunks::isPng(path)) {
         if (IQPngRowReader::takes(path, size))
             return true;
         // At its own size, libvips takes only what Qt's reader gets wrong.
@@ -463,7 +464,7 @@ bool canRead(const QString& path, const QSize& size)
 
 bool misreadByQt(const QString& path, int page)
 {
-    if (IQPngRowReader::isPng(path))
+    if (IQPngChunks::isPng(path))
         return page <= 0 && IQPngRowReader::misreadByQt(path);
     return IQTiffRowReader::misreadByQt(path, page);
 }
@@ -484,7 +485,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (refusal)
         *refusal = refused;
     // JPEGs and PNGs come with their texts as Qt's reader sets them.
-    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngRowReader::isPng(path))
+    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngChunks::isPng(path))
         return image;
     setTexts(path, image);
     return image;
@@ -520,7 +521,7 @@ QImage readPage(const QString& path, int page, QImageIOHandler::Transformations 
 
 bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
-    return transformation == QImageIOHandler::TransformationNone && IQPngRowReader::isPng(path)
+    return transformation == QImageIOHandler::TransformationNone && IQPngChunks::isPng(path)
         && IQPngRowReader::narrows(path, size);
 }
 

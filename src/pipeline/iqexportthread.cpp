@@ -4,7 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqleftoverwork.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
@@ -119,7 +119,7 @@ bool IQExportThread::openReader(QImageReader& reader, IQStoppableFile& file) con
 {
     // Refused with the reason before any reader sees the file (its texts,
     // profiles or scans cost past any picture).
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &writeFailure))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &writeFailure))
         return false;
     // Qt decodes a huge picture in one call: through this file it gives up
     // at its next read once stopped.

@@ -2,9 +2,9 @@
 
 #include <QImageReader>
 
+#include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
@@ -43,7 +43,7 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 
 QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box)
 {
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath()))
         return QImage();
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
@@ -63,6 +63,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     if (shownSize.width() < size.width() && shownSize.height() < size.height())
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
     const QImage image = reader.read();
@@ -91,7 +93,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
 {
     // A pipe or device would keep the reader waiting for ever: refused at once.
     Read refused;
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &refused.refusal))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused.refusal))
         return refused;
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
