@@ -30,7 +30,6 @@
 #include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
-#include "tests/update/peakmemory.h"
 
 // Small files that declare huge pictures or endless work. Each must end as a
 // failed source of the batch, with the message Qt's own limit gives where it
@@ -504,13 +503,14 @@ private slots:
         const QString path = dir.filePath("huge.jpg");
         QVERIFY(fixtures::writeBytes(path, bytes));
 
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         QSize stored;
         QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
         QCOMPARE(stored, QSize(65500, 65500));
         IQImageFile file(path);
         QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300)).isNull());
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -535,11 +535,12 @@ private slots:
         IQConvertSettings settings;
         IQConvertThread worker(paths, &settings, options);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         worker.run();
         QCOMPARE(failed.size(), 0);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -606,10 +607,10 @@ private slots:
         const QString path = dir.filePath("texts.png");
         QVERIFY(fixtures::writeBytes(path, pngWithChunkList(before, after)));
 
-        const qint64 held = statusKb("VmRSS") * 1024;
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         const QImage image = QImageReader(path).read();
-        const qint64 growth = statusKb("VmHWM") * 1024 - held;
+        const qint64 growth = memory.grown();
         QCOMPARE(image.textKeys().size(), kTexts);
         qInfo("Qt's reader held %.2f bytes a text byte", double(growth) / double(kTexts * kEach));
         QVERIFY2(growth <= IQFileCost::kTextCopies * kTexts * kEach,
