@@ -6,6 +6,8 @@
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas7.webp, canvas8.webp, frames.gif
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
+//   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
+//                                         a GIF or a VovU by FILE's suffix
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
 //                                         and reports the worst input lag and the frames shown
@@ -388,6 +390,14 @@ int make(const QString& dir)
         && writeManyFramesGif(dir + "/frames.gif", 4000, 2000);
     for (const char* name : {"huge.png", "canvas.webp", "canvas7.webp", "canvas8.webp", "frames.gif"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
+int makeCanvas(const QString& path, int side, int frames)
+{
+    const bool ok = path.endsWith(QLatin1String(".gif")) ? writeManyFramesGif(path, side, frames)
+                                                         : writeHugeCanvasWebp(path, side, frames);
+    out << path << ": " << QFileInfo(path).size() << " bytes\n";
     return ok ? 0 : 1;
 }
 
@@ -803,6 +813,8 @@ int main(int argc, char** argv)
         result = make(target);
     else if (command == "make-hostile")
         result = makeHostile(target);
+    else if (command == "make-canvas")
+        result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
