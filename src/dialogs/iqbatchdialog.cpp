@@ -193,7 +193,7 @@ void IQBatchDialog::setFiles(const QStringList& files)
         if (refusal.isEmpty())
             refusal = IQBatchSourceCheck::beforeReading(reader, frameCounts.last());
         if (!size.isValid() && refusal.isEmpty())
-            size = IQDocumentInfo(path).imageSize();
+            size = IQDocumentInfo::imageSize(path);
         if (refusal.isEmpty() && size.isEmpty())
             refusal = IQBatchSourceCheck::unreadableText();
         refusals.append(refusal);
