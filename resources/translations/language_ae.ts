@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>تالف: جزء من الصورة مفقود</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>الملف تالف: جزء من الصورة مفقود.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>فشلت إعادة التسمية.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -742,6 +738,83 @@
     <message>
         <source>Photo</source>
         <translation>صورة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>لم تنقطع أي عملية إعادة تسمية.</numerusform>
+            <numerusform>انقطعت عملية إعادة تسمية واحدة.</numerusform>
+            <numerusform>انقطعت عمليتا إعادة تسمية.</numerusform>
+            <numerusform>انقطعت %n عمليات إعادة تسمية.</numerusform>
+            <numerusform>انقطعت %n عملية إعادة تسمية.</numerusform>
+            <numerusform>انقطعت %n عملية إعادة تسمية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>حصل %n ملف على اسمه الجديد.</numerusform>
+            <numerusform>حصل %n ملف على اسمه الجديد.</numerusform>
+            <numerusform>حصل %n ملفان على اسميهما الجديدين.</numerusform>
+            <numerusform>حصلت %n ملفات على أسمائها الجديدة.</numerusform>
+            <numerusform>حصل %n ملفًا على أسمائها الجديدة.</numerusform>
+            <numerusform>حصل %n ملف على أسمائها الجديدة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>استعاد %n ملف اسمه القديم.</numerusform>
+            <numerusform>استعاد %n ملف اسمه القديم.</numerusform>
+            <numerusform>استعاد %n ملفان اسميهما القديمين.</numerusform>
+            <numerusform>استعادت %n ملفات أسماءها القديمة.</numerusform>
+            <numerusform>استعاد %n ملفًا أسماءها القديمة.</numerusform>
+            <numerusform>استعاد %n ملف أسماءها القديمة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر نقل %n ملفين، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر نقل %n ملفات، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر نقل %n ملفًا، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>لم تُنحَّ أي سجلات جانبًا.</numerusform>
+            <numerusform>نُحّي سجل واحد جانبًا دون قراءته، لأنه لا يصف إعادة تسمية أجراها هذا البرنامج.</numerusform>
+            <numerusform>نُحّي سجلان جانبًا دون قراءتهما، لأنهما لا يصفان إعادة تسمية أجراها هذا البرنامج.</numerusform>
+            <numerusform>نُحّيت %n سجلات جانبًا دون قراءتها، لأنها لا تصف إعادة تسمية أجراها هذا البرنامج.</numerusform>
+            <numerusform>نُحّي %n سجلًا جانبًا دون قراءتها، لأنها لا تصف إعادة تسمية أجراها هذا البرنامج.</numerusform>
+            <numerusform>نُحّي %n سجل جانبًا دون قراءتها، لأنها لا تصف إعادة تسمية أجراها هذا البرنامج.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف.</numerusform>
+            <numerusform>تعذّر تغيير اسم ملف واحد.</numerusform>
+            <numerusform>تعذّر تغيير اسم ملفين.</numerusform>
+            <numerusform>تعذّر تغيير اسم %n ملفات.</numerusform>
+            <numerusform>تعذّر تغيير اسم %n ملفًا.</numerusform>
+            <numerusform>تعذّر تغيير اسم %n ملف.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>لا يبقى أي منها باسم مخفي.</numerusform>
+            <numerusform>يبقى واحد منها باسم مخفي حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادته.</numerusform>
+            <numerusform>يبقى اثنان منها باسمين مخفيين حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادتهما.</numerusform>
+            <numerusform>تبقى %n منها بأسماء مخفية حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادتها.</numerusform>
+            <numerusform>يبقى %n منها بأسماء مخفية حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادتها.</numerusform>
+            <numerusform>يبقى %n منها بأسماء مخفية حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادتها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -853,6 +926,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>تعذّرت كتابة الملف بالكامل.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>تعذّر قفل الملف المؤقت: %1</translation>
     </message>
 </context>
 <context>

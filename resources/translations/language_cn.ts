@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>已損壞：圖片有一部分遺失</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>檔案已損壞：圖片有一部分遺失。</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>重新命名失敗。</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -722,6 +718,48 @@
     <message>
         <source>Photo</source>
         <translation>相片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>有 %n 次重新命名被中斷。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n 個檔案已取得新名稱。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n 個檔案已恢復原來的名稱。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個檔案無法移動，下次啟動或重新命名時會再試一次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n 份記錄未經讀取即被擱置，因為它們描述的不是本程式所做的重新命名。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n 個檔案無法重新命名。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>其中 %n 個仍以隱藏名稱保留，直到下次啟動或重新命名時再試著把它們放回去。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,6 +866,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>無法完整寫入檔案。</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>無法鎖定暫存檔：%1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>beskadiget: en del af billedet mangler</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Filen er beskadiget: en del af billedet mangler.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Omdøbningen mislykkedes.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n omdøbning blev afbrudt.</numerusform>
+            <numerusform>%n omdøbninger blev afbrudt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n fil fik sit nye navn.</numerusform>
+            <numerusform>%n filer fik deres nye navne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n fil fik sit gamle navn tilbage.</numerusform>
+            <numerusform>%n filer fik deres gamle navne tilbage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
+            <numerusform>%n filer kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n registrering blev lagt til side ulæst, da den ikke beskriver en omdøbning, som dette program har foretaget.</numerusform>
+            <numerusform>%n registreringer blev lagt til side ulæst, da de ikke beskriver en omdøbning, som dette program har foretaget.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n fil kunne ikke omdøbes.</numerusform>
+            <numerusform>%n filer kunne ikke omdøbes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n af dem bliver under et skjult navn, til næste start eller omdøbning prøver at flytte den tilbage.</numerusform>
+            <numerusform>%n af dem bliver under et skjult navn, til næste start eller omdøbning prøver at flytte dem tilbage.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Filen kunne ikke skrives helt.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Den midlertidige fil kan ikke låses: %1</translation>
     </message>
 </context>
 <context>

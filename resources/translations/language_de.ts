@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>beschädigt: ein Teil des Bildes fehlt</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Die Datei ist beschädigt: ein Teil des Bildes fehlt.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Umbenennen fehlgeschlagen.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n Umbenennung wurde abgebrochen.</numerusform>
+            <numerusform>%n Umbenennungen wurden abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren neuen Namen erhalten.</numerusform>
+            <numerusform>%n Dateien haben ihre neuen Namen erhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren alten Namen zurückerhalten.</numerusform>
+            <numerusform>%n Dateien haben ihre alten Namen zurückerhalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+            <numerusform>%n Dateien konnten nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n Aufzeichnung wurde ungelesen beiseitegelegt, da sie keine Umbenennung dieses Programms beschreibt.</numerusform>
+            <numerusform>%n Aufzeichnungen wurden ungelesen beiseitegelegt, da sie keine Umbenennung dieses Programms beschreiben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht umbenannt werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht umbenannt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n davon bleibt unter einem verborgenen Namen, bis der nächste Start oder die nächste Umbenennung sie erneut zurückzulegen versucht.</numerusform>
+            <numerusform>%n davon bleiben unter verborgenen Namen, bis der nächste Start oder die nächste Umbenennung sie erneut zurückzulegen versucht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Die temporäre Datei lässt sich nicht sperren: %1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>beschadigd: een deel van de afbeelding ontbreekt</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Het bestand is beschadigd: een deel van de afbeelding ontbreekt.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Naam wijzigen mislukt.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n hernoeming is onderbroken.</numerusform>
+            <numerusform>%n hernoemingen zijn onderbroken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n bestand heeft zijn nieuwe naam gekregen.</numerusform>
+            <numerusform>%n bestanden hebben hun nieuwe namen gekregen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n bestand heeft zijn oude naam terug.</numerusform>
+            <numerusform>%n bestanden hebben hun oude namen terug.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
+            <numerusform>%n bestanden konden niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n registratie is ongelezen opzijgezet, omdat die geen hernoeming van dit programma beschrijft.</numerusform>
+            <numerusform>%n registraties zijn ongelezen opzijgezet, omdat die geen hernoeming van dit programma beschrijven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden hernoemd.</numerusform>
+            <numerusform>%n bestanden konden niet worden hernoemd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n ervan blijft onder een verborgen naam tot de volgende start of hernoeming het opnieuw probeert terug te zetten.</numerusform>
+            <numerusform>%n ervan blijven onder een verborgen naam tot de volgende start of hernoeming ze opnieuw probeert terug te zetten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Het bestand kon niet volledig worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Het tijdelijke bestand kan niet worden vergrendeld: %1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>damaged: part of the picture is missing</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>The file is damaged: part of the picture is missing.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Rename failed.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n rename was cut short.</numerusform>
+            <numerusform>%n renames were cut short.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n file was given its new name.</numerusform>
+            <numerusform>%n files were given their new names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n file was given its old name back.</numerusform>
+            <numerusform>%n files were given their old names back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file could not be moved, and the next start or rename tries again.</numerusform>
+            <numerusform>%n files could not be moved, and the next start or rename tries again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n record was set aside unread, as it does not describe a rename this program made.</numerusform>
+            <numerusform>%n records were set aside unread, as they do not describe a rename this program made.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n file could not be renamed.</numerusform>
+            <numerusform>%n files could not be renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n of them stays under a hidden name until the next start or rename tries again to put it back.</numerusform>
+            <numerusform>%n of them stay under hidden names until the next start or rename tries again to put them back.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>The file could not be written completely.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>The temporary file cannot be locked: %1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>endommagé&#xa0;: une partie de l’image manque</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Le fichier est endommagé&#xa0;: une partie de l’image manque.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Échec du renommage.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n renommage a été interrompu.</numerusform>
+            <numerusform>%n renommages ont été interrompus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n fichier a reçu son nouveau nom.</numerusform>
+            <numerusform>%n fichiers ont reçu leurs nouveaux noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>%n fichiers ont retrouvé leurs anciens noms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être déplacé, et le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être déplacés, et le prochain démarrage ou renommage réessaiera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n enregistrement a été mis de côté sans être lu, car il ne décrit pas un renommage fait par ce programme.</numerusform>
+            <numerusform>%n enregistrements ont été mis de côté sans être lus, car ils ne décrivent pas un renommage fait par ce programme.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas pu être renommé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être renommés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux reste sous un nom caché jusqu&apos;à ce que le prochain démarrage ou renommage tente de le remettre en place.</numerusform>
+            <numerusform>%n d&apos;entre eux restent sous un nom caché jusqu&apos;à ce que le prochain démarrage ou renommage tente de les remettre en place.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Le fichier n&apos;a pas pu être écrit entièrement.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Le fichier temporaire ne peut pas être verrouillé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

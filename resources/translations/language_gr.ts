@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>κατεστραμμένο: λείπει μέρος της εικόνας</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Το αρχείο είναι κατεστραμμένο: λείπει μέρος της εικόνας.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Άκυρο</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Η μετονομασία απέτυχε.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Φωτογραφία</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n μετονομασία διακόπηκε.</numerusform>
+            <numerusform>%n μετονομασίες διακόπηκαν.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n αρχείο πήρε το νέο του όνομα.</numerusform>
+            <numerusform>%n αρχεία πήραν τα νέα τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n αρχείο πήρε πίσω το παλιό του όνομα.</numerusform>
+            <numerusform>%n αρχεία πήραν πίσω τα παλιά τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν ήταν δυνατό να μετακινηθεί, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+            <numerusform>%n αρχεία δεν ήταν δυνατό να μετακινηθούν, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n καταγραφή παραμερίστηκε χωρίς να διαβαστεί, επειδή δεν περιγράφει μετονομασία αυτού του προγράμματος.</numerusform>
+            <numerusform>%n καταγραφές παραμερίστηκαν χωρίς να διαβαστούν, επειδή δεν περιγράφουν μετονομασία αυτού του προγράμματος.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν ήταν δυνατό να μετονομαστεί.</numerusform>
+            <numerusform>%n αρχεία δεν ήταν δυνατό να μετονομαστούν.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n από αυτά μένει με κρυφό όνομα έως ότου η επόμενη εκκίνηση ή μετονομασία προσπαθήσει ξανά να το επαναφέρει.</numerusform>
+            <numerusform>%n από αυτά μένουν με κρυφό όνομα έως ότου η επόμενη εκκίνηση ή μετονομασία προσπαθήσει ξανά να τα επαναφέρει.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Δεν ήταν δυνατή η πλήρης εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Δεν είναι δυνατό να κλειδωθεί το προσωρινό αρχείο: %1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>danneggiato: manca una parte dell’immagine</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Il file è danneggiato: manca una parte dell’immagine.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Rinomina non riuscita.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n rinomina è stata interrotta.</numerusform>
+            <numerusform>%n rinomine sono state interrotte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n file ha ricevuto il nuovo nome.</numerusform>
+            <numerusform>%n file hanno ricevuto i nuovi nomi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n file ha riavuto il nome di prima.</numerusform>
+            <numerusform>%n file hanno riavuto i nomi di prima.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file non ha potuto essere spostato, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+            <numerusform>%n file non hanno potuto essere spostati, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n registrazione è stata messa da parte senza leggerla, perché non descrive una rinomina fatta da questo programma.</numerusform>
+            <numerusform>%n registrazioni sono state messe da parte senza leggerle, perché non descrivono una rinomina fatta da questo programma.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n file non ha potuto essere rinominato.</numerusform>
+            <numerusform>%n file non hanno potuto essere rinominati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n di essi resta con un nome nascosto finché il prossimo avvio o la prossima rinomina non riprova a rimetterlo a posto.</numerusform>
+            <numerusform>%n di essi restano con un nome nascosto finché il prossimo avvio o la prossima rinomina non riprova a rimetterli a posto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Non è stato possibile scrivere il file per intero.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Impossibile bloccare il file temporaneo: %1</translation>
     </message>
 </context>
 <context>

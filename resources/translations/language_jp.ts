@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>破損：画像の一部が欠けています</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>ファイルが破損しています：画像の一部が欠けています。</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>名前を変更できませんでした。</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -722,6 +718,48 @@
     <message>
         <source>Photo</source>
         <translation>写真</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n 件の名前の変更が中断されました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n 個のファイルに新しい名前が付きました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n 個のファイルが元の名前に戻りました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個のファイルを移動できず、次回の起動時または名前の変更時にもう一度試します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n 件の記録は、このプログラムによる名前の変更を記したものではないため、読まずに別にしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n 個のファイルの名前を変更できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>そのうち %n 個は、次回の起動時または名前の変更時に元に戻すまで、隠れた名前のままです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,6 +866,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>ファイルを完全に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>一時ファイルをロックできません：%1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>skadet: en del av bildet mangler</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Filen er skadet: en del av bildet mangler.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Kunne ikke gi nytt navn.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Bilde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n omdøping ble avbrutt.</numerusform>
+            <numerusform>%n omdøpinger ble avbrutt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n fil fikk sitt nye navn.</numerusform>
+            <numerusform>%n filer fikk sine nye navn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n fil fikk det gamle navnet sitt tilbake.</numerusform>
+            <numerusform>%n filer fikk de gamle navnene sine tilbake.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
+            <numerusform>%n filer kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n registrering ble lagt til side ulest, fordi den ikke beskriver en omdøping dette programmet har gjort.</numerusform>
+            <numerusform>%n registreringer ble lagt til side ulest, fordi de ikke beskriver en omdøping dette programmet har gjort.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n fil kunne ikke gis nytt navn.</numerusform>
+            <numerusform>%n filer kunne ikke gis nytt navn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n av dem blir værende under et skjult navn til neste oppstart eller omdøping prøver å legge den tilbake.</numerusform>
+            <numerusform>%n av dem blir værende under et skjult navn til neste oppstart eller omdøping prøver å legge dem tilbake.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Filen kunne ikke skrives helt.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Den midlertidige filen kan ikke låses: %1</translation>
     </message>
 </context>
 <context>

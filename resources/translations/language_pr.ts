@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>danificado: falta uma parte da imagem</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>O ficheiro está danificado: falta uma parte da imagem.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Falha ao mudar o nome.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Fotografia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n mudança de nome foi interrompida.</numerusform>
+            <numerusform>%n mudanças de nome foram interrompidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n ficheiro recebeu o novo nome.</numerusform>
+            <numerusform>%n ficheiros receberam os novos nomes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n ficheiro recuperou o nome antigo.</numerusform>
+            <numerusform>%n ficheiros recuperaram os nomes antigos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n ficheiro não pôde ser movido, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+            <numerusform>%n ficheiros não puderam ser movidos, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n registo foi posto de parte sem ser lido, porque não descreve uma mudança de nome feita por este programa.</numerusform>
+            <numerusform>%n registos foram postos de parte sem serem lidos, porque não descrevem uma mudança de nome feita por este programa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>Não foi possível mudar o nome de %n ficheiro.</numerusform>
+            <numerusform>Não foi possível mudar o nome de %n ficheiros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n deles fica com um nome oculto até o próximo arranque ou mudança de nome voltar a tentar repô-lo.</numerusform>
+            <numerusform>%n deles ficam com um nome oculto até o próximo arranque ou mudança de nome voltar a tentar repô-los.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Não foi possível escrever o ficheiro por completo.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Não é possível bloquear o ficheiro temporário: %1</translation>
     </message>
 </context>
 <context>

@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>повреждён: часть изображения отсутствует</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Файл повреждён: часть изображения отсутствует.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Не удалось переименовать.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -730,6 +726,62 @@
     <message>
         <source>Photo</source>
         <translation>Фото</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n переименование было прервано.</numerusform>
+            <numerusform>%n переименования были прерваны.</numerusform>
+            <numerusform>%n переименований были прерваны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n файл получил новое имя.</numerusform>
+            <numerusform>%n файла получили новые имена.</numerusform>
+            <numerusform>%n файлов получили новые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n файлу возвращено старое имя.</numerusform>
+            <numerusform>%n файлам возвращены старые имена.</numerusform>
+            <numerusform>%n файлам возвращены старые имена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n файл не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файла не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файлов не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n запись отложена непрочитанной: она не описывает переименование, сделанное этой программой.</numerusform>
+            <numerusform>%n записи отложены непрочитанными: они не описывают переименование, сделанное этой программой.</numerusform>
+            <numerusform>%n записей отложены непрочитанными: они не описывают переименование, сделанное этой программой.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n файл не удалось переименовать.</numerusform>
+            <numerusform>%n файла не удалось переименовать.</numerusform>
+            <numerusform>%n файлов не удалось переименовать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n из них остаётся под скрытым именем, пока следующий запуск или переименование не попробует вернуть его.</numerusform>
+            <numerusform>%n из них остаются под скрытыми именами, пока следующий запуск или переименование не попробует вернуть их.</numerusform>
+            <numerusform>%n из них остаются под скрытыми именами, пока следующий запуск или переименование не попробует вернуть их.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -838,6 +890,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Не удалось полностью записать файл.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Не удаётся заблокировать временный файл: %1</translation>
     </message>
 </context>
 <context>

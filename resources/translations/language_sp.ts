@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>dañado: falta una parte de la imagen</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>El archivo está dañado: falta una parte de la imagen.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>No se pudo cambiar el nombre.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>Se interrumpió %n cambio de nombre.</numerusform>
+            <numerusform>Se interrumpieron %n cambios de nombre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n archivo recibió su nombre nuevo.</numerusform>
+            <numerusform>%n archivos recibieron sus nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n archivo recuperó su nombre anterior.</numerusform>
+            <numerusform>%n archivos recuperaron sus nombres anteriores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n archivo no se ha podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+            <numerusform>%n archivos no se han podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>Se apartó sin leer %n registro, porque no describe un cambio de nombre hecho por este programa.</numerusform>
+            <numerusform>Se apartaron sin leer %n registros, porque no describen un cambio de nombre hecho por este programa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>No se ha podido cambiar el nombre de %n archivo.</numerusform>
+            <numerusform>No se ha podido cambiar el nombre de %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n de ellos queda con un nombre oculto hasta que el próximo inicio o cambio de nombre intente devolverlo a su sitio.</numerusform>
+            <numerusform>%n de ellos quedan con un nombre oculto hasta que el próximo inicio o cambio de nombre intente devolverlos a su sitio.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>No se pudo escribir el archivo por completo.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>No se puede bloquear el archivo temporal: %1</translation>
     </message>
 </context>
 <context>

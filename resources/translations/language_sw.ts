@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>skadad: en del av bilden saknas</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Filen är skadad: en del av bilden saknas.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Det gick inte att byta namn.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -726,6 +722,55 @@
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n namnbyte avbröts.</numerusform>
+            <numerusform>%n namnbyten avbröts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n fil fick sitt nya namn.</numerusform>
+            <numerusform>%n filer fick sina nya namn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n fil fick tillbaka sitt gamla namn.</numerusform>
+            <numerusform>%n filer fick tillbaka sina gamla namn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
+            <numerusform>%n filer kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n post lades åt sidan oläst, eftersom den inte beskriver ett namnbyte som det här programmet har gjort.</numerusform>
+            <numerusform>%n poster lades åt sidan olästa, eftersom de inte beskriver ett namnbyte som det här programmet har gjort.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n fil kunde inte byta namn.</numerusform>
+            <numerusform>%n filer kunde inte byta namn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>%n av dem ligger kvar under ett dolt namn tills nästa start eller namnbyte försöker lägga tillbaka den.</numerusform>
+            <numerusform>%n av dem ligger kvar under dolda namn tills nästa start eller namnbyte försöker lägga tillbaka dem.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,6 +878,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Filen kunde inte skrivas helt.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Den tillfälliga filen kan inte låsas: %1</translation>
     </message>
 </context>
 <context>

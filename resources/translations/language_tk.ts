@@ -398,8 +398,8 @@
 <context>
     <name>IQDecodeDamage</name>
     <message>
-        <source>damaged: part of the picture is missing</source>
-        <translation>hasarlı: resmin bir kısmı eksik</translation>
+        <source>The file is damaged: part of the picture is missing.</source>
+        <translation>Dosya hasarlı: resmin bir kısmı eksik.</translation>
     </message>
 </context>
 <context>
@@ -659,10 +659,6 @@
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
-    <message>
-        <source>Rename failed.</source>
-        <translation>Yeniden adlandırılamadı.</translation>
-    </message>
     <message numerus="yes">
         <source>%n Photo(s)</source>
         <translation>
@@ -722,6 +718,48 @@
     <message>
         <source>Photo</source>
         <translation>Fotoğraf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n renames were cut short.</source>
+        <translation>
+            <numerusform>%n yeniden adlandırma yarıda kaldı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their new names.</source>
+        <translation>
+            <numerusform>%n dosya yeni adını aldı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were given their old names back.</source>
+        <translation>
+            <numerusform>%n dosya eski adına geri döndü.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n dosya taşınamadı; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
+        <translation>
+            <numerusform>%n kayıt okunmadan bir kenara kondu; bu programın yaptığı bir yeniden adlandırmayı anlatmıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be renamed.</source>
+        <translation>
+            <numerusform>%n dosya yeniden adlandırılamadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
+        <translation>
+            <numerusform>Bunlardan %n tanesi, bir sonraki başlatma ya da yeniden adlandırma onları yerine koymayı yeniden deneyene kadar gizli bir adla kalır.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -828,6 +866,10 @@
     <message>
         <source>The file could not be written completely.</source>
         <translation>Dosya tamamen yazılamadı.</translation>
+    </message>
+    <message>
+        <source>The temporary file cannot be locked: %1</source>
+        <translation>Geçici dosya kilitlenemiyor: %1</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -69,6 +70,48 @@ QString recoveryText(const IQRenameRecovery::Report& report)
     }
     return IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, as it does not "
                                    "describe a rename this program made.");
+}
+
+// One box for every journal found at once: one report is told as above,
+// several in a sentence per outcome with their files added up.
+QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
+{
+    if (reports.size() == 1)
+        return recoveryText(reports.first());
+    int finished = 0;
+    int undone = 0;
+    int stuck = 0;
+    int setAside = 0;
+    for (const IQRenameRecovery::Report& report : reports) {
+        switch (report.outcome) {
+        case IQRenameRecovery::Outcome::Finished:
+            finished += int(report.files.size());
+            break;
+        case IQRenameRecovery::Outcome::Undone:
+            undone += int(report.files.size());
+            break;
+        case IQRenameRecovery::Outcome::Incomplete:
+            stuck += int(report.stuck.size());
+            break;
+        case IQRenameRecovery::Outcome::SetAside:
+            ++setAside;
+            break;
+        }
+    }
+    QStringList sentences{IQImageBrowserFrame::tr("%n renames were cut short.", "", int(reports.size()))};
+    if (finished > 0)
+        sentences << IQImageBrowserFrame::tr("%n file(s) were given their new names.", "", finished);
+    if (undone > 0)
+        sentences << IQImageBrowserFrame::tr("%n file(s) were given their old names back.", "", undone);
+    if (stuck > 0)
+        sentences << IQImageBrowserFrame::tr("%n file(s) could not be moved, and the next start or rename tries "
+                                             "again.",
+                                             "", stuck);
+    if (setAside > 0)
+        sentences << IQImageBrowserFrame::tr("%n record(s) were set aside unread, as they do not describe a rename "
+                                             "this program made.",
+                                             "", setAside);
+    return sentences.join(QLatin1Char(' '));
 }
 
 const char* const toolButtonStyle =
@@ -221,11 +264,12 @@ void IQImageBrowserFrame::runRenameWorker(IQWorkerProgress* progress, IQRenameTh
     progress->run(worker, [worker] { worker->stop(); });
 }
 
-void IQImageBrowserFrame::showRenameFailure(const QString& text)
+void IQImageBrowserFrame::showRenameFailure(const QString& text, const QString& details)
 {
     // Plain text: Linux paths may hold '<' and '>'.
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(details);
     box.exec();
 }
 
@@ -260,7 +304,8 @@ void IQImageBrowserFrame::on_batchRenameButn_clicked()
     connect(worker, &IQRenameThread::renameRefused, this, [this](const QString& reason) {
         showRenameFailure(tr("No file was renamed: the plan that lets a rename cut short be finished or undone could "
                              "not be saved in %1 (%2).")
-                              .arg(QDir::toNativeSeparators(IQRenameJournal::folder()), reason));
+                              .arg(QDir::toNativeSeparators(IQRenameJournal::folder()), reason),
+                          QString());
     });
     runRenameWorker(&progress, worker);
 }
@@ -274,15 +319,22 @@ void IQImageBrowserFrame::recoverInterruptedRename()
 
 void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
 {
+    if (reports.isEmpty())
+        return;
+    QHash<QString, QString> moves;
+    QStringList details;
+    bool warning = false;
     for (const IQRenameRecovery::Report& report : std::as_const(reports)) {
-        QHash<QString, QString> moves;
         for (const RenameResult& file : report.files)
             moves.insert(file.source, file.target);
-        renameFiles(moves);
-        const bool warning = report.outcome == IQRenameRecovery::Outcome::Incomplete
+        const QString lines = recoveryDetails(report);
+        if (!lines.isEmpty())
+            details << lines;
+        warning = warning || report.outcome == IQRenameRecovery::Outcome::Incomplete
             || report.outcome == IQRenameRecovery::Outcome::SetAside;
-        showRenameRecovery(recoveryText(report), recoveryDetails(report), warning);
     }
+    renameFiles(moves);
+    showRenameRecovery(recoveryText(reports), details.join(QLatin1Char('\n')), warning);
 }
 
 void IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning)
@@ -296,13 +348,21 @@ void IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString&
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
 {
-    QString failures;
+    QStringList failures;
+    int hidden = 0;
     QHash<QString, QString> moves;
     for (const RenameResult& result : std::as_const(resultList)) {
-        if (!result.success)
-            failures += result.source + QLatin1Char('\n');
-        else if (result.mode == 0)
+        if (!result.success) {
+            // Left under its temporary name: the journal brings it back later.
+            if (result.mode == 0 && IQRenameJournal::isTemporaryName(QFileInfo(result.target).fileName())) {
+                failures << tr("%1 is still hidden as %2").arg(result.source, result.target);
+                ++hidden;
+            } else {
+                failures << result.source;
+            }
+        } else if (result.mode == 0) {
             moves.insert(result.source, result.target);
+        }
     }
     renameFiles(moves);
     // The panel shows the first selected file; when that one was renamed its
@@ -313,6 +373,14 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
         if (!first.isEmpty() && moves.values().contains(first))
             fileInfo->setFile(first);
     }
-    if (!failures.isEmpty())
-        showRenameFailure(failures + tr("Rename failed."));
+    if (failures.isEmpty())
+        return;
+    // A sentence, and the files behind "Show Details": thousands of lines
+    // would make the box taller than the screen.
+    QString text = tr("%n file(s) could not be renamed.", "", int(failures.size()));
+    if (hidden > 0)
+        text += QLatin1Char(' ')
+            + tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
+                 "", hidden);
+    showRenameFailure(text, failures.join(QLatin1Char('\n')));
 }

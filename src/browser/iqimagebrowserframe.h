@@ -65,8 +65,10 @@ protected:
     virtual int execRenameDialog(IQBatchRenameDialog* dialog);
     // Runs the rename worker behind its progress dialog until it has finished.
     virtual void runRenameWorker(IQWorkerProgress* progress, IQRenameThread* worker);
-    virtual void showRenameFailure(const QString& text);
-    // One sentence, and the files one a line behind "Show Details".
+    // A sentence, and the files one a line behind "Show Details".
+    virtual void showRenameFailure(const QString& text, const QString& details);
+    // One box for every journal found at once: a sentence, and the files one
+    // a line behind "Show Details".
     virtual void showRenameRecovery(const QString& text, const QString& details, bool warning);
 
 private:

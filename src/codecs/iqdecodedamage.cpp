@@ -46,7 +46,7 @@ void IQDecodeDamage::report()
 
 QString IQDecodeDamage::text()
 {
-    return tr("damaged: part of the picture is missing");
+    return tr("The file is damaged: part of the picture is missing.");
 }
 
 QImage IQDecodeDamage::readWhole(QImageReader& reader)

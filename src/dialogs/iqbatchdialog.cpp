@@ -18,14 +18,18 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <functional>
 
@@ -55,6 +59,39 @@ protected:
 
 private:
     std::function<void()> resized;
+};
+
+// A cell whose text its column cuts shows all of it in its tool tip (a
+// long forecast name, a large size); a cell with a tip of its own keeps it.
+class WholeTextTipDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.data(Qt::ToolTipRole).toString().isEmpty())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!isCut(item)) {
+            QToolTip::hideText();
+            return false;
+        }
+        QToolTip::showText(event->globalPos(), plainToolTip(item.text), view->viewport(), option.rect);
+        return true;
+    }
+
+private:
+    // As the style lays out the text: its rectangle less the margins it keeps.
+    static bool isCut(const QStyleOptionViewItem& item)
+    {
+        const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        return item.fontMetrics.horizontalAdvance(item.text) > text.width() - 2 * margin;
+    }
 };
 
 } // namespace
@@ -108,6 +145,7 @@ void IQBatchDialog::initWidgets()
 
     model = new QStandardItemModel(0, 3, this);
     ui->tableView->setModel(model);
+    ui->tableView->setItemDelegate(new WholeTextTipDelegate(ui->tableView));
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableView->setAutoScroll(true);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);

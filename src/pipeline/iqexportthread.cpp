@@ -287,9 +287,10 @@ bool IQExportThread::exportAnimation(QString& path)
     if (count <= 1 && IQWebpSavingHelper::writesStill(first)) {
         const bool written
             = IQWebpSavingHelper::writeStill(std::move(first), path, options.webpQuality, false, &writeFailure, stopped);
+        // In place is written, whenever a stop comes.
         if (written)
             emit saving(1);
-        return written && !stopped();
+        return written;
     }
     IQWebpSavingHelper writer;
     writer.setStopCheck(stopped);

@@ -3,6 +3,7 @@
 #include "pipeline/gifenc/iqgifenc.h"
 #include "pipeline/iqoutputfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtGlobal>
 
@@ -77,10 +78,31 @@ bool IQGifSkiSavingHelper::begin(int width, int height, const QString& path, int
     failure.clear();
     if (stopCheck)
         gifski_set_abort_check(handle, stopAsked, &stopCheck);
-    // The temporary name is ours, so that a leftover of a killed writer is known.
+    // The temporary file is made and locked here: it is ours from its first
+    // moment until it is in place, and a leftover of a killed writer is known.
+    QString written;
+    bool unlockable = false;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 20 && (error == EEXIST || error == EAGAIN); ++attempt) {
+        written = IQOutputFile::temporaryPath(path);
+        error = temporary.create(written, 0666, &unlockable);
+    }
+    if (error != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(error));
+        failure = unlockable ? QCoreApplication::translate("IQOutputFile", "The temporary file cannot be locked: %1")
+                                   .arg(why)
+                             : why;
+        gifski_abort(handle);
+        handle = nullptr;
+        return false;
+    }
     const int result = gifski_set_file_output_via(handle, QFile::encodeName(path).constData(),
-                                                  QFile::encodeName(IQOutputFile::temporaryPath(path)).constData());
+                                                  QFile::encodeName(written).constData(), temporary.descriptor());
     failure = encoderFailure(result, errno);
+    if (result != GIFSKI_OK) {
+        QFile::remove(written);
+        temporary.release();
+    }
     return result == GIFSKI_OK;
 }
 
@@ -120,6 +142,7 @@ bool IQGifSkiSavingHelper::finish()
     const int result = gifski_finish(handle);
     failure = encoderFailure(result, errno);
     handle = nullptr;
+    temporary.release();
     frameIndex = 0;
     return result == GIFSKI_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/iqsavingheler.h"
+#include "pipeline/iqwriterlock.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ private:
     IQGifSkiSavingHelper& operator=(const IQGifSkiSavingHelper&) = delete;
 
     gifski* handle = nullptr;
+    // The temporary file's lock, held from begin until the encoder is done.
+    IQWriterLock temporary;
     int width = 0;
     int height = 0;
     int frameIndex = 0;

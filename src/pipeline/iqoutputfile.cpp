@@ -1,18 +1,14 @@
 #include "pipeline/iqoutputfile.h"
 
-#include "pipeline/iqwriterlock.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -46,24 +42,6 @@ QString replacedPath(const QString& target)
     return target;
 }
 
-// The temporary names this process has given out: one that carries its
-// process id but is not among them was left by an earlier process of that id.
-std::mutex givenOutGuard;
-QSet<size_t> givenOut;
-
-// By name alone: a folder may be spelled more than one way.
-void giveOut(const QString& name)
-{
-    const std::lock_guard<std::mutex> lock(givenOutGuard);
-    givenOut.insert(qHash(name));
-}
-
-bool wasGivenOut(const QString& name)
-{
-    const std::lock_guard<std::mutex> lock(givenOutGuard);
-    return givenOut.contains(qHash(name));
-}
-
 // Renames written onto path, a file that is no link, with the permissions of the file it replaces.
 bool replaceWith(const QString& written, const QString& path, QString* reason)
 {
@@ -95,17 +73,32 @@ bool IQOutputFile::begin()
     failure.clear();
     writeFailed = false;
     committed = false;
+    written.clear();
     for (int attempt = 0; attempt < 20; ++attempt) {
-        setFileName(temporaryPath(targetPath));
-        // Unbuffered: every write reaches the system at once and is checked here.
-        if (open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        const QString path = temporaryPath(targetPath);
+        bool unlockable = false;
+        const int error = lock.create(path, 0666, &unlockable);
+        if (error == EEXIST || error == EAGAIN)
+            continue; // another writer drew the same name, or a cleaner took it
+        if (error != 0) {
+            // Owned by nobody, it could be removed under the writer's hands.
+            fail(unlockable ? QCoreApplication::translate("IQOutputFile", "The temporary file cannot be locked: %1")
+                                  .arg(systemReason(error))
+                            : systemReason(error));
+            return false;
+        }
+        written = path;
+        // Unbuffered: every write reaches the system at once and is checked
+        // here. Through the locked descriptor itself, which stays open, and
+        // the lock with it, until the file is in place or removed: where the
+        // system keeps such locks per process, closing another descriptor of
+        // the file would let go of it.
+        if (open(lock.descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
             return true;
-        if (QFileInfo::exists(fileName()))
-            continue; // another writer drew the same name
-        break;
+        fail(errorString());
+        return false;
     }
-    fail(errorString());
-    setFileName(QString());
+    fail(systemReason(EEXIST));
     return false;
 }
 
@@ -155,11 +148,12 @@ bool IQOutputFile::commit()
         return false;
     }
     QString why;
-    if (!replaceWith(fileName(), targetPath, &why)) {
+    if (!replaceWith(written, targetPath, &why)) {
         fail(why);
         return false;
     }
     committed = true;
+    lock.release();
     failure.clear();
     return true;
 }
@@ -168,8 +162,9 @@ void IQOutputFile::discard()
 {
     if (isOpen())
         close();
-    if (!fileName().isEmpty() && !committed)
-        QFile::remove(fileName());
+    if (!written.isEmpty() && !committed)
+        QFile::remove(written);
+    lock.release();
 }
 
 QString IQOutputFile::reason() const
@@ -206,9 +201,6 @@ QString IQOutputFile::temporaryPath(const QString& target)
     QString name = QLatin1Char('.') + info.fileName() + tail;
     if (QFile::encodeName(name).size() > kMaximumNameBytes)
         name = tail;
-    // Held before the first name is given out, so the file is never unowned.
-    IQWriterLock::hold();
-    giveOut(name);
     return info.absolutePath() + QLatin1Char('/') + name;
 }
 
@@ -233,19 +225,15 @@ int IQOutputFile::removeStaleTemporaries(const QString& folder)
     int removed = 0;
     const QStringList names = dir.entryList({QLatin1String("*") + kTemporarySuffix},
                                             QDir::Files | QDir::Hidden | QDir::System);
-    const qint64 ownPid = QCoreApplication::applicationPid();
     for (const QString& name : names) {
-        qint64 pid = 0;
-        if (!isTemporaryName(name, &pid))
+        if (!isTemporaryName(name))
             continue;
         // Another user's writer holds its lock where this one cannot look.
         struct stat status;
-        if (::lstat(QFile::encodeName(dir.absoluteFilePath(name)).constData(), &status) != 0
-            || status.st_uid != ::geteuid())
+        const QString path = dir.absoluteFilePath(name);
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || status.st_uid != ::geteuid())
             continue;
-        if (pid == ownPid ? wasGivenOut(name) : IQWriterLock::heldByOther(pid))
-            continue;
-        if (dir.remove(name))
+        if (IQWriterLock::removeIfUnowned(path))
             ++removed;
     }
     return removed;

@@ -5,13 +5,15 @@
 
 #include <functional>
 
+#include "pipeline/iqwriterlock.h"
+
 // A file written under a temporary name beside its target and put in place
 // only once every byte has reached the disk. A short write, a full disk or a
 // failed sync leaves the target as it was, removes the temporary file and
-// keeps the reason. Temporary names are recognisable and carry the writer's
-// process id, so that what a killed writer left behind can be told apart from
-// a file another writer is still writing: a writer owns its names while it
-// holds its lock (IQWriterLock).
+// keeps the reason. Temporary names are recognisable, so that what a killed
+// writer left behind can be found; a writer owns its temporary file while it
+// holds the lock on it (IQWriterLock), from its creation until it is in place
+// or removed.
 class IQOutputFile : public QFile
 {
 public:
@@ -19,12 +21,15 @@ public:
     // Removes the temporary file unless it was committed.
     ~IQOutputFile() override;
 
-    // Creates the temporary file for writing.
+    // Creates the temporary file for writing, locked; false, with the
+    // reason, when it cannot be created or locked.
     bool begin();
     // Checks every write, syncs, closes and renames onto the target.
     bool commit();
     // Drops what was written; the target stays as it was.
     void discard();
+    // The temporary file being written, from begin on.
+    QString writtenPath() const { return written; }
 
     // Why the last step failed, in the system's words; empty after success
     // and after a stop.
@@ -44,9 +49,9 @@ public:
     static QString temporaryPath(const QString& target);
     // Whether fileName is one of our temporary names; pid gets its writer's process id.
     static bool isTemporaryName(const QString& fileName, qint64* pid = nullptr);
-    // Removes from folder the temporary files no live writer owns (the lock
-    // of their process id is free, or the id is this process's and the name
-    // is not one it gave out); another user's files stay. Returns how many.
+    // Removes from folder the temporary files no live writer owns: those
+    // whose lock can be taken at once; another user's files stay. Returns
+    // how many.
     static int removeStaleTemporaries(const QString& folder);
 
 protected:
@@ -56,6 +61,8 @@ private:
     void fail(const QString& why);
 
     QString targetPath;
+    QString written;
+    IQWriterLock lock;
     QString failure;
     std::function<bool()> stopCheck;
     bool writeFailed = false;

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "pipeline/iqoutputfile.h"
+#include "pipeline/iqwriterlock.h"
 
 namespace {
 
@@ -227,6 +228,13 @@ QString IQRenameJournal::temporaryName(const QString& sourceName, int n)
     return n > 0 ? name + QString::number(n) : name;
 }
 
+bool IQRenameJournal::isTemporaryName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.renaming([1-9][0-9]{0,5})?$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(fileName).hasMatch();
+}
+
 IQRenameJournal::~IQRenameJournal()
 {
     release();
@@ -268,16 +276,22 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
     // Through a temporary file, locked, synced, then renamed: a crash leaves
     // either the whole plan or none, and it is never seen unlocked.
     const qint64 pid = QCoreApplication::applicationPid();
-    const QByteArray written = QFile::encodeName(IQOutputFile::temporaryPath(journalPath(pid, 1)));
-    const int file = ::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) {
+    IQWriterLock lock;
+    QString writtenPath;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 20 && (error == EEXIST || error == EAGAIN); ++attempt) {
+        writtenPath = IQOutputFile::temporaryPath(journalPath(pid, 1));
+        error = lock.create(writtenPath, 0600);
+    }
+    if (error != 0) {
         if (reason)
-            *reason = systemReason(errno);
+            *reason = systemReason(error);
         return false;
     }
+    const QByteArray written = QFile::encodeName(writtenPath);
+    const int file = lock.descriptor();
     QString placed;
-    int error = 0;
-    if (::flock(file, LOCK_EX | LOCK_NB) != 0 || !writeWhole(file, bytes) || ::fsync(file) != 0) {
+    if (!writeWhole(file, bytes) || ::fsync(file) != 0) {
         error = errno;
     } else if (!path.isEmpty()) {
         // This journal's new plan, over its old one.
@@ -300,14 +314,14 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
     }
     if (placed.isEmpty()) {
         ::unlink(written.constData());
-        ::close(file);
         if (reason)
             *reason = systemReason(error ? error : EEXIST);
         return false;
     }
     release();
     path = placed;
-    descriptor = file;
+    // The lock goes on with the journal under its own name.
+    descriptor = lock.take();
     setHeldHere(path, true);
     return true;
 }

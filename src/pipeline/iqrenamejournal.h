@@ -48,6 +48,8 @@ public:
     // The temporary name the first step gives source, with n > 0 when the
     // plain one is taken.
     static QString temporaryName(const QString& sourceName, int n = 0);
+    // Whether fileName is a temporary name the first step gives some file.
+    static bool isTemporaryName(const QString& fileName);
 
     IQRenameJournal() = default;
     // Lets go of the journal: unless cleared, it stays to be recovered.

@@ -101,17 +101,27 @@ bool namesOnlyFiles(const QList<Step>& steps)
     return true;
 }
 
-// Moves an entry to a name nothing holds; never replaces a file.
+// The rename keeps each folder as the system resolves it: one spelled
+// through a link, or otherwise not in that form, is not one it wrote. A
+// folder not there now (a drive not mounted) is looked at again next time.
+bool foldersAsRecorded(const QList<Step>& steps)
+{
+    QSet<QString> seen;
+    for (const Step& step : steps) {
+        const QString folder = QFileInfo(step.source).path();
+        if (seen.contains(folder))
+            continue;
+        seen.insert(folder);
+        const QString resolved = QFileInfo(folder).canonicalFilePath();
+        if (!resolved.isEmpty() && resolved != folder)
+            return false;
+    }
+    return true;
+}
+
 bool moveEntry(const QString& from, const QString& to)
 {
-    const QByteArray fromName = QFile::encodeName(from);
-    const QByteArray toName = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    // File systems without the flag: look, then move.
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    return !entryAt(to).exists && std::rename(fromName.constData(), toName.constData()) == 0;
+    return IQRenameRecovery::move(from, to) == 0;
 }
 
 // Whether every file not at its destination yet can get there: the name is
@@ -209,6 +219,21 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
     return report;
 }
 
+int IQRenameRecovery::move(const QString& from, const QString& to)
+{
+    const QByteArray fromName = QFile::encodeName(from);
+    const QByteArray toName = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // File systems without the flag: look, then move.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    const Entry there = entryAt(to);
+    if (there.exists)
+        return there.unknown ? errno : EEXIST;
+    return std::rename(fromName.constData(), toName.constData()) == 0 ? 0 : errno;
+}
+
 QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
 {
     // The start of the program and a rename may both look at once; another
@@ -217,7 +242,7 @@ QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
     const QMutexLocker lock(&oneAtATime);
     QList<Report> reports;
     for (const IQRenameJournal::Left& journal : IQRenameJournal::leftBehind()) {
-        if (!journal.trusted || !namesOnlyFiles(journal.steps)) {
+        if (!journal.trusted || !foldersAsRecorded(journal.steps) || !namesOnlyFiles(journal.steps)) {
             Report report;
             report.outcome = Outcome::SetAside;
             report.journal = IQRenameJournal::setAside(journal.file);

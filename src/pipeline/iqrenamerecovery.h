@@ -43,4 +43,9 @@ public:
 
     // The same for one plan.
     static Report recover(const QList<IQRenameJournal::Step>& steps);
+
+    // Moves an entry within its folder to a name nothing holds, by rename
+    // alone: never onto a file, never by copying. 0, or the system's error
+    // (EEXIST when the name is taken).
+    static int move(const QString& from, const QString& to);
 };

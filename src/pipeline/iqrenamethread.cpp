@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 #include "pipeline/iqoutputformat.h"
@@ -93,14 +94,19 @@ QList<int> planSteps(const QStringList& files, const QStringList& targets, QList
 }
 
 // Back to the file's own name; when another file took it meanwhile, to the
-// next free name after it. Returns where the file is now.
+// next free name after it, and only then: any other error (a folder made
+// read-only, a full disk) would meet every numbered name too. Returns where
+// the file is now.
 QString moveBack(const QString& temporary, const QString& source)
 {
     const QFileInfo info(source);
     for (int n = 0; n < 10000; ++n) {
         const QString path = info.absolutePath() + QLatin1Char('/') + steppedFileName(info.fileName(), n);
-        if (!QFileInfo::exists(path) && QFile::rename(temporary, path))
+        const int error = IQRenameRecovery::move(temporary, path);
+        if (error == 0)
             return path;
+        if (error != EEXIST)
+            break;
     }
     return temporary;
 }
@@ -195,26 +201,42 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     }
     reached(Stage::Planned, -1);
 
+    // A move fails for good (a folder made read-only, a full disk, a share
+    // gone) on every file alike: once one has, no file moves on, each hidden
+    // one is tried once on its way back, and the journal keeps the rest.
+    int lastingError = 0;
+    const auto failedForGood = [&](int error) {
+        if (error != 0 && error != EEXIST && lastingError == 0)
+            lastingError = error;
+        return lastingError != 0;
+    };
+
     // First step: every file that changes its name goes to a temporary one.
-    QList<bool> hidden;
-    for (int i = 0; i < files.size(); ++i) {
+    QList<bool> hidden(files.size(), false);
+    for (int i = 0; i < files.size() && !stopRequested; ++i) {
         const int step = stepOf.at(i);
-        hidden << (step >= 0 && QFile::rename(steps.at(step).source, steps.at(step).temporary));
-        if (hidden.last())
+        if (step < 0)
+            continue;
+        const int error = IQRenameRecovery::move(steps.at(step).source, steps.at(step).temporary);
+        hidden[i] = error == 0;
+        if (hidden.at(i))
             reached(Stage::Temporary, i);
+        if (failedForGood(error))
+            break;
     }
 
     QList<RenameResult> results;
     // The files that could go neither on nor back.
     QList<IQRenameJournal::Step> stillHidden;
     int i = 0;
-    for (; i < files.size() && !stopRequested; ++i) {
+    for (; i < files.size() && !stopRequested && lastingError == 0; ++i) {
         RenameResult result = beginFile(i, targets);
         const int step = stepOf.at(i);
         if (hidden.at(i)) {
-            // Qt refuses to rename onto an existing file.
-            result.success = QFile::rename(steps.at(step).temporary, steps.at(step).target);
+            const int error = IQRenameRecovery::move(steps.at(step).temporary, steps.at(step).target);
+            result.success = error == 0;
             if (!result.success) {
+                failedForGood(error);
                 const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
                 if (now != steps.at(step).source)
                     result.target = inFolderOf(files.at(i), now);
@@ -227,20 +249,41 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         }
         results.append(result);
     }
-    // Stopped: the files not handled go back to their names.
+
+    // The files not handled go back to their names: after a stop each one, a
+    // stop that comes while they go back (after a failure) ends it before
+    // the next. Those left hidden stay in the journal.
+    const bool stoppedBefore = stopRequested;
     for (; i < files.size(); ++i) {
-        if (!hidden.at(i))
+        RenameResult result;
+        result.source = files.at(i);
+        result.target = files.at(i);
+        result.mode = mode;
+        const int step = stepOf.at(i);
+        if (!hidden.at(i)) {
+            // After a failure each file is told of, unchanged: a success only
+            // where its name was to stay. After a stop, nothing.
+            if (lastingError != 0) {
+                result.success = step < 0 && !targets.at(i).isEmpty()
+                    && entryPath(targets.at(i)) == entryPath(files.at(i)) && QFileInfo::exists(files.at(i));
+                results.append(result);
+            }
             continue;
-        const IQRenameJournal::Step& step = steps.at(stepOf.at(i));
-        const QString now = moveBack(step.temporary, step.source);
-        if (now == step.temporary)
-            stillHidden.append(step);
-        if (now != step.source) {
-            // Its name was given to another file: say where it is.
-            RenameResult result;
-            result.source = files.at(i);
+        }
+        if (!stoppedBefore && stopRequested) {
+            stillHidden.append(steps.at(step));
+            result.target = inFolderOf(files.at(i), steps.at(step).temporary);
+            results.append(result);
+            continue;
+        }
+        const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
+        reached(Stage::Back, i);
+        if (now == steps.at(step).temporary)
+            stillHidden.append(steps.at(step));
+        // Told when it is not back under its name (another file took it, or
+        // it is still hidden) or when a failure kept it from its new one.
+        if (now != steps.at(step).source || lastingError != 0) {
             result.target = inFolderOf(files.at(i), now);
-            result.mode = mode;
             results.append(result);
         }
     }

@@ -18,6 +18,8 @@
 // Renaming goes in two steps, every file first to a temporary name in its
 // folder and then to its new one, so a name that only another file of the
 // batch holds is free; a file whose second step fails goes back to its name.
+// Files move by rename alone, never by copying, and only a taken name is
+// stepped past: any other failure ends the moving on at once.
 // The plan is saved first, so a crash in between can be finished or undone
 // (IQRenameRecovery); without a saved plan no file moves. A file that can go
 // neither on nor back keeps the plan for the next start or rename.
@@ -30,6 +32,7 @@ public:
         Planned,   // the plan is saved, no file has moved
         Temporary, // the file at index has its temporary name
         Final,     // the file at index has its new name (or is back)
+        Back,      // the file at index, left over by a stop or a failure, was tried on its way back
     };
 
     // The settings are copied: the caller may edit its record again while the

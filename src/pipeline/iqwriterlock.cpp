@@ -1,89 +1,127 @@
 #include "pipeline/iqwriterlock.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSet>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::mutex guard;
-int heldDescriptor = -1;
+// The names of the temporary files this process holds, until each is placed
+// or removed. Its own cleaner does not even open them: where the system
+// emulates flock with process locks (NFS), closing a second descriptor would
+// let go of the writer's lock.
+std::mutex heldGuard;
+QSet<QString> heldHere;
 
-int openLockFile()
+bool isHeldHere(const QString& name)
 {
-    QDir().mkpath(QFileInfo(IQWriterLock::file()).path());
-    return ::open(QFile::encodeName(IQWriterLock::file()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::lock_guard<std::mutex> lock(heldGuard);
+    return heldHere.contains(name);
 }
 
-// Open-file-description locks: they stay with the descriptor, so opening and
-// closing the file elsewhere in the process does not drop them.
-struct flock byteOf(qint64 pid, short type)
+void setHeldHere(const QString& name, bool on)
 {
-    struct flock lock = {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(pid);
-    lock.l_len = 1;
-    return lock;
+    const std::lock_guard<std::mutex> lock(heldGuard);
+    if (on)
+        heldHere.insert(name);
+    else
+        heldHere.remove(name);
 }
 
-// Whether the lock file under its name is still the one held: a data
-// folder deleted and made again holds a new one.
-bool stillNamed(int descriptor)
+// Whether the name still leads to the open file.
+bool stillNamed(int descriptor, const QByteArray& path)
 {
-    struct stat held;
+    struct stat open;
     struct stat named;
-    return ::fstat(descriptor, &held) == 0
-        && ::stat(QFile::encodeName(IQWriterLock::file()).constData(), &named) == 0 && held.st_dev == named.st_dev
-        && held.st_ino == named.st_ino;
+    return ::fstat(descriptor, &open) == 0 && ::lstat(path.constData(), &named) == 0
+        && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 } // namespace
 
-QString IQWriterLock::file()
+IQWriterLock::~IQWriterLock()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/writers.lock");
+    release();
 }
 
-bool IQWriterLock::hold()
+int IQWriterLock::create(const QString& path, int permissions, bool* unlockable)
 {
-    const std::lock_guard<std::mutex> lock(guard);
-    if (heldDescriptor >= 0) {
-        if (stillNamed(heldDescriptor))
-            return true;
-        ::close(heldDescriptor);
-        heldDescriptor = -1;
-    }
-    const int descriptor = openLockFile();
+    release();
+    if (unlockable)
+        *unlockable = false;
+    const QByteArray encoded = QFile::encodeName(path);
+    const int descriptor
+        = ::open(encoded.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(permissions));
     if (descriptor < 0)
-        return false;
-    struct flock byte = byteOf(QCoreApplication::applicationPid(), F_WRLCK);
-    if (::fcntl(descriptor, F_OFD_SETLK, &byte) != 0) {
+        return errno;
+    // Named before the lock is taken: a cleaner may take the file in
+    // between, and remove it; then it is no longer under its name.
+    setHeldHere(QFileInfo(path).fileName(), true);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         ::close(descriptor);
-        return false;
+        setHeldHere(QFileInfo(path).fileName(), false);
+        if (error == EWOULDBLOCK)
+            return EAGAIN; // a cleaner holds it now and removes it
+        // The file system has no locks: unowned, the file is not written.
+        ::unlink(encoded.constData());
+        if (unlockable)
+            *unlockable = true;
+        return error;
     }
-    heldDescriptor = descriptor; // kept open while the process lives
-    return true;
+    if (!stillNamed(descriptor, encoded)) {
+        ::close(descriptor);
+        setHeldHere(QFileInfo(path).fileName(), false);
+        return EAGAIN;
+    }
+    name = QFileInfo(path).fileName();
+    held = descriptor;
+    return 0;
 }
 
-bool IQWriterLock::heldByOther(qint64 pid)
+void IQWriterLock::forget()
 {
-    if (pid <= 0 || pid > qint64(0x7fffffff))
+    if (!name.isEmpty())
+        setHeldHere(name, false);
+    name.clear();
+    held = -1;
+}
+
+void IQWriterLock::release()
+{
+    if (held >= 0)
+        ::close(held);
+    forget();
+}
+
+int IQWriterLock::take()
+{
+    const int descriptor = held;
+    forget();
+    return descriptor;
+}
+
+bool IQWriterLock::removeIfUnowned(const QString& path)
+{
+    if (isHeldHere(QFileInfo(path).fileName()))
         return false;
-    const std::lock_guard<std::mutex> lock(guard);
-    const int descriptor = heldDescriptor >= 0 ? heldDescriptor : openLockFile();
+    const QByteArray encoded = QFile::encodeName(path);
+    // Not following a link; not waiting on a pipe planted under the name.
+    const int descriptor = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0)
-        return true;
-    struct flock byte = byteOf(pid, F_WRLCK);
-    const bool asked = ::fcntl(descriptor, F_OFD_GETLK, &byte) == 0;
-    if (descriptor != heldDescriptor)
-        ::close(descriptor);
-    return !asked || byte.l_type != F_UNLCK;
+        return false;
+    struct stat status;
+    // Held while it is removed, so a writer that created it just now sees
+    // it taken and picks another name.
+    const bool removed = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &status) == 0
+        && S_ISREG(status.st_mode) && stillNamed(descriptor, encoded) && ::unlink(encoded.constData()) == 0;
+    ::close(descriptor);
+    return removed;
 }

@@ -1,5 +1,6 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -8,7 +9,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTranslator>
+#include <QHelpEvent>
 
 #include "dialogs/iqbatchdialog.h"
 #include "pipeline/iqanimationbound.h"
@@ -29,6 +32,7 @@ private slots:
     void initTestCase();
     void reasonsAreWhole_data();
     void reasonsAreWhole();
+    void cutTextsShowWholeInTheirTips();
 
 private:
     QTemporaryDir home;
@@ -130,6 +134,56 @@ void TestBatchDialogLayout::reasonsAreWhole()
         QCOMPARE(view->rowHeight(0), oneLine);
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Twelve photos with long names to VovU: the forecast of a one-file row is
+// cut by its column; hovering shows it whole. A text that fits has no tip.
+void TestBatchDialogLayout::cutTextsShowWholeInTheirTips()
+{
+    QStringList photos;
+    for (int i = 1; i <= 12; ++i) {
+        photos << home.filePath(QStringLiteral("photo%1_FallenLeaf.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(fixtures::solid(QSize(40, 30), Qt::darkGreen).save(photos.last()));
+    }
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance());
+    dialog.setFiles(photos);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"));
+    QVERIFY(combo);
+    combo->setCurrentText(QStringLiteral("WEBP"));
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
+    QVERIFY(view);
+
+    // The tip shown on hovering the cell, once an earlier one has faded.
+    const auto tipAt = [&](const QModelIndex& index) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+            return QStringLiteral("(an earlier tip stays)");
+        const QPoint at = view->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    int cut = 0;
+    for (int row = 0; row < photos.size(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            const QString text = index.data().toString();
+            // Cut, by the view's own font and the cell's width, with room to spare either way.
+            const int width = view->fontMetrics().horizontalAdvance(text);
+            const int room = view->visualRect(index).width();
+            if (width > room) {
+                ++cut;
+                QCOMPARE(tipAt(index), text);
+            } else if (width < room - 20) {
+                QCOMPARE(tipAt(index), QString());
+            }
+        }
+    }
+    QToolTip::hideText();
+    QVERIFY2(cut >= 11, qPrintable(QString::number(cut)));
 }
 
 QTEST_MAIN(TestBatchDialogLayout)

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "browser/fileinfoframe.h"
 #include "browser/iqimagebrowserframe.h"
 #include "browser/iqthumbsviewer.h"
@@ -70,7 +72,11 @@ protected:
         IQImageBrowserFrame::runRenameWorker(progress, worker);
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
     }
-    void showRenameFailure(const QString& text) override { failures.append(text); }
+    void showRenameFailure(const QString& text, const QString& details) override
+    {
+        failures.append(text);
+        failureDetails.append(details);
+    }
     void showRenameRecovery(const QString& text, const QString& details, bool warning) override
     {
         recoveries.append({text, details});
@@ -78,6 +84,7 @@ protected:
     }
 
 public:
+    QStringList failureDetails;
     QList<std::pair<QString, QString>> recoveries;
     bool warned = false;
 };
@@ -241,18 +248,32 @@ private slots:
                                                   before.at(3)}));
         QCOMPARE(browser.thumbs()->standardItem(2)->data(Qt::DisplayRole).toString(),
                  QStringLiteral("Photo_3.jpg"));
-        QCOMPARE(browser.failures, QStringList{before.at(1) + QStringLiteral("\nRename failed.")});
+        QCOMPARE(browser.failures, QStringList{QStringLiteral("1 file(s) could not be renamed.")});
+        QCOMPARE(browser.failureDetails, QStringList{before.at(1)});
 
         // Copies and an all-good batch: no message, no row moves.
         browser.failures.clear();
+        browser.failureDetails.clear();
         browser.renameFinished({{before.at(1), QStringLiteral("/copies/x.jpg"), 1, true}});
         QCOMPARE(browser.allFiles().at(1), before.at(1));
         QVERIFY(browser.failures.isEmpty());
 
         browser.renameFinished({{QStringLiteral("/a/1.jpg"), QString(), 1, false},
                                 {QStringLiteral("/a/<b>2</b>.jpg"), QString(), 1, false}});
+        QCOMPARE(browser.failures, QStringList{QStringLiteral("2 file(s) could not be renamed.")});
+        QCOMPARE(browser.failureDetails, QStringList{QStringLiteral("/a/1.jpg\n/a/<b>2</b>.jpg")});
+
+        // Files left hidden by a failure are told apart: the next start or
+        // rename puts them back.
+        browser.failures.clear();
+        browser.failureDetails.clear();
+        browser.renameFinished({{QStringLiteral("/a/1.jpg"), QStringLiteral("/a/.1.jpg.renaming"), 0, false},
+                                {QStringLiteral("/a/2.jpg"), QStringLiteral("/a/2.jpg"), 0, false}});
         QCOMPARE(browser.failures,
-                 QStringList{QStringLiteral("/a/1.jpg\n/a/<b>2</b>.jpg\nRename failed.")});
+                 QStringList{QStringLiteral("2 file(s) could not be renamed. 1 of them stay under a hidden name until "
+                                            "the next start or rename tries again to put them back.")});
+        QCOMPARE(browser.failureDetails,
+                 QStringList{QStringLiteral("/a/1.jpg is still hidden as /a/.1.jpg.renaming\n/a/2.jpg")});
     }
 
     void batchRename()
@@ -305,7 +326,8 @@ private slots:
         QCOMPARE(browser.records.size(), 3);
         QCOMPARE(browser.records.at(2), browser.records.at(0));
         QCOMPARE(browser.renameSettings()->renameStart, 10);
-        QTRY_COMPARE(browser.failures, QStringList{files.at(3) + QStringLiteral("\nRename failed.")});
+        QTRY_COMPARE(browser.failures, QStringList{QStringLiteral("1 file(s) could not be renamed.")});
+        QCOMPARE(browser.failureDetails, QStringList{files.at(3)});
         QVERIFY(QFile::exists(QDir(copies.path()).filePath("Photo_10.jpg")));
         QVERIFY(QFile::exists(files.at(2)));
         QCOMPARE(browser.allFiles().mid(2), files.mid(2));
@@ -450,6 +472,38 @@ private slots:
             QCOMPARE(QFileInfo(ends[1]).fileName().startsWith("renamed_"), renamed);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+    }
+
+    // Several renames cut short are told of in one box, their files added up.
+    void leftoverJournalsInOneBox()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (int journal = 0; journal < 3; ++journal) {
+            IQRenameJournal::Step step;
+            const QString name = QStringLiteral("p%1.jpg").arg(journal);
+            step.source = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/') + name;
+            step.temporary = QFileInfo(step.source).path() + QLatin1Char('/') + IQRenameJournal::temporaryName(name);
+            step.target = QFileInfo(step.source).path() + QStringLiteral("/renamed_%1.jpg").arg(journal);
+            writeFile(step.temporary, QByteArray::number(journal));
+            struct stat status;
+            QCOMPARE(::lstat(QFile::encodeName(step.temporary).constData(), &status), 0);
+            step.device = quint64(status.st_dev);
+            step.inode = quint64(status.st_ino);
+            // Let go without being cleared: as a killed rename leaves it.
+            IQRenameJournal left;
+            QVERIFY(left.record({step}));
+            files << step.source;
+        }
+        Browser browser;
+        // All at once, in one box.
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+        QCOMPARE(browser.recoveries.size(), 1);
+        const auto& [text, details] = browser.recoveries.first();
+        QCOMPARE(text, QStringLiteral("3 renames were cut short. 3 file(s) were given their old names back."));
+        QCOMPARE(details.split(QLatin1Char('\n')).size(), 3);
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(readFile(files.at(i)), QByteArray::number(i));
     }
 
     // Without a saved plan the rename does not start, and says where it could not save it.

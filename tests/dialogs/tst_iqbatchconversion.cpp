@@ -265,7 +265,7 @@ void TestIQBatchConversion::damagedSourcesConvertedAndListed()
     // Converted as it decodes, and the user told so; the whole picture beside it is not listed.
     QVERIFY2(outcome.failures.isEmpty(), qPrintable(outcome.failures.join('\n')));
     QCOMPARE(outcome.written.size(), 2);
-    QCOMPARE(outcome.damaged, QStringList{name + ": damaged: part of the picture is missing"});
+    QCOMPARE(outcome.damaged, QStringList{name + ": The file is damaged: part of the picture is missing."});
     const QString written = QDir(out).absoluteFilePath(QFileInfo(name).completeBaseName() + ".jpg");
     const QImage output(written);
     QCOMPARE(output.size(), resize ? QSize(100, 75) : picture.size());

@@ -62,6 +62,8 @@ private slots:
     void queuedToGuiThread();
     void stoppedExportLeavesNothing_data();
     void stoppedExportLeavesNothing();
+    void stopAfterTheFileIsInPlace_data();
+    void stopAfterTheFileIsInPlace();
     void stillVovuReadAsQtReadsIt_data();
     void stillVovuReadAsQtReadsIt();
     void stillAnimationIsItsOneFrame();
@@ -442,6 +444,42 @@ void TestIQExportThread::stoppedExportLeavesNothing()
     QCOMPARE(failed.size(), 0);
     QCOMPARE(savingSpy.size(), 0);
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestIQExportThread::stopAfterTheFileIsInPlace_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("animation of a still, vovu") << 2 << 5 << "out.webp";
+    QTest::newRow("current image, vovu") << 0 << 5 << "out.webp";
+    QTest::newRow("every frame, png") << 1 << 1 << "out_1.png";
+}
+
+// A stop that comes once the last file is in place finds it written, and
+// says so: the file is there.
+void TestIQExportThread::stopAfterTheFileIsInPlace()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QString, written);
+    const QString path = source.filePath("still.png");
+    QVERIFY(fixtures::photoLike(QSize(64, 48)).save(path));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, QImage(path), outOptions(format, mode, false));
+    // Progress for the last picture comes after its file is in place.
+    connect(&worker, &IQExportThread::saving, &worker, [&] {
+        QVERIFY(QFile::exists(output.filePath(written)));
+        worker.stop();
+    }, Qt::DirectConnection);
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][1].toString(), output.filePath(written));
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
 }
 
 void TestIQExportThread::stillVovuReadAsQtReadsIt_data()

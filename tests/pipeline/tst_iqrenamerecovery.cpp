@@ -150,6 +150,9 @@ void TestIQRenameRecovery::plantedJournalSetAside_data()
                                      << false << "file";
     QTest::newRow("folder with ..") << ".a.jpg.renaming" << one("$DIR/../x", "a.jpg", ".a.jpg.renaming", "c.jpg")
                                     << false << "file";
+    // The rename keeps folders as the system resolves them, never through a link.
+    QTest::newRow("folder through a link") << ".a.jpg.renaming" << one("$LINK", "a.jpg", ".a.jpg.renaming", "b.jpg")
+                                           << false << "file";
     QTest::newRow("two files to one name")
         << ".a.jpg.renaming"
         << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming","c.jpg","$ID"],)"
@@ -194,6 +197,10 @@ void TestIQRenameRecovery::plantedJournalSetAside()
     else
         writeFile(plantedPath, "planted");
     journal.replace("$DIR", QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath()));
+    QTemporaryDir links;
+    const QString link = QFileInfo(links.path()).canonicalFilePath() + QStringLiteral("/link");
+    QVERIFY(QFile::link(QFileInfo(dir.path()).canonicalFilePath(), link));
+    journal.replace("$LINK", QFile::encodeName(link));
     journal.replace("$ID", fileId(plantedPath).toLatin1());
     writeFile(goneJournal(), journal);
 

@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,15 +15,89 @@
 #include "tests/testsupport/renamefixtures.h"
 #include "tests/testsupport/testfiles.h"
 
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <vector>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+// Every rename the process makes from a watched folder goes through here,
+// counted, and from a given one on fails as a full disk would: a file system
+// stand-in that the code under test cannot tell from the real one.
+struct MoveWatch
+{
+    std::mutex guard;
+    QByteArray folder; // empty: nothing watched
+    int failFrom = -1; // the index of the first watched move that fails
+    int failWith = 0;
+    QList<std::pair<QString, int>> moves; // the moved entry's name, and 0 or the error
+
+    bool watches(const char* path)
+    {
+        return !folder.isEmpty() && path && QByteArray(path).startsWith(folder);
+    }
+    // 0 to go on to the system, or the error to fail with.
+    int failure()
+    {
+        return failFrom >= 0 && moves.size() >= failFrom ? failWith : 0;
+    }
+    void note(const char* path, int error)
+    {
+        moves.append({QFileInfo(QFile::decodeName(path)).fileName(), error});
+    }
+};
+
+MoveWatch& moveWatch()
+{
+    static MoveWatch watch;
+    return watch;
+}
+
+template <typename Real, typename... Arguments>
+int watchedMove(const char* from, Real real, Arguments... arguments)
+{
+    MoveWatch& watch = moveWatch();
+    const std::lock_guard<std::mutex> lock(watch.guard);
+    if (!watch.watches(from))
+        return real(arguments...);
+    const int failure = watch.failure();
+    if (failure != 0) {
+        watch.note(from, failure);
+        errno = failure;
+        return -1;
+    }
+    const int result = real(arguments...);
+    watch.note(from, result == 0 ? 0 : errno);
+    return result;
+}
+
+} // namespace
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    using Real = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "renameat2"));
+    return watchedMove(from, real, fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using Real = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "rename"));
+    return watchedMove(from, real, from, to);
+}
 
 class TestIQRenameThread : public QObject
 {
@@ -47,6 +122,8 @@ private slots:
     void crashIsFinishedOrUndone_data();
     void crashIsFinishedOrUndone();
     void failedMoveBackKeepsJournal();
+    void lastingFailureEndsTheRename_data();
+    void lastingFailureEndsTheRename();
     void unsavedPlanRenamesNothing();
 };
 
@@ -550,7 +627,7 @@ protected:
                                               | QFileDevice::ExeOther);
             user.emplace();
             locked = user->ok();
-        } else if (stage == Stage::Final && index == last) {
+        } else if ((stage == Stage::Final || stage == Stage::Back) && index == last) {
             user.reset();
         }
     }
@@ -595,6 +672,194 @@ void TestIQRenameThread::failedMoveBackKeepsJournal()
     QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
     QCOMPARE(reports[0].files.size(), paths.size());
     QCOMPARE(checksums(dir.path()), before);
+    QVERIFY(journals().isEmpty());
+}
+
+namespace {
+
+// The file a temporary name of the first step belongs to.
+QString ownerOf(const QString& name)
+{
+    if (!IQRenameJournal::isTemporaryName(name))
+        return name;
+    QString owner = name.mid(1);
+    owner.truncate(owner.lastIndexOf(QStringLiteral(".renaming")));
+    return owner;
+}
+
+// Fails the moves from the folder for good part-way through the rename: made
+// read-only (the rename then runs as a plain user, as root is refused
+// nothing) or full. A stop may come as the first file is moved back.
+class LastingFailure : public IQRenameThread
+{
+public:
+    LastingFailure(const QStringList& files, const IQConvertSettings* settings, const QString& folder,
+                   bool readOnly, bool stopMovingBack)
+        : IQRenameThread(files, settings, QString(), 0)
+        , folder(folder)
+        , readOnly(readOnly)
+        , stopMovingBack(stopMovingBack)
+        , last(int(files.size()) - 1)
+    { }
+
+    bool locked = false;
+    int movesAtStop = -1;
+
+protected:
+    void reached(Stage stage, int index) override
+    {
+        if (readOnly && stage == Stage::Temporary && index == last) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther);
+            user.emplace();
+            locked = user->ok();
+        }
+        if (stage != Stage::Back)
+            return;
+        if (stopMovingBack && movesAtStop < 0) {
+            stop();
+            const std::lock_guard<std::mutex> lock(moveWatch().guard);
+            movesAtStop = int(moveWatch().moves.size());
+        }
+        // Root again for what follows the moves: the journal is narrowed.
+        if (movesAtStop >= 0 || index == last)
+            user.reset();
+    }
+
+private:
+    QString folder;
+    bool readOnly;
+    bool stopMovingBack;
+    int last;
+    std::optional<PlainUser> user;
+};
+
+} // namespace
+
+void TestIQRenameThread::lastingFailureEndsTheRename_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("readOnly"); // else the disk fills up
+    QTest::addColumn<int>("failFrom"); // the first move that fails on the full disk
+    QTest::addColumn<bool>("stopMovingBack");
+
+    QTest::newRow("folder made read-only, 2 000 files") << 2000 << true << -1 << false;
+    QTest::newRow("folder made read-only, cancelled moving back") << 20 << true << -1 << true;
+    QTest::newRow("disk full among the temporary names") << 20 << false << 7 << false;
+    QTest::newRow("disk full among the new names") << 20 << false << 20 + 6 << false;
+    QTest::newRow("disk full, cancelled moving back") << 20 << false << 20 + 6 << true;
+}
+
+// A move that fails for another reason than a taken name fails the same way
+// for every file: the rename ends, each file tried once more at most, the
+// hidden ones kept in the journal for the next start, which puts them back.
+void TestIQRenameThread::lastingFailureEndsTheRename()
+{
+    QFETCH(int, count);
+    QFETCH(bool, readOnly);
+    QFETCH(int, failFrom);
+    QFETCH(bool, stopMovingBack);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << dir.filePath(QStringLiteral("img_%1.png").arg(i, 4, 10, QLatin1Char('0')));
+        writeFile(paths.last(), "picture " + QByteArray::number(i * 7919));
+    }
+    const QMap<QString, QByteArray> before = checksums(dir.path());
+    IQConvertSettings settings;
+    settings.renameNewName = QStringLiteral("trip");
+    LastingFailure worker(paths, &settings, dir.path(), readOnly, stopMovingBack);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    {
+        const std::lock_guard<std::mutex> lock(moveWatch().guard);
+        moveWatch().folder = QFile::encodeName(QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/'));
+        moveWatch().failFrom = failFrom;
+        moveWatch().failWith = ENOSPC;
+        moveWatch().moves.clear();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    worker.run();
+    const qint64 took = timer.elapsed();
+    QList<std::pair<QString, int>> moves;
+    {
+        const std::lock_guard<std::mutex> lock(moveWatch().guard);
+        moves = moveWatch().moves;
+        moveWatch().folder.clear();
+        moveWatch().failFrom = -1;
+    }
+    qInfo("%d files: %lld ms, %d moves", count, took, int(moves.size()));
+    if (readOnly)
+        QVERIFY(worker.locked);
+
+    // After the first failure each file is tried once more at most.
+    int first = 0;
+    while (first < moves.size() && (moves.at(first).second == 0 || moves.at(first).second == EEXIST))
+        ++first;
+    QVERIFY2(first < moves.size(), "no move failed");
+    QHash<QString, int> tries;
+    for (int i = first + 1; i < moves.size(); ++i) {
+        const QString file = ownerOf(moves.at(i).first);
+        ++tries[file];
+        QVERIFY2(tries.value(file) <= 1, qPrintable(file + QStringLiteral(" tried again")));
+    }
+    // Cancelled while moving back: no file is tried after the one in hand.
+    if (stopMovingBack) {
+        QVERIFY(worker.movesAtStop > 0);
+        QCOMPARE(int(moves.size()), worker.movesAtStop);
+    }
+
+    // Every file is told of: under its new name, or not renamed.
+    QCOMPARE(finished.size(), 1);
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), count);
+    QStringList hidden;
+    int renamed = 0;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+        if (IQRenameJournal::isTemporaryName(name))
+            hidden << dir.filePath(ownerOf(name));
+        else if (name.startsWith(QLatin1String("trip_")))
+            ++renamed;
+    }
+    QVERIFY(!hidden.isEmpty());
+    int succeeded = 0;
+    for (const RenameResult& result : results)
+        succeeded += result.success ? 1 : 0;
+    QCOMPARE(succeeded, renamed);
+
+    // The journal holds the hidden files, and only those.
+    {
+        const QList<IQRenameJournal::Left> left = IQRenameJournal::leftBehind();
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].trusted);
+        QStringList journalled;
+        for (const IQRenameJournal::Step& step : left[0].steps)
+            journalled << step.source;
+        journalled.sort();
+        hidden.sort();
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        for (QString& path : hidden)
+            path = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+        QCOMPARE(journalled, hidden);
+    }
+
+    // Writable again, the next start puts every hidden file back.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner));
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), hidden.size());
+    const QMap<QString, QByteArray> after = checksums(dir.path());
+    if (renamed == 0)
+        QCOMPARE(after, before);
+    QList<QByteArray> contentsBefore = before.values();
+    QList<QByteArray> contentsAfter = after.values();
+    std::sort(contentsBefore.begin(), contentsBefore.end());
+    std::sort(contentsAfter.begin(), contentsAfter.end());
+    QCOMPARE(contentsAfter, contentsBefore);
     QVERIFY(journals().isEmpty());
 }
 

@@ -293,8 +293,9 @@ struct gifski
     GifskiSettings settings{};
     std::string finalPath;
     std::string tempPath;
-    // The temporary name the caller chose; empty: one made here.
+    // The temporary file the caller made and holds open; empty: one made here.
     std::string wantedTempPath;
+    int wantedTempFd = -1;
     int fd = -1;
     GifFileType* gif = nullptr;
     std::vector<unsigned char> outputBuffer;
@@ -374,7 +375,7 @@ int gifski::createTempFile()
     struct stat existing;
     const bool replacing = ::stat(finalPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
     if (!wantedTempPath.empty()) {
-        const int created = ::open(wantedTempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int created = wantedTempFd >= 0 ? ::fcntl(wantedTempFd, F_DUPFD_CLOEXEC, 0) : -1;
         if (created < 0) {
             ioErrno = errno;
             return GIFSKI_IO;
@@ -564,10 +565,10 @@ gifski* gifski_new(const GifskiSettings* settings)
 
 int gifski_set_file_output(gifski* handle, const char* path)
 {
-    return gifski_set_file_output_via(handle, path, nullptr);
+    return gifski_set_file_output_via(handle, path, nullptr, -1);
 }
 
-int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path)
+int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path, int temporary_fd)
 {
     if (!handle || !path || !*path)
         return GIFSKI_NULL_ARG;
@@ -575,6 +576,7 @@ int gifski_set_file_output_via(gifski* handle, const char* path, const char* tem
         return GIFSKI_INVALID_STATE;
     handle->finalPath = path;
     handle->wantedTempPath = temporary_path ? temporary_path : "";
+    handle->wantedTempFd = temporary_fd;
     int result = handle->createTempFile();
     if (result == GIFSKI_OK)
         result = handle->writeHeader();

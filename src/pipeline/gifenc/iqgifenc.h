@@ -51,11 +51,13 @@ gifski* gifski_new(const GifskiSettings* settings);
 int gifski_set_file_output(gifski* handle, const char* path);
 
 /*
- * As gifski_set_file_output, writing first to temporary_path (created anew,
- * never replacing a file); null chooses a name. On GIFSKI_IO from this call
- * or from gifski_finish, errno tells why.
+ * As gifski_set_file_output, writing first to temporary_path, which the
+ * caller has created and keeps open as temporary_fd (with its lock) until
+ * gifski_finish or gifski_abort has returned; the encoder writes through a
+ * duplicate of it, renames it onto path when finished and removes it
+ * otherwise. On GIFSKI_IO from this call or from gifski_finish, errno tells why.
  */
-int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path);
+int gifski_set_file_output_via(gifski* handle, const char* path, const char* temporary_path, int temporary_fd);
 
 /*
  * Sets a check that is called before each frame and every so often while a
