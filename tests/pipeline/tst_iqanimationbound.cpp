@@ -155,7 +155,7 @@ void TestIQAnimationBound::webpFactsFromChunks()
     QCOMPARE(plan.canvas, canvas);
     QCOMPARE(plan.tooLarge, refused);
     QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::WebpFrames);
-    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount), tooLarge);
+    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount, IQOutputFormat::Jpg), tooLarge);
 }
 
 void TestIQAnimationBound::heldWithinReadLimit_data()
@@ -192,12 +192,13 @@ void TestIQAnimationBound::heldPastReadLimitRefused_data()
     QTest::addColumn<QString>("where");
     QTest::newRow("editing screen") << "edit";
     QTest::newRow("animation export") << "export";
+    QTest::newRow("batch to an animation") << "batch";
 }
 
 // A real 268-megapixel animation of 7 frames is within the bound on all its
 // frames, but the editing screen plays it at full size and the animation
-// encoder keeps canvases of its own: both would hold more than the reading
-// limit, so both refuse it with that reason before any pixel is made. Qt's
+// encoder keeps canvases of its own: each would hold more than the reading
+// limit, so each refuses it with that reason before any pixel is made. Qt's
 // readers may make no picture of more than a megabyte here, so a read that
 // began anyway gives no reason.
 void TestIQAnimationBound::heldPastReadLimitRefused()
@@ -216,6 +217,21 @@ void TestIQAnimationBound::heldPastReadLimitRefused()
         QVERIFY(!read.movie);
         QVERIFY(read.image.isNull());
         QCOMPARE(read.refusal, IQAnimationBound::overReadLimitText());
+        return;
+    }
+    if (where == QLatin1String("batch")) {
+        IQBatchOptions* batchOptions = IQBatchOptions::instance();
+        batchOptions->format = 5;
+        batchOptions->outputFolder = dir->filePath("batch");
+        batchOptions->overwrite = false;
+        QVERIFY(QDir().mkpath(batchOptions->outputFolder));
+        IQConvertSettings settings;
+        IQConvertThread worker({path}, &settings, batchOptions);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        worker.run();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][2].toString(), IQAnimationBound::overReadLimitText());
+        QVERIFY(QDir(batchOptions->outputFolder).entryList(QDir::Files).isEmpty());
         return;
     }
     IQExportOptions options;
