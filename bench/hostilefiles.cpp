@@ -8,6 +8,9 @@
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
 //   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
 //                                         a GIF or a VovU by FILE's suffix
+//   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
+//                                         with wrong checksums, profiles, picture data far past
+//                                         the rows, camera data, JPEGs of many scans or a huge size
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
 //                                         and reports the worst input lag and the frames shown
@@ -34,6 +37,7 @@
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -354,7 +358,7 @@ QByteArray manyScansJpeg(int side, int scans, int components)
         put(1, 1);
     for (int i = 0; i < scans; ++i) {
         const char component = char(1 + i % components);
-        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x01\x01\x3f\x00", 4)) + bits;
+        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits;
     }
     return bytes + QByteArray("\xff\xd9", 2);
 }
@@ -376,6 +380,175 @@ int makeHostile(const QString& dir)
         && writeBytes(dir + "/cmykscans.jpg", manyScansJpeg(8000, 3000, 4))
         && writeBytes(dir + "/scans.jpg", manyScansJpeg(8000, 1096, 1));
     for (const char* name : {"ztxt.png", "iccp.png", "cmykscans.jpg", "scans.jpg"})
+        out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
+// A zlib stream of count bytes that are not zeros: libpng cuts a text at
+// its first zero byte, so zeros would cost a reader nothing. A phrase over
+// and over, deflated as tightly as zlib can.
+std::vector<unsigned char> deflatedText(qint64 count)
+{
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> phrase(1 << 20), buffer(1 << 20), stream;
+    for (size_t i = 0; i < phrase.size(); ++i)
+        phrase[i] = static_cast<unsigned char>('a' + (i * 7 + i / 26) % 26);
+    for (qint64 left = count;;) {
+        const qint64 piece = qMin<qint64>(left, qint64(phrase.size()));
+        left -= piece;
+        z.next_in = phrase.data();
+        z.avail_in = uInt(piece);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            stream.insert(stream.end(), buffer.begin(), buffer.end() - long(z.avail_out));
+        } while (z.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&z);
+    return stream;
+}
+
+// A 16 x 16 grey PNG with chunks of one kind before its picture data and
+// after them, each of the given body; with brokenChecksums, every such
+// chunk's checksum is wrong. The picture data are rows and then, when
+// extraZeros, that many more zero bytes in the same stream.
+bool writeChunksPng(const QString& path, const char* kind, int before, int after,
+                    const std::vector<unsigned char>& body, bool brokenChecksums = false, qint64 extraZeros = 0)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    std::vector<unsigned char> header;
+    put32be(header, 16);
+    put32be(header, 16);
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    chunk(file, "IHDR", header);
+    const auto chunks = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!brokenChecksums) {
+                chunk(file, kind, body);
+                continue;
+            }
+            std::vector<unsigned char> b;
+            put32be(b, quint32(body.size()));
+            b.insert(b.end(), kind, kind + 4);
+            b.insert(b.end(), body.begin(), body.end());
+            put32be(b, 0x12345678u);
+            file.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+        }
+    };
+    chunks(before);
+    z_stream z{};
+    deflateInit(&z, 9);
+    std::vector<unsigned char> rows(16 * 17, 0), zeros(1 << 20, 0), buffer(1 << 20);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = i % 17 == 0 ? 0 : static_cast<unsigned char>(i * 5);
+    for (qint64 left = extraZeros, first = 1;; first = 0) {
+        std::vector<unsigned char>& in = first ? rows : zeros;
+        const qint64 piece = first ? qint64(rows.size()) : qMin<qint64>(left, qint64(zeros.size()));
+        if (!first)
+            left -= piece;
+        z.next_in = in.data();
+        z.avail_in = uInt(piece);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            const size_t have = buffer.size() - z.avail_out;
+            if (have)
+                chunk(file, "IDAT", std::vector<unsigned char>(buffer.begin(), buffer.begin() + long(have)));
+        } while (z.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&z);
+    chunks(after);
+    chunk(file, "IEND", {});
+    return true;
+}
+
+// The text chunks' bodies: name, zero, and for a zTXt the method and the
+// stream; for an iTXt the flag, the method, no language, no translated
+// keyword, then the stream.
+std::vector<unsigned char> textBody(const char* kind, const std::vector<unsigned char>& stream)
+{
+    std::vector<unsigned char> body = {'n', 'o', 't', 'e', 0};
+    if (std::strcmp(kind, "iTXt") == 0)
+        body.insert(body.end(), {1, 0, 0, 0});
+    else
+        body.push_back(0);
+    body.insert(body.end(), stream.begin(), stream.end());
+    return body;
+}
+
+// A camera-data chunk of size bytes: a big-endian header, then bytes that
+// are not zeros.
+std::vector<unsigned char> exifBody(qint64 size)
+{
+    std::vector<unsigned char> body(static_cast<size_t>(size));
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<unsigned char>(1 + i % 251);
+    body[0] = body[1] = 'M';
+    return body;
+}
+
+// A small grey baseline JPEG whose frame header declares side x side.
+QByteArray claimingBaselineJpeg(int side)
+{
+    QImage picture(64, 64, QImage::Format_Grayscale8);
+    for (int y = 0; y < 64; ++y)
+        std::memset(picture.scanLine(y), (y / 8) * 30, 64);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "jpeg"))
+        return QByteArray();
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    if (frame < 0)
+        return QByteArray();
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        bytes[at] = char(side >> 8);
+        bytes[at + 1] = char(side & 0xff);
+    }
+    return bytes;
+}
+
+// The files the weighing of texts, profiles, picture data and scans is
+// measured on.
+int makeWeighing(const QString& dir)
+{
+    const std::vector<unsigned char> text = deflatedText(7900 * 1000);
+    const std::vector<unsigned char> ztxt = textBody("zTXt", text);
+    const std::vector<unsigned char> itxt = textBody("iTXt", text);
+    bool ok = writeChunksPng(dir + "/ztxt-after-90.png", "zTXt", 0, 90, ztxt)
+        && writeChunksPng(dir + "/ztxt-after-300.png", "zTXt", 0, 300, ztxt)
+        && writeChunksPng(dir + "/itxt-after-90.png", "iTXt", 0, 90, itxt)
+        && writeChunksPng(dir + "/itxt-after-300.png", "iTXt", 0, 300, itxt)
+        && writeChunksPng(dir + "/ztxt-before-60.png", "zTXt", 60, 0, ztxt)
+        && writeChunksPng(dir + "/ztxt-before-90.png", "zTXt", 90, 0, ztxt)
+        && writeChunksPng(dir + "/ztxt-within.png", "zTXt", 4, 4, ztxt)
+        && writeChunksPng(dir + "/ztxt-badcrc.png", "zTXt", 45, 45, ztxt, true)
+        && writeMetadataPng(dir + "/iccp-300.png", "iCCP", 300, shortProfileStream(qint64(4400) * 1024))
+        && writeChunksPng(dir + "/idat-2g.png", "tEXt", 0, 0, {}, false, qint64(2) * 1000 * 1000 * 1000)
+        && writeChunksPng(dir + "/exif-64m.png", "eXIf", 1, 0, exifBody(qint64(64) * 1000 * 1000))
+        && writeBytes(dir + "/scans-499.jpg", manyScansJpeg(8000, 499, 1))
+        && writeBytes(dir + "/scans-500.jpg", manyScansJpeg(8000, 500, 1))
+        && writeBytes(dir + "/scans-32.jpg", manyScansJpeg(8000, 32, 1))
+        && writeBytes(dir + "/cmykscans-499.jpg", manyScansJpeg(8000, 499, 4))
+        && writeBytes(dir + "/cmykscans-32.jpg", manyScansJpeg(8000, 32, 4))
+        && writeBytes(dir + "/huge-65500.jpg", manyScansJpeg(65500, 2, 1))
+        && writeBytes(dir + "/huge-65500-baseline.jpg", claimingBaselineJpeg(65500));
+    for (const char* name : {"ztxt-after-90.png", "ztxt-after-300.png", "itxt-after-90.png", "itxt-after-300.png",
+                             "ztxt-before-60.png", "ztxt-before-90.png", "ztxt-within.png", "ztxt-badcrc.png",
+                             "iccp-300.png", "idat-2g.png", "exif-64m.png", "scans-499.jpg", "scans-500.jpg",
+                             "scans-32.jpg", "cmykscans-499.jpg", "cmykscans-32.jpg", "huge-65500.jpg",
+                             "huge-65500-baseline.jpg"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
     return ok ? 0 : 1;
 }
@@ -815,6 +988,8 @@ int main(int argc, char** argv)
         result = makeHostile(target);
     else if (command == "make-canvas")
         result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
+    else if (command == "make-weighing")
+        result = makeWeighing(target);
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
@@ -841,7 +1016,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-hostile|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -3,16 +3,17 @@
 # costs (see hostilefiles.cpp). A measuring tool for developers, not part of
 # the program; prints one line per step.
 #
-#   bench/measure_hostile.sh [build dir] [work dir]
+#   bench/measure_hostile.sh [build dir] [work dir] [weighing]
+# With "weighing", only the files whose texts, profiles, camera data,
+# picture data or scans are weighed before reading, each in the batch (to
+# JPEG) and the thumbnails.
 set -uo pipefail
 
 build=${1:-build}
 work=${2:-$(mktemp -d)}
+only=${3:-}
 tool="$build/bench/hostilefiles"
 export QT_QPA_PLATFORM=offscreen
-
-[ -f "$work/canvas7.webp" ] || "$tool" make "$work" || exit 1
-[ -f "$work/canvas7.gif" ] || "$tool" make-canvas "$work/canvas7.gif" 16383 7 >/dev/null || exit 1
 
 run() {
     local label=$1
@@ -26,6 +27,22 @@ run() {
     echo "$label | $rss | $wall | $(tr '\n' ';' <"$log.out")"
     rm -f "$log" "$log.out"
 }
+
+if [ "$only" = weighing ]; then
+    [ -f "$work/ztxt-within.png" ] || "$tool" make-weighing "$work" >/dev/null || exit 1
+    echo "step | peak RSS | wall | what the tool saw"
+    for file in ztxt-after-90.png ztxt-after-300.png itxt-after-90.png itxt-after-300.png \
+        ztxt-before-60.png ztxt-before-90.png ztxt-within.png ztxt-badcrc.png iccp-300.png idat-2g.png \
+        exif-64m.png scans-499.jpg scans-500.jpg scans-32.jpg cmykscans-499.jpg cmykscans-32.jpg \
+        huge-65500.jpg huge-65500-baseline.jpg; do
+        run "batch to JPEG, $file" batch "$work/$file" 0
+        run "thumbnails, $file" thumb "$work/$file"
+    done
+    exit 0
+fi
+
+[ -f "$work/canvas7.webp" ] || "$tool" make "$work" || exit 1
+[ -f "$work/canvas7.gif" ] || "$tool" make-canvas "$work/canvas7.gif" 16383 7 >/dev/null || exit 1
 
 echo "step | peak RSS | wall | what the tool saw"
 for frames in 7 300; do

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>يحتاج ملف GIF إلى 16 بكسل على الأقل في كل جانب.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>لا يمكن قراءة %1 من %2 إطارات، وقد تُركت خارج الملف.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>يتكون ملف JPEG من أكثر من %1 مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>تحمل الصورة أكثر من %1 ميغابايت من النصوص وملفات تعريف الألوان وبيانات الكاميرا، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءتها.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF 的每一邊至少需要 16 像素。</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 個影格中有 %1 個無法讀取，已略過。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>此 JPEG 檔案由超過 %1 次掃描組成，遠多於一張圖片所需，因此不予讀取。</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>此圖片所帶的文字、色彩描述檔與相機資料超過 %1 MB，遠多於一張圖片所需，因此不予讀取。</translation>
     </message>
 </context>
 <context>

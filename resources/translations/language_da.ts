@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF skal have mindst 16 pixel på hver side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 af %2 billeder kan ikke læses og er udeladt.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består af mere end %1 scanninger, langt flere end et billede behøver, så den læses ikke.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Billedet indeholder mere end %1 MB tekster, farveprofiler og kameradata, langt mere end et billede behøver, så det læses ikke.</translation>
     </message>
 </context>
 <context>

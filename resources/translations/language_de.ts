@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ein GIF braucht auf jeder Seite mindestens 16 Pixel.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 von %2 Einzelbildern können nicht gelesen werden und fehlen.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Die JPEG-Datei besteht aus mehr als %1 Scans, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Das Bild enthält mehr als %1 MB an Texten, Farbprofilen und Kameradaten, weit mehr, als ein Bild braucht; es wird daher nicht gelesen.</translation>
     </message>
 </context>
 <context>

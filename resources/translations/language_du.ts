@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Een GIF heeft aan elke zijde minstens 16 pixels nodig.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 van %2 frames kunnen niet worden gelezen en zijn weggelaten.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Het JPEG-bestand bestaat uit meer dan %1 scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>De afbeelding bevat meer dan %1 MB aan teksten, kleurprofielen en cameragegevens, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>A GIF needs at least 16 pixels on each side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 of %2 frames cannot be read and are left out.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</translation>
     </message>
 </context>
 <context>

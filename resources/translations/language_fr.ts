@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 images sur %2 sont illisibles et ont été omises.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; elle n&apos;est donc pas lue.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ένα GIF χρειάζεται τουλάχιστον 16 pixel σε κάθε πλευρά.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 από %2 καρέ δεν μπορούν να διαβαστούν και παραλείπονται.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Το αρχείο JPEG αποτελείται από περισσότερες από %1 σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Η εικόνα περιέχει περισσότερα από %1 MB κειμένων, προφίλ χρωμάτων και δεδομένων φωτογραφικής μηχανής, πολύ περισσότερα από όσα χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
 </context>
 <context>

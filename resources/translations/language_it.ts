@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Una GIF richiede almeno 16 pixel per lato.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 fotogrammi su %2 non possono essere letti e sono stati omessi.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Il file JPEG è composto da più di %1 scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>L&apos;immagine contiene più di %1 MB di testi, profili colore e dati della fotocamera, molto più di quanto serva a un&apos;immagine, quindi non viene letta.</translation>
     </message>
 </context>
 <context>

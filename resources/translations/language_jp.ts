@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF の各辺は 16 ピクセル以上必要です。</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 フレーム中 %1 フレームを読み込めないため、省きました。</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>この JPEG ファイルは %1 を超えるスキャンで構成されており、画像に必要な数をはるかに超えているため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>この画像には %1 MB を超えるテキスト、カラープロファイル、カメラデータが含まれており、画像に必要な量をはるかに超えているため、読み込みません。</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF må ha minst 16 piksler på hver side.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 av %2 animasjonsbilder kan ikke leses og er utelatt.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består av mer enn %1 skanninger, langt flere enn et bilde trenger, så den leses ikke.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Bildet inneholder mer enn %1 MB med tekster, fargeprofiler og kameradata, langt mer enn et bilde trenger, så det leses ikke.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Um GIF precisa de pelo menos 16 píxeis em cada lado.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 de %2 fotogramas não podem ser lidos e foram omitidos.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>O ficheiro JPEG é composto por mais de %1 varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>A imagem contém mais de %1 MB de textos, perfis de cor e dados da câmara, muito mais do que uma imagem precisa, por isso não é lida.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Для GIF нужно не менее 16 пикселей по каждой стороне.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 из %2 кадров не удаётся прочитать, они пропущены.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>Файл JPEG состоит более чем из %1 сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Изображение содержит более %1 МБ текстов, цветовых профилей и данных камеры — гораздо больше, чем нужно изображению, поэтому оно не читается.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF necesita al menos 16 píxeles por lado.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 de %2 fotogramas no se pueden leer y se han omitido.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>El archivo JPEG consta de más de %1 barridos, muchos más de los que necesita una imagen, por lo que no se lee.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>La imagen contiene más de %1 MB de textos, perfiles de color y datos de cámara, mucho más de lo que necesita una imagen, por lo que no se lee.</translation>
     </message>
 </context>
 <context>

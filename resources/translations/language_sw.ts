@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF behöver minst 16 pixlar på varje sida.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%1 av %2 bildrutor kan inte läsas och har utelämnats.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG-filen består av mer än %1 skanningar, långt fler än en bild behöver, så den läses inte.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Bilden innehåller mer än %1 MB text, färgprofiler och kameradata, långt mer än en bild behöver, så den läses inte.</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,10 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Bir GIF her kenarda en az 16 piksel gerektirir.</translation>
     </message>
+    <message>
+        <source>%1 of %2 frames cannot be read and are left out.</source>
+        <translation>%2 karenin %1 tanesi okunamıyor ve atlandı.</translation>
+    </message>
 </context>
 <context>
     <name>IQCropDialog</name>
@@ -588,6 +592,10 @@
     <message>
         <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
         <translation>JPEG dosyası %1 taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
+        <translation>Resim %1 MB&apos;tan fazla metin, renk profili ve kamera verisi taşıyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
     </message>
 </context>
 <context>

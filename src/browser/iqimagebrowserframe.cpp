@@ -3,8 +3,9 @@
 #include "ui_IQImageBrowserFrame.h"
 
 #include "browser/iqimagefileitem.h"
-#include "core/iqtaskrunner.h"
 #include "browser/iqthumbsviewer.h"
+#include "core/iqlocaletexts.h"
+#include "core/iqtaskrunner.h"
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqrenamejournal.h"
@@ -111,12 +112,11 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
         sentences << IQImageBrowserFrame::tr("%n record(s) were set aside unread, as they do not describe a rename "
                                              "this program made.",
                                              "", setAside);
-    return sentences.join(QLatin1Char(' '));
+    return IQLocaleTexts::joinSentences(sentences);
 }
 
-const char* const toolButtonStyle =
-    "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
-    "QToolButton:hover {background-color:#333333;}";
+const char* const toolButtonStyle = "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
+                                    "QToolButton:hover {background-color:#333333;}";
 
 } // namespace
 
@@ -220,8 +220,7 @@ void IQImageBrowserFrame::onListSelectionChanged(int count)
 QString IQImageBrowserFrame::filePathAt(int proxyRow) const
 {
     const QModelIndex index = ui->listView->model()->index(proxyRow, 0);
-    auto* file = dynamic_cast<IQImageFileItem*>(
-        ui->listView->item(index.data(ThumbIdRole).toString()).get());
+    auto* file = dynamic_cast<IQImageFileItem*>(ui->listView->item(index.data(ThumbIdRole).toString()).get());
     return file ? file->filePath() : QString();
 }
 
@@ -377,10 +376,9 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
         return;
     // A sentence, and the files behind "Show Details": thousands of lines
     // would make the box taller than the screen.
-    QString text = tr("%n file(s) could not be renamed.", "", int(failures.size()));
+    QStringList text{tr("%n file(s) could not be renamed.", "", int(failures.size()))};
     if (hidden > 0)
-        text += QLatin1Char(' ')
-            + tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
-                 "", hidden);
-    showRenameFailure(text, failures.join(QLatin1Char('\n')));
+        text << tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
+                   "", hidden);
+    showRenameFailure(IQLocaleTexts::joinSentences(text), failures.join(QLatin1Char('\n')));
 }

@@ -2,7 +2,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqfilethumbthread.h"
 #include "pipeline/iqshrunkread.h"
 
@@ -43,6 +43,8 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
     // picture) instead of allocating gigabytes on the GUI thread.
     applyImageReaderLimit();
     const QSize size = reader.size();
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     if (!size.isValid()) {
         // Without a known size a scaled read would squash the picture into the
         // box; read it whole and scale it here instead.
@@ -62,7 +64,7 @@ QString IQImageFileItem::displayName()
 
 QImage IQImageFileItem::image()
 {
-    if (!IQReadableFile::check(filePath()))
+    if (!IQFileCost::mayRead(filePath()))
         return QImage();
     QImageReader reader(filePath());
     reader.setAutoTransform(true);

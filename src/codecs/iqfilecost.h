@@ -5,10 +5,10 @@
 #include <QtGlobal>
 
 // What a file asks of any reader besides its picture, found before a reader
-// (ours or Qt's) sees it: the texts and colour profiles a PNG unpacks while
-// its header is read, and the scans of a JPEG, each of which passes over
-// every block of the picture again. A small file can ask gigabytes or
-// minutes this way, and Qt's readers neither stop nor count it.
+// (ours or Qt's) sees it: the texts, colour profiles and camera data a PNG
+// unpacks anywhere in the file, and the scans of a JPEG, each of which
+// passes over every block of the picture again. A small file can ask
+// gigabytes or minutes this way, and Qt's readers neither stop nor count it.
 class IQFileCost
 {
     Q_DECLARE_TR_FUNCTIONS(IQFileCost)
@@ -16,31 +16,53 @@ class IQFileCost
 public:
     enum class Verdict {
         Allowed,
-        // Texts and profiles unpack past the reading limit.
+        // A JPEG whose scans' coefficients alone pass the reading limit.
         OverLimit,
-        // A JPEG of more scans than any picture needs.
+        // Texts, profiles and camera data past what any picture carries.
+        TooMuchMetadata,
+        // A JPEG of more scans than its size allows.
         TooManyScans,
     };
 
-    // A picture needs a dozen scans; thousands only make each pass over
-    // every block cost again (libjpeg-turbo advises a cap for files from
-    // anywhere).
+    struct Weight
+    {
+        Verdict verdict = Verdict::Allowed;
+        // The scans a JPEG of its size may have.
+        int mostScans = 0;
+    };
+
+    // What Qt 6.4's reader holds at once for each unpacked byte of a text,
+    // measured at about 5.3: libpng's copy, Qt's string of two bytes a
+    // character, its simplified copy and the description it adds it to.
+    static constexpr int kTextCopies = 6;
+    // Texts, profiles and camera data unpacked together: a real picture
+    // carries a few kilobytes of them, a large colour profile a megabyte.
+    // Held as Qt's reader holds texts, this much stays within the batch's
+    // 400 MB.
+    static constexpr qint64 kMostMetadataBytes = qint64(64) * 1024 * 1024;
+    static_assert(kMostMetadataBytes * kTextCopies <= qint64(400) * 1024 * 1024);
+    // Scans times pixels: a picture of 64 megapixels may have 32 scans,
+    // each costing up to a tenth of a second where it passes over every
+    // block; a photograph has 1 to 20.
+    static constexpr qint64 kMostScanPixels = qint64(32) * 64 * 1024 * 1024;
+    // However small the picture, this many always and never more.
+    static constexpr int kFewestMostScans = 20;
     static constexpr int kMostScans = 500;
 
-    // The verdict on a regular file; Allowed for any file that is neither a
+    // The scans a JPEG of this many pixels may have.
+    static int mostScans(qint64 pixels);
+
+    // The weight of a regular file; Allowed for any file that is neither a
     // PNG nor a JPEG, or that the libraries cannot take at all (its reader
-    // then fails as usual). Each file is looked at once while it stays
+    // then fails as usual). Each file is weighed once while it stays
     // unchanged.
-    static Verdict check(const QString& path);
+    static Weight weigh(const QString& path);
 
-    // The user's words for a verdict other than Allowed.
-    static QString text(Verdict verdict);
+    // Whether a reader may be given the path: a regular file
+    // (IQReadableFile) whose weight is allowed; reason (optional) then says
+    // why not. A missing file passes: its reader reports it as usual.
+    static bool mayRead(const QString& path, QString* reason = nullptr);
 
-    // What a PNG's texts and profiles take unpacked, as often as a reader
-    // holds them at once, up to its picture data, stopping once past
-    // mostBytes; -1 for a file that is not a PNG. For benchmarks.
-    static qint64 pngMetadataBytes(const QString& path, qint64 mostBytes);
-    // The scans of a JPEG, counted from its markers up to mostScans + 1; -1
-    // for a file that is not a JPEG.
-    static int jpegScans(const QString& path, int mostScans);
+    // The user's words for a weight other than Allowed.
+    static QString text(const Weight& weight);
 };

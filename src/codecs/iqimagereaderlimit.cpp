@@ -44,6 +44,11 @@ bool allows(qint64 pictureBytes, qint64 workingBytes)
     return sum(pictureBytes, workingBytes) <= kLimitBytes;
 }
 
+bool allowsThumbnailOf(const QSize& stored)
+{
+    return !stored.isValid() || allows(pictureBytes(stored.width(), stored.height(), 32));
+}
+
 qint64 remaining(qint64 pictureBytes, qint64 workingBytes)
 {
     return qMax<qint64>(0, kLimitBytes - sum(pictureBytes, workingBytes));

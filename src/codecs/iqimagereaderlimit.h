@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QtGlobal>
 
 // Qt's image readers refuse to allocate more than this many megabytes for one
@@ -29,6 +30,12 @@ qint64 sum(qint64 a, qint64 b);
 // Whether a read holding both at once is allowed: what Qt's readers would
 // refuse is refused, and so is everything that adds up past the limit.
 bool allows(qint64 pictureBytes, qint64 workingBytes = 0);
+
+// Whether Qt's reader may read a picture stored at this size for a
+// thumbnail: what is refused at its own size is refused at a small one too,
+// since Qt decodes a JPEG at an eighth of its size at best, in seconds for
+// a huge one. An unknown size is left to the reader.
+bool allowsThumbnailOf(const QSize& stored);
 
 // What is left of the limit for a library's own buffers besides these.
 qint64 remaining(qint64 pictureBytes, qint64 workingBytes = 0);

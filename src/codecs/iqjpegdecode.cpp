@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kInputBytes = 64 * 1024;
-constexpr int kMostScans = IQFileCost::kMostScans;
 
 using IQJpegDecode::Errors;
 using IQJpegDecode::Progress;
@@ -36,7 +35,7 @@ void progressed(j_common_ptr common)
 {
     auto* errors = static_cast<Errors*>(common->err);
     const auto* progress = static_cast<const Progress*>(common->progress);
-    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMostScans) {
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > progress->mostScans) {
         errors->refusal = Refusal::TooCostly;
         std::longjmp(errors->jump, 1);
     }
@@ -135,8 +134,25 @@ bool takes(const jpeg_decompress_struct& info)
 void watch(Decode& d, const std::function<bool()>& stopped)
 {
     d.progress.stopped = &stopped;
+    d.progress.mostScans = IQFileCost::mostScans(qint64(d.info.image_width) * qint64(d.info.image_height));
     d.progress.progress_monitor = progressed;
     d.info.progress = &d.progress;
+}
+
+qint64 coefficientBytes(const jpeg_decompress_struct& info)
+{
+    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info)))
+        return 0;
+    qint64 bytes = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1)
+            / component.h_samp_factor * component.h_samp_factor;
+        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1)
+            / component.v_samp_factor * component.v_samp_factor;
+        bytes += across * down * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
 }
 
 bool overLimit(const Errors& errors)

@@ -35,6 +35,8 @@ struct Errors : jpeg_error_mgr
 struct Progress : jpeg_progress_mgr
 {
     const std::function<bool()>* stopped = nullptr;
+    // The scans the picture's size allows (IQFileCost).
+    int mostScans = 0;
 };
 
 // Reads the file in large pieces, not the 4 KB of libjpeg's own file source.
@@ -68,8 +70,13 @@ bool prepare(Decode& d, const QString& path);
 void start(Decode& d, bool markers);
 // Whether the readers take the decode: 8-bit grey or colour, not CMYK.
 bool takes(const jpeg_decompress_struct& info);
-// Sets the stop libjpeg looks at; stopped must outlive the decode.
+// Sets the stop libjpeg looks at, and the most scans it takes for the
+// picture's size; stopped must outlive the decode. After start.
 void watch(Decode& d, const std::function<bool()>& stopped);
+// A progressive or multi-scan file is decoded from coefficients of every
+// block, kept whole until the last scan: two bytes a coefficient, 64 a
+// block. After start.
+qint64 coefficientBytes(const jpeg_decompress_struct& info);
 // A failure that was the memory libjpeg was allowed running out.
 bool overLimit(const Errors& errors);
 // Whether a picture of size at depth bits a pixel, the rows of a decode at

@@ -35,7 +35,27 @@ struct ShrinkingDecode : Decode
     QList<QPair<QString, QString>> texts;
     // Where the stored picture's rows go in the upright one.
     IQUprightRows upright;
+    // Ink decoded as it is stored, made colour row by row.
+    bool cmyk = false;
 };
+
+// Four inks as Adobe stores them (inverted), which is how Qt's reader takes
+// every CMYK JPEG: each colour is its ink scaled by the black.
+bool takesCmyk(const jpeg_decompress_struct& info)
+{
+    return info.data_precision == 8 && info.num_components == 4
+        && (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+}
+
+// A row of inks into Qt's 32-bit words in place, as Qt's reader makes them.
+void cmykToRgb32(uchar* row, int width)
+{
+    auto* to = reinterpret_cast<quint32*>(row);
+    for (int x = 0; x < width; ++x, row += 4) {
+        const int k = row[3];
+        to[x] = qRgb(k * row[0] / 255, k * row[1] / 255, k * row[2] / 255);
+    }
+}
 
 // The comments as Qt's reader takes them: "key: value", or a plain
 // description.
@@ -65,6 +85,8 @@ bool decodeRows(ShrinkingDecode& d, const std::function<bool()>& stopped)
         JSAMPROW row = straight ? d.image.scanLine(y) : d.row.data();
         if (jpeg_read_scanlines(&info, &row, 1) != 1)
             return false;
+        if (d.cmyk)
+            cmykToRgb32(row, int(info.output_width));
         if (d.scaler)
             d.scaler->addRow(row);
         else if (!straight)
@@ -72,24 +94,6 @@ bool decodeRows(ShrinkingDecode& d, const std::function<bool()>& stopped)
     }
     jpeg_finish_decompress(&info);
     return !d.errors.cutShort;
-}
-
-// A progressive or multi-scan file is decoded from coefficients of every
-// block, kept whole until the last scan: two bytes a coefficient, 64 a block.
-qint64 coefficientBytes(const jpeg_decompress_struct& info)
-{
-    if (!jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info)))
-        return 0;
-    qint64 bytes = 0;
-    for (int c = 0; c < info.num_components; ++c) {
-        const jpeg_component_info& component = info.comp_info[c];
-        const qint64 across = (qint64(component.width_in_blocks) + component.h_samp_factor - 1)
-            / component.h_samp_factor * component.h_samp_factor;
-        const qint64 down = (qint64(component.height_in_blocks) + component.v_samp_factor - 1)
-            / component.v_samp_factor * component.v_samp_factor;
-        bytes += across * down * qint64(sizeof(JBLOCK));
-    }
-    return bytes;
 }
 
 // libjpeg shrinks by 2, 4 or 8 while it decodes: the most that still leaves
@@ -157,7 +161,7 @@ bool canRead(const QString& path)
     if (setjmp(d->errors.jump))
         return false;
     start(*d, false);
-    return takes(d->info);
+    return takes(d->info) || takesCmyk(d->info);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -173,7 +177,8 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     }
     start(*d, true);
     jpeg_decompress_struct& info = d->info;
-    if (!takes(info))
+    d->cmyk = takesCmyk(info);
+    if (!takes(info) && !d->cmyk)
         return QImage();
     // Read while the header is fresh; the markers go with the decode.
     JOCTET* profile = nullptr;
@@ -191,9 +196,9 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
         return QImage();
     const bool grey = info.num_components == 1;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    info.out_color_space = grey ? JCS_GRAYSCALE : d->cmyk ? JCS_CMYK : JCS_EXT_BGRX;
 #else
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_XRGB;
+    info.out_color_space = grey ? JCS_GRAYSCALE : d->cmyk ? JCS_CMYK : JCS_EXT_XRGB;
 #endif
     chooseScale(info, stored, target);
     // The decode's size and the share of the picture it spans as libjpeg
@@ -249,7 +254,7 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
         return 0;
     start(*d, false);
     const jpeg_decompress_struct& info = d->info;
-    if (!takes(info))
+    if (!takes(info) && !takesCmyk(info))
         return 0;
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
     const QSize stored(int(info.image_width), int(info.image_height));

@@ -23,8 +23,8 @@ QSize scaledDecodeSize(const QSize& stored, const QSize& wanted);
 // Whether the file starts like a JPEG. Reads three bytes.
 bool isJpeg(const QString& path);
 
-// Whether this reader takes the file: 8-bit grey or colour, not CMYK. Reads
-// the header only.
+// Whether this reader takes the file: 8-bit grey, colour or CMYK (made
+// colour as Qt's reader makes it). Reads the header only.
 bool canRead(const QString& path);
 
 // The picture at exactly size once turned by transformation (the one Qt's

@@ -2,13 +2,13 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqlanczosscaler.h"
+#include "codecs/iqpngchunks.h"
 
 #include <QColorSpace>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
-#include <libdeflate.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -22,6 +22,10 @@ namespace {
 
 // Rows decoded between two looks at the stop request.
 constexpr int kRowsBetweenStops = 16;
+// What libpng may read of the file after the last row: the end of the
+// stream, its chunk's checksum, the next chunk's header; two of its reads
+// of picture data, each unpacking to 8 MB at most.
+constexpr qint64 kMostReadPastRows = 16 * 1024;
 
 void failed(png_structp png, png_const_charp)
 {
@@ -30,13 +34,6 @@ void failed(png_structp png, png_const_charp)
 
 // A damaged file is left to Qt's reader and its messages.
 void warned(png_structp, png_const_charp) {}
-
-void readFile(png_structp png, png_bytep data, size_t length)
-{
-    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
-    if (file->read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
-        png_error(png, "cut short");
-}
 
 // The picture a header describes, and how this reader lays its rows.
 struct Layout
@@ -58,44 +55,22 @@ struct Layout
 // unpacking to hundreds of megabytes takes seconds.
 struct Texts
 {
-    Texts() = default;
-    Texts(const Texts&) = delete;
-    Texts& operator=(const Texts&) = delete;
-    ~Texts()
-    {
-        if (decompressor)
-            libdeflate_free_decompressor(decompressor);
-    }
+    void add(const char* key, const QString& value) { keysAndValues.emplace_back(QString::fromLatin1(key), value); }
 
     // The text unpacked and cut at its first zero byte, or nothing when it is
     // damaged or unpacks to more than libpng allocates for it besides its
     // prefix.
     std::optional<QByteArray> unpack(const char* data, size_t size, qsizetype prefix)
     {
-        if (!decompressor)
-            decompressor = libdeflate_alloc_decompressor();
         const qsizetype most = kMostChunkBytes - prefix - 1;
-        if (!decompressor || most <= 0)
+        if (most <= 0)
             return std::nullopt;
-        // Grown only as far as the texts need: room for the most, made for
-        // every file, grows the heap past what a batch keeps.
-        qsizetype room = qMin(most, qMax(out.size(), qMax(qsizetype(64 * 1024), qsizetype(size) * 4)));
-        for (;;) {
-            if (out.size() < room)
-                out.resize(room);
-            size_t in = 0;
-            size_t unpacked = 0;
-            const libdeflate_result result = libdeflate_zlib_decompress_ex(decompressor, data, size, out.data(),
-                                                                           size_t(room), &in, &unpacked);
-            if (result == LIBDEFLATE_SUCCESS)
-                return QByteArray(out.constData(), qsizetype(qstrnlen(out.constData(), unpacked)));
-            if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room >= most)
-                return std::nullopt;
-            room = qMin(most, room * 4);
-        }
+        const std::optional<size_t> unpacked =
+            unpacker.unpack(reinterpret_cast<const unsigned char*>(data), size, size_t(most));
+        if (!unpacked || *unpacked > size_t(most))
+            return std::nullopt;
+        return QByteArray(unpacker.bytes(), qsizetype(qstrnlen(unpacker.bytes(), *unpacked)));
     }
-
-    void add(const char* key, const QString& value) { keysAndValues.emplace_back(QString::fromLatin1(key), value); }
 
     // What libpng allocates for one text at most, with its prefix and
     // terminating zero; and how many texts it keeps.
@@ -110,8 +85,7 @@ struct Texts
     static constexpr int kMostTexts = 998;
 #endif
 
-    libdeflate_decompressor* decompressor = nullptr;
-    QByteArray out;
+    IQPngChunks::Unpacker unpacker;
     int seen = 0;
     std::vector<std::pair<QString, QString>> keysAndValues;
 };
@@ -123,13 +97,16 @@ struct Decode
     QFile file;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    png_infop end = nullptr;
     Layout layout;
     QImage image;
-    Texts texts;
     // Shrinking: one decoded row and the filter it goes through.
     std::vector<png_byte> row;
     std::unique_ptr<IQLanczosScaler> scaler;
+    // Rows are being decoded; once the last one is whole, libpng reads
+    // little more (see readFile).
+    bool decoding = false;
+    qint64 readPastRows = 0;
+    bool whole = false;
 
     Decode() = default;
     Decode(const Decode&) = delete;
@@ -137,25 +114,40 @@ struct Decode
     ~Decode()
     {
         if (png)
-            png_destroy_read_struct(&png, &info, &end);
+            png_destroy_read_struct(&png, &info, nullptr);
     }
 };
+
+// libpng goes on unpacking the picture data after the last row, however
+// long they run: a stream of a few megabytes can unpack to gigabytes. A
+// picture's own stream ends within a few bytes, where libpng checks it as
+// Qt's reader does; past that the decode ends, the picture whole.
+void readFile(png_structp png, png_bytep data, size_t length)
+{
+    auto* d = static_cast<Decode*>(png_get_io_ptr(png));
+    if (d->decoding && IQPngChunks::pictureComplete(png, d->info)) {
+        d->readPastRows += qint64(length);
+        if (d->readPastRows > kMostReadPastRows) {
+            d->whole = true;
+            png_error(png, "the picture is whole");
+        }
+    }
+    if (d->file.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        png_error(png, "cut short");
+}
 
 // Opens the file and sets libpng up on it as Qt's reader does; false when it
 // is no PNG.
 bool prepare(Decode& d, const QString& path)
 {
     d.file.setFileName(path);
-    png_byte signature[8];
-    if (!d.file.open(QIODevice::ReadOnly) || d.file.read(reinterpret_cast<char*>(signature), 8) != 8
-        || png_sig_cmp(signature, 0, 8) != 0)
+    if (!d.file.open(QIODevice::ReadOnly) || !IQPngChunks::isSignature(d.file.read(8)))
         return false;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
     if (!d.png)
         return false;
     d.info = png_create_info_struct(d.png);
-    d.end = png_create_info_struct(d.png);
-    return d.info && d.end;
+    return d.info != nullptr;
 }
 
 // Bytes up to the next zero byte, or null when there is none before the end.
@@ -170,81 +162,87 @@ const char* pastZero(const char* at, const char* end)
 // byte; a damaged one, or one that unpacks to more than libpng allocates,
 // is left out. Qt's reader reads international texts as UTF-8, the others
 // as Latin-1.
-int textChunk(png_structp png, png_unknown_chunkp chunk)
+void addText(Texts& texts, const IQPngChunks::Chunk& chunk)
 {
-    auto& texts = static_cast<Decode*>(png_get_user_chunk_ptr(png))->texts;
-    if (++texts.seen > Texts::kMostTexts)
-        return 1;
-    const char* name = reinterpret_cast<const char*>(chunk->name);
-    const char* data = reinterpret_cast<const char*>(chunk->data);
-    const char* end = data + chunk->size;
+    const char* name = chunk.name;
+    if (std::strcmp(name, "tEXt") != 0 && std::strcmp(name, "zTXt") != 0 && std::strcmp(name, "iTXt") != 0)
+        return;
+    if (++texts.seen > Texts::kMostTexts || chunk.oversized)
+        return;
+    const char* data = reinterpret_cast<const char*>(chunk.data);
+    const char* end = data + chunk.size;
     const char* afterKey = data ? pastZero(data, end) : nullptr;
-    const qsizetype keyBytes = afterKey ? afterKey - data - 1 : qsizetype(chunk->size);
+    const qsizetype keyBytes = afterKey ? afterKey - data - 1 : qsizetype(chunk.size);
     const auto cut = [](const QByteArray& bytes) {
         return bytes.left(qsizetype(qstrnlen(bytes.constData(), size_t(bytes.size()))));
     };
     if (std::strcmp(name, "tEXt") == 0) {
-        if (chunk->size == 0)
-            return 1;
+        if (chunk.size == 0)
+            return;
         const QByteArray key(data, keyBytes);
         const QByteArray text = afterKey ? cut(QByteArray(afterKey, end - afterKey)) : QByteArray();
         texts.add(key.constData(), QString::fromLatin1(text));
-        return 1;
+        return;
     }
     if (!afterKey || keyBytes < 1 || keyBytes > 79)
-        return 1;
+        return;
     if (std::strcmp(name, "zTXt") == 0) {
         if (end - afterKey < 1 || afterKey[0] != 0)
-            return 1;
+            return;
         const std::optional<QByteArray> text = texts.unpack(afterKey + 1, size_t(end - afterKey - 1), keyBytes + 2);
         if (text)
             texts.add(data, QString::fromLatin1(*text));
-        return 1;
+        return;
     }
     if (std::strcmp(name, "iTXt") == 0) {
         // Flag, method and two zeros at least.
         if (end - afterKey < 4 || (afterKey[0] != 0 && afterKey[0] != 1))
-            return 1;
+            return;
         const bool compressed = afterKey[0] == 1;
         if (compressed && afterKey[1] != 0)
-            return 1;
+            return;
         const char* language = afterKey + 2;
         const char* translated = pastZero(language, end);
         const char* body = translated ? pastZero(translated, end) : nullptr;
         if (!body)
-            return 1;
+            return;
         std::optional<QByteArray> text = QByteArray(body, end - body);
         if (compressed)
             text = texts.unpack(body, size_t(end - body), body - data);
         if (text)
             texts.add(data, QString::fromUtf8(cut(*text)));
     }
-    return 1;
 }
 
-// Texts come to textChunk, which unpacks them much faster than libpng.
-void takeTexts(Decode& d)
+// The texts of the whole file set on image in its order, those after the
+// picture data last, as Qt's reader sets them; a text whose checksum is
+// wrong is left out, as libpng leaves it out. False for a file cut short
+// or damaged after the picture data, which Qt's reader fails on.
+bool setTexts(const QString& path, QImage& image)
 {
-    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt";
-    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_ALWAYS, kinds, 3);
-    png_set_read_user_chunk_fn(d.png, &d, textChunk);
+    Texts texts;
+    const bool whole = IQPngChunks::walk(path, [&](const IQPngChunks::Chunk& chunk) {
+        addText(texts, chunk);
+        return true;
+    });
+    for (const auto& [key, value] : texts.keysAndValues)
+        image.setText(key, value);
+    return whole;
 }
 
-// Called after the jump point is set; may jump back. Texts and colour
-// profiles are skipped unread unless the picture is decoded.
+// Called after the jump point is set; may jump back. Texts and camera
+// data are skipped unread (setTexts reads the texts), and so are colour
+// profiles unless the picture is decoded.
 void readHeader(Decode& d, bool decoding = true)
 {
 #if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_MAXIMUM_INFLATE_WINDOW)
     // Qt's reader takes streams that overstate their window; so does this one.
     png_set_option(d.png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
 #endif
-    if (decoding) {
-        takeTexts(d);
-    } else {
-        static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP";
-        png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, kinds, 4);
-    }
-    png_set_read_fn(d.png, &d.file, readFile);
+    // libpng reads camera data a byte at a time.
+    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0eXIf\0iCCP";
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, kinds, decoding ? 4 : 5);
+    png_set_read_fn(d.png, &d, readFile);
     png_set_sig_bytes(d.png, 8);
     png_read_info(d.png, d.info);
     Layout& l = d.layout;
@@ -344,7 +342,6 @@ bool decodeRows(Decode& d, int passes, const std::function<bool()>& stopped)
             png_read_row(d.png, d.image.scanLine(y), nullptr);
         }
     }
-    png_read_end(d.png, d.end);
     return true;
 }
 
@@ -358,7 +355,6 @@ bool decodeShrunk(Decode& d, const std::function<bool()>& stopped)
         png_read_row(d.png, d.row.data(), nullptr);
         d.scaler->addRow(d.row.data());
     }
-    png_read_end(d.png, d.end);
     return true;
 }
 
@@ -394,7 +390,7 @@ QColorSpace colourSpaceOf(png_structp png, png_infop info)
     return QColorSpace(QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Gamma, exponent);
 }
 
-// Resolution, offset, colour space and texts as Qt's reader sets them; a
+// Resolution, offset and colour space as Qt's reader sets them; a
 // resolution in no unit leaves Qt's default.
 void setMetadata(Decode& d)
 {
@@ -413,9 +409,6 @@ void setMetadata(Decode& d)
     const QColorSpace space = colourSpaceOf(d.png, d.info);
     if (space.isValid())
         image.setColorSpace(space);
-    // In the file's order, those after the picture last, as Qt sets them.
-    for (const auto& [key, value] : d.texts.keysAndValues)
-        image.setText(key, value);
 }
 
 // After the jump point: the picture at size, each row decoded into its
@@ -450,10 +443,21 @@ bool decode(Decode& d, const QSize& size, bool narrow, const std::function<bool(
         d.scaler = std::make_unique<IQLanczosScaler>(stored, size, pixelBytes, IQLanczosScaler::RowSink());
         d.scaler->writeInto(d.image.bits(), d.image.bytesPerLine());
     }
+    d.decoding = true;
     if (!(shrunk ? decodeShrunk(d, stopped) : decodeRows(d, passes, stopped)))
         return false;
     setMetadata(d);
     return true;
+}
+
+// After the decode ended on the picture's last row: what decode() had left
+// to do. The last row is whole in its place, or in d.row for the filter.
+QImage finishWhole(Decode& d)
+{
+    if (d.scaler)
+        d.scaler->addRow(d.row.data());
+    setMetadata(d);
+    return std::move(d.image);
 }
 
 std::optional<Layout> readLayout(const QString& path)
@@ -488,17 +492,24 @@ std::optional<Layout> header(const QString& path)
     return known.layout;
 }
 
+// The picture alone, without its texts.
+QImage decodePicture(const QString& path, const QSize& size, const std::function<bool()>& stopped,
+                     IQImageReadLimit::Refusal* refusal, bool narrow)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return QImage();
+    if (setjmp(png_jmpbuf(d->png)))
+        return d->whole ? finishWhole(*d) : QImage();
+    readHeader(*d);
+    if (!takesAt(d->layout, size) || !decode(*d, size, narrow, stopped, refusal))
+        return QImage();
+    return std::move(d->image);
+}
+
 } // namespace
 
 namespace IQPngRowReader {
-
-bool isPng(const QString& path)
-{
-    QFile file(path);
-    png_byte signature[8];
-    return file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(signature), 8) == 8
-        && png_sig_cmp(signature, 0, 8) == 0;
-}
 
 QSize storedSize(const QString& path)
 {
@@ -550,20 +561,16 @@ void setMetadata(const QString& path, QImage& image)
     d->image = image;
     setMetadata(*d);
     image = d->image;
+    setTexts(path, image);
 }
 
 QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped,
             IQImageReadLimit::Refusal* refusal, bool narrow)
 {
-    const auto d = std::make_unique<Decode>();
-    if (!prepare(*d, path))
+    QImage image = decodePicture(path, size, stopped, refusal, narrow);
+    if (!image.isNull() && !setTexts(path, image))
         return QImage();
-    if (setjmp(png_jmpbuf(d->png)))
-        return QImage();
-    readHeader(*d);
-    if (!takesAt(d->layout, size) || !decode(*d, size, narrow, stopped, refusal))
-        return QImage();
-    return std::move(d->image);
+    return image;
 }
 
 } // namespace IQPngRowReader

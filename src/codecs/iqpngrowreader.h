@@ -16,9 +16,6 @@
 // are left to the caller.
 namespace IQPngRowReader {
 
-// Whether the file starts as a PNG does.
-bool isPng(const QString& path);
-
 // The picture's size as the file states it; invalid for no PNG. Asked of
 // the header alone, texts and profiles skipped, once while the file stays
 // the same: Qt's reader unpacks every text of the file to answer.
@@ -53,7 +50,7 @@ bool misreadByQt(const QString& path);
 bool narrows(const QString& path, const QSize& size);
 
 // Sets on image the colour space, resolution, offset and texts Qt's reader
-// takes from the chunks before the file's image data.
+// takes from the chunks.
 void setMetadata(const QString& path, QImage& image);
 
 // The picture, or a null image for a file this reader does not take at size,

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqpngchunks.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -34,15 +35,78 @@ struct RowSums
     std::vector<quint32> counts;   // source pixels per output column
 };
 
-// What the decode allocates. Owned by the caller from before its setjmp:
-// libpng's errors jump past the destructors of anything made in between.
+// What the decode allocates and where it is. Owned by the caller from
+// before its setjmp: libpng's errors jump past the destructors of anything
+// made in between.
 struct DecodeBuffers
 {
     QImage image;
     std::vector<png_byte> row;
     RowSums sums;
     std::vector<int> column;
+    int outRow = 0;
+    FILE* file = nullptr;
+    png_infop info = nullptr;
+    // Rows are being decoded; once the last one is whole, libpng reads
+    // little more (see readFile).
+    bool decoding = false;
+    qint64 readPastRows = 0;
+    bool whole = false;
 };
+
+// What libpng may read of the file after the last row: the end of the
+// stream, its chunk's checksum, the next chunk's header.
+constexpr qint64 kMostReadPastRows = 16 * 1024;
+
+// libpng goes on unpacking the picture data after the last row, however
+// long they run: past the few bytes a picture's own stream ends in, the
+// decode ends, the picture whole.
+void readFile(png_structp png, png_bytep data, size_t length)
+{
+    auto* buffers = static_cast<DecodeBuffers*>(png_get_io_ptr(png));
+    if (buffers->decoding && IQPngChunks::pictureComplete(png, buffers->info)) {
+        buffers->readPastRows += qint64(length);
+        if (buffers->readPastRows > kMostReadPastRows) {
+            buffers->whole = true;
+            png_error(png, "the picture is whole");
+        }
+    }
+    if (fread(data, 1, length, buffers->file) != length)
+        png_error(png, "cut short");
+}
+
+// Adds source row y, in buffers->row, to the sums of its result row, and
+// writes that result row once its last source row is in.
+void addRow(DecodeBuffers& buffers, png_uint_32 y, png_uint_32 width, png_uint_32 height)
+{
+    QImage& image = buffers.image;
+    const int tw = image.width();
+    const int th = image.height();
+    RowSums& sums = buffers.sums;
+    const png_byte* p = buffers.row.data();
+    for (png_uint_32 x = 0; x < width; ++x, p += 4) {
+        quint64* s = &sums.channels[size_t(buffers.column[x]) * 4];
+        const quint32 a = p[3];
+        s[0] += quint32(p[0]) * a;
+        s[1] += quint32(p[1]) * a;
+        s[2] += quint32(p[2]) * a;
+        s[3] += a;
+        ++sums.counts[size_t(buffers.column[x])];
+    }
+    // The source rows of one result row end where the next one's begin.
+    if (y + 1 < height && int(quint64(y + 1) * quint64(th) / height) == buffers.outRow)
+        return;
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(buffers.outRow));
+    for (int x = 0; x < tw; ++x) {
+        const quint64* s = &sums.channels[size_t(x) * 4];
+        const quint64 n = qMax<quint64>(1, sums.counts[size_t(x)]);
+        // Colours were weighted by alpha (0-255): premultiplied, as stored.
+        out[x] = qRgba(int(s[0] / (n * 255)), int(s[1] / (n * 255)), int(s[2] / (n * 255)), int(s[3] / n));
+    }
+    std::fill(sums.channels.begin(), sums.channels.end(), 0);
+    std::fill(sums.counts.begin(), sums.counts.end(), 0);
+    ++buffers.outRow;
+}
 
 // The rows of an opened, non-interlaced PNG averaged into a picture of the
 // box's size. libpng's errors jump out of here to the caller's setjmp.
@@ -86,32 +150,10 @@ void decodeShrunk(png_structp png, png_infop info, const QSize& box, DecodeBuffe
     for (png_uint_32 x = 0; x < width; ++x)
         column[x] = int(quint64(x) * quint64(tw) / width);
 
-    int outRow = 0;
+    buffers->decoding = true;
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(png, row.data(), nullptr);
-        const png_byte* p = row.data();
-        for (png_uint_32 x = 0; x < width; ++x, p += 4) {
-            quint64* s = &sums.channels[size_t(column[x]) * 4];
-            const quint32 a = p[3];
-            s[0] += quint32(p[0]) * a;
-            s[1] += quint32(p[1]) * a;
-            s[2] += quint32(p[2]) * a;
-            s[3] += a;
-            ++sums.counts[size_t(column[x])];
-        }
-        // The source rows of one result row end where the next one's begin.
-        if (y + 1 < height && int(quint64(y + 1) * quint64(th) / height) == outRow)
-            continue;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(outRow));
-        for (int x = 0; x < tw; ++x) {
-            const quint64* s = &sums.channels[size_t(x) * 4];
-            const quint64 n = qMax<quint64>(1, sums.counts[size_t(x)]);
-            // Colours were weighted by alpha (0-255): premultiplied, as stored.
-            out[x] = qRgba(int(s[0] / (n * 255)), int(s[1] / (n * 255)), int(s[2] / (n * 255)), int(s[3] / n));
-        }
-        std::fill(sums.channels.begin(), sums.channels.end(), 0);
-        std::fill(sums.counts.begin(), sums.counts.end(), 0);
-        ++outRow;
+        addRow(*buffers, y, width, height);
     }
     *result = image;
 }
@@ -125,8 +167,8 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     std::unique_ptr<FILE, FileCloser> file(fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
         return QImage();
-    png_byte signature[8];
-    if (fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
+    QByteArray signature(8, Qt::Uninitialized);
+    if (fread(signature.data(), 1, 8, file.get()) != 8 || !IQPngChunks::isSignature(signature))
         return QImage();
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned);
     if (!png)
@@ -136,15 +178,26 @@ QImage IQScaledPngReader::read(const QString& path, const QSize& box, QSize* sto
     QSize stored;
     const auto buffers = std::make_unique<DecodeBuffers>();
     if (!info || setjmp(png_jmpbuf(png))) {
+        // Ended on the last row, which is whole in its buffer.
+        if (buffers->whole) {
+            addRow(*buffers, png_uint_32(stored.height() - 1), png_uint_32(stored.width()),
+                   png_uint_32(stored.height()));
+            result = buffers->image;
+        }
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        return QImage();
+        if (!result.isNull() && storedSize)
+            *storedSize = stored;
+        return result;
     }
-    png_init_io(png, file.get());
+    buffers->file = file.get();
+    buffers->info = info;
+    png_set_read_fn(png, buffers.get(), readFile);
     png_set_sig_bytes(png, 8);
     // A thumbnail has no use for texts and profiles, which libpng would
-    // unpack, each of them twice.
-    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP";
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kinds, 4);
+    // unpack, each of them twice, nor for camera data, which it reads a byte
+    // at a time.
+    static const png_byte kinds[] = "tEXt\0zTXt\0iTXt\0iCCP\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kinds, 5);
     try {
         decodeShrunk(png, info, box, buffers.get(), &result, &stored);
     } catch (const std::bad_alloc&) {

@@ -6,6 +6,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpixelrows.h"
+#include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iqwebpstillreader.h"
@@ -68,9 +69,13 @@ struct Ref
 };
 
 // Read top to bottom once; a file cut short fails rather than giving a
-// part of the picture.
-VipsImage* open(const QByteArray& name)
+// part of the picture. page: a TIFF's page, counted from 0; -1 for the
+// loader's first picture (other loaders take no page).
+VipsImage* open(const QByteArray& name, int page = -1)
 {
+    if (page >= 0)
+        return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+                                          VIPS_FAIL_ON_TRUNCATED, "page", page, nullptr);
     return vips().image_new_from_file(name.constData(), "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                       VIPS_FAIL_ON_TRUNCATED, nullptr);
 }
@@ -108,14 +113,17 @@ bool plainPixels(VipsImage* image)
     const bool deep = format == VIPS_FORMAT_USHORT;
     const int bands = vips().image_get_bands(image);
     const VipsInterpretation space = vips().image_get_interpretation(image);
-    if (bands == 1)
+    // Grey with alpha comes as Qt's colour with alpha.
+    if (bands == 1 || bands == 2)
         return space == (deep ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_B_W);
     return (bands == 3 || bands == 4) && space == (deep ? VIPS_INTERPRETATION_RGB16 : VIPS_INTERPRETATION_sRGB);
 }
 
-// One pixel of libvips' grey, RGB or RGBA bytes as a Qt word.
+// One pixel of libvips' grey and alpha, RGB or RGBA bytes as a Qt word.
 inline QRgb qtWord(const uchar* p, int bands)
 {
+    if (bands == 2)
+        return qRgba(p[0], p[0], p[0], p[1]);
     return bands == 3 ? qRgb(p[0], p[1], p[2]) : qRgba(p[0], p[1], p[2], p[3]);
 }
 
@@ -145,7 +153,13 @@ inline void putPixel(const uchar* from, uchar* to, int bands, bool deep)
         return;
     }
     quint16 samples[4] = {0, 0, 0, 0xffff};
-    std::memcpy(samples, from, size_t(bands) * 2);
+    if (bands == 2) {
+        std::memcpy(samples, from, 2);
+        std::memcpy(samples + 3, from + 2, 2);
+        samples[1] = samples[2] = samples[0];
+    } else {
+        std::memcpy(samples, from, size_t(bands) * 2);
+    }
     std::memcpy(to, samples, bands == 1 ? 2 : 8);
 }
 
@@ -197,7 +211,7 @@ QImage::Format formatOf(int bands, bool deep)
 {
     if (bands == 1)
         return deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
-    if (bands == 4)
+    if (bands == 4 || bands == 2)
         return deep ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
     return deep ? QImage::Format_RGBX64 : QImage::Format_RGB32;
 }
@@ -240,9 +254,10 @@ QImage shrinkThroughVips(VipsImage* loaded, const QSize& size, QImageIOHandler::
     const QSize target = turned ? size.transposed() : size;
     // libvips' strips and line caches grow with the source's sides.
     const QSize source(vips().image_get_width(loaded), vips().image_get_height(loaded));
-    if (!IQImageReadLimit::allows(
-            IQImageReadLimit::pictureBytes(size.width(), size.height(), vips().image_get_bands(loaded) == 1 ? 8 : 32),
-            IQImageReadLimit::sum(extra, IQShrinkingReader::workingBytes(source, threads)))) {
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(),
+                                                                 (vips().image_get_bands(loaded) == 1 ? 8 : 32)
+                                                                     * (deepPixels(loaded) ? 2 : 1)),
+                                  IQImageReadLimit::sum(extra, IQShrinkingReader::workingBytes(source, threads)))) {
         *refusal = Refusal::OverLimit;
         return QImage();
     }
@@ -250,7 +265,8 @@ QImage shrinkThroughVips(VipsImage* loaded, const QSize& size, QImageIOHandler::
     VipsImage* current = loaded;
     if (vips().image_get_width(current) != target.width() || vips().image_get_height(current) != target.height()) {
         // Lanczos, over premultiplied colour so that clear pixels do not bleed in.
-        const bool alpha = vips().image_get_bands(current) == 4;
+        const int bands = vips().image_get_bands(current);
+        const bool alpha = bands == 4 || bands == 2;
         Ref premultiplied, resized, straight;
         VipsImage* input = current;
         if (alpha) {
@@ -287,20 +303,27 @@ QImage shrinkThroughVips(VipsImage* loaded, const QSize& size, QImageIOHandler::
     return image;
 }
 
-QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                       const std::function<bool()>& stopped, int threads, Refusal* refusal)
+// page: a TIFF's page, -1 for the first picture; an invalid size reads the
+// page at its own size.
+QImage readThroughVips(const QString& path, QSize size, QImageIOHandler::Transformations transformation,
+                       const std::function<bool()>& stopped, int threads, Refusal* refusal, int page = -1)
 {
     if (!startVips())
         return QImage();
     // Declared first, so it runs after every image here is released.
     const ThreadBuffersFreed freed;
-    if (size.isEmpty())
+    if (size.isEmpty() && page < 0)
         return QImage();
     Ref loaded;
-    loaded.image = open(QFile::encodeName(path));
+    loaded.image = open(QFile::encodeName(path), page);
     if (!loaded.image || !plainPixels(loaded.image)) {
         vips().error_clear();
         return QImage();
+    }
+    if (size.isEmpty()) {
+        size = QSize(vips().image_get_width(loaded.image), vips().image_get_height(loaded.image));
+        if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+            size.transpose();
     }
     QImage image = shrinkThroughVips(loaded.image, size, transformation, stopped, threads, 0, refusal);
     if (image.isNull())
@@ -308,7 +331,7 @@ QImage readThroughVips(const QString& path, const QSize& size, QImageIOHandler::
 
     // The metadata as Qt's readers take it (libvips reads only PNGs and
     // TIFFs here).
-    if (IQPngRowReader::isPng(path))
+    if (IQPngChunks::isPng(path))
         IQPngRowReader::setMetadata(path, image);
     else
         IQTiffRowReader::setMetadata(path, image);
@@ -347,7 +370,7 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
 {
     if (IQJpegShrinkingReader::isJpeg(path))
         return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
-    if (IQPngRowReader::isPng(path)) {
+    if (IQPngChunks::isPng(path)) {
         if (transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size))
             return IQPngRowReader::read(path, size, stopped, refusal, narrow);
         return IQShrinkingReader::canRead(path, size)
@@ -370,14 +393,27 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
     return readThroughVips(path, size, transformation, stopped, threads, refusal);
 }
 
+// The texts the file carries, as Qt's reader finds them: the writers pass them on.
+void setTexts(const QString& path, QImage& image)
+{
+    QImageReader texts(path);
+    const QStringList keys = texts.textKeys();
+    for (const QString& key : keys)
+        image.setText(key, texts.text(key));
+}
+
 bool hasAlpha(const QString& path)
 {
     // Qt's VovU reader does not tell before it decodes.
     if (IQWebpStillReader::isWebp(path))
         return IQWebpStillReader::hasAlpha(path);
-    // A PNG's from its header alone, without unpacking its texts as Qt does.
-    const QImage::Format png = IQPngRowReader::headerFormat(path);
-    const QImage::Format format = png != QImage::Format_Invalid ? png : QImageReader(path).imageFormat();
+    // A PNG's from its header alone, without unpacking its texts as Qt does;
+    // a TIFF's where Qt's reader would tell it wrong.
+    QImage::Format format = IQPngRowReader::headerFormat(path);
+    if (format == QImage::Format_Invalid)
+        format = IQTiffRowReader::headerFormat(path);
+    if (format == QImage::Format_Invalid)
+        format = QImageReader(path).imageFormat();
     return format > QImage::Format_Invalid && format < QImage::NImageFormats
         && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }
@@ -393,7 +429,7 @@ bool canRead(const QString& path, const QSize& size)
         return IQJpegShrinkingReader::canRead(path);
     // A PNG at its own size is read by libpng alone, or else by Qt, whose
     // format it keeps; shrunk, by libpng and our filter, or else by libvips.
-    if (IQPngRowReader::isPng(path)) {
+    if (IQPngChunks::isPng(path)) {
         if (IQPngRowReader::takes(path, size))
             return true;
         // At its own size, libvips takes only what Qt's reader gets wrong.
@@ -426,11 +462,11 @@ bool canRead(const QString& path, const QSize& size)
     return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
-bool misreadByQt(const QString& path)
+bool misreadByQt(const QString& path, int page)
 {
-    if (IQPngRowReader::isPng(path))
-        return IQPngRowReader::misreadByQt(path);
-    return IQTiffRowReader::hasSeparatePlanes(path);
+    if (IQPngChunks::isPng(path))
+        return page <= 0 && IQPngRowReader::misreadByQt(path);
+    return IQTiffRowReader::misreadByQt(path, page);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -449,19 +485,43 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (refusal)
         *refusal = refused;
     // JPEGs and PNGs come with their texts as Qt's reader sets them.
-    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngRowReader::isPng(path))
+    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngChunks::isPng(path))
         return image;
-    // The texts the file carries, as Qt's reader finds them: the writers pass them on.
-    QImageReader texts(path);
-    const QStringList keys = texts.textKeys();
-    for (const QString& key : keys)
-        image.setText(key, texts.text(key));
+    setTexts(path, image);
+    return image;
+}
+
+QImage readPage(const QString& path, int page, QImageIOHandler::Transformations transformation,
+                const std::function<bool()>& stopped, Refusal* refusal)
+{
+    if (page < 0)
+        return QImage();
+    Refusal refused = Refusal::None;
+    QImage image;
+    try {
+        if (IQTiffRowReader::isTiff(path)) {
+            image = readThroughVips(path, QSize(), transformation, stopped, 1, &refused, page);
+        } else if (page == 0) {
+            const QSize stored = IQPngRowReader::storedSize(path);
+            const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
+            if (stored.isValid())
+                image = readPixels(path, turned ? stored.transposed() : stored, transformation, stopped, 1, &refused,
+                                   false);
+        }
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+        refused = Refusal::OverLimit;
+    }
+    if (refusal)
+        *refusal = refused;
+    if (!image.isNull() && IQTiffRowReader::isTiff(path))
+        setTexts(path, image);
     return image;
 }
 
 bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
-    return transformation == QImageIOHandler::TransformationNone && IQPngRowReader::isPng(path)
+    return transformation == QImageIOHandler::TransformationNone && IQPngChunks::isPng(path)
         && IQPngRowReader::narrows(path, size);
 }
 

@@ -31,10 +31,12 @@ namespace IQShrinkingReader {
 bool canRead(const QString& path, const QSize& size);
 
 // Whether Qt's reader gives a wrong picture for this file (a TIFF whose
-// colour samples lie in separate planes, a 16-bit colour PNG with a
-// transparent colour): such a file is read here at every
-// size this reader takes, its own and one to be enlarged included.
-bool misreadByQt(const QString& path);
+// colour samples lie in separate planes or that is grey with alpha, on any
+// page; a 16-bit colour PNG with a transparent colour): such a file is read
+// here at every size this reader takes, its own and one to be enlarged
+// included, and each page of it by readPage. page: only that page (counted
+// from 0) is looked at; -1, every page.
+bool misreadByQt(const QString& path, int page = -1);
 
 // The picture at exactly size once turned by transformation (the one Qt's
 // reader reports for the file), or a null image when it cannot read the
@@ -52,6 +54,14 @@ QImage read(const QString& path, const QSize& size,
             QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
             const std::function<bool()>& stopped = {}, int threads = 1,
             IQImageReadLimit::Refusal* refusal = nullptr, bool narrow = false);
+
+// One page of a file Qt's reader gets wrong (misreadByQt), at its own size
+// and turned by transformation: any page of a TIFF, through libvips, the
+// only picture of a PNG. A null image for a page this reader cannot read;
+// refusal as for read.
+QImage readPage(const QString& path, int page,
+                QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone,
+                const std::function<bool()>& stopped = {}, IQImageReadLimit::Refusal* refusal = nullptr);
 
 // Whether a read with narrow set gives 8-bit samples for the file's 16-bit
 // ones: a shrunk opaque PNG (libpng rounds them as it decodes); the other

@@ -159,7 +159,48 @@ bool separatePlanes(TIFF* tiff)
     uint16_t planar = 0;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
-    return samples > 1 && planar == PLANARCONFIG_SEPARATE && TIFFNumberOfDirectories(tiff) == 1;
+    return samples > 1 && planar == PLANARCONFIG_SEPARATE;
+}
+
+// Grey with an alpha sample, of 8 or 16 bits: Qt 6.4's reader makes it
+// opaque RGB32, its alpha and its low bytes lost. libvips keeps both.
+bool greyWithAlpha(TIFF* tiff)
+{
+    uint16_t samples = 0;
+    uint16_t photometric = 0;
+    uint16_t bits = 0;
+    uint16_t sampleFormat = 0;
+    uint16_t extraCount = 0;
+    uint16_t* extra = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+        return false;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    return samples == 2 && extraCount == 1 && photometric == PHOTOMETRIC_MINISBLACK && (bits == 8 || bits == 16)
+        && sampleFormat == SAMPLEFORMAT_UINT;
+}
+
+// What Qt's reader gets wrong in the page, or in any page of the file (-1).
+bool misread(TIFF* tiff, int page)
+{
+    if (page >= 0) {
+        const bool wrong = TIFFSetDirectory(tiff, tdir_t(page)) && (separatePlanes(tiff) || greyWithAlpha(tiff));
+        TIFFSetDirectory(tiff, 0);
+        return wrong;
+    }
+    const tdir_t directories = TIFFNumberOfDirectories(tiff);
+    for (tdir_t d = 0; d < directories; ++d) {
+        if (!TIFFSetDirectory(tiff, d))
+            break;
+        if (separatePlanes(tiff) || greyWithAlpha(tiff)) {
+            TIFFSetDirectory(tiff, 0);
+            return true;
+        }
+    }
+    TIFFSetDirectory(tiff, 0);
+    return false;
 }
 
 QSize storedSize(TIFF* tiff)
@@ -425,17 +466,25 @@ bool leavesToLibvips(const QString& path, const QSize& size)
     File f;
     if (!f.open(path))
         return false;
-    if (takes(f.tiff, true) || separatePlanes(f.tiff))
+    if (takes(f.tiff, true) || separatePlanes(f.tiff) || greyWithAlpha(f.tiff))
         return true;
     const QSize stored = storedSize(f.tiff);
     const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
     return shrunk && takes(f.tiff, true, 16);
 }
 
-bool hasSeparatePlanes(const QString& path)
+bool misreadByQt(const QString& path, int page)
 {
     File f;
-    return isTiff(path) && f.open(path) && separatePlanes(f.tiff);
+    return isTiff(path) && f.open(path) && misread(f.tiff, page);
+}
+
+QImage::Format headerFormat(const QString& path)
+{
+    File f;
+    if (!isTiff(path) || !f.open(path) || !greyWithAlpha(f.tiff))
+        return QImage::Format_Invalid;
+    return isDeep(f.tiff) ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
 }
 
 void setMetadata(const QString& path, QImage& image)

@@ -26,13 +26,18 @@ bool isTiff(const QString& path);
 
 // Whether libvips reads this TIFF at size (upright) in the format Qt's reader
 // gives, shrunk or not: one 8-bit grey or RGB picture in tiles, or shrunk,
-// one of 16-bit grey or RGB in tiles; and one whose samples lie in separate
-// planes, which Qt's reader gets wrong, at any size.
+// one of 16-bit grey or RGB in tiles; and one Qt's reader gets wrong (samples
+// in separate planes, grey with alpha), at any size.
 bool leavesToLibvips(const QString& path, const QSize& size);
 
-// Whether the file is a TIFF of one picture whose colour samples lie in
-// separate planes.
-bool hasSeparatePlanes(const QString& path);
+// Whether the file is a TIFF of which Qt's reader gets the page (counted
+// from 0), or any page (-1), wrong: colour samples in separate planes, or
+// grey with alpha.
+bool misreadByQt(const QString& path, int page = -1);
+
+// The format the first page comes in where Qt's reader would report another:
+// ARGB32 or RGBA64 for grey with alpha; Format_Invalid for every other file.
+QImage::Format headerFormat(const QString& path);
 
 // Sets the resolution and colour space Qt's reader gives for the file.
 void setMetadata(const QString& path, QImage& image);

@@ -37,3 +37,20 @@ QString IQLocaleTexts::dataSize(const QLocale& locale, qint64 bytes)
         return tr("%n bytes", nullptr, int(bytes));
     return locale.formattedDataSize(bytes, 2);
 }
+
+QString IQLocaleTexts::joinSentences(const QStringList& sentences)
+{
+    QString text;
+    for (const QString& sentence : sentences) {
+        if (sentence.isEmpty())
+            continue;
+        if (!text.isEmpty()) {
+            const QChar last = text.back();
+            const bool fullWidth = last == QChar(0x3002) || last == QChar(0xFF01) || last == QChar(0xFF1F);
+            if (!fullWidth)
+                text += QLatin1Char(' ');
+        }
+        text += sentence;
+    }
+    return text;
+}

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // Dates and sizes in the user's language where Qt's locale data falls short:
 // some short time formats carry CLDR's day period "B" (Chinese in Taiwan),
@@ -22,4 +23,8 @@ public:
     // A file size: whole bytes below a kilobyte in our own words, larger
     // sizes as the locale formats them, with two decimals.
     static QString dataSize(const QLocale& locale, qint64 bytes);
+
+    // Sentences one after another: a space between them, save after a
+    // full-width stop (Chinese, Japanese), which carries its own.
+    static QString joinSentences(const QStringList& sentences);
 };

@@ -1,5 +1,6 @@
 #include "dialogs/iqexportjob.h"
 
+#include "core/iqlocaletexts.h"
 #include "dialogs/iqoutputreport.h"
 #include "dialogs/iqworkerprogress.h"
 #include "pipeline/iqconvertengine.h"
@@ -64,7 +65,7 @@ void IQExportJob::show(QWidget* parent, const Outcome& outcome, const QString& f
         return;
     const QString written = tr("Files written: %1.").arg(outcome.written.size());
     if (outcome.success) {
-        QToast::showText(tr("Export finished.") + QLatin1Char(' ') + written, 3000, 0.5, 0.5, parent);
+        QToast::showText(IQLocaleTexts::joinSentences({tr("Export finished."), written}), 3000, 0.5, 0.5, parent);
         return;
     }
     QStringList lines{outcome.reason};

@@ -1,6 +1,6 @@
 #include "dialogs/iqoutputreport.h"
 
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
@@ -61,7 +61,7 @@ QStringList IQOutputReport::writtenFiles() const
 QString IQOutputReport::failureReason(const QString& source, const QSize& outputSize, IQOutputFormat format)
 {
     QString refusal;
-    if (!source.isEmpty() && !IQReadableFile::check(source, &refusal))
+    if (!source.isEmpty() && !IQFileCost::mayRead(source, &refusal))
         return refusal;
     if (!source.isEmpty()) {
         QImageReader reader(source);
@@ -83,7 +83,7 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
 
 QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettings* settings)
 {
-    if (!IQReadableFile::check(source))
+    if (!IQFileCost::mayRead(source))
         return QSize();
     QImageReader reader(source);
     reader.setAutoTransform(true);

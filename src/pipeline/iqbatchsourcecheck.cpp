@@ -1,6 +1,6 @@
 #include "pipeline/iqbatchsourcecheck.h"
 
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqoutputnaming.h"
 
@@ -9,7 +9,7 @@
 QString IQBatchSourceCheck::beforeOpening(const QString& path, const IQConvertSettings& settings)
 {
     QString refusal;
-    if (!IQReadableFile::check(path, &refusal))
+    if (!IQFileCost::mayRead(path, &refusal))
         return refusal;
     if (!IQOutputNaming::validNameParts(settings))
         return tr("The new name, prefix or suffix holds a folder separator.");

@@ -21,6 +21,7 @@
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqshrunkread.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
@@ -30,9 +31,13 @@
 namespace {
 
 // The image after the first: Qt's GIF and VovU readers refuse to jump and
-// step on every read, others (TIFF) only move when told to.
-QImage readFrame(QImageReader& reader, int index)
+// step on every read, others (TIFF) only move when told to. A page Qt's
+// reader gets wrong is read by the streaming readers.
+QImage readFrame(QImageReader& reader, int index, const std::function<bool()>& stopped)
 {
+    QImage page = readMisreadFrame(reader, index, stopped);
+    if (!page.isNull() || stopped())
+        return page;
     reader.jumpToImage(index);
     return reader.read();
 }
@@ -56,8 +61,9 @@ struct IQConvertThread::Batch
     // animation holds only the frames written before a stop.
     QList<QStringList> written;
     QList<bool> partial;
-    // The sources converted from damaged data.
-    QList<bool> damaged;
+    // What was missing from the sources converted from damaged data, in
+    // the user's words; empty for the others.
+    QStringList damaged;
     // The next source a lane takes; its converting signal goes out under
     // this lock, so the signals come in list order.
     std::mutex takeMutex;
@@ -111,6 +117,9 @@ struct IQConvertThread::Source
     QStringList written;
     // An animation that a stop finished before its last frame.
     bool partial = false;
+    // Frames left out of the files written because they could not be read
+    // or added.
+    int missingFrames = 0;
     // Why the output refuses the converted picture, in the user's words.
     QString outputRefusal;
 };
@@ -219,11 +228,16 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
             return false;
         // The first frame is let go of before the next is laid on the canvas
         // it shares, or that canvas is copied.
-        const QImage image = k == 1     ? std::exchange(source.first, QImage())
-            : source.ownFrames          ? source.webpFrames.readNext()
-                                        : readFrame(source.reader, k - 1);
+        const QImage image = k == 1 ? std::exchange(source.first, QImage())
+            : source.ownFrames      ? source.webpFrames.readNext()
+                                    : readFrame(source.reader, k - 1, stopCheck());
         if (stopped())
             return false;
+        // An unreadable page is left out; the others are still written.
+        if (image.isNull()) {
+            ++source.missingFrames;
+            continue;
+        }
         const QString& target = source.targets.at(k - 1);
         if (writeStill(engine.convert(image), target, reason))
             source.written << target;
@@ -291,35 +305,39 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
         return false;
     }
-    ok = gif ? gifWriter.addFrame(converted, 0)
-             : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
+    int added = gif ? gifWriter.addFrame(converted, 0)
+                    : webpWriter.addFrame(converted, batchOptions.frameDuration, false, batchOptions.webpQuality);
+    source.missingFrames = 1 - added;
     converted = QImage();
     int frame = 1;
     for (; frame < source.plan.frameCount; ++frame) {
         if (stopped())
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
-        const QImage read = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame);
+        const QImage read
+            = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame, stopCheck());
         if (stopped())
             break;
         const QImage image = engine.convert(read);
         if (stopped())
             break;
         // An unreadable frame becomes a black one in a GIF; VovU leaves it
-        // out, so that file lacks a frame. A frame the stop cut short is left
-        // out too, but that is no failure: the frames before it are kept.
-        const bool added = gif ? gifWriter.addFrame(image, batchOptions.frameDuration)
-                               : webpWriter.addFrame(image, batchOptions.frameDuration, false,
-                                                     batchOptions.webpQuality);
-        ok = ok && (added || stopped());
-        if (!added && stopped())
+        // out, and the file holds the others, reported with what it lacks.
+        // A frame the stop cut short is left out too, as a stop's.
+        const bool taken = gif
+            ? gifWriter.addFrame(image, batchOptions.frameDuration)
+            : webpWriter.addFrame(image, batchOptions.frameDuration, false, batchOptions.webpQuality);
+        if (!taken && stopped())
             break;
+        added += taken;
+        source.missingFrames += !taken;
     }
     source.partial = frame < source.plan.frameCount;
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
     if (!finished)
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
-    return ok && finished;
+    // A file in place is written, whatever frames it lacks.
+    return finished && added > 0;
 }
 
 bool IQConvertThread::stopped() const
@@ -354,7 +372,12 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     std::lock_guard<std::mutex> lock(turnMutex);
     batch->written[index] = source.written;
     batch->partial[index] = source.partial && !source.written.isEmpty();
-    batch->damaged[index] = !source.written.isEmpty() && damage.found();
+    if (!source.written.isEmpty() && source.missingFrames > 0)
+        batch->damaged[index] = tr("%1 of %2 frames cannot be read and are left out.")
+                                    .arg(source.missingFrames)
+                                    .arg(source.plan.frameCount);
+    else if (!source.written.isEmpty() && damage.found())
+        batch->damaged[index] = IQDecodeDamage::text();
 }
 
 void IQConvertThread::planSource(Source& source) const
@@ -450,6 +473,9 @@ void IQConvertThread::readSource(Source& source)
         source.rows.reset();
         break;
     case IQSourcePlan::Reader::Qt:
+        // The first page of a TIFF of several that Qt's reader gets wrong.
+        if (plan.frameCount > 1)
+            source.first = readMisreadFrame(source.reader, 0, stopped, &source.readRefusal);
         break;
     }
     // What the streaming readers could not read after all (a damaged file),
@@ -558,7 +584,7 @@ void IQConvertThread::run()
         state.failed << QString();
     state.written.resize(files.size());
     state.partial.fill(false, files.size());
-    state.damaged.fill(false, files.size());
+    state.damaged.fill(QString(), files.size());
 
     // One source per pool thread at most; the memory budget may hold fewer.
     IQComputePool& computePool = IQComputePool::instance();
@@ -595,8 +621,8 @@ void IQConvertThread::reportBatch(const Batch& state)
     for (int i = 0; i < files.size(); ++i) {
         if (!state.written.at(i).isEmpty())
             emit convertWritten(i, files.at(i), state.written.at(i), state.partial.at(i));
-        if (state.damaged.at(i))
-            emit convertedDamaged(i, files.at(i), IQDecodeDamage::text());
+        if (!state.damaged.at(i).isEmpty())
+            emit convertedDamaged(i, files.at(i), state.damaged.at(i));
         const QString& reason = state.failed.at(i);
         if (reason.isEmpty())
             continue;

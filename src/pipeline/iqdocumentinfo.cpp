@@ -9,8 +9,9 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ const int apngProbeLength = 120;
 bool pngMayHoldExif(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+    if (!file.open(QIODevice::ReadOnly) || !IQPngChunks::isSignature(file.read(8)))
         return true;
     for (;;) {
         const QByteArray head = file.read(8);
@@ -242,7 +243,7 @@ void IQDocumentInfo::detectFormat()
 void IQDocumentInfo::loadTransformation()
 {
     // Asking a PNG's orientation unpacks its texts.
-    if (m_kind == Unknown || !IQReadableFile::check(absoluteFilePath()))
+    if (m_kind == Unknown || !IQFileCost::mayRead(absoluteFilePath()))
         return;
     QImageReader reader(absoluteFilePath(), m_formatName.toUtf8());
     if (reader.canRead())
@@ -264,7 +265,7 @@ bool IQDocumentInfo::isCameraRawType(const QString& suffix, const QString& mimeN
 
 bool IQDocumentInfo::isAnimatedPng(const QString& path)
 {
-    if (!IQReadableFile::check(path))
+    if (!IQFileCost::mayRead(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -275,7 +276,7 @@ bool IQDocumentInfo::isAnimatedPng(const QString& path)
 
 bool IQDocumentInfo::isAnimatedWebp(const QString& path)
 {
-    if (!IQReadableFile::check(path))
+    if (!IQFileCost::mayRead(path))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -302,7 +303,7 @@ QSize IQDocumentInfo::imageSize() const
 
 QSize IQDocumentInfo::imageSize(const QString& path)
 {
-    if (!IQReadableFile::check(path))
+    if (!IQFileCost::mayRead(path))
         return QSize(0, 0);
     // A PNG's from its header alone: Qt's reader unpacks every text to answer.
     const QSize png = IQPngRowReader::storedSize(path);
@@ -363,7 +364,7 @@ void IQDocumentInfo::loadExifInfo()
         return;
     m_exifLoaded = true;
     m_exifInfo.clear();
-    if (!exists() || !IQReadableFile::check(absoluteFilePath()) || !pngMayHoldExif(absoluteFilePath()))
+    if (!exists() || !IQFileCost::mayRead(absoluteFilePath()) || !pngMayHoldExif(absoluteFilePath()))
         return;
 
     muteExiv2Warnings();

@@ -4,7 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqleftoverwork.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
@@ -16,6 +16,7 @@
 #include "pipeline/iqoutputnaming.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/iqscaledread.h"
+#include "pipeline/iqshrunkread.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
 #include "pipeline/iqwebpframereader.h"
@@ -25,8 +26,12 @@ namespace {
 
 // Qt's GIF and VovU readers refuse to jump and step on every read; the
 // others move only when told to. Either way frames come once, in order.
-QImage readFrame(QImageReader& reader, int index)
+// A page Qt's reader gets wrong is read by the streaming readers.
+QImage readFrame(QImageReader& reader, int index, const std::function<bool()>& stopped)
 {
+    QImage page = readMisreadFrame(reader, index, stopped);
+    if (!page.isNull() || stopped())
+        return page;
     reader.jumpToImage(index);
     return reader.read();
 }
@@ -38,14 +43,9 @@ QImage readFrame(QImageReader& reader, int index)
 // wrong is read by the streaming readers at its own size where they take it.
 QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
 {
-    if (IQShrinkingReader::misreadByQt(reader.fileName())) {
-        const QSize stored = reader.size();
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        QImage image = IQShrinkingReader::read(reader.fileName(), turned ? stored.transposed() : stored,
-                                               reader.transformation(), stopped);
-        if (!image.isNull() || stopped())
-            return image;
-    }
+    QImage image = readMisreadFrame(reader, 0, stopped);
+    if (!image.isNull() || stopped())
+        return image;
     if (reader.format() != "webp")
         return reader.read();
     const QSize size = reader.size();
@@ -118,7 +118,7 @@ bool IQExportThread::openReader(QImageReader& reader, IQStoppableFile& file) con
 {
     // Refused with the reason before any reader sees the file (its texts,
     // profiles or scans cost past any picture).
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &writeFailure))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &writeFailure))
         return false;
     // Qt decodes a huge picture in one call: through this file it gives up
     // at its next read once stopped.
@@ -196,9 +196,9 @@ bool IQExportThread::exportFrames(QString& path)
             if (ownFrames)
                 frame = webpFrames.readNext();
             else if (k > 1)
-                frame = readFrame(reader, k - 1);
+                frame = readFrame(reader, k - 1, stopCheck());
             else
-                frame = count == 1 ? readStill(reader, stopCheck()) : reader.read();
+                frame = count == 1 ? readStill(reader, stopCheck()) : readFrame(reader, 0, stopCheck());
         }
         if (stopRequested)
             return false;
@@ -237,10 +237,11 @@ bool IQExportThread::exportAnimation(QString& path)
     IQWebpFrameReader webpFrames;
     webpFrames.setStopCheck(stopped);
     const bool ownFrames = webpFrames.open(reader.fileName());
-    QImage first = ownFrames ? webpFrames.readNext() : count <= 1 ? readStill(reader, stopped) : reader.read();
-    const auto nextFrame = [&](int index) {
-        return ownFrames ? webpFrames.readNext() : readFrame(reader, index);
-    };
+    QImage first = ownFrames ? webpFrames.readNext()
+        : count <= 1         ? readStill(reader, stopped)
+                             : readFrame(reader, 0, stopped);
+    const auto nextFrame
+        = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrame(reader, index, stopped); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     first = stopped() ? QImage() : converted(first);

@@ -1,6 +1,6 @@
 #include "pipeline/iqfilethumbthread.h"
 
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchsourcecheck.h"
 
@@ -67,7 +67,7 @@ IQFileThumbThread::Thumbnail IQFileThumbThread::thumbnail(QImage image, QSize im
 QString IQFileThumbThread::refusalBeforeReading(const QString& file)
 {
     QString refusal;
-    if (!IQReadableFile::check(file, &refusal))
+    if (!IQFileCost::mayRead(file, &refusal))
         return refusal.isEmpty() ? IQBatchSourceCheck::unreadableText() : refusal;
     return IQAnimationBound::checkFile(file, IQAnimationBound::Held::FirstFrame);
 }

@@ -2,10 +2,9 @@
 
 #include <QImageReader>
 
+#include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
-#include "codecs/iqreadablefile.h"
-#include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
@@ -44,7 +43,7 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 
 QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box)
 {
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath()))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath()))
         return QImage();
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
@@ -64,6 +63,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     if (shownSize.width() < size.width() && shownSize.height() < size.height())
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
     const QImage image = reader.read();
@@ -92,7 +93,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
 {
     // A pipe or device would keep the reader waiting for ever: refused at once.
     Read refused;
-    if (!imageFile || !IQReadableFile::check(imageFile->absoluteFilePath(), &refused.refusal))
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused.refusal))
         return refused;
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
@@ -127,11 +128,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     reader.setAutoTransform(true);
     Read read;
     // What Qt's reader gets wrong is read by the streaming readers, if they take it.
-    if (IQShrinkingReader::misreadByQt(path)) {
-        const QSize stored = reader.size();
-        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-        read.image = IQShrinkingReader::read(path, turned ? stored.transposed() : stored, reader.transformation());
-    }
+    read.image = readMisreadFrame(reader);
     // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
     if (read.image.isNull())
         read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path));

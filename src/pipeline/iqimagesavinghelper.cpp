@@ -1,8 +1,10 @@
 #include "pipeline/iqimagesavinghelper.h"
 
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLocale>
+#include <QPainter>
 
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqpngrows.h"
@@ -10,6 +12,39 @@
 #include "pipeline/iqquietstopdevice.h"
 
 #include <optional>
+
+namespace {
+
+// Formats whose files keep no alpha: Qt's writers would keep the colour under
+// the clear pixels, which a shrunk picture has made black.
+bool dropsAlpha(const QByteArray& format)
+{
+    return format == "jpg" || format == "jpeg" || format == "bmp";
+}
+
+// The picture as it is seen on white, so that every size of it gives the
+// same file; its resolution, profile and texts kept.
+QImage onWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return flat;
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, image);
+    }
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.setOffset(image.offset());
+    flat.setColorSpace(image.colorSpace());
+    const QStringList keys = image.textKeys();
+    for (const QString& key : keys)
+        flat.setText(key, image.text(key));
+    return flat;
+}
+
+} // namespace
 
 int IQImageSavingHelper::maxSide(const QByteArray& format)
 {
@@ -32,17 +67,20 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
              locale.toString(side));
 }
 
-bool IQImageSavingHelper::save(const QImage& image, const QString& path)
+bool IQImageSavingHelper::save(const QImage& picture, const QString& path)
 {
     failure.clear();
-    if (image.isNull())
+    if (picture.isNull())
         return false;
     const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     if (chosen.isEmpty())
         return false;
     // Said in words before a file is begun: the writer would only say "Unknown error".
-    failure = tooLargeText(image.size(), chosen);
+    failure = tooLargeText(picture.size(), chosen);
     if (!failure.isEmpty())
+        return false;
+    const QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(picture) : picture;
+    if (image.isNull())
         return false;
     // Seen once by the file or by Qt's writer, the stop holds for both.
     bool stopSeen = false;

@@ -26,7 +26,8 @@ public:
     std::function<bool()> stopCheck;
 
     // The file appears only once completely written; on failure an existing
-    // file of that name is left as it was.
+    // file of that name is left as it was. A picture with alpha written to a
+    // format without it (JPEG, BMP) goes onto white first.
     bool save(const QImage& image, const QString& path);
 
     // The longest side a file of this format holds (JPEG's markers, libpng's

@@ -62,6 +62,8 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
     const QSize size = reader.size();
     if (imageOriginalSize)
         *imageOriginalSize = size;
+    if (!IQImageReadLimit::allowsThumbnailOf(size))
+        return QImage();
     reader.setScaledSize(scaledReadSize(size, boxSize));
     return reader.read();
 }

@@ -7,6 +7,7 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqwebpanimationfile.h"
@@ -29,6 +30,10 @@ QImage::Format storedFormat(QImageReader& reader)
         const QImage::Format png = IQPngRowReader::headerFormat(reader.fileName());
         if (png != QImage::Format_Invalid)
             return png;
+        // Grey with alpha, which Qt's reader reports as opaque colour.
+        const QImage::Format tiff = IQTiffRowReader::headerFormat(reader.fileName());
+        if (tiff != QImage::Format_Invalid)
+            return tiff;
     }
     // Some of Qt's readers report a value that is no format at all.
     const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());

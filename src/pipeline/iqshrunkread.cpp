@@ -42,6 +42,15 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
     return IQScaledPngReader::read(path, box, storedSize);
 }
 
+QImage readMisreadFrame(QImageReader& reader, int frame, const std::function<bool()>& stopped,
+                        IQImageReadLimit::Refusal* refusal)
+{
+    const QString path = reader.fileName();
+    if (path.isEmpty() || !IQShrinkingReader::misreadByQt(path, frame))
+        return QImage();
+    return IQShrinkingReader::readPage(path, frame, reader.transformation(), stopped, refusal);
+}
+
 QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize)
 {
     const QSize stored = IQPngRowReader::storedSize(path);

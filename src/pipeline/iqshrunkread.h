@@ -4,6 +4,12 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+#include "codecs/iqimagereaderlimit.h"
+
+class QImageReader;
+
 // A picture read straight at a small size where Qt's readers would decode it
 // whole first: the first frame of a VovU animation, decoded at the box's
 // size, a large PNG, averaged down a few rows at a time, and a picture Qt's
@@ -12,6 +18,16 @@
 // every other file, which the caller then reads as usual. storedSize: the
 // canvas or picture size in the file.
 QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr);
+
+// Frame (counted from 0) of the reader's file at its own size, turned as the
+// reader turns it, where Qt's reader would get it wrong (a TIFF in separate
+// planes or grey with alpha, on any page; a 16-bit colour PNG with a
+// transparent colour): read by the streaming readers, which keep its alpha
+// and depth. A null image for every other file, which the caller then reads
+// with Qt, and for a read stopped or refused (refusal then says so: such a
+// page is not for Qt's reader either).
+QImage readMisreadFrame(QImageReader& reader, int frame = 0, const std::function<bool()>& stopped = {},
+                        IQImageReadLimit::Refusal* refusal = nullptr);
 
 // A PNG our own reader takes at its own size (storedSize), read there and
 // enlarged smoothly to size as Qt's reader enlarges it: the same picture, its

@@ -58,6 +58,10 @@ qint64 writerBytes(IQOutputFormat format, const QSize& size, QImage::Format deco
         return qMin(2 * imageBytes(size), qint64(32) * 1024 * 1024);
     case IQOutputFormat::Png:
         return IQPngDeflatingDevice::workingBytes(imageBytes(size, 1));
+    case IQOutputFormat::Jpg:
+    case IQOutputFormat::Bmp:
+        // A picture with alpha goes onto white in a copy of its own.
+        return opaqueFormat(decoded) ? 0 : imageBytes(size);
     default:
         return 0;
     }

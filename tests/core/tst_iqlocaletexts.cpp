@@ -11,6 +11,8 @@ class TestIQLocaleTexts : public QObject
 private slots:
     void shortDateTime_data();
     void shortDateTime();
+    void joinSentences_data();
+    void joinSentences();
 };
 
 void TestIQLocaleTexts::shortDateTime_data()
@@ -34,6 +36,31 @@ void TestIQLocaleTexts::shortDateTime()
     QVERIFY2(text.contains(shown), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1Char('B')), qPrintable(text));
     QVERIFY(IQLocaleTexts::shortDateTime(locale, QDateTime()).isEmpty());
+}
+
+void TestIQLocaleTexts::joinSentences_data()
+{
+    QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("English") << QStringList{QStringLiteral("3 files could not be renamed."),
+                                            QStringLiteral("2 stay hidden.")}
+                             << QStringLiteral("3 files could not be renamed. 2 stay hidden.");
+    // Japanese and Chinese stops are full width and take no space after them.
+    QTest::newRow("Japanese") << QStringList{QStringLiteral("3 個のファイルの名前を変更できませんでした。"),
+                                             QStringLiteral("2 個は隠れたままです。")}
+                              << QStringLiteral("3 個のファイルの名前を変更できませんでした。2 個は隠れたままです。");
+    QTest::newRow("Chinese question") << QStringList{QStringLiteral("要繼續嗎？"), QStringLiteral("好。")}
+                                      << QStringLiteral("要繼續嗎？好。");
+    QTest::newRow("empty one left out") << QStringList{QStringLiteral("One."), QString(), QStringLiteral("Two.")}
+                                        << QStringLiteral("One. Two.");
+}
+
+void TestIQLocaleTexts::joinSentences()
+{
+    QFETCH(QStringList, sentences);
+    QFETCH(QString, text);
+    QCOMPARE(IQLocaleTexts::joinSentences(sentences), text);
 }
 
 QTEST_MAIN(TestIQLocaleTexts)

@@ -621,9 +621,6 @@ private slots:
         qInfo("PSNR %.2f dB", psnr);
         QCOMPARE(fast.hasAlphaChannel(), qt.image.hasAlphaChannel());
         QCOMPARE(sixteenBits(fast.format()), sixteenBits(qt.image.format()));
-        if (corpus()[size_t(index)].name == "png texts")
-            QEXPECT_FAIL("", "libvips shrinks PNGs; texts after the image data are seen only by a whole decode",
-                         Continue);
         QVERIFY2(sameMetadata(fast, qt.image),
                  qPrintable("fast: " + describe(fast) + "\nQt:   " + describe(qt.image)));
         QVERIFY2(psnr >= floorFor(corpus()[size_t(index)].name, kind),

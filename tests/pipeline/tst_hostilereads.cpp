@@ -10,21 +10,27 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
 #include <limits>
 
 #include <tiffio.h>
 #include <zlib.h>
 
 #include "codecs/iqimagereaderlimit.h"
-#include "codecs/iqreadablefile.h"
+#include "codecs/iqfilecost.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqscaledpngreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
+#include "tests/update/peakmemory.h"
 
 // Small files that declare huge pictures or endless work. Each must end as a
 // failed source of the batch, with the message Qt's own limit gives where it
@@ -35,19 +41,6 @@ namespace {
 using IQImageReadLimit::Refusal;
 
 constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
-
-// The most this process has held at once, from the kernel's count.
-qint64 peakBytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
 
 // One deflated strip of a few zero bytes standing for a picture of any size;
 // with rowsPerStrip, the first of many strips, the others empty.
@@ -193,6 +186,30 @@ QByteArray deflatedZeros(qint64 count)
     return stream;
 }
 
+// count bytes that are not zeros (libpng cuts a text at its first zero,
+// so zeros would cost a reader nothing), in one zlib stream: letters that
+// zlib packs a thousand to one.
+QByteArray letters(qint64 count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 26) % 26);
+    return bytes;
+}
+
+QByteArray deflatedLetters(qint64 count)
+{
+    return qCompress(letters(count), 9).mid(4);
+}
+
+// A chunk whose checksum is wrong, for pngWithChunkList under the kind "raw".
+QByteArray brokenChunk(const QByteArray& kind, const QByteArray& body)
+{
+    QByteArray bytes = pngchunks::chunk(kind, body);
+    bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
+    return bytes;
+}
+
 // A 16 x 16 grey PNG with the given chunks before its picture.
 QByteArray pngWithChunks(const QByteArray& kind, const QByteArray& body, int count)
 {
@@ -216,11 +233,14 @@ QByteArray pngWithChunkList(const QList<QPair<QByteArray, QByteArray>>& before,
     qToBigEndian(quint32(16), header.data() + 4);
     header[8] = 8;
     QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header);
+    const auto add = [&](const QByteArray& kind, const QByteArray& body) {
+        bytes += kind == "raw" ? body : pngchunks::chunk(kind, body);
+    };
     for (const auto& [kind, body] : before)
-        bytes += pngchunks::chunk(kind, body);
+        add(kind, body);
     bytes += pngchunks::chunk("IDAT", qCompress(QByteArray(16 * 17, 0)).mid(4));
     for (const auto& [kind, body] : after)
-        bytes += pngchunks::chunk(kind, body);
+        add(kind, body);
     return bytes + pngchunks::chunk("IEND", QByteArray());
 }
 
@@ -228,6 +248,42 @@ QByteArray pngWithChunkList(const QList<QPair<QByteArray, QByteArray>>& before,
 QByteArray zlibOf(const QByteArray& bytes)
 {
     return qCompress(bytes).mid(4);
+}
+
+// The PNG with extra zero bytes in its picture data after the rows, in one
+// stream spread over chunks of 64 KB, and a text after them; cut: the file
+// ends within those picture data.
+QByteArray withDataPastTheRows(const QByteArray& png, qint64 extra, bool cut)
+{
+    QByteArray head;
+    QByteArray packed;
+    QByteArray tail;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qsizetype(qFromBigEndian<quint32>(png.constData() + at));
+        const QByteArray kind = png.mid(at + 4, 4);
+        const QByteArray chunk = png.mid(at, length + 12);
+        if (kind == "IDAT")
+            packed += png.mid(at + 8, length);
+        else if (packed.isEmpty())
+            head += chunk;
+        else if (kind != "IEND")
+            tail += chunk;
+        at += length + 12;
+    }
+    QByteArray rows(64 * 1024 * 1024, Qt::Uninitialized);
+    uLongf rowBytes = uLongf(rows.size());
+    if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &rowBytes,
+                   reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size())) != Z_OK)
+        return QByteArray();
+    rows.resize(qsizetype(rowBytes));
+    const QByteArray stream = zlibOf(rows + QByteArray(extra, 0));
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + head;
+    for (qsizetype at = 0; at < stream.size(); at += 64 * 1024)
+        bytes += pngchunks::chunk("IDAT", stream.mid(at, 64 * 1024));
+    if (cut)
+        return bytes.left(bytes.size() - 1000);
+    return bytes + tail + pngchunks::chunk("tEXt", QByteArray("After\0the picture data", 22))
+        + pngchunks::chunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -330,36 +386,68 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
         QVERIFY(QDir(output.path()).isEmpty());
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
-    // Texts, profiles and scans that cost past any picture are refused before
-    // any reader, ours or Qt's, sees the file: by the batch with the reason,
-    // and on every read of the viewer and the thumbnails. What stays within
-    // bounds reads as before.
+    // Texts, profiles, camera data and scans that cost past any picture are
+    // refused before any reader, ours or Qt's, sees the file: by the batch
+    // with the reason, and on every read of the viewer and the thumbnails.
+    // Texts count wherever they are, before the picture data and after them,
+    // just within their bound and just past it; what stays within reads as
+    // before, within the batch's memory.
     void costlyFilesAreRefusedBeforeAnyReader_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("reason");
+        using Chunks = QList<QPair<QByteArray, QByteArray>>;
+        const QString metadata = "more than 64 MB of texts";
         const QString memory = "needs more than 2048 MB";
-        const QString scans = "more than 500 scans";
-        // Each text or profile unpacks to 7.9 MB, just within what libpng
-        // unpacks of one; one unpacking to more counts as that much.
-        const QByteArray packed = QByteArray("note\0\0", 6) + deflatedZeros(7900 * 1000);
-        const QByteArray packedPast = QByteArray("note\0\0", 6) + deflatedZeros(9 * 1000 * 1000);
-        QTest::newRow("PNG of 100 texts") << pngWithChunks("zTXt", packed, 100) << "png" << memory;
-        QTest::newRow("PNG of 100 texts past libpng's own limit")
-            << pngWithChunks("zTXt", packedPast, 100) << "png" << memory;
-        QTest::newRow("PNG of 100 international texts")
-            << pngWithChunks("iTXt", QByteArray("note\0\1\0\0\0", 9) + deflatedZeros(7900 * 1000), 100) << "png"
-            << memory;
-        QTest::newRow("PNG of 150 profiles") << pngWithChunks("iCCP", packed, 150) << "png" << memory;
-        QTest::newRow("PNG of 50 texts, within bounds") << pngWithChunks("zTXt", packed, 50) << "png" << QString();
-        QTest::newRow("grey JPEG of 501 scans") << manyScansJpeg(64, 501) << "jpg" << scans;
-        QTest::newRow("CMYK JPEG of 600 scans, read by Qt") << manyScansJpeg(64, 600, 4) << "jpg" << scans;
-        QTest::newRow("grey JPEG of 500 scans") << manyScansJpeg(64, 500) << "jpg" << QString();
+        // Each text or profile unpacks to 7.9 MB of letters, just within what
+        // libpng unpacks of one: eight are just within the bound, nine past it.
+        const QByteArray stream = deflatedLetters(7900 * 1000);
+        const QByteArray text = QByteArray("note\0\0", 6) + stream;
+        const QByteArray international = QByteArray("note\0\1\0\0\0", 9) + stream;
+        const auto texts = [&](const QByteArray& kind, const QByteArray& body, int count) {
+            return Chunks(count, {kind, body});
+        };
+        QTest::newRow("8 texts before the picture data, within")
+            << pngWithChunkList(texts("zTXt", text, 8), {}) << "png" << QString();
+        QTest::newRow("9 texts before the picture data") << pngWithChunkList(texts("zTXt", text, 9), {}) << "png"
+                                                         << metadata;
+        QTest::newRow("8 texts after the picture data, within")
+            << pngWithChunkList({}, texts("zTXt", text, 8)) << "png" << QString();
+        QTest::newRow("9 texts after the picture data") << pngWithChunkList({}, texts("zTXt", text, 9)) << "png"
+                                                        << metadata;
+        QTest::newRow("4 texts before and 4 after, within")
+            << pngWithChunkList(texts("zTXt", text, 4), texts("zTXt", text, 4)) << "png" << QString();
+        QTest::newRow("5 texts before and 4 after")
+            << pngWithChunkList(texts("zTXt", text, 5), texts("zTXt", text, 4)) << "png" << metadata;
+        QTest::newRow("9 international texts after the picture data")
+            << pngWithChunkList({}, texts("iTXt", international, 9)) << "png" << metadata;
+        QTest::newRow("9 profiles") << pngWithChunkList(texts("iCCP", text, 9), {}) << "png" << metadata;
+        QTest::newRow("100 texts of zeros past libpng's own limit")
+            << pngWithChunks("zTXt", QByteArray("note\0\0", 6) + deflatedZeros(9 * 1000 * 1000), 100) << "png"
+            << metadata;
+        // libpng drops a text whose checksum is wrong before unpacking it.
+        QTest::newRow("90 texts with wrong checksums, before and after")
+            << pngWithChunkList(texts("raw", brokenChunk("zTXt", text), 45), texts("raw", brokenChunk("zTXt", text), 45))
+            << "png" << QString();
+        // Larger than libpng holds of one chunk it does not know, yet read
+        // whole, a byte at a time, by Qt's reader.
+        QTest::newRow("camera data of 8.1 MB")
+            << pngWithChunkList({{"eXIf", "MM" + letters(8100 * 1000)}}, {}) << "png" << metadata;
+        QTest::newRow("grey JPEG of 64 x 64 and 501 scans") << manyScansJpeg(64, 501) << "jpg" << "more than 500 scans";
+        QTest::newRow("CMYK JPEG of 64 x 64 and 600 scans, read by Qt")
+            << manyScansJpeg(64, 600, 4) << "jpg" << "more than 500 scans";
+        QTest::newRow("grey JPEG of 64 x 64 and 500 scans") << manyScansJpeg(64, 500) << "jpg" << QString();
+        // 4096 x 4096 may have 128 scans: the work of 32 scans at 64 megapixels.
+        QTest::newRow("grey JPEG of 4096 x 4096 and 129 scans")
+            << manyScansJpeg(4096, 129) << "jpg" << "more than 128 scans";
+        QTest::newRow("grey JPEG of 4096 x 4096 and 128 scans") << manyScansJpeg(4096, 128) << "jpg" << QString();
+        // Its coefficients alone are 8 GB: a thumbnail cannot read it either.
+        QTest::newRow("progressive JPEG of 65 500 x 65 500") << cutProgressiveJpeg(65500) << "jpg" << memory;
     }
 
     void costlyFilesAreRefusedBeforeAnyReader()
@@ -371,10 +459,10 @@ private slots:
         QTemporaryDir output;
         const QString path = source.filePath("hostile." + suffix);
         QVERIFY(fixtures::writeBytes(path, bytes));
-        QVERIFY(QFileInfo(path).size() < 4 * 1024 * 1024);
+        QVERIFY(QFileInfo(path).size() < 9 * 1024 * 1024);
 
         QString refusal;
-        QCOMPARE(IQReadableFile::check(path, &refusal), reason.isEmpty());
+        QCOMPARE(IQFileCost::mayRead(path, &refusal), reason.isEmpty());
         QVERIFY2(refusal.contains(reason), qPrintable(refusal));
         QCOMPARE(IQImageThumbThread::read(path, QSize(128, 128), nullptr).isNull(), !reason.isEmpty());
 
@@ -394,6 +482,63 @@ private slots:
             QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
             QVERIFY(QDir(output.path()).isEmpty());
         }
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // A baseline JPEG declaring a picture past the reading limit: the batch
+    // refuses it at its own size, and so do the thumbnails and the file-facts
+    // panel's preview, which Qt's reader would make at an eighth of that
+    // size, 268 MB, in seconds.
+    void thumbnailsRefuseWhatTheBatchRefuses()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly)
+                && fixtures::stripes(QSize(64, 64)).convertToFormat(QImage::Format_Grayscale8).save(&buffer, "jpeg"));
+        const qsizetype frame = bytes.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        qToBigEndian(quint16(65500), bytes.data() + frame + 5);
+        qToBigEndian(quint16(65500), bytes.data() + frame + 7);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.jpg");
+        QVERIFY(fixtures::writeBytes(path, bytes));
+
+        QVERIFY(resetPeakMemory());
+        QSize stored;
+        QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
+        QCOMPARE(stored, QSize(65500, 65500));
+        IQImageFile file(path);
+        QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300)).isNull());
+        const qint64 peak = peakBytes();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Two files whose texts are each just within the bound, one before its
+    // picture data and after them, the other after them only, converted in
+    // one batch: both are written, and the batch stays within its memory.
+    void twoFilesOfTextsWithinTheBound()
+    {
+        const QByteArray text = QByteArray("note\0\0", 6) + deflatedLetters(7900 * 1000);
+        const QList<QPair<QByteArray, QByteArray>> four(4, {"zTXt", text});
+        const QList<QPair<QByteArray, QByteArray>> eight(8, {"zTXt", text});
+        QTemporaryDir source;
+        QTemporaryDir output;
+        const QStringList paths = {source.filePath("split.png"), source.filePath("after.png")};
+        QVERIFY(fixtures::writeBytes(paths[0], pngWithChunkList(four, four)));
+        QVERIFY(fixtures::writeBytes(paths[1], pngWithChunkList({}, eight)));
+
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 1;
+        IQConvertSettings settings;
+        IQConvertThread worker(paths, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QVERIFY(resetPeakMemory());
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
         const qint64 peak = peakBytes();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
@@ -423,8 +568,13 @@ private slots:
             {"iTXt", QByteArray("Flag\0\2\0\0\0text", 12)},
             {"iTXt", QByteArray("Empty\0\0\0\0\0", 10)},
             {"zTXt", QByteArray("Comment\0\0", 9) + zlibOf("the later one")},
+            {"raw", brokenChunk("tEXt", QByteArray("Broken\0checksum", 15))},
         };
-        const QList<Chunk> after = {{"tEXt", QByteArray("Software\0after the data", 23)}};
+        const QList<Chunk> after = {
+            {"tEXt", QByteArray("Software\0after the data", 23)},
+            {"raw", brokenChunk("zTXt", QByteArray("Late\0\0", 6) + zlibOf("a broken checksum"))},
+            {"raw", brokenChunk("iTXt", QByteArray("Later\0\0\0\0\0broken too", 20))},
+        };
         QTemporaryDir dir;
         const QString path = dir.filePath("texts.png");
         QVERIFY(fixtures::writeBytes(path, pngWithChunkList(before, after)));
@@ -438,6 +588,99 @@ private slots:
         QCOMPARE(image.textKeys().join(','), expected.textKeys().join(','));
         for (const QString& key : expected.textKeys())
             QVERIFY2(image.text(key) == expected.text(key), qPrintable(key));
+    }
+
+    // The weighing counts each text as often as Qt's reader holds it at
+    // once: measured here, a lower count would let through a file that
+    // costs Qt's reader more than the bound allows for.
+    void textsAreCountedAsQtHoldsThem()
+    {
+        constexpr qint64 kEach = 4 * 1000 * 1000;
+        constexpr int kTexts = 10;
+        const QByteArray stream = deflatedLetters(kEach);
+        QList<QPair<QByteArray, QByteArray>> before;
+        QList<QPair<QByteArray, QByteArray>> after;
+        for (int i = 0; i < kTexts; ++i)
+            (i % 2 ? after : before).append({"zTXt", "note" + QByteArray::number(i) + QByteArray("\0\0", 2) + stream});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("texts.png");
+        QVERIFY(fixtures::writeBytes(path, pngWithChunkList(before, after)));
+
+        const qint64 held = statusKb("VmRSS") * 1024;
+        QVERIFY(resetPeakMemory());
+        const QImage image = QImageReader(path).read();
+        const qint64 growth = statusKb("VmHWM") * 1024 - held;
+        QCOMPARE(image.textKeys().size(), kTexts);
+        qInfo("Qt's reader held %.2f bytes a text byte", double(growth) / double(kTexts * kEach));
+        QVERIFY2(growth <= IQFileCost::kTextCopies * kTexts * kEach,
+                 qPrintable(QString("%1 MB for %2 MB of texts").arg(growth >> 20).arg((kTexts * kEach) >> 20)));
+    }
+
+    // Picture data that run on past the last row are never unpacked: the
+    // picture and the texts after them come as Qt's reader gives them, and a
+    // file cut short within them fails as it fails there.
+    void pictureDataPastTheRows_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cut");
+        const QImage grey = fixtures::stripes(QSize(16, 16)).convertToFormat(QImage::Format_Grayscale8);
+        const QImage deep = fixtures::photoLike(QSize(64, 48)).convertToFormat(QImage::Format_RGBX64);
+        QTest::newRow("grey") << grey << grey.size() << false;
+        QTest::newRow("grey, cut short") << grey << grey.size() << true;
+        QTest::newRow("16-bit colour, shrunk") << deep << QSize(32, 24) << false;
+        QTest::newRow("16-bit colour, shrunk, cut short") << deep << QSize(32, 24) << true;
+    }
+
+    void pictureDataPastTheRows()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QSize, size);
+        QFETCH(bool, cut);
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+        QTemporaryDir dir;
+        const QString plainPath = dir.filePath("plain.png");
+        const QString path = dir.filePath("past.png");
+        const QByteArray past = withDataPastTheRows(plain, qint64(64) * 1024 * 1024, cut);
+        QVERIFY(!past.isEmpty() && past.size() < 1024 * 1024);
+        QVERIFY(fixtures::writeBytes(plainPath, plain) && fixtures::writeBytes(path, past));
+
+        const QImage qt = QImageReader(path).read();
+        const QImage image = IQPngRowReader::read(path, size);
+        QCOMPARE(image.isNull(), cut);
+        QCOMPARE(qt.isNull(), cut);
+        if (cut)
+            return;
+        QCOMPARE(image, IQPngRowReader::read(plainPath, size));
+        QCOMPARE(image.textKeys(), qt.textKeys());
+        QCOMPARE(image.text("After"), QString("the picture data"));
+        if (size == picture.size())
+            QCOMPARE(image, qt);
+    }
+
+    // The thumbnail of a large PNG of any kind, shrunk while it is decoded,
+    // stops where its picture ends too.
+    void thumbnailOfPictureDataPastTheRows()
+    {
+        QImage picture(4100, 4100, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200)});
+        for (int y = 0; y < picture.height(); ++y)
+            std::memset(picture.scanLine(y), (y / 100) % 3, size_t(picture.width()));
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+        QTemporaryDir dir;
+        const QString plainPath = dir.filePath("plain.png");
+        const QString path = dir.filePath("past.png");
+        QVERIFY(fixtures::writeBytes(plainPath, plain)
+                && fixtures::writeBytes(path, withDataPastTheRows(plain, qint64(64) * 1024 * 1024, false)));
+        QSize stored;
+        const QImage thumbnail = IQScaledPngReader::read(path, QSize(240, 240), &stored);
+        QVERIFY(!thumbnail.isNull());
+        QCOMPARE(stored, picture.size());
+        QCOMPARE(thumbnail, IQScaledPngReader::read(plainPath, QSize(240, 240)));
     }
 
     // Scans that each pass over every block keep libjpeg busy before the
@@ -464,7 +707,8 @@ private slots:
         QVERIFY(askedAt >= 0);
         qInfo("stop seen %lld ms after it was asked", seenAfter);
         QVERIFY2(seenAfter < kStopMarginMs, qPrintable(QString("%1 ms").arg(seenAfter)));
-        QVERIFY2(peakBytes() < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peakBytes() >> 20)));
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 };
 

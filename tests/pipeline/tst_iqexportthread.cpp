@@ -71,6 +71,8 @@ private slots:
     void tiffKeepsAlpha();
     void separatePlanesReadRight_data();
     void separatePlanesReadRight();
+    void alphaOntoWhiteWhereTheFormatHasNone_data();
+    void alphaOntoWhiteWhereTheFormatHasNone();
 
 private:
     // Export options writing "out" into the output folder.
@@ -591,6 +593,51 @@ void TestIQExportThread::separatePlanesReadRight()
         QCOMPARE(frames[0], expected);
     else
         QVERIFY(fixtures::psnr(frames[0], expected) >= 40.0);
+}
+
+void TestIQExportThread::alphaOntoWhiteWhereTheFormatHasNone_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("percent"); // 0: settings not applied
+    for (const int format : {0, 2}) {
+        const char* name = format == 0 ? "jpeg" : "bmp";
+        QTest::addRow("%s, own size", name) << format << 0;
+        QTest::addRow("%s, shrunk", name) << format << 50;
+    }
+}
+
+// Red hidden under clear pixels and blue shown: a JPEG or BMP shows white
+// and blue, at its own size as shrunk.
+void TestIQExportThread::alphaOntoWhiteWhereTheFormatHasNone()
+{
+    QFETCH(int, format);
+    QFETCH(int, percent);
+    const QString path = source.filePath("clear.png");
+    QImage picture(QSize(64, 48), QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width() / 2; ++x)
+            picture.setPixel(x, y, qRgba(255, 0, 0, 0));
+    }
+    QVERIFY(picture.save(path));
+    IQConvertSettings settings;
+    settings.resizeMode = 2;
+    settings.resizePercent = percent > 0 ? percent : 100;
+
+    IQImageFile file(path);
+    IQExportOptions options = outOptions(format, 1, percent > 0);
+    options.quality = 95;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QVERIFY(finished[0][2].toBool());
+
+    const QImage written(output.filePath(format == 0 ? "out_1.jpg" : "out_1.bmp"));
+    QCOMPARE(written.size(), percent > 0 ? QSize(32, 24) : picture.size());
+    const QRgb clear = written.pixel(written.width() / 8, written.height() / 2);
+    const QRgb shown = written.pixel(written.width() * 7 / 8, written.height() / 2);
+    QVERIFY2(fixtures::near(clear, Qt::white, 8), qPrintable(QColor(clear).name()));
+    QVERIFY2(fixtures::near(shown, Qt::blue, 8), qPrintable(QColor(shown).name()));
 }
 
 void TestIQExportThread::queuedToGuiThread()

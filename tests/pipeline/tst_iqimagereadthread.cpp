@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
@@ -39,6 +40,8 @@ private slots:
     void queuedToGuiThread();
     void separatePlanesReadRight_data();
     void separatePlanesReadRight();
+    void greyWithAlphaKeepsItsAlpha_data();
+    void greyWithAlphaKeepsItsAlpha();
 };
 
 void TestIQImageReadThread::stillImageTurnedByOrientation()
@@ -256,6 +259,76 @@ void TestIQImageReadThread::separatePlanesReadRight()
     const QSize fitted = expected.size().scaled(box, Qt::KeepAspectRatio);
     QCOMPARE(image.size(), fitted);
     QVERIFY(fixtures::psnr(image, expected.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) >= 35.0);
+}
+
+void TestIQImageReadThread::greyWithAlphaKeepsItsAlpha_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("bits");
+    for (const int bits : {8, 16}) {
+        for (const char* read : {"whole", "preview", "thumbnail"})
+            QTest::addRow("%s, %d-bit", read, bits) << read << bits;
+    }
+}
+
+// A grey TIFF with alpha, its left half clear, is shown with that alpha
+// (Qt 6.4's reader makes it opaque).
+void TestIQImageReadThread::greyWithAlphaKeepsItsAlpha()
+{
+    QFETCH(QString, read);
+    QFETCH(int, bits);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grey-alpha.tif");
+    const QSize size(120, 80);
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    QVERIFY(tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(2));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_MINISBLACK));
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+    std::vector<uint8_t> row(size_t(size.width()) * 2 * size_t(bits / 8));
+    bool ok = true;
+    for (int y = 0; ok && y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int grey = 60 + x;
+            const int alpha = x < size.width() / 2 ? 0 : 255;
+            if (bits == 8) {
+                row[size_t(x * 2)] = uint8_t(grey);
+                row[size_t(x * 2 + 1)] = uint8_t(alpha);
+            } else {
+                reinterpret_cast<uint16_t*>(row.data())[x * 2] = uint16_t(grey * 257);
+                reinterpret_cast<uint16_t*>(row.data())[x * 2 + 1] = uint16_t(alpha * 257);
+            }
+        }
+        ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+    }
+    ok = ok && TIFFWriteDirectory(tiff) == 1;
+    TIFFClose(tiff);
+    QVERIFY(ok);
+    IQImageFile file(path);
+    const QSize box(60, 60);
+    QImage image;
+    if (read == "whole")
+        image = IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
+    else if (read == "preview")
+        image = IQImageReadThread::readStillPreview(&file, QSize(60, 40), box);
+    else
+        image = IQImageThumbThread::read(path, box, nullptr);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.hasAlphaChannel());
+    if (read == "whole")
+        QCOMPARE(image.depth(), bits == 16 ? 64 : 32);
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = straight.width();
+    QCOMPARE(qAlpha(straight.pixel(w / 8, straight.height() / 2)), 0);
+    const QRgb shown = straight.pixel(w * 7 / 8, straight.height() / 2);
+    QCOMPARE(qAlpha(shown), 255);
+    QVERIFY2(qAbs(qGray(shown) - (60 + size.width() * 7 / 8)) <= 3, qPrintable(QString::number(qGray(shown))));
 }
 
 QTEST_MAIN(TestIQImageReadThread)

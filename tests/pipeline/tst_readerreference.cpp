@@ -2,8 +2,10 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QtConcurrent>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <gif_lib.h>
@@ -69,6 +71,24 @@ QImage content(const QSize& size)
             const double d = std::hypot(u - 0.45, v - 0.5);
             const int a = qBound(0, int(255 * (1.15 - 1.4 * d)), 255);
             line[x] = qRgba(qBound(0, r, 255), qBound(0, gr, 255), qBound(0, b, 255), a);
+        }
+    }
+    return image;
+}
+
+// Fine detail over the content, as a sharp photograph has: a one-pixel blur
+// shows.
+QImage detailed(const QSize& size)
+{
+    QImage image = content(size).convertToFormat(QImage::Format_RGB32);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> grain(-10, 10);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int d = int(60 * std::sin(x * 0.8) * std::cos(y * 0.7)) + grain(random);
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + d, 255), qBound(0, qGreen(p) + d, 255), qBound(0, qBlue(p) - d, 255));
         }
     }
     return image;
@@ -207,14 +227,31 @@ struct TiffKind
     int orientation = ORIENTATION_TOPLEFT;
     int predictor = PREDICTOR_NONE;
     bool bigEndian = false;
+    // Pages after the first show the picture mirrored.
+    int pages = 1;
 };
+
+bool writeTiffPage(TIFF* tiff, const QImage& image, const TiffKind& k, int page);
 
 bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
 {
     TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), k.bigEndian ? "wb" : "wl");
     if (!tiff)
         return false;
+    bool ok = true;
+    for (int page = 0; ok && page < k.pages; ++page)
+        ok = writeTiffPage(tiff, page % 2 ? image.mirrored(true, false) : image, k, page);
+    TIFFClose(tiff);
+    return ok;
+}
+
+bool writeTiffPage(TIFF* tiff, const QImage& image, const TiffKind& k, int page)
+{
     const QSize size = image.size();
+    if (k.pages > 1) {
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
+        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(page), uint16_t(k.pages));
+    }
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(k.samples));
@@ -316,9 +353,7 @@ bool writeTiff(const QString& path, const QImage& image, const TiffKind& k)
                     == 1;
         }
     }
-    ok = ok && TIFFWriteDirectory(tiff) == 1;
-    TIFFClose(tiff);
-    return ok;
+    return ok && TIFFWriteDirectory(tiff) == 1;
 }
 
 // A palette GIF through giflib; interlaced, its rows go in four passes.
@@ -557,8 +592,15 @@ bool writeQt(const QString& path, const QImage& image, const QByteArray& format,
 }
 
 // How a kind is read where Qt's own reader is wrong: the reference is then
-// libtiff's RGBA read, or libpng's 16-bit read.
-enum class Reference { Qt, LibtiffRgba, Libpng };
+// libtiff's RGBA read, libtiff's samples as they are stored (where its RGBA
+// read drops an alpha too: grey with alpha), or libpng's 16-bit read.
+enum class Reference
+{
+    Qt,
+    LibtiffRgba,
+    LibtiffSamples,
+    Libpng
+};
 
 struct Kind
 {
@@ -648,14 +690,19 @@ std::vector<Kind> kinds()
     tiff("rgba", k);
     k.tiled = true;
     tiff("rgba tiled", k);
+    // Qt 6.4's reader makes grey with alpha opaque colour of 8 bits.
     k = TiffKind();
     k.samples = 2;
     k.photometric = PHOTOMETRIC_MINISBLACK;
     k.compression = COMPRESSION_LZW;
     k.alpha = true;
-    tiff("grey alpha", k);
+    tiff("grey alpha", k, Reference::LibtiffSamples);
     k.bits = 16;
-    tiff("grey alpha 16-bit", k);
+    tiff("grey alpha 16-bit", k, Reference::LibtiffSamples);
+    k.tiled = true;
+    tiff("grey alpha 16-bit tiled", k, Reference::LibtiffSamples);
+    k.bits = 8;
+    tiff("grey alpha tiled", k, Reference::LibtiffSamples);
     k = TiffKind();
     k.samples = 1;
     k.photometric = PHOTOMETRIC_MINISBLACK;
@@ -874,6 +921,88 @@ QImage libtiffRgba(const QString& path)
     return ok ? image : QImage();
 }
 
+// A page of grey, grey and alpha, RGB or RGBA samples of 8 or 16 bits, side
+// by side or in planes, in strips or tiles, as libtiff decodes them: straight
+// 16-bit colour and alpha, nothing turned.
+QImage libtiffSamples(const QString& path, int page = 0)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return QImage();
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t samples = 0;
+    uint16_t bits = 0;
+    uint16_t planar = 0;
+    const bool found = TIFFSetDirectory(tiff, tdir_t(page)) && TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width)
+        && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    if (!found || samples < 1 || samples > 4 || (bits != 8 && bits != 16)) {
+        TIFFClose(tiff);
+        return QImage();
+    }
+    const bool separate = planar == PLANARCONFIG_SEPARATE;
+    const int planes = separate ? samples : 1;
+    const int perPixel = separate ? 1 : samples;
+    // Every plane whole, rows packed.
+    std::vector<std::vector<quint16>> data(size_t(planes), std::vector<quint16>(size_t(width) * height * perPixel));
+    const auto put = [&](int plane, const uint8_t* from, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h,
+                         size_t rowSamples) {
+        for (uint32_t y = 0; y < h && y0 + y < height; ++y) {
+            for (uint32_t x = 0; x < w && x0 + x < width; ++x) {
+                for (int s = 0; s < perPixel; ++s) {
+                    const size_t at = y * rowSamples + x * size_t(perPixel) + size_t(s);
+                    const quint16 v = bits == 8 ? quint16(from[at] * 257) : reinterpret_cast<const uint16_t*>(from)[at];
+                    data[size_t(plane)][((y0 + y) * width + x0 + x) * size_t(perPixel) + size_t(s)] = v;
+                }
+            }
+        }
+    };
+    bool ok = true;
+    if (TIFFIsTiled(tiff)) {
+        uint32_t tw = 0;
+        uint32_t th = 0;
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tw);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &th);
+        std::vector<uint8_t> tile(size_t(TIFFTileSize(tiff)));
+        for (int plane = 0; ok && plane < planes; ++plane)
+            for (uint32_t y = 0; ok && y < height; y += th)
+                for (uint32_t x = 0; ok && x < width; x += tw) {
+                    ok = TIFFReadTile(tiff, tile.data(), x, y, 0, uint16_t(plane)) >= 0;
+                    put(plane, tile.data(), x, y, tw, th, size_t(tw) * perPixel);
+                }
+    } else {
+        std::vector<uint8_t> row(size_t(TIFFScanlineSize(tiff)));
+        for (int plane = 0; ok && plane < planes; ++plane)
+            for (uint32_t y = 0; ok && y < height; ++y) {
+                ok = TIFFReadScanline(tiff, row.data(), y, uint16_t(plane)) == 1;
+                put(plane, row.data(), 0, y, width, 1, size_t(width) * perPixel);
+            }
+    }
+    TIFFClose(tiff);
+    if (!ok)
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_RGBA64);
+    for (uint32_t y = 0; y < height; ++y) {
+        auto* to = reinterpret_cast<quint16*>(image.scanLine(int(y)));
+        for (uint32_t x = 0; x < width; ++x) {
+            quint16 v[4] = {0, 0, 0, 0xffff};
+            for (int s = 0; s < samples; ++s)
+                v[s] = separate ? data[size_t(s)][y * width + x] : data[0][(y * width + x) * samples + s];
+            // Grey, with alpha after it.
+            if (samples <= 2) {
+                const quint16 alpha = samples == 2 ? v[1] : 0xffff;
+                v[1] = v[2] = v[0];
+                v[3] = alpha;
+            }
+            std::copy(v, v + 4, to + x * 4);
+        }
+    }
+    return image;
+}
+
 // 16-bit colour and alpha, a transparent colour made clear. Everything with
 // a destructor is made before the jump point.
 QImage libpngRgba64(const QString& path)
@@ -912,6 +1041,8 @@ QImage referenceRead(const Kind& kind, const QString& path)
 {
     if (kind.reference == Reference::LibtiffRgba)
         return libtiffRgba(path);
+    if (kind.reference == Reference::LibtiffSamples)
+        return libtiffSamples(path);
     if (kind.reference == Reference::Libpng)
         return libpngRgba64(path);
     QImageReader reader(path);
@@ -970,6 +1101,124 @@ Measured measure(const Kind& kind, const QString& path, const QString& half, con
     return m;
 }
 
+// A picture as it is seen on white.
+QImage onWhite(const QImage& image)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+// One source converted once with settings of its own, each of its pages
+// against the reference read of that page.
+struct Single
+{
+    QString name;
+    QString suffix;
+    std::function<bool(const QString&)> make;
+    std::function<QImage(const QString&, int)> reference;
+    IQOutputFormat format = IQOutputFormat::Png;
+    // Percent (2) or width (0); no resize when value is 0.
+    int resizeMode = 2;
+    int value = 0;
+    int pages = 1;
+    // A format without alpha: compared with the reference on white.
+    bool flattened = false;
+    double leastDb = kLeastDb;
+    // The reference made at the output's size by another program, instead
+    // of the read above scaled by Qt.
+    std::function<QImage(const QString&, const QSize&)> scaledReference = nullptr;
+};
+
+// ImageMagick's read, its plain conversion to RGB, and its Lanczos filter to
+// exactly size; a null image where ImageMagick is not installed.
+QImage imageMagickLanczos(const QString& path, const QSize& size)
+{
+    const QString out = path + ".magick.png";
+    QProcess convert;
+    convert.start("convert",
+                  {path, "-colorspace", "sRGB", "-filter", "Lanczos", "-resize",
+                   QString("%1x%2!").arg(size.width()).arg(size.height()), "PNG24:" + out});
+    if (!convert.waitForFinished(60000) || convert.exitStatus() != QProcess::NormalExit || convert.exitCode() != 0)
+        return QImage();
+    return QImage(out);
+}
+
+std::vector<Single> singles()
+{
+    std::vector<Single> all;
+    const auto qtRead = [](const QString& p, int) {
+        QImageReader reader(p);
+        reader.setAutoTransform(true);
+        return reader.read();
+    };
+    // A shrunk odd side lands a pixel over the target in libjpeg's DCT
+    // scaling: as sharp as ImageMagick's Lanczos all the same (Qt's smooth
+    // scale is as soft as a rescale of that pixel).
+    const QSize odd(1201, 901);
+    const auto cmyk = [odd](const QString& p) { return writeJpeg(p, detailed(odd), {true}); };
+    for (const auto& [mode, value] : {std::pair(2, 50), std::pair(0, 333)}) {
+        Single c{QString("jpeg cmyk 1201x901 %1").arg(mode == 2 ? "50%" : "width 333"),
+                 "jpg",
+                 cmyk,
+                 qtRead,
+                 IQOutputFormat::Png,
+                 mode,
+                 value};
+        c.scaledReference = imageMagickLanczos;
+        all.push_back(c);
+    }
+    // Clear pixels hide colour: on white, whatever the size.
+    const auto rgba = [](const QString& p) { return writePng(p, content(kLarge), {PNG_COLOR_TYPE_RGBA, 8}); };
+    const auto pngRead = [](const QString& p, int) { return libpngRgba64(p); };
+    for (const int percent : {0, 50}) {
+        const QString size = percent ? "50%" : "100%";
+        all.push_back({"png rgba to jpeg " + size, "png", rgba, pngRead, IQOutputFormat::Jpg, 2, percent, 1, true, 30});
+        all.push_back({"png rgba to bmp " + size, "png", rgba, pngRead, IQOutputFormat::Bmp, 2, percent, 1, true});
+    }
+    const auto greyAlpha = [](const QString& p) {
+        TiffKind k;
+        k.samples = 2;
+        k.bits = 16;
+        k.photometric = PHOTOMETRIC_MINISBLACK;
+        k.alpha = true;
+        k.tiled = true;
+        return writeTiff(p, content(kLarge), k);
+    };
+    all.push_back({"tiff grey alpha 16-bit tiled to jpeg 50%", "tif", greyAlpha,
+                   [](const QString& p, int page) { return libtiffSamples(p, page); }, IQOutputFormat::Jpg, 2, 50, 1,
+                   true, 30});
+    // Every page of a TIFF of several that Qt's reader gets wrong.
+    const auto pages = [](bool grey) {
+        return [grey](const QString& p) {
+            TiffKind k;
+            k.bits = 16;
+            k.compression = COMPRESSION_LZW;
+            k.pages = 2;
+            if (grey) {
+                k.samples = 2;
+                k.photometric = PHOTOMETRIC_MINISBLACK;
+                k.alpha = true;
+            } else {
+                k.planar = true;
+            }
+            return writeTiff(p, content(kLarge), k);
+        };
+    };
+    const auto pageRead = [](const QString& p, int page) { return libtiffSamples(p, page); };
+    for (const int percent : {0, 50}) {
+        const QString size = percent ? "50%" : "100%";
+        all.push_back({"tiff 2 pages planar rgb 16-bit " + size, "tif", pages(false), pageRead, IQOutputFormat::Png, 2,
+                       percent, 2});
+        all.push_back({"tiff 2 pages grey alpha 16-bit " + size, "tif", pages(true), pageRead, IQOutputFormat::Png, 2,
+                       percent, 2});
+    }
+    return all;
+}
+
 } // namespace
 
 class TestReaderReference : public QObject
@@ -981,6 +1230,8 @@ private slots:
     void cleanupTestCase();
     void convertedAsTheReference_data();
     void convertedAsTheReference();
+    void convertedOnceAsTheReference_data();
+    void convertedOnceAsTheReference();
 
 private:
     QString source(int kind, const QSize& size) const;
@@ -1100,6 +1351,69 @@ void TestReaderReference::convertedAsTheReference()
         QVERIFY2(m.ownExact, qPrintable(QString("own size: not Qt's pixels, %1 dB").arg(m.ownDb, 0, 'f', 1)));
     else
         QVERIFY2(m.ownDb >= kLeastDb, qPrintable(QString("own size: %1 dB").arg(m.ownDb, 0, 'f', 1)));
+}
+
+void TestReaderReference::convertedOnceAsTheReference_data()
+{
+    QTest::addColumn<int>("single");
+    const std::vector<Single> all = singles();
+    for (size_t i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i].name)) << int(i);
+}
+
+// Sizes, output formats and pages the table above does not reach: each page
+// written against its reference read, scaled by Qt, on white where the
+// output keeps no alpha.
+void TestReaderReference::convertedOnceAsTheReference()
+{
+    QFETCH(int, single);
+    const Single c = singles()[size_t(single)];
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    const QString path = work.filePath("in." + c.suffix);
+    QVERIFY(c.make(path));
+    IQConvertSettings settings;
+    settings.resizeEnabled = c.value > 0;
+    settings.resizeMode = c.resizeMode;
+    settings.resizePercent = c.resizeMode == 2 ? c.value : 100;
+    settings.resizeWidth = c.resizeMode == 0 ? c.value : 0;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->reset();
+    options->format = int(c.format);
+    options->quality = 95;
+    options->outputFolder = work.filePath("out");
+    options->overwrite = true;
+    IQConvertThread worker({path}, &settings, options);
+    QStringList reasons;
+    connect(
+        &worker, &IQConvertThread::convertFailed, this,
+        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+    worker.run();
+    QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+    for (int page = 0; page < c.pages; ++page) {
+        const QString stem = c.pages > 1 ? QString("in_%1").arg(page + 1) : QString("in");
+        const QImage written(work.filePath("out/" + stem + "." + formatSuffix(c.format)));
+        QImage reference = c.reference(path, page);
+        QVERIFY2(!written.isNull(), qPrintable(stem));
+        QVERIFY(!reference.isNull());
+        const QSize expected = settings.resizeEnabled
+            ? IQConvertEngine::outputSize(reference.width(), reference.height(), &settings)
+            : reference.size();
+        QCOMPARE(written.size(), expected);
+        if (c.scaledReference) {
+            reference = c.scaledReference(path, expected);
+            if (reference.isNull())
+                QSKIP("ImageMagick's convert is not installed");
+        } else if (expected != reference.size()) {
+            reference = scalable(reference).scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        if (c.flattened)
+            reference = onWhite(reference);
+        const double db = psnr(written, reference);
+        qInfo("page %d: %.1f dB", page + 1, db);
+        QVERIFY2(db >= c.leastDb, qPrintable(QString("page %1: %2 dB").arg(page + 1).arg(db, 0, 'f', 1)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReaderReference)
