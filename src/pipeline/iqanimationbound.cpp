@@ -84,7 +84,9 @@ bool IQAnimationBound::withinReadLimit(const QSize& canvas, Held held)
 
 QString IQAnimationBound::overReadLimitText()
 {
-    return IQFileCost::text(IQFileCost::Verdict::OverLimit);
+    IQFileCost::Weight overLimit;
+    overLimit.verdict = IQFileCost::Verdict::OverLimit;
+    return IQFileCost::text(overLimit);
 }
 
 QString IQAnimationBound::checkFile(const QString& path, Held held)
