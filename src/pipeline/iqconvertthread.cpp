@@ -403,7 +403,7 @@ void IQConvertThread::planSource(Source& source) const
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount(), batchOptions.webpQuality);
     // Refused before any frame is decoded.
-    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount);
+    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount, batchOptions.format);
     if (!source.refusal.isEmpty())
         source.plan = IQSourcePlan::refused();
 }

@@ -23,8 +23,8 @@ public:
     QString formatName() const;
     QMimeType mimeType() const;
     int transformation() const;
-    // From the file's header; (0, 0) when it cannot be read. Reads the file:
-    // call it off the GUI thread.
+    // From the file's header, never from a decode; (0, 0) when it cannot be
+    // read or tells no size. Reads the file: call it off the GUI thread.
     QSize imageSize() const;
     static QSize imageSize(const QString& path);
     QMap<QString, QString> exifInfo();

@@ -157,8 +157,13 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
-    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+    const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    if (IQAnimationBound::exceeds(canvas, count))
         return false;
+    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportFrames)) {
+        writeFailure = IQAnimationBound::overReadLimitText();
+        return false;
+    }
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
     QSize streamSize;
@@ -236,8 +241,13 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader, file))
         return false;
     const int count = IQAnimationBound::frameCount(reader); // before the first read, as in exportFrames
-    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+    const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    if (IQAnimationBound::exceeds(canvas, count))
         return false;
+    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportAnimation)) {
+        writeFailure = IQAnimationBound::overReadLimitText();
+        return false;
+    }
     // VovU frames are laid on the canvas here, where a stop is seen within a
     // frame; Qt's reader copies the whole canvas for every frame, in one call.
     IQWebpFrameReader webpFrames;
