@@ -84,9 +84,6 @@ const QSize previewSize(260, 160);
 
 constexpr int previewReadsAtOnce = 2;
 
-// Frames are decoded ahead on a worker and shrunk there: a small file may
-// declare a canvas of a gigabyte per frame. A VovU animation is decoded at
-// the preview's size to begin with. Runs on any thread.
 // A movie opened on the runner. One that is dropped goes on the pool: its
 // next frame may still be decoding, and its end waits for that.
 struct PooledMovie
@@ -118,11 +115,23 @@ struct PreviewStill
     QImage image;
 };
 
-std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box)
+// Frames are decoded ahead on a worker and shrunk there: a small file may
+// declare a canvas of a gigabyte per frame. A VovU animation is decoded at
+// the preview's size to begin with; any other holds its canvas at full size
+// in the movie reader, and is refused when that passes the reading limit,
+// as is an animation past the bound. Runs on any thread.
+std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box,
+                                              QString* refusal)
 {
+    *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Shrunk);
+    if (!refusal->isEmpty())
+        return nullptr;
     auto scaled = std::make_unique<QScaledWebpMovie>();
     if (scaled->open(path, box))
         return std::make_unique<QPrefetchingMovie>(std::move(scaled), box);
+    *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::ShrunkPlay);
+    if (!refusal->isEmpty())
+        return nullptr;
     auto movie = std::make_unique<QStdMovie>();
     if (!movie->open(path, format))
         return movie; // invalid: the viewer refuses it
@@ -270,12 +279,9 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
         [file, path, format, box] {
             PreviewMovie read;
             read.size = IQDocumentInfo::imageSize(path);
-            // Nothing is decoded of a file past its weight or of an
-            // animation past the bound.
+            // Nothing is decoded of a file past its weight.
             if (IQFileCost::mayRead(path, &read.refusal))
-                read.refusal = IQAnimationBound::checkFile(path);
-            if (read.refusal.isEmpty())
-                read.opened.movie = openPreviewMovie(path, format, box);
+                read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
             file->exifInfo();
             return read;
         },

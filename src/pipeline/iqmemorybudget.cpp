@@ -55,16 +55,15 @@ void IQMemoryBudget::setTotal(qint64 bytes)
 bool IQMemoryBudget::mayTake(qint64 need, int order, Use use) const
 {
     const int own = rank(order);
-    // Another waits before this one.
+    const auto heldBefore = [own](const std::map<int, qint64>& byOrder) {
+        return !byOrder.empty() && byOrder.begin()->first < own;
+    };
     if (!waiting.empty() && waiting.begin()->first < own)
         return false;
-    if (use == Use::ReadingAgain && !transientByOrder.empty() && transientByOrder.begin()->first < own)
+    if (use == Use::ReadingAgain && heldBefore(readingByOrder))
         return false;
-    if (freeBytes >= need)
-        return true;
-    // Nothing before this one is held: what comes back would come from
-    // those after it, which may wait for it, unless they are still reading.
-    return order >= 0 && transientByOrder.empty() && (heldByOrder.empty() || heldByOrder.begin()->first >= own);
+    // First in line: past the budget once what is held may wait for it.
+    return freeBytes >= need || (order >= 0 && readingByOrder.empty() && !heldBefore(heldByOrder));
 }
 
 IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<bool()>& stopped, int order, Use use,
@@ -77,10 +76,14 @@ IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<boo
         replacing->budget = nullptr;
         replacing->held = 0;
         replacing->transient = false;
+        // As every give-back does: an earlier take may wait for this very share.
+        changed.notify_all();
     }
+    const int own = rank(order);
+    // A share being read that waited for a take could wait for one that waits for it.
+    Q_ASSERT(order < 0 || readingByOrder.count(own) == 0);
     const qint64 need = qBound(qint64(1), bytes, totalBytes);
     const auto isStopped = [&stopped] { return stopped && stopped(); };
-    const int own = rank(order);
     ++waiting[own];
     changed.wait(lock, [&] { return isStopped() || mayTake(need, order, use); });
     if (--waiting[own] == 0)
@@ -93,7 +96,7 @@ IQMemoryBudget::Share IQMemoryBudget::take(qint64 bytes, const std::function<boo
     mostHeldBytes = qMax(mostHeldBytes, totalBytes - freeBytes);
     heldByOrder[own] += need;
     if (transient)
-        transientByOrder[own] += need;
+        readingByOrder[own] += need;
     return Share(this, need, own, transient);
 }
 
@@ -130,9 +133,9 @@ void IQMemoryBudget::giveBackLocked(qint64 bytes, int order, bool transient)
 
 void IQMemoryBudget::settleLocked(qint64 bytes, int order)
 {
-    const auto transient = transientByOrder.find(order);
-    if (transient != transientByOrder.end() && (transient->second -= bytes) <= 0)
-        transientByOrder.erase(transient);
+    const auto reading = readingByOrder.find(order);
+    if (reading != readingByOrder.end() && (reading->second -= bytes) <= 0)
+        readingByOrder.erase(reading);
 }
 
 void IQMemoryBudget::settle(qint64 bytes, int order)

@@ -9,8 +9,14 @@
 
 // Memory that pictures in flight may hold together, handed out in shares.
 // A share goes back when it is destroyed, so no return, failure or stop can
-// keep it. A share larger than the whole budget is cut to the whole budget:
-// it waits until nothing else is held and then has all of it, alone.
+// keep it. A share larger than the whole budget is cut to the whole budget.
+//
+// Why every take ends: takes go in list order (a second read also behind the
+// reads before it), the first in line having its bytes when they are free
+// or, once nothing before it is held and nothing is being read, past the
+// budget, since what is held then may wait for it. A share being read waits
+// for no take (a second read gives it back as it starts to wait), and every
+// give-back, settle and stop wakes every take.
 class IQMemoryBudget
 {
 public:
@@ -49,7 +55,7 @@ public:
         // Gives back what is held beyond bytes.
         void shrinkTo(qint64 bytes);
         void release();
-        // Ends the share's being transient (see take()).
+        // Ends the share's being read (see take()).
         void settle();
 
     private:
@@ -66,22 +72,18 @@ public:
     // the share is not held. stopped() is asked whenever a share comes back
     // and after wake().
     //
-    // order (0 up, the source's place in the list) puts takes in line: one
-    // waits while a take of a lower order waits, and once nothing of a lower
-    // order is held and no share is transient it has its bytes even past
-    // the budget, since what later ones hold may wait for it (a source
-    // written before them taking more for a second decode). Takes without an
-    // order come after every ordered one.
+    // order (0 up, the source's place in the list) is the take's place in
+    // line; takes without an order come after every ordered one. A take
+    // waits while one before it waits; a second read (ReadingAgain) also
+    // waits while a share before it is being read, since that one may need a
+    // second read of its own, past the budget beside this one.
     //
-    // A share for reading is transient: it shrinks or comes back without
-    // waiting for any other take until it is settled, so a take that would
-    // go past the budget waits for every such share to settle, since it
-    // will soon have what they give back. A share for reading again (a
-    // second decode) also waits while one of a lower order is read: that
-    // one may need its own second decode, past what this one would hold.
+    // A share for reading shrinks or comes back without waiting for any
+    // take until it is settled: a take that would go past the budget waits
+    // for it rather than go beside what it will give back.
     //
-    // replacing: a share given back as this take starts, in the same step,
-    // so no take after this one slips in between.
+    // replacing: a share given back as this take starts to wait, in the same
+    // step, so no take slips in between and no share is held while waiting.
     enum class Use { Held, Reading, ReadingAgain };
     Share take(qint64 bytes, const std::function<bool()>& stopped = {}, int order = -1, Use use = Use::Held,
                Share* replacing = nullptr);
@@ -90,8 +92,9 @@ public:
 
 private:
     void giveBack(qint64 bytes, int order, bool transient);
-    void giveBackLocked(qint64 bytes, int order, bool transient);
     void settle(qint64 bytes, int order);
+    // Under the mutex; the caller wakes every take.
+    void giveBackLocked(qint64 bytes, int order, bool transient);
     void settleLocked(qint64 bytes, int order);
     // Under the mutex: whether a take of this order may go now.
     bool mayTake(qint64 need, int order, Use use) const;
@@ -101,8 +104,8 @@ private:
     qint64 totalBytes;
     qint64 freeBytes;
     qint64 mostHeldBytes = 0;
-    // Held by transient shares, by order.
-    std::map<int, qint64> transientByOrder;
+    // Held by shares being read, by order.
+    std::map<int, qint64> readingByOrder;
     // Bytes held, by order; how many takes of each order wait.
     std::map<int, qint64> heldByOrder;
     std::map<int, int> waiting;

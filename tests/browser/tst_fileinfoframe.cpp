@@ -113,6 +113,8 @@ private slots:
     void laterSelectionWins();
     void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
+    void gifCanvasHeldPastReadLimit_data();
+    void gifCanvasHeldPastReadLimit();
     void largeCanvasFactsFromHeader_data();
     void largeCanvasFactsFromHeader();
     void weighedOnTheRunner_data();
@@ -564,6 +566,54 @@ void TestFileInfoFrame::weighedOnTheRunner()
     // The runner weighed it: asked again, the weight comes without a walk.
     IQFileCost::weigh(path);
     QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+}
+
+void TestFileInfoFrame::gifCanvasHeldPastReadLimit_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("refused");
+    // Two canvases of 16 384 x 16 384 in 32 bits are the reading limit exactly.
+    QTest::newRow("16384 square") << 16384 << false;
+    QTest::newRow("16385 square") << 16385 << true;
+}
+
+// Two one-pixel frames on a large logical screen: within the bound on all
+// frames, but the movie reader holds its canvas and the frame it hands out
+// before the preview shrinks it. Past the reading limit nothing is decoded
+// (Qt's readers may make no picture of more than a megabyte here) and the
+// preview says why.
+void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
+{
+    QFETCH(int, side);
+    QFETCH(bool, refused);
+    QByteArray gif = "GIF89a" + le16(side) + le16(side) + QByteArray("\xf1\x00\x00", 3)
+        + QByteArray("\x20\x40\x60\xc0\x30\x10\x10\xa0\x50\xf0\xe0\x80", 12);
+    for (int frame = 0; frame < 2; ++frame) {
+        // A one-pixel image of colour 1 or 2: clear, the colour, end, in 3-bit codes.
+        gif += QByteArray("\x21\xf9\x04\x04\x0a\x00\x00\x00", 8) + ',' + le16(frame) + le16(frame) + le16(1)
+            + le16(1) + QByteArray("\x00\x02\x02", 3) + char(0x04 | (frame + 1) << 3) + char(0x01) + '\0';
+    }
+    gif += ';';
+    const QString path = dir.filePath(QStringLiteral("screen%1.gif").arg(side));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
+    file.close();
+    QImageReader reader(path);
+    QCOMPARE(IQAnimationBound::canvasSize(reader), QSize(side, side));
+    QCOMPARE(IQAnimationBound::frameCount(reader), 2);
+    ReaderAllocationLimit noCanvas(1);
+    FileInfoFrame panel;
+    panel.show();
+    auto* message = panel.findChild<QCanvasMessage*>();
+    QVERIFY(message);
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QTRY_VERIFY(value(panel, ImageSize) != QStringLiteral("---"));
+    QCOMPARE(message->isVisibleTo(&panel), refused);
+    if (refused)
+        QCOMPARE(message->text(), IQAnimationBound::overReadLimitText());
+    QVERIFY(!preview(panel)->hasImage());
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -27,9 +27,9 @@
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
-#include "tests/update/peakmemory.h"
 
 // Small files that declare huge pictures or endless work. Each must end as a
 // failed source of the batch, with the message Qt's own limit gives where it
@@ -40,19 +40,6 @@ namespace {
 using IQImageReadLimit::Refusal;
 
 constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
-
-// The most this process has held at once, from the kernel's count.
-qint64 peakBytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
 
 // One deflated strip of a few zero bytes standing for a picture of any size;
 // with rowsPerStrip, the first of many strips, the others empty.
@@ -398,7 +385,7 @@ private slots:
         QCOMPARE(failed.size(), 1);
         QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
         QVERIFY(QDir(output.path()).isEmpty());
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -494,7 +481,7 @@ private slots:
             QVERIFY2(failed[0][2].toString().contains(reason), qPrintable(failed[0][2].toString()));
             QVERIFY(QDir(output.path()).isEmpty());
         }
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -516,13 +503,14 @@ private slots:
         const QString path = dir.filePath("huge.jpg");
         QVERIFY(fixtures::writeBytes(path, bytes));
 
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         QSize stored;
         QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
         QCOMPARE(stored, QSize(65500, 65500));
         IQImageFile file(path);
         QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300)).isNull());
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -547,11 +535,12 @@ private slots:
         IQConvertSettings settings;
         IQConvertThread worker(paths, &settings, options);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         worker.run();
         QCOMPARE(failed.size(), 0);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
-        const qint64 peak = peakBytes();
+        const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -618,10 +607,10 @@ private slots:
         const QString path = dir.filePath("texts.png");
         QVERIFY(fixtures::writeBytes(path, pngWithChunkList(before, after)));
 
-        const qint64 held = statusKb("VmRSS") * 1024;
-        QVERIFY(resetPeakMemory());
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         const QImage image = QImageReader(path).read();
-        const qint64 growth = statusKb("VmHWM") * 1024 - held;
+        const qint64 growth = memory.grown();
         QCOMPARE(image.textKeys().size(), kTexts);
         qInfo("Qt's reader held %.2f bytes a text byte", double(growth) / double(kTexts * kEach));
         QVERIFY2(growth <= IQFileCost::kTextCopies * kTexts * kEach,
@@ -719,7 +708,8 @@ private slots:
         QVERIFY(askedAt >= 0);
         qInfo("stop seen %lld ms after it was asked", seenAfter);
         QVERIFY2(seenAfter < kStopMarginMs, qPrintable(QString("%1 ms").arg(seenAfter)));
-        QVERIFY2(peakBytes() < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peakBytes() >> 20)));
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 };
 

@@ -26,9 +26,9 @@
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/noiseimage.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/stderrcapture.h"
 #include "tests/testsupport/testfiles.h"
-#include "tests/update/peakmemory.h"
 
 namespace {
 
@@ -823,6 +823,7 @@ private slots:
                            auto* state = static_cast<std::pair<uchar*, bool*>*>(info);
                            std::free(state->first);
                            *state->second = true;
+                           delete state;
                        },
                        new std::pair<uchar*, bool*>(bits, &released));
         writeFile(path("keep.webp"), "precious");
@@ -859,11 +860,11 @@ private slots:
         // Noise: more of the encoder's tokens than any photograph.
         const QSize size(1500, 1000);
         const QImage picture = noiseImage(size, 3).convertToFormat(QImage::Format_RGB32);
-        if (!resetPeakMemory())
+        MemoryPeak peak;
+        if (!peak.start())
             QSKIP("the kernel keeps no resettable peak for this process");
-        const qint64 before = statusKb("VmRSS");
         QVERIFY(IQWebpSavingHelper::writeStill(picture, path("w.webp"), quality, compact, nullptr));
-        const qint64 grown = (statusKb("VmHWM") - before) * 1024;
+        const qint64 grown = peak.grown();
         const qint64 counted = IQWebpSavingHelper::stillWorkingBytes(size, false, quality, compact);
         QVERIFY2(grown <= counted + qint64(2) * 1024 * 1024,
                  qPrintable(QString("grew %1 MB, counted %2 MB").arg(grown >> 20).arg(counted >> 20)));

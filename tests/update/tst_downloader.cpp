@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
 #include "tests/update/floodserver.h"
-#include "tests/update/peakmemory.h"
 #include "tests/update/loopbackserver.h"
 #include "tests/update/signingkey.h"
 #include "update/downloader.h"
@@ -477,7 +477,8 @@ private slots:
         bool boxShown = false;
         bool closedWhileShown = false;
         qint64 sentWhenClosed = -1;
-        qint64 peakKb = -1;
+        MemoryPeak peak;
+        qint64 grownKb = -1;
         QString text;
         int waited = 0;
         QTimer poll;
@@ -490,15 +491,13 @@ private slots:
                 return;
             closedWhileShown = !flood.closes.isEmpty();
             sentWhenClosed = flood.closes.value(0, -1);
-            peakKb = statusKb("VmHWM");
+            grownKb = peak.grown() / 1024;
             text = box->text();
             box->button(QMessageBox::Close)->click();
         });
         poll.start(20);
 
-        QVERIFY(resetPeakMemory());
-        const qint64 beforeKb = statusKb("VmRSS");
-        QVERIFY(beforeKb > 0);
+        QVERIFY(peak.start());
         downloader->startDownload(flood.url("/endless"));
         QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 120000);
 
@@ -507,7 +506,7 @@ private slots:
         QVERIFY2(closedWhileShown, "the connection was still open while the box was shown");
         // What the connection's buffers hold beyond the cap, not more.
         QVERIFY2(sentWhenClosed - cap < 24 * 1024 * 1024, qPrintable(QString::number(sentWhenClosed)));
-        QVERIFY2(peakKb - beforeKb < 50 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(peakKb - beforeKb)));
+        QVERIFY2(grownKb < 50 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grownKb)));
         QCOMPARE(QDir(updatesDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
         QVERIFY(launched.isEmpty());

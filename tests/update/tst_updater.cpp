@@ -9,11 +9,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/update/boxanswerer.h"
 #include "tests/update/floodserver.h"
 #include "tests/update/loopbackserver.h"
-#include "tests/update/peakmemory.h"
 #include "tests/update/signingkey.h"
 #include "core/iqidentity.h"
 #include "update/downloader.h"
@@ -552,10 +552,10 @@ private slots:
         updater.setModuleName(kModule);
         updater.setChannel(1);
         BoxAnswerer boxes({QMessageBox::No});
-        QVERIFY(resetPeakMemory());
-        const qint64 beforeKb = statusKb("VmRSS");
+        MemoryPeak peak;
+        QVERIFY(peak.start());
         QCOMPARE(check(&updater), 1);
-        const qint64 grownKb = statusKb("VmHWM") - beforeKb;
+        const qint64 grownKb = peak.grown() / 1024;
         QVERIFY(!updater.updateAvailable());
         QVERIFY(boxes.texts.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(flood.closes.size(), 1, 10000);
