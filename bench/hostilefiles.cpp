@@ -6,6 +6,8 @@
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas7.webp, canvas8.webp, frames.gif
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
+//   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
+//                                         a GIF or a VovU by FILE's suffix
 //   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
 //                                         with wrong checksums, profiles, picture data far past
 //                                         the rows, camera data, JPEGs of many scans or a huge size
@@ -564,6 +566,14 @@ int make(const QString& dir)
     return ok ? 0 : 1;
 }
 
+int makeCanvas(const QString& path, int side, int frames)
+{
+    const bool ok = path.endsWith(QLatin1String(".gif")) ? writeManyFramesGif(path, side, frames)
+                                                         : writeHugeCanvasWebp(path, side, frames);
+    out << path << ": " << QFileInfo(path).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
 int thumb(const QString& file)
 {
     QElapsedTimer clock;
@@ -976,6 +986,8 @@ int main(int argc, char** argv)
         result = make(target);
     else if (command == "make-hostile")
         result = makeHostile(target);
+    else if (command == "make-canvas")
+        result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
     else if (command == "make-weighing")
         result = makeWeighing(target);
     else if (command == "thumb")
@@ -1004,7 +1016,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-hostile|make-weighing|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -42,6 +42,7 @@ if [ "$only" = weighing ]; then
 fi
 
 [ -f "$work/canvas7.webp" ] || "$tool" make "$work" || exit 1
+[ -f "$work/canvas7.gif" ] || "$tool" make-canvas "$work/canvas7.gif" 16383 7 >/dev/null || exit 1
 
 echo "step | peak RSS | wall | what the tool saw"
 for frames in 7 300; do
@@ -52,6 +53,9 @@ for frames in 7 300; do
     run "editing screen opens, $frames frames of 16383²" open "$file" 30
     run "batch to JPEG, $frames frames of 16383²" batch "$file" 0
 done
+run "export VovU, 7 frames of 16383²" export "$work/canvas7.webp" 5
+run "file-facts panel, 7 GIF frames of 16383²" facts "$work/canvas7.gif" 4
+run "editing screen opens, 7 GIF frames of 16383²" open "$work/canvas7.gif" 30
 run "editing screen, 23100² PNG" edit "$work/huge.png"
 run "editing screen plays 10 s, 4000² GIF" edit "$work/frames.gif" 10
 run "editing screen plays 10 s, 16383² VovU" edit "$work/canvas.webp" 10

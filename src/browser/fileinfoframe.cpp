@@ -3,6 +3,7 @@
 #include "ui_FileInfoFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqfilecost.h"
 #include "core/iqlocaletexts.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagefile.h"
@@ -83,9 +84,6 @@ const QSize previewSize(260, 160);
 
 constexpr int previewReadsAtOnce = 2;
 
-// Frames are decoded ahead on a worker and shrunk there: a small file may
-// declare a canvas of a gigabyte per frame. A VovU animation is decoded at
-// the preview's size to begin with. Runs on any thread.
 // A movie opened on the runner. One that is dropped goes on the pool: its
 // next frame may still be decoding, and its end waits for that.
 struct PooledMovie
@@ -117,11 +115,23 @@ struct PreviewStill
     QImage image;
 };
 
-std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box)
+// Frames are decoded ahead on a worker and shrunk there: a small file may
+// declare a canvas of a gigabyte per frame. A VovU animation is decoded at
+// the preview's size to begin with; any other holds its canvas at full size
+// in the movie reader, and is refused when that passes the reading limit,
+// as is an animation past the bound. Runs on any thread.
+std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box,
+                                              QString* refusal)
 {
+    *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Shrunk);
+    if (!refusal->isEmpty())
+        return nullptr;
     auto scaled = std::make_unique<QScaledWebpMovie>();
     if (scaled->open(path, box))
         return std::make_unique<QPrefetchingMovie>(std::move(scaled), box);
+    *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::ShrunkPlay);
+    if (!refusal->isEmpty())
+        return nullptr;
     auto movie = std::make_unique<QStdMovie>();
     if (!movie->open(path, format))
         return movie; // invalid: the viewer refuses it
@@ -227,15 +237,13 @@ void FileInfoFrame::setFile(const QString& path)
     followFrames(false);
     histogram->setImage(QImage());
 
-    if (document->kind() == IQDocumentInfo::Animation) {
-        updateProperties(document.get());
-        startMovieOpen(document->absoluteFilePath(), document->formatName().toUtf8());
-        return;
-    }
-
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
     // From here on only the worker touches the document.
+    if (document->kind() == IQDocumentInfo::Animation) {
+        startMovieOpen(std::move(document));
+        return;
+    }
     startPreviewRead(std::move(document));
 }
 
@@ -261,22 +269,25 @@ QSize FileInfoFrame::previewBox() const
     return QSize(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
 }
 
-void FileInfoFrame::startMovieOpen(const QString& path, const QByteArray& format)
+void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
 {
     const QSize box = previewBox();
+    const QString path = file->absoluteFilePath();
+    const QByteArray format = file->formatName().toUtf8();
     previewRunner.run(
         this,
-        [path, format, box] {
+        [file, path, format, box] {
             PreviewMovie read;
             read.size = IQDocumentInfo::imageSize(path);
-            // Nothing is decoded of an animation past the bound.
-            read.refusal = IQAnimationBound::checkFile(path);
-            if (read.refusal.isEmpty())
-                read.opened.movie = openPreviewMovie(path, format, box);
+            // Nothing is decoded of a file past its weight.
+            if (IQFileCost::mayRead(path, &read.refusal))
+                read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
+            file->exifInfo();
             return read;
         },
-        [this](PreviewMovie&& read) {
+        [this, file](PreviewMovie&& read) {
             showImageSize(read.size);
+            updateCameraRows(file.get());
             if (read.refusal.isEmpty())
                 showPreviewMovie(std::move(read.opened.movie));
             else

@@ -57,7 +57,7 @@ private:
     void startPreviewRead(std::shared_ptr<IQImageFile> file);
     QSize previewBox() const;
     void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
-    void startMovieOpen(const QString& path, const QByteArray& format);
+    void startMovieOpen(std::shared_ptr<IQImageFile> file);
     void previewRead(IQImageFile* file, const QImage& image);
     void showImageSize(const QSize& size);
 

@@ -134,6 +134,8 @@ bool isJpeg(const QByteArray& start)
     return start.startsWith(QByteArray("\xff\xd8\xff", 3));
 }
 
+thread_local int walks = 0;
+
 struct Weighed
 {
     qint64 size = -1;
@@ -178,12 +180,18 @@ IQFileCost::Weight IQFileCost::weigh(const QString& path)
         if (found != weighed.constEnd() && found->size == size && found->modified == modified)
             return found->weight;
     }
+    ++walks;
     const Weight weight = weighFile(path);
     std::lock_guard<std::mutex> lock(mutex);
     if (weighed.size() >= 4096)
         weighed.clear();
     weighed.insert(path, Weighed{size, modified, weight});
     return weight;
+}
+
+int IQFileCost::walksOnThisThread()
+{
+    return walks;
 }
 
 bool IQFileCost::mayRead(const QString& path, QString* reason)

@@ -57,6 +57,9 @@ public:
     // then fails as usual). Each file is weighed once while it stays
     // unchanged.
     static Weight weigh(const QString& path);
+    // How many files the calling thread has walked (not answered from an
+    // earlier weighing): a test's way to see that a thread weighs nothing.
+    static int walksOnThisThread();
 
     // Whether a reader may be given the path: a regular file
     // (IQReadableFile) whose weight is allowed; reason (optional) then says

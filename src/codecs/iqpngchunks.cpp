@@ -76,9 +76,15 @@ void warned(png_structp png, png_const_charp message)
 void readFile(png_structp png, png_bytep data, size_t length)
 {
     auto* walk = static_cast<Walk*>(png_get_io_ptr(png));
-    if ((png_get_io_state(png) & PNG_IO_MASK_LOC) == PNG_IO_CHUNK_DATA
-        && (png_get_io_chunk_type(png) == kPictureData || length > kMostHeld)) {
+    if ((png_get_io_state(png) & PNG_IO_MASK_LOC) != PNG_IO_CHUNK_DATA) {
+        // The chunk's checksum: libpng has decided by now whether to check it.
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
+    } else if (png_get_io_chunk_type(png) == kPictureData || length > kMostHeld) {
         walk->passedOver = true;
+        // libpng sums what it is handed after this call; for a chunk passed
+        // over that is memory never read, as large as the chunk, which the
+        // sum alone would fault in and pass over.
+        png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
         if (!walk->file.seek(walk->file.pos() + qint64(length)) || walk->file.pos() > walk->file.size())
             png_error(png, "cut short");
         return;

@@ -1,5 +1,7 @@
 #include "dialogs/iqbatchdialog.h"
 
+#include <algorithm>
+
 #include "ui_IQBatchDialog.h"
 
 #include "core/iqsettings.h"
@@ -229,9 +231,9 @@ void IQBatchDialog::setFiles(const QStringList& files)
         // orientation, as the header tells it.
         QSize size = prepareScaledRead(reader, nullptr);
         if (refusal.isEmpty())
-            refusal = IQBatchSourceCheck::beforeReading(reader, frameCounts.last());
+            refusal = IQBatchSourceCheck::beforeReading(reader, frameCounts.last(), options->outputFormat());
         if (!size.isValid() && refusal.isEmpty())
-            size = IQDocumentInfo(path).imageSize();
+            size = IQDocumentInfo::imageSize(path);
         if (refusal.isEmpty() && size.isEmpty())
             refusal = IQBatchSourceCheck::unreadableText();
         refusals.append(refusal);
@@ -318,6 +320,7 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
     const int index = formatIndex(text);
     if (index < 0)
         return;
+    const bool wasAnimation = IQBatchSourceCheck::writtenAsAnimation(options->outputFormat());
     options->format = index;
     const IQOutputFormat format = IQOutputFormat(index);
     switch (format) {
@@ -356,7 +359,13 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
     default:
         break;
     }
-    updateFileTable();
+    // An animation written as one holds more of its canvas, so its refusal
+    // may change with the format: the sources are weighed again.
+    const bool animations = std::any_of(frameCounts.cbegin(), frameCounts.cend(), [](int n) { return n > 1; });
+    if (animations && IQBatchSourceCheck::writtenAsAnimation(format) != wasAnimation)
+        setFiles(files);
+    else
+        updateFileTable();
 }
 
 void IQBatchDialog::on_qualitySlider_valueChanged(int value)

@@ -29,6 +29,9 @@ IQExportJob::Outcome IQExportJob::run(QWidget* parent, const QString& label, IQI
     QString writeFailure;
     QObject::connect(worker, &IQExportThread::saveFailed, &progress,
                      [&](const QString& reason) { writeFailure = reason; });
+    QObject::connect(worker, &IQExportThread::savedDamaged, &progress, [&](const QString& note) {
+        outcome.damaged = IQOutputReport::failureLine(file ? file->absoluteFilePath() : QString(), note);
+    });
     QObject::connect(worker, &IQExportThread::saveFinished, &progress,
                      [&](IQImageFile*, const QString& path, bool successed) {
                          outcome.path = path;
@@ -64,16 +67,21 @@ void IQExportJob::show(QWidget* parent, const Outcome& outcome, const QString& f
     if (!outcome.started || outcome.stopped)
         return;
     const QString written = tr("Files written: %1.").arg(outcome.written.size());
-    if (outcome.success) {
+    if (outcome.success && outcome.damaged.isEmpty()) {
         QToast::showText(IQLocaleTexts::joinSentences({tr("Export finished."), written}), 3000, 0.5, 0.5, parent);
         return;
     }
+    QString text = failureText;
     QStringList lines{outcome.reason};
-    if (!outcome.written.isEmpty())
+    if (outcome.success) {
+        text = IQLocaleTexts::joinSentences({tr("Export finished."), written});
+        lines = QStringList{outcome.damaged};
+    } else if (!outcome.written.isEmpty()) {
         lines.append(written);
+    }
     const QPointer<QWidget> guard(parent);
-    QTimer::singleShot(10, parent, [guard, failureText, lines] {
+    QTimer::singleShot(10, parent, [guard, text, lines] {
         if (guard)
-            IQOutputReport::show(guard, failureText, lines);
+            IQOutputReport::show(guard, text, lines);
     });
 }

@@ -27,6 +27,7 @@ public:
         QString path;        // the file the worker reported
         QStringList written; // files written, oldest first
         QString reason;      // why it failed
+        QString damaged;     // "name: note" when what was written lacks part of the source
     };
 
     // The worker gets copies of the settings and the options; image is the
@@ -36,5 +37,7 @@ public:
 
     // A short note on success; on failure a warning with failureText, the
     // reason and the files written, 10 ms later so the progress has gone.
+    // A success that lacks part of its source is shown as the batch shows
+    // one, with what it lacks.
     static void show(QWidget* parent, const Outcome& outcome, const QString& failureText);
 };

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QLocale>
 
+#include "codecs/iqfilecost.h"
+#include "codecs/iqimagereaderlimit.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 namespace {
@@ -67,8 +69,37 @@ QString IQAnimationBound::check(QImageReader& reader)
     return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
 }
 
-QString IQAnimationBound::checkFile(const QString& path)
+bool IQAnimationBound::withinReadLimit(const QSize& canvas, Held held)
+{
+    const int copies = int(held);
+    if (!canvas.isValid() || copies <= 0)
+        return true;
+    // Every frame is laid out in 32 bits a pixel, whatever the file stores.
+    const qint64 one = IQImageReadLimit::pictureBytes(canvas.width(), canvas.height(), 32);
+    qint64 bytes = 0;
+    for (int i = 0; i < copies; ++i)
+        bytes = IQImageReadLimit::sum(bytes, one);
+    return IQImageReadLimit::allows(bytes);
+}
+
+QString IQAnimationBound::overReadLimitText()
+{
+    IQFileCost::Weight overLimit;
+    overLimit.verdict = IQFileCost::Verdict::OverLimit;
+    return IQFileCost::text(overLimit);
+}
+
+QString IQAnimationBound::checkFile(const QString& path, Held held)
 {
     QImageReader reader(path);
-    return reader.canRead() ? check(reader) : QString();
+    if (!reader.canRead())
+        return QString();
+    // As check does, with the canvas weighed once more for what is held.
+    const int frames = frameCount(reader);
+    if (frames <= 1)
+        return QString();
+    const QSize canvas = canvasSize(reader);
+    if (exceeds(canvas, frames))
+        return tooLargeText(canvas, frames);
+    return withinReadLimit(canvas, held) ? QString() : overReadLimitText();
 }

@@ -41,7 +41,35 @@ public:
     // the refusal text, or an empty string when all its frames may be read.
     static QString check(QImageReader& reader);
 
+    // Pictures of the canvas's own size that a reader of an animation holds
+    // at once; their bytes together are weighed against the reading limit.
+    enum class Held {
+        // A shrunk first frame or preview decoded at the shown size: none.
+        Shrunk = 0,
+        // A thumbnail: the reader's canvas, handed out as the first frame.
+        FirstFrame = 1,
+        // The file-facts preview: the movie reader's canvas and the frame it
+        // hands out before it is shrunk.
+        ShrunkPlay = 2,
+        // The editing screen: the movie reader's canvas, the frame shown and
+        // the frame decoded ahead, all at full size.
+        Play = 3,
+        // Every frame exported as a file: the reader's canvas and the frame
+        // converted from it.
+        ExportFrames = 2,
+        // One exported animation: besides those, the encoder's last and
+        // current canvas.
+        ExportAnimation = 4,
+    };
+
+    // Whether what is held of this canvas stays within the reading limit.
+    static bool withinReadLimit(const QSize& canvas, Held held);
+    // The user's words for an animation past it.
+    static QString overReadLimitText();
+
     // The same for a file, from its header alone: for the thumbnails, the
     // file facts and the editing screen, before any of them decodes a frame.
-    static QString checkFile(const QString& path);
+    // An animation is refused past the bound on all its frames, and when
+    // what its reader holds at once would pass the reading limit.
+    static QString checkFile(const QString& path, Held held);
 };

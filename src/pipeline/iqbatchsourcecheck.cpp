@@ -16,7 +16,7 @@ QString IQBatchSourceCheck::beforeOpening(const QString& path, const IQConvertSe
     return QString();
 }
 
-QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount)
+QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount, IQOutputFormat format)
 {
     if (!reader.canRead())
         return unreadableText();
@@ -24,8 +24,18 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount)
         const QSize canvas = IQAnimationBound::canvasSize(reader);
         if (IQAnimationBound::exceeds(canvas, frameCount))
             return IQAnimationBound::tooLargeText(canvas, frameCount);
+        // Held as an export holds it.
+        if (!IQAnimationBound::withinReadLimit(canvas, writtenAsAnimation(format)
+                                                           ? IQAnimationBound::Held::ExportAnimation
+                                                           : IQAnimationBound::Held::ExportFrames))
+            return IQAnimationBound::overReadLimitText();
     }
     return QString();
+}
+
+bool IQBatchSourceCheck::writtenAsAnimation(IQOutputFormat format)
+{
+    return format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
 }
 
 QString IQBatchSourceCheck::unreadableText()

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqoutputformat.h"
 
 class QImageReader;
 
@@ -22,9 +23,14 @@ public:
 
     // For the reader on an admitted file, before its first read (some
     // readers count frames wrongly after one), with the frames it counts:
-    // a file no reader takes, or an animation past the bound. Empty when
-    // its frames may be decoded.
-    static QString beforeReading(QImageReader& reader, int frameCount);
+    // a file no reader takes, an animation past the bound, or one whose
+    // canvas, held as it is written to format, passes the reading limit.
+    // Empty when its frames may be decoded.
+    static QString beforeReading(QImageReader& reader, int frameCount, IQOutputFormat format);
+
+    // Whether an animation is written to format as one animation, whose
+    // encoder holds canvases of its own, rather than frame by frame.
+    static bool writtenAsAnimation(IQOutputFormat format);
 
     // Why a file is not converted that no reader could decode.
     static QString unreadableText();

@@ -320,11 +320,15 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
             = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame, stopCheck());
         if (stopped())
             break;
+        // An unreadable frame is left out, in a GIF as in VovU, and the file
+        // holds the others, reported with what it lacks.
+        if (read.isNull()) {
+            ++source.missingFrames;
+            continue;
+        }
         const QImage image = engine.convert(read);
         if (stopped())
             break;
-        // An unreadable frame becomes a black one in a GIF; VovU leaves it
-        // out, and the file holds the others, reported with what it lacks.
         // A frame the stop cut short is left out too, as a stop's.
         const bool taken = gif
             ? gifWriter.addFrame(image, batchOptions.frameDuration)
@@ -340,6 +344,11 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
     // A file in place is written, whatever frames it lacks.
     return finished && added > 0;
+}
+
+QString IQConvertThread::framesLeftOutText(int missing, int count)
+{
+    return tr("%1 of %2 frames cannot be read and are left out.").arg(missing).arg(count);
 }
 
 bool IQConvertThread::stopped() const
@@ -375,9 +384,7 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     batch->written[index] = source.written;
     batch->partial[index] = source.partial && !source.written.isEmpty();
     if (!source.written.isEmpty() && source.missingFrames > 0)
-        batch->damaged[index] = tr("%1 of %2 frames cannot be read and are left out.")
-                                    .arg(source.missingFrames)
-                                    .arg(source.plan.frameCount);
+        batch->damaged[index] = framesLeftOutText(source.missingFrames, source.plan.frameCount);
     else if (!source.written.isEmpty() && damage.found())
         batch->damaged[index] = IQDecodeDamage::text();
 }
@@ -398,7 +405,7 @@ void IQConvertThread::planSource(Source& source) const
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount(), batchOptions.webpQuality);
     // Refused before any frame is decoded.
-    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount);
+    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount, batchOptions.format);
     if (!source.refusal.isEmpty())
         source.plan = IQSourcePlan::refused();
 }

@@ -51,6 +51,10 @@ public:
     void setLaneCount(int lanes);
     const IQMemoryBudget& memoryBudget() const { return budget; }
 
+    // Why a file written lacks frames of its source, in the user's words:
+    // the batch and the export say it alike.
+    static QString framesLeftOutText(int missing, int count);
+
 signals:
     void converting(int index, QString file);
     // All sources, and those of them that could not be read or written.

@@ -8,7 +8,9 @@
 
 // One image file on disk: its file facts, the MIME type found from its
 // content, the format key for Qt's readers, still or animated, and an Exif
-// summary read on first demand.
+// summary read on first demand. Made on the GUI thread, it reads only the
+// first bytes of a regular file; whatever needs the file weighed first
+// (orientation, size, Exif) is read on demand, off the GUI thread.
 class IQDocumentInfo : public QFileInfo
 {
 public:
@@ -22,9 +24,10 @@ public:
     void setKind(int kind);
     QString formatName() const;
     QMimeType mimeType() const;
+    // Read on first demand, like the Exif summary: call it off the GUI thread.
     int transformation() const;
-    // From the file's header; (0, 0) when it cannot be read. Reads the file:
-    // call it off the GUI thread.
+    // From the file's header, never from a decode; (0, 0) when it cannot be
+    // read or tells no size. Reads the file: call it off the GUI thread.
     QSize imageSize() const;
     static QSize imageSize(const QString& path);
     QMap<QString, QString> exifInfo();
@@ -42,11 +45,12 @@ public:
 
 private:
     void detectFormat();
-    void loadTransformation();
+    void loadTransformation() const;
     void loadExifInfo();
 
     Kind m_kind = Unknown;
-    int m_transformation = 0;
+    mutable bool m_transformationLoaded = false;
+    mutable int m_transformation = 0;
     QString m_formatName;
     bool m_exifLoaded = false;
     QMap<QString, QString> m_exifInfo;

@@ -8,6 +8,7 @@
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertthread.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagesavinghelper.h"
@@ -156,8 +157,13 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
-    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+    const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    if (IQAnimationBound::exceeds(canvas, count))
         return false;
+    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportFrames)) {
+        writeFailure = IQAnimationBound::overReadLimitText();
+        return false;
+    }
     // A still image that will be shrunk is decoded no larger than written.
     QSize sourceSize;
     QSize streamSize;
@@ -173,7 +179,9 @@ bool IQExportThread::exportFrames(QString& path)
     webpFrames.setStopCheck(stopCheck());
     const bool ownFrames = count > 1 && webpFrames.open(reader.fileName());
     const QString extension = formatSuffix(options.format);
+    frameTotal = count;
     bool ok = true;
+    QString lastWritten;
     for (int k = 1; k <= count; ++k) {
         if (stopRequested)
             return false;
@@ -197,14 +205,27 @@ bool IQExportThread::exportFrames(QString& path)
         }
         if (stopRequested)
             return false;
+        // An unreadable frame is left out; the others are still written, and
+        // the export says what they lack.
+        if (frame.isNull() && count > 1) {
+            ++missingFrames;
+            emit saving(k);
+            continue;
+        }
         const QImage image = converted(frame, sourceSize);
         if (stopRequested)
             return false;
-        // Every frame must be written for the export to count as done.
-        ok = writeImage(image, path) && ok;
+        // Every frame read must be written for the export to count as done.
+        if (writeImage(image, path))
+            lastWritten = path;
+        else
+            ok = false;
         emit saving(k);
     }
-    return ok;
+    // The last file in place, when the last frames were left out.
+    if (!lastWritten.isEmpty())
+        path = lastWritten;
+    return ok && !lastWritten.isEmpty();
 }
 
 bool IQExportThread::exportAnimation(QString& path)
@@ -220,8 +241,13 @@ bool IQExportThread::exportAnimation(QString& path)
     if (!openReader(reader, file))
         return false;
     const int count = IQAnimationBound::frameCount(reader); // before the first read, as in exportFrames
-    if (IQAnimationBound::exceeds(IQAnimationBound::canvasSize(reader), count))
+    const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
+    if (IQAnimationBound::exceeds(canvas, count))
         return false;
+    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportAnimation)) {
+        writeFailure = IQAnimationBound::overReadLimitText();
+        return false;
+    }
     // VovU frames are laid on the canvas here, where a stop is seen within a
     // frame; Qt's reader copies the whole canvas for every frame, in one call.
     IQWebpFrameReader webpFrames;
@@ -238,6 +264,11 @@ bool IQExportThread::exportAnimation(QString& path)
     if (first.isNull() || stopped())
         return false;
     const int duration = options.frameDuration;
+    frameTotal = count;
+    // An unreadable frame, or one the encoder refuses, is left out, in a GIF
+    // as in VovU: the file holds the others and is written, and the export
+    // says what it lacks. A stop drops the unfinished file.
+    int added = 0;
 
     if (gif) {
         emit saving(1);
@@ -247,30 +278,27 @@ bool IQExportThread::exportAnimation(QString& path)
             writeFailure = writer.errorString();
             return false;
         }
-        bool ok = writer.addFrame(first, duration);
+        added += writer.addFrame(first, duration);
+        missingFrames = 1 - added;
         first = QImage();
-        bool complete = true;
-        for (int i = 1; ok && i < count; ++i) {
+        for (int i = 1; i < count; ++i) {
             if (stopped())
                 return false; // the unfinished file is dropped
             const QImage frame = nextFrame(i);
-            if (frame.isNull()) {
-                complete = false; // left out; the others still go in
-                continue;
-            }
-            const QImage image = stopped() ? QImage() : converted(frame);
+            const QImage image = stopped() || frame.isNull() ? QImage() : converted(frame);
             if (stopped())
                 return false;
-            ok = writer.addFrame(image, duration);
-            if (ok)
+            const bool taken = !image.isNull() && writer.addFrame(image, duration);
+            added += taken;
+            missingFrames += !taken;
+            if (taken)
                 emit saving(i + 1);
         }
-        // The file keeps what was added, but a missing frame is a failure.
         if (stopped())
             return false;
         const bool finished = writer.finish();
         writeFailure = writer.errorString();
-        return finished && ok && complete;
+        return finished && added > 0;
     }
 
     // A still picture without transparency: the same file from the still
@@ -289,26 +317,28 @@ bool IQExportThread::exportAnimation(QString& path)
         writeFailure = writer.errorString();
         return false;
     }
-    bool ok = writer.addFrame(first, duration, false, options.webpQuality);
+    added += writer.addFrame(first, duration, false, options.webpQuality);
+    missingFrames = 1 - added;
     first = QImage();
     emit saving(1);
-    for (int i = 1; ok && i < count; ++i) {
+    for (int i = 1; i < count; ++i) {
         if (stopped())
             return false;
         const QImage frame = nextFrame(i);
-        const QImage image = stopped() ? QImage() : converted(frame);
+        const QImage image = stopped() || frame.isNull() ? QImage() : converted(frame);
         if (stopped())
             return false;
-        // The animation ends at the first unreadable frame, reported as a failure.
-        ok = !frame.isNull() && writer.addFrame(image, duration, false, options.webpQuality);
-        if (ok)
+        const bool taken = !image.isNull() && writer.addFrame(image, duration, false, options.webpQuality);
+        added += taken;
+        missingFrames += !taken;
+        if (taken)
             emit saving(i + 1);
     }
     if (stopped())
         return false;
     const bool finished = writer.finish();
     writeFailure = writer.errorString();
-    return finished && ok;
+    return finished && added > 0;
 }
 
 std::function<bool()> IQExportThread::stopCheck() const
@@ -350,5 +380,7 @@ void IQExportThread::run()
     // A stop is what the user asked for, not a failure to report.
     if (!ok && !writeFailure.isEmpty() && !stopRequested)
         emit saveFailed(writeFailure);
+    if (ok && missingFrames > 0)
+        emit savedDamaged(IQConvertThread::framesLeftOutText(missingFrames, frameTotal));
     emit saveFinished(imageFile, path, ok);
 }

@@ -36,6 +36,10 @@ signals:
     // Why a file could not be written, in the system's words; emitted just
     // before a failed saveFinished when a writer could tell.
     void saveFailed(QString reason);
+    // What the file written lacks of its source (frames that could not be
+    // read, left out), in the user's words; emitted just before a successful
+    // saveFinished.
+    void savedDamaged(QString note);
 
 public slots:
     // May be called from any thread. Frames are left at the next check, a
@@ -61,5 +65,8 @@ private:
     QImage currentImage;
     // The last writer's reason for failing.
     mutable QString writeFailure;
+    // Frames of the source left out of what was written, of how many.
+    int missingFrames = 0;
+    int frameTotal = 0;
     std::atomic<bool> stopRequested{false};
 };

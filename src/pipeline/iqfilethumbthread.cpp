@@ -69,7 +69,7 @@ QString IQFileThumbThread::refusalBeforeReading(const QString& file)
     QString refusal;
     if (!IQFileCost::mayRead(file, &refusal))
         return refusal.isEmpty() ? IQBatchSourceCheck::unreadableText() : refusal;
-    return IQAnimationBound::checkFile(file);
+    return IQAnimationBound::checkFile(file, IQAnimationBound::Held::FirstFrame);
 }
 
 QString IQFileThumbThread::toolTipText(const QString& name, const QString& refusal)

@@ -115,8 +115,8 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     }
     if (imageFile->kind() == IQDocumentInfo::Animation) {
         // Past the bound before a frame is made: a few kilobytes can declare
-        // gigabytes of canvas.
-        refused.refusal = IQAnimationBound::checkFile(path);
+        // gigabytes of canvas, which the editing screen plays at full size.
+        refused.refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play);
         if (!refused.refusal.isEmpty())
             return refused;
         auto* movie = new QStdMovie;

@@ -11,10 +11,12 @@
 
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
 #include "tests/testsupport/hostilewebp.h"
+#include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
 #include "widgets/qcanvasmessage.h"
@@ -111,8 +113,12 @@ private slots:
     void laterSelectionWins();
     void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
+    void gifCanvasHeldPastReadLimit_data();
+    void gifCanvasHeldPastReadLimit();
     void largeCanvasFactsFromHeader_data();
     void largeCanvasFactsFromHeader();
+    void weighedOnTheRunner_data();
+    void weighedOnTheRunner();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -514,6 +520,100 @@ void TestFileInfoFrame::largeCanvasFactsFromHeader()
     panel.setFile(writeImage(QStringLiteral("next.png"), QSize(20, 10), Qt::blue, "PNG"));
     QVERIFY(!message->isVisibleTo(&panel));
     QTRY_VERIFY(preview(panel)->hasImage());
+}
+
+void TestFileInfoFrame::weighedOnTheRunner_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QSize>("size");
+
+    // Texts of 4 MB after the picture data, each letter its own.
+    QByteArray text(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char& letter : text) {
+        seed = seed * 1103515245u + 12345u;
+        letter = char('a' + (seed >> 16) % 26);
+    }
+    const QByteArray png = ReadingFixtures::imageBytes("PNG", QSize(16, 16), Qt::red);
+    QTest::newRow("PNG, texts after its picture")
+        << write(QStringLiteral("texts.png"), pngchunks::beforeEnd(png, pngchunks::zTxt("Comment", text)))
+        << QStringLiteral("PNG  ") << QSize(16, 16);
+    QTest::newRow("JPEG") << writeImage(QStringLiteral("weighed.jpg"), QSize(24, 8), Qt::red)
+                          << QStringLiteral("JPG  ") << QSize(24, 8);
+    const QString webp = dir.filePath(QStringLiteral("weighed.webp"));
+    QVERIFY(writeLargeCanvasWebp(webp, QSize(64, 32), 3));
+    QTest::newRow("VovU animation") << webp << QStringLiteral("WEBP  (Animation)") << QSize(64, 32);
+}
+
+// Weighing a file walks all of it (a PNG up to its end): setFile leaves it
+// to the runner, which the size comes from, and the GUI thread walks nothing.
+void TestFileInfoFrame::weighedOnTheRunner()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, type);
+    QFETCH(QSize, size);
+    FileInfoFrame panel;
+    panel.show();
+    const int walks = IQFileCost::walksOnThisThread();
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), type);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    // The runner weighed it: asked again, the weight comes without a walk.
+    IQFileCost::weigh(path);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+}
+
+void TestFileInfoFrame::gifCanvasHeldPastReadLimit_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("refused");
+    // Two canvases of 16 384 x 16 384 in 32 bits are the reading limit exactly.
+    QTest::newRow("16384 square") << 16384 << false;
+    QTest::newRow("16385 square") << 16385 << true;
+}
+
+// Two one-pixel frames on a large logical screen: within the bound on all
+// frames, but the movie reader holds its canvas and the frame it hands out
+// before the preview shrinks it. Past the reading limit nothing is decoded
+// (Qt's readers may make no picture of more than a megabyte here) and the
+// preview says why.
+void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
+{
+    QFETCH(int, side);
+    QFETCH(bool, refused);
+    QByteArray gif = "GIF89a" + le16(side) + le16(side) + QByteArray("\xf1\x00\x00", 3)
+        + QByteArray("\x20\x40\x60\xc0\x30\x10\x10\xa0\x50\xf0\xe0\x80", 12);
+    for (int frame = 0; frame < 2; ++frame) {
+        // A one-pixel image of colour 1 or 2: clear, the colour, end, in 3-bit codes.
+        gif += QByteArray("\x21\xf9\x04\x04\x0a\x00\x00\x00", 8) + ',' + le16(frame) + le16(frame) + le16(1)
+            + le16(1) + QByteArray("\x00\x02\x02", 3) + char(0x04 | (frame + 1) << 3) + char(0x01) + '\0';
+    }
+    gif += ';';
+    const QString path = dir.filePath(QStringLiteral("screen%1.gif").arg(side));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
+    file.close();
+    QImageReader reader(path);
+    QCOMPARE(IQAnimationBound::canvasSize(reader), QSize(side, side));
+    QCOMPARE(IQAnimationBound::frameCount(reader), 2);
+    ReaderAllocationLimit noCanvas(1);
+    FileInfoFrame panel;
+    panel.show();
+    auto* message = panel.findChild<QCanvasMessage*>();
+    QVERIFY(message);
+
+    panel.setFile(path);
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QTRY_VERIFY(value(panel, ImageSize) != QStringLiteral("---"));
+    QCOMPARE(message->isVisibleTo(&panel), refused);
+    if (refused)
+        QCOMPARE(message->text(), IQAnimationBound::overReadLimitText());
+    QVERIFY(!preview(panel)->hasImage());
 }
 
 QTEST_MAIN(TestFileInfoFrame)

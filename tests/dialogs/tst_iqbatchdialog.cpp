@@ -23,6 +23,7 @@
 #include "pipeline/iqconvertthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/childwidgets.h"
+#include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/outputchecks.h"
 #include "tests/testsupport/plainuser.h"
 #include "tests/testsupport/specialfiles.h"
@@ -58,6 +59,7 @@ private slots:
     void forecastMatchesWrittenFiles();
     void forecastIsWhatIsWritten_data();
     void forecastIsWhatIsWritten();
+    void animationRefusalFollowsFormat();
     void convertChecksFolder();
     void readOnlyFolderWarns();
     void cancelStoresNoQuality();
@@ -402,6 +404,32 @@ void TestIQBatchDialog::forecastIsWhatIsWritten()
     }
     expected.sort();
     QCOMPARE(QDir(output).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// A real 268-megapixel animation of 7 frames: written frame by frame it
+// holds its canvas twice, within the reading limit; written as one
+// animation the encoder's canvases pass it. The forecast follows the format
+// as the worker's refusal does; Qt's readers may make no picture of more
+// than a megabyte here, so the forecast decodes nothing.
+void TestIQBatchDialog::animationRefusalFollowsFormat()
+{
+    const QString path = tmp.filePath("canvas7.webp");
+    QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), 7));
+    ReaderAllocationLimit noCanvas(1);
+    IQConvertSettings settings;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    IQBatchDialog dialog(&settings, options, nullptr);
+    auto* format = child<QComboBox>(&dialog, "formatComboBox");
+    format->setCurrentText(QStringLiteral("JPG"));
+    dialog.setFiles({path});
+    const QString refused = QStringLiteral("canvas7.webp -> not converted: ") + IQAnimationBound::overReadLimitText();
+    QVERIFY2(column(&dialog, 0).first().endsWith(QStringLiteral("(7 files)")), qPrintable(column(&dialog, 0).first()));
+    format->setCurrentText(QStringLiteral("WEBP"));
+    QCOMPARE(column(&dialog, 0).first(), refused);
+    format->setCurrentText(QStringLiteral("GIF"));
+    QCOMPARE(column(&dialog, 0).first(), refused);
+    format->setCurrentText(QStringLiteral("PNG"));
+    QVERIFY2(column(&dialog, 0).first().endsWith(QStringLiteral("(7 files)")), qPrintable(column(&dialog, 0).first()));
 }
 
 void TestIQBatchDialog::convertChecksFolder()

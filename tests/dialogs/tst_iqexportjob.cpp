@@ -11,6 +11,7 @@
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagefile.h"
+#include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/modaldialogs.h"
 #include "tests/testsupport/outputchecks.h"
 
@@ -39,6 +40,7 @@ private slots:
     void animationReadBack_data();
     void animationReadBack();
     void failureIsExplained();
+    void framesLeftOutAreShownWithTheFile();
 
 private:
     IQExportOptions options(int format, int mode, const QString& folder) const;
@@ -188,6 +190,36 @@ void TestIQExportJob::failureIsExplained()
     IQExportJob::show(&window, outcome, QStringLiteral("Failed to export file."));
     QTRY_COMPARE(text, QStringLiteral("Failed to export file."));
     QCOMPARE(reason, outcome.reason);
+}
+
+// An animation in place that lacks unreadable frames is written, and the
+// user is told what it lacks, as the batch tells it.
+void TestIQExportJob::framesLeftOutAreShownWithTheFile()
+{
+    QTemporaryDir folder;
+    const QString path = tmp.filePath("pages.tif");
+    QVERIFY(fixtures::writeMultiPageTiff(path, {Qt::red, Qt::green, Qt::blue}, QSize(48, 32), 2));
+    IQImageFile source(path);
+    source.setKind(IQDocumentInfo::Animation);
+    source.frameCount = 3;
+    IQConvertSettings settings;
+    const auto outcome = IQExportJob::run(&window, "Export", &source, settings, QImage(), options(4, 2, folder.path()));
+    QVERIFY(outcome.started);
+    QVERIFY(outcome.success);
+    QVERIFY(outcome.reason.isEmpty());
+    QCOMPARE(outcome.written, QStringList{folder.filePath("out.gif")});
+    QCOMPARE(outcome.damaged, QStringLiteral("pages.tif: 1 of 3 frames cannot be read and are left out."));
+
+    QString text;
+    QString note;
+    whenModal<QMessageBox>(this, [&](QMessageBox* box) {
+        text = box->text();
+        note = box->informativeText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    IQExportJob::show(&window, outcome, QStringLiteral("Failed to export file."));
+    QTRY_COMPARE(text, QStringLiteral("Export finished. Files written: 1."));
+    QCOMPARE(note, outcome.damaged);
 }
 
 QTEST_MAIN(TestIQExportJob)

@@ -17,12 +17,15 @@
 #include "pipeline/iqexportthread.h"
 #include "pipeline/iqgifskisavinghelper.h"
 #include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqwebpsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/noiseimage.h"
+
+Q_DECLARE_METATYPE(IQAnimationBound::Held)
 
 // What an animation costs the workers: those whose frames x canvas pass the
 // bound are refused before any frame is decoded, and a stop reaches the
@@ -44,6 +47,10 @@ private slots:
     void readerCountsBeforeReading();
     void webpFactsFromChunks_data();
     void webpFactsFromChunks();
+    void heldWithinReadLimit_data();
+    void heldWithinReadLimit();
+    void heldPastReadLimitRefused_data();
+    void heldPastReadLimitRefused();
     void batchRefusesTooLarge_data();
     void batchRefusesTooLarge();
     void exportRefusesTooLarge_data();
@@ -137,7 +144,7 @@ void TestIQAnimationBound::webpFactsFromChunks()
     QImageReader reader(path);
     QCOMPARE(IQAnimationBound::frameCount(reader), frames);
     QCOMPARE(IQAnimationBound::canvasSize(reader), canvas);
-    QCOMPARE(IQAnimationBound::checkFile(path), tooLarge);
+    QCOMPARE(IQAnimationBound::checkFile(path, IQAnimationBound::Held::FirstFrame), tooLarge);
 
     // The batch's plan, and its refusal before any frame is decoded.
     QImageReader planned(path);
@@ -148,7 +155,100 @@ void TestIQAnimationBound::webpFactsFromChunks()
     QCOMPARE(plan.canvas, canvas);
     QCOMPARE(plan.tooLarge, refused);
     QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::WebpFrames);
-    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount), tooLarge);
+    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount, IQOutputFormat::Jpg), tooLarge);
+}
+
+void TestIQAnimationBound::heldWithinReadLimit_data()
+{
+    using Held = IQAnimationBound::Held;
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<Held>("held");
+    QTest::addColumn<bool>("within");
+    // 16 383 x 16 383 in 32 bits is 1 073 610 756 bytes: two fit in 2 048 MB, three do not.
+    QTest::newRow("16383 square, thumbnail") << QSize(16383, 16383) << Held::FirstFrame << true;
+    QTest::newRow("16383 square, preview") << QSize(16383, 16383) << Held::ShrunkPlay << true;
+    QTest::newRow("16383 square, every frame exported") << QSize(16383, 16383) << Held::ExportFrames << true;
+    QTest::newRow("16383 square, played") << QSize(16383, 16383) << Held::Play << false;
+    QTest::newRow("16383 square, animation exported") << QSize(16383, 16383) << Held::ExportAnimation << false;
+    // Three canvases of 715 774 116 bytes fit, of 715 883 536 do not.
+    QTest::newRow("13377 square, played") << QSize(13377, 13377) << Held::Play << true;
+    QTest::newRow("13378 square, played") << QSize(13378, 13378) << Held::Play << false;
+    QTest::newRow("65535 square, shrunk") << QSize(65535, 65535) << Held::Shrunk << true;
+    QTest::newRow("65535 square, thumbnail") << QSize(65535, 65535) << Held::FirstFrame << false;
+    QTest::newRow("unknown canvas") << QSize() << Held::Play << true;
+}
+
+void TestIQAnimationBound::heldWithinReadLimit()
+{
+    using Held = IQAnimationBound::Held;
+    QFETCH(QSize, canvas);
+    QFETCH(Held, held);
+    QFETCH(bool, within);
+    QCOMPARE(IQAnimationBound::withinReadLimit(canvas, held), within);
+}
+
+void TestIQAnimationBound::heldPastReadLimitRefused_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("editing screen") << "edit";
+    QTest::newRow("animation export") << "export";
+    QTest::newRow("batch to an animation") << "batch";
+}
+
+// A real 268-megapixel animation of 7 frames is within the bound on all its
+// frames, but the editing screen plays it at full size and the animation
+// encoder keeps canvases of its own: each would hold more than the reading
+// limit, so each refuses it with that reason before any pixel is made. Qt's
+// readers may make no picture of more than a megabyte here, so a read that
+// began anyway gives no reason.
+void TestIQAnimationBound::heldPastReadLimitRefused()
+{
+    QFETCH(QString, where);
+    const QString path = QDir(output).filePath(QStringLiteral("canvas7.webp"));
+    QVERIFY(writeLargeCanvasWebp(path, QSize(16383, 16383), 7));
+    IQImageFile file(path);
+    QCOMPARE(file.kind(), int(IQDocumentInfo::Animation));
+    ReaderAllocationLimit noCanvas(1);
+    QVERIFY(!IQAnimationBound::overReadLimitText().isEmpty());
+    QCOMPARE(IQAnimationBound::checkFile(path, IQAnimationBound::Held::FirstFrame), QString());
+
+    if (where == QLatin1String("edit")) {
+        const IQImageReadThread::Read read = IQImageReadThread::readFile(&file, IQConvertSettings(), false);
+        QVERIFY(!read.movie);
+        QVERIFY(read.image.isNull());
+        QCOMPARE(read.refusal, IQAnimationBound::overReadLimitText());
+        return;
+    }
+    if (where == QLatin1String("batch")) {
+        IQBatchOptions* batchOptions = IQBatchOptions::instance();
+        batchOptions->format = 5;
+        batchOptions->outputFolder = dir->filePath("batch");
+        batchOptions->overwrite = false;
+        QVERIFY(QDir().mkpath(batchOptions->outputFolder));
+        IQConvertSettings settings;
+        IQConvertThread worker({path}, &settings, batchOptions);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        worker.run();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][2].toString(), IQAnimationBound::overReadLimitText());
+        QVERIFY(QDir(batchOptions->outputFolder).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    IQExportOptions options;
+    options.format = 5;
+    options.exportMode = 2;
+    options.outputFolder = output;
+    options.fileName = "out";
+    IQConvertSettings settings;
+    IQExportThread worker(&file, &settings, QImage(), options);
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished[0][2].toBool());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), IQAnimationBound::overReadLimitText());
+    QCOMPARE(QDir(output).entryList({"out*"}, QDir::Files), QStringList());
 }
 
 void TestIQAnimationBound::batchRefusesTooLarge_data()

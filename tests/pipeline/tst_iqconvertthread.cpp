@@ -540,11 +540,10 @@ void TestIQConvertThread::animations_data()
     QTest::newRow("vovu to gif") << "anim.webp" << 4 << -1 << all << false;
     QTest::newRow("tiff pages to vovu") << "anim.tif" << 5 << -1 << all << false;
     QTest::newRow("still to vovu") << "still.png" << 5 << -1 << QList<QColor>{Qt::red} << false;
-    // An unreadable frame becomes black in a GIF, which is then complete;
-    // VovU leaves it out: the file in place is reported as written, with
-    // the frames it lacks.
-    QTest::newRow("unreadable page to gif")
-        << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green, Qt::black} << false;
+    // An unreadable frame is left out, in a GIF as in VovU: the file in
+    // place is reported as written, with the frames it lacks.
+    QTest::newRow("unreadable last page to gif") << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
+    QTest::newRow("unreadable second page to gif") << "anim.tif" << 4 << 1 << QList<QColor>{Qt::red} << false;
     QTest::newRow("unreadable last page to vovu") << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
     // Qt's TIFF reader reads no page after a broken one.
     QTest::newRow("unreadable second page to vovu") << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red} << false;

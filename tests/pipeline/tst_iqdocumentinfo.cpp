@@ -17,6 +17,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "tests/pipeline/readingfixtures.h"
@@ -99,7 +100,11 @@ private slots:
     void webpProbe();
     void imageSize_data();
     void imageSize();
+    void icnsSizeFromEntries_data();
+    void icnsSizeFromEntries();
     void imageFileDefaults();
+    void madeWithoutWeighing_data();
+    void madeWithoutWeighing();
     void queuedImageFile();
     void exifSummary_data();
     void exifSummary();
@@ -246,8 +251,8 @@ void TestIQDocumentInfo::imageSize_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
     QTest::newRow("png header") << "s.png" << imageBytes("PNG", QSize(7, 3)) << QSize(7, 3);
-    // Qt's ICNS reader gives no size before decoding.
-    QTest::newRow("icns decoded") << "s.icns" << imageBytes("ICNS", QSize(16, 16)) << QSize(16, 16);
+    // Qt's ICNS reader gives no size before decoding: it comes from the table of entries.
+    QTest::newRow("icns header") << "s.icns" << imageBytes("ICNS", QSize(16, 16)) << QSize(16, 16);
     QTest::newRow("truncated png") << "t.png" << imageBytes("PNG", QSize(7, 3)).left(20) << QSize(0, 0);
     QTest::newRow("text") << "s.txt" << QByteArray("hello") << QSize(0, 0);
 }
@@ -261,6 +266,49 @@ void TestIQDocumentInfo::imageSize()
     QCOMPARE(info.imageSize(), size);
 }
 
+void TestIQDocumentInfo::icnsSizeFromEntries_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    const QByteArray is32 = QByteArray("\xff\x40\xfb\x40", 4).repeated(3); // 256 pixels a channel, run-length coded
+    // Sizes Qt's reader decodes: the first icon entry, its PNG's own size
+    // where the type would say otherwise.
+    QTest::newRow("large first") << icnsBytes({"ic07", "icp4"}, {128, 16}, colours) << QSize(128, 128);
+    QTest::newRow("small first") << icnsBytes({"icp4", "ic07"}, {16, 128}, colours) << QSize(16, 16);
+    QTest::newRow("four megabytes decoded") << icnsBytes({"ic10", "icp4"}, {1024, 16}, colours) << QSize(1024, 1024);
+    QTest::newRow("png of another size than its type") << icnsBytes({"ic08"}, {48}, colours) << QSize(48, 48);
+    QTest::newRow("version before the icon")
+        << QByteArray("icns" + be32(8 + 12 + 8 + 12) + "icnV" + be32(12) + be32(0x42000000) + "is32" + be32(20) + is32)
+        << QSize(16, 16);
+    const QByteArray withToc = icnsBytes({"ic07"}, {128}, colours);
+    const QByteArray toc = "TOC " + be32(16) + "ic07" + be32(withToc.size() - 8);
+    QTest::newRow("table of contents first")
+        << QByteArray("icns" + be32(withToc.size() + 16) + toc + withToc.mid(8)) << QSize(128, 128);
+    // Damaged tables give no size, whatever Qt's reader makes of them.
+    QTest::newRow("entry past the end") << QByteArray("icns" + be32(40) + "ic07" + be32(4000) + "abcd") << QSize(0, 0);
+    QTest::newRow("entry shorter than its head") << QByteArray("icns" + be32(24) + "icnV" + be32(4) + "abcdabcd")
+                                                 << QSize(0, 0);
+    QTest::newRow("no icon entry") << QByteArray("icns" + be32(20) + "icnV" + be32(12) + "abcd") << QSize(0, 0);
+}
+
+// The size comes from the table of entries, never from a decode: Qt's
+// readers may make no picture of more than a megabyte here, and the sizes
+// are those Qt's reader decodes when it may.
+void TestIQDocumentInfo::icnsSizeFromEntries()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const QString path = write(QStringLiteral("icon.icns"), bytes);
+    if (!size.isEmpty())
+        QCOMPARE(QImageReader(path).read().size(), size);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const QSize stored = IQDocumentInfo::imageSize(path);
+    QImageReader::setAllocationLimit(limit);
+    QCOMPARE(stored, size);
+}
+
 void TestIQDocumentInfo::imageFileDefaults()
 {
     IQImageFile file(write(QStringLiteral("d.gif"), gifBytes({ Qt::red }, { 10 })));
@@ -269,6 +317,32 @@ void TestIQDocumentInfo::imageFileDefaults()
     QCOMPARE(file.kind(), int(IQDocumentInfo::Animation));
     file.setKind(IQDocumentInfo::Static);
     QCOMPARE(file.kind(), int(IQDocumentInfo::Static));
+}
+
+void TestIQDocumentInfo::madeWithoutWeighing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("PNG") << write(QStringLiteral("made.png"), imageBytes("PNG", QSize(6, 5))) << int(IQDocumentInfo::Static);
+    QTest::newRow("APNG") << write(QStringLiteral("made.apng"), pngWithActl(0)) << int(IQDocumentInfo::Animation);
+    QTest::newRow("JPEG") << write(QStringLiteral("made.jpg"), imageBytes("JPG", QSize(6, 5))) << int(IQDocumentInfo::Static);
+    QTest::newRow("VovU animation") << write(QStringLiteral("made.webp"), webpHeader("VP8X", 0x02))
+                                    << int(IQDocumentInfo::Animation);
+}
+
+// The browser's panel, the editing strip and the export dialog make files on
+// the GUI thread: making one reads its first bytes only. What needs the file
+// weighed first (its orientation) is read on demand, off the GUI thread.
+void TestIQDocumentInfo::madeWithoutWeighing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    const int walks = IQFileCost::walksOnThisThread();
+    const IQImageFile file(path);
+    QCOMPARE(file.kind(), kind);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QCOMPARE(file.transformation(), 0);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks + 1);
 }
 
 // A worker hands files over through queued signals by the registered name.

@@ -73,6 +73,8 @@ private slots:
     void separatePlanesReadRight();
     void alphaOntoWhiteWhereTheFormatHasNone_data();
     void alphaOntoWhiteWhereTheFormatHasNone();
+    void unreadableFramesLeftOut_data();
+    void unreadableFramesLeftOut();
 
 private:
     // Export options writing "out" into the output folder.
@@ -638,6 +640,67 @@ void TestIQExportThread::alphaOntoWhiteWhereTheFormatHasNone()
     const QRgb shown = written.pixel(written.width() * 7 / 8, written.height() / 2);
     QVERIFY2(fixtures::near(clear, Qt::white, 8), qPrintable(QColor(clear).name()));
     QVERIFY2(fixtures::near(shown, Qt::blue, 8), qPrintable(QColor(shown).name()));
+}
+
+void TestIQExportThread::unreadableFramesLeftOut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("brokenPage");
+    QTest::addColumn<QStringList>("files");     // every file written
+    QTest::addColumn<QList<QColor>>("frames"); // of all files, in order
+    const QList<QColor> redGreen{Qt::red, Qt::green};
+    // Qt's TIFF reader reads no page after a broken one.
+    QTest::newRow("animation, gif, last page") << 2 << 4 << 2 << QStringList{"out.gif"} << redGreen;
+    QTest::newRow("animation, gif, second page")
+        << 2 << 4 << 1 << QStringList{"out.gif"} << QList<QColor>{Qt::red};
+    QTest::newRow("animation, vovu, last page") << 2 << 5 << 2 << QStringList{"out.webp"} << redGreen;
+    QTest::newRow("animation, vovu, second page")
+        << 2 << 5 << 1 << QStringList{"out.webp"} << QList<QColor>{Qt::red};
+    QTest::newRow("every frame, png, last page")
+        << 1 << 1 << 2 << QStringList{"out_1.png", "out_2.png"} << redGreen;
+    QTest::newRow("every frame, gif, last page")
+        << 1 << 4 << 2 << QStringList{"out_1.gif", "out_2.gif"} << redGreen;
+    QTest::newRow("every frame, vovu, second page")
+        << 1 << 5 << 1 << QStringList{"out_1.webp"} << QList<QColor>{Qt::red};
+}
+
+// Pages that cannot be read are left out, in a GIF as in VovU and among frame
+// files: what is in place is reported as written, with what it lacks, and
+// never as a failure.
+void TestIQExportThread::unreadableFramesLeftOut()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(int, brokenPage);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QColor>, frames);
+    const QString path = source.filePath("pages.tif");
+    const QSize size(40, 30);
+    QVERIFY(fixtures::writeMultiPageTiff(path, Colors, size, brokenPage));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, QImageReader(path).read(), outOptions(format, mode, false));
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy damaged(&worker, &IQExportThread::savedDamaged);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][1].toString(), output.filePath(files.last()));
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(damaged[0][0].toString(),
+             QString("%1 of 3 frames cannot be read and are left out.").arg(Colors.size() - frames.size()));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    QList<QImage> written;
+    for (const QString& name : files)
+        written += framesOf(output.filePath(name));
+    QCOMPARE(written.size(), frames.size());
+    for (int k = 0; k < frames.size(); ++k) {
+        QCOMPARE(written[k].size(), size);
+        QVERIFY2(fixtures::near(written[k].pixel(20, 15), frames[k], 40), qPrintable(QString::number(k)));
+    }
 }
 
 void TestIQExportThread::queuedToGuiThread()

@@ -54,16 +54,7 @@ bool writeFrames(const QString& path, const QSize& canvas, const QList<Frame>& f
         ok = size > 0 && WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
         WebPFree(data);
     }
-    WebPData assembled;
-    WebPDataInit(&assembled);
-    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
-    QFile file(path);
-    ok = ok && file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(assembled.bytes), qint64(assembled.size))
-            == qint64(assembled.size);
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return ok;
+    return writeAssembledMux(mux, path, ok);
 }
 
 QImage opaqueNoise(const QSize& size, quint32 seed)

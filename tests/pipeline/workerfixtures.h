@@ -17,6 +17,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "tests/testsupport/webpmux.h"
+
 #include <cmath>
 #include <vector>
 
@@ -161,16 +163,7 @@ inline bool writeTiledWebp(const QString& path, const QSize& canvas, const QList
         ok = size > 0 && WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
         WebPFree(data);
     }
-    WebPData assembled;
-    WebPDataInit(&assembled);
-    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
-    QFile file(path);
-    ok = ok && file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(assembled.bytes), qint64(assembled.size))
-            == qint64(assembled.size);
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return ok;
+    return writeAssembledMux(mux, path, ok);
 }
 
 // brokenPage (from 0) is written as LZW data that does not decode: the file

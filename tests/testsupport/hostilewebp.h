@@ -10,6 +10,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "tests/testsupport/webpmux.h"
+
 // An animated VovU of a few bytes a frame that declares a large canvas: each
 // frame a 2 x 2 tile of its own colour, wandering over the canvas. What a
 // reader makes of it to answer a size or a frame count is what costs.
@@ -38,16 +40,7 @@ inline bool writeLargeCanvasWebp(const QString& path, const QSize& canvas, int f
         ok = size > 0 && WebPMuxPushFrame(mux, &frame, 1) == WEBP_MUX_OK;
         WebPFree(data);
     }
-    WebPData assembled;
-    WebPDataInit(&assembled);
-    ok = ok && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK;
-    QFile file(path);
-    ok = ok && file.open(QIODevice::WriteOnly)
-        && file.write(reinterpret_cast<const char*>(assembled.bytes), qint64(assembled.size))
-            == qint64(assembled.size);
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return ok;
+    return writeAssembledMux(mux, path, ok);
 }
 
 // Qt's image readers refuse any picture past this many megabytes while it

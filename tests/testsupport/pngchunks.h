@@ -32,6 +32,18 @@ inline QByteArray chunk(const QByteArray& type, const QByteArray& data)
     return bigEndian(quint32(data.size())) + body + bigEndian(crc32Of(body));
 }
 
+// A zTXt chunk: its keyword, then its text compressed.
+inline QByteArray zTxt(const QByteArray& keyword, const QByteArray& text)
+{
+    return chunk("zTXt", keyword + QByteArray(2, '\0') + qCompress(text).mid(4));
+}
+
+// A whole PNG with more chunks just before its IEND, after its picture data.
+inline QByteArray beforeEnd(const QByteArray& png, const QByteArray& chunks)
+{
+    return png.left(png.size() - 12) + chunks + png.right(12);
+}
+
 // A few hundred bytes that claim an RGB picture of side x side pixels, whose
 // image data are zeroBytes zeros.
 inline QByteArray claimingPng(int side, int zeroBytes = 16)
