@@ -596,6 +596,10 @@ private slots:
     // costs Qt's reader more than the bound allows for.
     void textsAreCountedAsQtHoldsThem()
     {
+#ifdef IQ_TEST_HEAP_HOOKS
+        QSKIP("The cost is measured with glibc's allocator: under AddressSanitizer every realloc copies, so the "
+              "heap holds more than Qt's reader does in the program.");
+#endif
         constexpr qint64 kEach = 4 * 1000 * 1000;
         constexpr int kTexts = 10;
         const QByteArray stream = deflatedLetters(kEach);

@@ -48,9 +48,8 @@ size_t __sanitizer_get_current_allocated_bytes();
 }
 
 // Bytes allocated and not freed since the hooks came in, and the most of
-// that ever and since the last start.
+// that since the last start (since the hooks came in, before any).
 inline std::atomic<qint64> held{0};
-inline std::atomic<qint64> mostEver{0};
 inline std::atomic<qint64> mostSinceStart{0};
 
 inline void raise(std::atomic<qint64>& most, qint64 now)
@@ -62,7 +61,6 @@ inline void raise(std::atomic<qint64>& most, qint64 now)
 inline void allocated(const volatile void*, size_t size)
 {
     const qint64 now = held.fetch_add(qint64(size), std::memory_order_relaxed) + qint64(size);
-    raise(mostEver, now);
     raise(mostSinceStart, now);
 }
 
@@ -117,11 +115,12 @@ public:
 #endif
     }
 
-    // The most the process has held at once since it began, or -1.
+    // The most the process has held at once since the last start() (since it
+    // began when none was made), or -1: the kernel's peak starts over there.
     static qint64 ofProcess()
     {
 #ifdef IQ_TEST_HEAP_HOOKS
-        return peakmemory::heldBeforeHooks + peakmemory::mostEver.load();
+        return peakmemory::heldBeforeHooks + peakmemory::mostSinceStart.load();
 #else
         const qint64 kb = peakmemory::statusKb("VmHWM");
         return kb < 0 ? -1 : kb * 1024;
