@@ -222,6 +222,24 @@ void TestIQImageReadThread::queuedToGuiThread()
     QVERIFY(fixtures::near(movie->currentImage().pixel(5, 5), Qt::green));
 }
 
+namespace {
+
+// The box the preview and the thumbnail fit into.
+const QSize box(60, 60);
+
+// The picture as the viewer ("whole"), the editing preview or a thumbnail reads it.
+QImage readThe(const QString& read, const QString& path)
+{
+    IQImageFile file(path);
+    if (read == "whole")
+        return IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
+    if (read == "preview")
+        return IQImageReadThread::readStillPreview(&file, QSize(60, 40), box);
+    return IQImageThumbThread::read(path, box, nullptr);
+}
+
+} // namespace
+
 void TestIQImageReadThread::separatePlanesReadRight_data()
 {
     QTest::addColumn<QString>("read");
@@ -242,15 +260,7 @@ void TestIQImageReadThread::separatePlanesReadRight()
     QVERIFY(fixtures::writeDeepTiff(path, picture, true));
     QVERIFY(fixtures::writeDeepTiff(twin, picture, false));
     const QImage expected(twin);
-    IQImageFile file(path);
-    const QSize box(60, 60);
-    QImage image;
-    if (read == "whole")
-        image = IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
-    else if (read == "preview")
-        image = IQImageReadThread::readStillPreview(&file, QSize(60, 40), box);
-    else
-        image = IQImageThumbThread::read(path, box, nullptr);
+    const QImage image = readThe(read, path);
     QVERIFY(!image.isNull());
     if (read == "whole") {
         QCOMPARE(image, expected);
@@ -310,15 +320,7 @@ void TestIQImageReadThread::greyWithAlphaKeepsItsAlpha()
     ok = ok && TIFFWriteDirectory(tiff) == 1;
     TIFFClose(tiff);
     QVERIFY(ok);
-    IQImageFile file(path);
-    const QSize box(60, 60);
-    QImage image;
-    if (read == "whole")
-        image = IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
-    else if (read == "preview")
-        image = IQImageReadThread::readStillPreview(&file, QSize(60, 40), box);
-    else
-        image = IQImageThumbThread::read(path, box, nullptr);
+    const QImage image = readThe(read, path);
     QVERIFY(!image.isNull());
     QVERIFY(image.hasAlphaChannel());
     if (read == "whole")
