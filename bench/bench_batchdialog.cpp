@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -69,6 +70,11 @@ Timing dialogPath(const QStringList& files, IQConvertSettings& settings, int& wr
     IQBatchOptions* options = IQBatchOptions::instance();
     IQBatchDialog dialog(&settings, options, nullptr);
     dialog.setFiles(files);
+    if (dialog.isForecasting()) {
+        QEventLoop shown;
+        QObject::connect(&dialog, &IQBatchDialog::forecastShown, &shown, &QEventLoop::quit);
+        shown.exec();
+    }
     tableSeconds = table.nsecsElapsed() / 1e9;
     const double cpu = cpuSeconds();
     QElapsedTimer timer;

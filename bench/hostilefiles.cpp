@@ -34,11 +34,17 @@
 //   hostilefiles export-still FILE FORMAT [MS] [STEPS] [again]  exports a still as the editing
 //                                         screen does (its picture read first); stops MS after
 //                                         the export starts; "again" then exports it once more at once
+//   hostilefiles forecast FORMAT SHOT FILE...  the batch dialog over the files, to FORMAT (JPG,
+//                                         WEBP, ...); how long setFiles held the GUI thread, when
+//                                         the forecast was whole, the worst input lag and each row;
+//                                         SHOT (or -) a picture of the dialog once it is whole
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -48,6 +54,7 @@
 #include <QStandardItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -71,6 +78,7 @@
 #include "browser/iqthumbsviewer.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "core/iqheapsettings.h"
+#include "dialogs/iqbatchdialog.h"
 #include "editing/iqeditingframe.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
@@ -733,6 +741,36 @@ int grid(const QString& file, int seconds)
     return 0;
 }
 
+int forecast(const QString& format, const QString& shot, const QStringList& files)
+{
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance());
+    dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"))->setCurrentText(format);
+    dialog.show();
+    QTest::qWait(200);
+    LagProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    dialog.setFiles(files);
+    out << "setFiles returned after " << clock.elapsed() << " ms\n";
+    // A plain event loop, as the dialog's own exec() runs.
+    QEventLoop loop;
+    QObject::connect(&dialog, &IQBatchDialog::forecastShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (dialog.isForecasting())
+        loop.exec();
+    out << "forecast " << (dialog.isForecasting() ? "not whole" : "whole") << " after " << clock.elapsed() << " ms\n";
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    out << "worst input lag " << probe.report() << "\n";
+    const QAbstractItemModel* model = dialog.findChild<QTableView*>(QStringLiteral("tableView"))->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 0).data().toString() << " | " << model->index(row, 2).data().toString() << "\n";
+    if (shot != QLatin1String("-"))
+        dialog.grab().save(shot);
+    return 0;
+}
+
 int open(const QString& file, int seconds)
 {
     IQEditingFrame frame;
@@ -1004,6 +1042,8 @@ int main(int argc, char** argv)
         result = grid(target, args.value(3, "5").toInt());
     else if (command == "open")
         result = open(target, args.value(3, "10").toInt());
+    else if (command == "forecast")
+        result = forecast(target, args.value(3), args.mid(4));
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")
@@ -1016,7 +1056,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still ...\n"
+                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

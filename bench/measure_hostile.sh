@@ -31,13 +31,19 @@ run() {
 if [ "$only" = weighing ]; then
     [ -f "$work/ztxt-within.png" ] || "$tool" make-weighing "$work" >/dev/null || exit 1
     echo "step | peak RSS | wall | what the tool saw"
+    list=()
     for file in ztxt-after-90.png ztxt-after-300.png itxt-after-90.png itxt-after-300.png \
         ztxt-before-60.png ztxt-before-90.png ztxt-within.png ztxt-badcrc.png iccp-300.png idat-2g.png \
         exif-64m.png scans-499.jpg scans-500.jpg scans-32.jpg cmykscans-499.jpg cmykscans-32.jpg \
         huge-65500.jpg huge-65500-baseline.jpg; do
         run "batch to JPEG, $file" batch "$work/$file" 0
         run "thumbnails, $file" thumb "$work/$file"
+        list+=("$work/$file")
     done
+    [ -f "$work/canvas7.webp" ] || "$tool" make "$work" >/dev/null || exit 1
+    list+=("$work/canvas.webp" "$work/canvas7.webp")
+    run "batch dialog over all of them, to JPEG" forecast JPG - "${list[@]}"
+    run "batch dialog over all of them, to VovU" forecast WEBP - "${list[@]}"
     exit 0
 fi
 

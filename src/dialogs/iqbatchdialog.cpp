@@ -1,10 +1,9 @@
 #include "dialogs/iqbatchdialog.h"
 
-#include <algorithm>
-
 #include "ui_IQBatchDialog.h"
 
 #include "core/iqsettings.h"
+#include "core/iqtaskrunner.h"
 #include "dialogs/iqfiledialogs.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
@@ -31,6 +30,8 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <functional>
@@ -96,6 +97,20 @@ private:
     }
 };
 
+// The forecasts' header reads run on threads of their own, shared by every
+// batch dialog and gone with the application. Not on Qt's global pool: the
+// raster paint engine queues its fills there and waits for them, so a long
+// queue of reads would hold every repaint.
+QThreadPool* forecastPool()
+{
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(qBound(1, QThread::idealThreadCount(), 4));
+        return made;
+    }();
+    return pool;
+}
+
 } // namespace
 
 IQBatchDialog::IQBatchDialog(IQConvertSettings* settings, IQBatchOptions* options, QWidget* parent)
@@ -103,7 +118,11 @@ IQBatchDialog::IQBatchDialog(IQConvertSettings* settings, IQBatchOptions* option
     , ui(new Ui::IQBatchDialog)
     , settings(settings)
     , options(options)
+    , forecasts(new IQTaskRunner(forecastPool(), this))
 {
+    refresh.setSingleShot(true);
+    refresh.setInterval(50);
+    connect(&refresh, &QTimer::timeout, this, &IQBatchDialog::showKnownRows);
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     setWindowTitle(tr("Batch Convert"));
@@ -197,7 +216,7 @@ QList<QStringList> IQBatchDialog::forecastNames() const
                           int(files.size()));
     naming.protect(files);
     QList<QStringList> names;
-    for (int row = 0; row < files.size(); ++row) {
+    for (int row = 0; row < knownRows(); ++row) {
         const QString& path = files.at(row);
         if (!refusals.value(row).isEmpty()) {
             names.append(QStringList());
@@ -211,59 +230,96 @@ QList<QStringList> IQBatchDialog::forecastNames() const
     return names;
 }
 
+IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQConvertSettings& settings,
+                                                   IQOutputFormat format)
+{
+    // The worker's checks, in its order: a pipe is never opened.
+    Forecast forecast;
+    forecast.refusal = IQBatchSourceCheck::beforeOpening(path, settings);
+    QImageReader reader;
+    if (forecast.refusal.isEmpty())
+        reader.setFileName(path);
+    reader.setAutoTransform(true);
+    forecast.frameCount = qMax(1, IQAnimationBound::frameCount(reader));
+    // The size the worker converts: upright after the file's own
+    // orientation, as the header tells it.
+    forecast.size = prepareScaledRead(reader, nullptr);
+    if (forecast.refusal.isEmpty())
+        forecast.refusal = IQBatchSourceCheck::beforeReading(reader, forecast.frameCount, format);
+    if (!forecast.size.isValid() && forecast.refusal.isEmpty())
+        forecast.size = IQDocumentInfo::imageSize(path);
+    if (forecast.refusal.isEmpty() && forecast.size.isEmpty())
+        forecast.refusal = IQBatchSourceCheck::unreadableText();
+    return forecast;
+}
+
 void IQBatchDialog::setFiles(const QStringList& files)
 {
     this->files = files;
-    refusals.clear();
-    frameCounts.clear();
     model->setRowCount(0);
     ui->tableView->clearSpans();
     for (int row = 0; row < files.size(); ++row) {
-        // The worker's checks, in its order: a pipe is never opened.
-        const QString& path = files.at(row);
-        QString refusal = IQBatchSourceCheck::beforeOpening(path, *settings);
-        QImageReader reader;
-        if (refusal.isEmpty())
-            reader.setFileName(path);
-        reader.setAutoTransform(true);
-        frameCounts.append(qMax(1, IQAnimationBound::frameCount(reader)));
-        // The size the worker converts: upright after the file's own
-        // orientation, as the header tells it.
-        QSize size = prepareScaledRead(reader, nullptr);
-        if (refusal.isEmpty())
-            refusal = IQBatchSourceCheck::beforeReading(reader, frameCounts.last(), options->outputFormat());
-        if (!size.isValid() && refusal.isEmpty())
-            size = IQDocumentInfo::imageSize(path);
-        if (refusal.isEmpty() && size.isEmpty())
-            refusal = IQBatchSourceCheck::unreadableText();
-        refusals.append(refusal);
-        QString sizes;
-        if (refusal.isEmpty()) {
-            const QSize output = IQConvertEngine::outputSize(size.width(), size.height(), settings);
-            sizes = arrow(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()),
-                          QStringLiteral("%1 x %2").arg(output.width()).arg(output.height()));
-        } else if (!size.isEmpty()) {
-            sizes = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-        }
-        model->setItem(row, 2, new QStandardItem(sizes));
-        model->setItem(row, 0, new QStandardItem);
-        model->setItem(row, 1, new QStandardItem);
-        if (!refusal.isEmpty()) {
-            QFont italic = ui->tableView->font();
-            italic.setItalic(true);
-            for (int column = 0; column < model->columnCount(); ++column)
-                model->item(row, column)->setData(italic, Qt::FontRole);
-            // The reason takes the whole row, wrapped: in German or Greek it
-            // is longer than any one column.
-            ui->tableView->setSpan(row, 0, 1, model->columnCount());
-        }
+        for (int column = 0; column < model->columnCount(); ++column)
+            model->setItem(row, column, new QStandardItem);
     }
+    refusals = QStringList(files.size());
+    frameCounts = QList<int>(files.size(), 1);
+    sizes = QList<QSize>(files.size());
+    known = QList<bool>(files.size(), false);
+    shownRows = 0;
+    forecast();
+}
+
+void IQBatchDialog::forecast()
+{
+    // Every task still out is dropped, so every row not known yet is asked again.
+    forecasts->drop();
+    pending = 0;
+    const IQOutputFormat format = options->outputFormat();
+    for (int row = 0; row < files.size(); ++row) {
+        if (known.at(row))
+            continue;
+        ++pending;
+        // The work holds copies only: the pool is shared and does not wait for this dialog.
+        forecasts->run(
+            this, [path = files.at(row), settings = *settings, format] { return forecastFor(path, settings, format); },
+            [this, row](const Forecast& forecast) { take(row, forecast); });
+    }
+    showKnownRows();
+}
+
+void IQBatchDialog::take(int row, const Forecast& forecast)
+{
+    refusals[row] = forecast.refusal;
+    frameCounts[row] = forecast.frameCount;
+    sizes[row] = forecast.size;
+    known[row] = true;
+    --pending;
+    if (pending == 0)
+        showKnownRows();
+    else if (!refresh.isActive())
+        refresh.start();
+}
+
+int IQBatchDialog::knownRows() const
+{
+    const qsizetype unknown = known.indexOf(false);
+    return unknown < 0 ? int(known.size()) : int(unknown);
+}
+
+void IQBatchDialog::showKnownRows()
+{
+    refresh.stop();
     updateFileTable();
     fitRefusedRows();
+    if (pending == 0)
+        emit forecastShown();
 }
 
 void IQBatchDialog::fitRefusedRows()
 {
+    if (!model)
+        return;
     // The reason spans every column, and the columns fill the view: its
     // lines are those of the view's whole width. The header's own sizes can
     // lag behind the view while it is laid out.
@@ -278,9 +334,13 @@ void IQBatchDialog::fitRefusedRows()
     option.font = view->font();
     option.features |= QStyleOptionViewItem::WrapText;
     option.rect = QRect(0, 0, view->viewport()->width() - grid, oneLine);
-    for (int row = 0; row < refusals.size(); ++row) {
-        if (refusals.at(row).isEmpty())
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (row >= shownRows || refusals.at(row).isEmpty()) {
+            // A row asked again after a change of format may have been refused before.
+            if (view->rowHeight(row) != oneLine)
+                view->setRowHeight(row, oneLine);
             continue;
+        }
         const QModelIndex index = model->index(row, 0);
         const int height = view->itemDelegateForIndex(index)->sizeHint(option, index).height() + padding;
         view->setRowHeight(row, qMax(height, oneLine));
@@ -291,27 +351,52 @@ void IQBatchDialog::updateFileTable()
 {
     if (files.isEmpty() || !model)
         return;
+    // A name takes a number only after the names of the sources before it.
+    shownRows = knownRows();
     const QList<QStringList> names = forecastNames();
+    QFont italic = ui->tableView->font();
+    italic.setItalic(true);
     for (int row = 0; row < files.size(); ++row) {
         const QFileInfo info(files.at(row));
+        const bool shown = row < shownRows;
         const QString& refusal = refusals.at(row);
-        if (!refusal.isEmpty()) {
+        const bool refused = shown && !refusal.isEmpty();
+        for (int column = 0; column < model->columnCount(); ++column)
+            model->item(row, column)->setData(refused ? QVariant(italic) : QVariant(), Qt::FontRole);
+        // The reason takes the whole row, wrapped: in German or Greek it is
+        // longer than any one column.
+        const int span = refused ? model->columnCount() : 1;
+        if (ui->tableView->columnSpan(row, 0) != span)
+            ui->tableView->setSpan(row, 0, 1, span);
+        QString name = info.fileName();
+        QString tip;
+        QString type;
+        QString size;
+        const QSize input = sizes.at(row);
+        if (refused) {
             // Not written, and said why, in the worker's words.
-            const QString shown = arrow(info.fileName(), tr("not converted: %1").arg(refusal));
-            model->item(row, 0)->setData(shown, Qt::DisplayRole);
-            model->item(row, 0)->setData(plainToolTip(shown), Qt::ToolTipRole);
-            continue;
+            name = arrow(info.fileName(), tr("not converted: %1").arg(refusal));
+            tip = plainToolTip(name);
+            if (!input.isEmpty())
+                size = QStringLiteral("%1 x %2").arg(input.width()).arg(input.height());
+        } else if (shown) {
+            const QStringList& written = names.at(row);
+            QString shownName = written.value(0);
+            if (written.size() > 1)
+                shownName = tr("%1 … %2 (%3 files)").arg(written.first(), written.last()).arg(written.size());
+            name = arrow(info.fileName(), shownName);
+            // Every name, for frames whose names had to step aside.
+            if (written.size() > 1)
+                tip = written.join(QLatin1Char('\n'));
+            type = arrow(info.suffix().toUpper(), outputSuffix(files.at(row)).toUpper());
+            const QSize output = IQConvertEngine::outputSize(input.width(), input.height(), settings);
+            size = arrow(QStringLiteral("%1 x %2").arg(input.width()).arg(input.height()),
+                         QStringLiteral("%1 x %2").arg(output.width()).arg(output.height()));
         }
-        const QStringList& written = names.at(row);
-        QString shown = written.value(0);
-        if (written.size() > 1)
-            shown = tr("%1 … %2 (%3 files)").arg(written.first(), written.last()).arg(written.size());
-        model->item(row, 0)->setData(arrow(info.fileName(), shown), Qt::DisplayRole);
-        // Every name, for frames whose names had to step aside.
-        model->item(row, 0)->setData(written.size() > 1 ? written.join(QLatin1Char('\n')) : QString(),
-                                     Qt::ToolTipRole);
-        model->item(row, 1)->setData(arrow(info.suffix().toUpper(), outputSuffix(files.at(row)).toUpper()),
-                                     Qt::DisplayRole);
+        model->item(row, 0)->setData(name, Qt::DisplayRole);
+        model->item(row, 0)->setData(tip, Qt::ToolTipRole);
+        model->item(row, 1)->setData(type, Qt::DisplayRole);
+        model->item(row, 2)->setData(size, Qt::DisplayRole);
     }
 }
 
@@ -360,12 +445,17 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
         break;
     }
     // An animation written as one holds more of its canvas, so its refusal
-    // may change with the format: the sources are weighed again.
-    const bool animations = std::any_of(frameCounts.cbegin(), frameCounts.cend(), [](int n) { return n > 1; });
-    if (animations && IQBatchSourceCheck::writtenAsAnimation(format) != wasAnimation)
-        setFiles(files);
-    else
+    // may change with the format: animations are looked at again, and so
+    // is every file not known yet, whose forecast was asked for the old format.
+    if (IQBatchSourceCheck::writtenAsAnimation(format) != wasAnimation) {
+        for (int row = 0; row < files.size(); ++row) {
+            if (frameCounts.at(row) > 1)
+                known[row] = false;
+        }
+        forecast();
+    } else {
         updateFileTable();
+    }
 }
 
 void IQBatchDialog::on_qualitySlider_valueChanged(int value)

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include "pipeline/iqoutputformat.h"
 
 struct IQConvertSettings;
 class IQBatchOptions;
+class IQTaskRunner;
 class QStandardItemModel;
 
 QT_BEGIN_NAMESPACE
@@ -19,6 +25,10 @@ QT_END_NAMESPACE
 // TIFF compression, overwrite), written at once into the batch options
 // record. Converts nothing itself: after an accepted exec() the caller runs
 // the batch worker with a copy of that record.
+//
+// What each file holds is read on the shared pool, never on the GUI thread:
+// a row shows its source's name until its forecast, and those before it,
+// are known.
 class IQBatchDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +38,12 @@ public:
     ~IQBatchDialog() override;
 
     void setFiles(const QStringList& files);
+    // Whether some files are still being looked at.
+    bool isForecasting() const { return pending > 0; }
+
+signals:
+    // Every row shows its forecast.
+    void forecastShown();
 
 private slots:
     void on_convertButton_clicked();
@@ -40,7 +56,25 @@ private slots:
     void on_compressionChck_stateChanged(int state);
 
 private:
+    // What the worker will find in one source.
+    struct Forecast
+    {
+        // Why it refuses it, empty when it converts it.
+        QString refusal;
+        int frameCount = 1;
+        // Upright, as the header tells it; invalid when unknown.
+        QSize size;
+    };
+    static Forecast forecastFor(const QString& path, const IQConvertSettings& settings, IQOutputFormat format);
+
     void initWidgets();
+    // Asks the pool for the forecast of every row not known, dropping what
+    // is still out.
+    void forecast();
+    void take(int row, const Forecast& forecast);
+    // How many rows from the first have their forecast.
+    int knownRows() const;
+    void showKnownRows();
     void updateFileTable();
     // Gives each refused source's row the height its wrapped reason needs.
     void fitRefusedRows();
@@ -55,9 +89,18 @@ private:
     QStandardItemModel* model = nullptr;
     QStringList files;
     // What the worker will find in each file: why it refuses it (empty when
-    // it converts it), and how many frames it has.
+    // it converts it), how many frames it has and its size. Valid for the
+    // rows whose forecast is known.
     QStringList refusals;
     QList<int> frameCounts;
+    QList<QSize> sizes;
+    QList<bool> known;
+    int pending = 0;
+    // The rows the table shows a forecast for.
+    int shownRows = 0;
     IQConvertSettings* settings;
     IQBatchOptions* options;
+    IQTaskRunner* forecasts = nullptr;
+    // Forecasts come in bursts: the table is brought up to date once per burst.
+    QTimer refresh;
 };

@@ -105,6 +105,7 @@ void TestBatchDialogLayout::reasonsAreWhole()
     IQConvertSettings settings;
     IQBatchDialog dialog(&settings, IQBatchOptions::instance());
     dialog.setFiles(files);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.isForecasting(); }, 60000));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.size(), QSize(873, 480));
@@ -153,6 +154,7 @@ void TestBatchDialogLayout::cutTextsShowWholeInTheirTips()
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"));
     QVERIFY(combo);
     combo->setCurrentText(QStringLiteral("WEBP"));
+    QVERIFY(QTest::qWaitFor([&] { return !dialog.isForecasting(); }, 60000));
     auto* view = dialog.findChild<QTableView*>(QStringLiteral("tableView"));
     QVERIFY(view);
 

@@ -1,4 +1,5 @@
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -7,24 +8,29 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
+#include "codecs/iqfilecost.h"
 #include "core/iqsettings.h"
 #include "dialogs/iqbatchdialog.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/childwidgets.h"
 #include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/outputchecks.h"
+#include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/plainuser.h"
 #include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/testfiles.h"
@@ -38,6 +44,12 @@ QString writeImage(const QString& folder, const QString& name, QSize size)
     const QString path = folder + QLatin1Char('/') + name;
     // The suffix may say otherwise ("x.jpeg"); the content decides.
     return image.save(path, name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG") ? path : QString();
+}
+
+// The forecast is read on the pool: true once every row shows it.
+bool forecastShown(IQBatchDialog& dialog)
+{
+    return QTest::qWaitFor([&] { return !dialog.isForecasting(); }, 60000);
 }
 
 } // namespace
@@ -60,6 +72,8 @@ private slots:
     void forecastIsWhatIsWritten_data();
     void forecastIsWhatIsWritten();
     void animationRefusalFollowsFormat();
+    void forecastReadOnThePool();
+    void newListDropsTheOld();
     void convertChecksFolder();
     void readOnlyFolderWarns();
     void cancelStoresNoQuality();
@@ -260,6 +274,7 @@ void TestIQBatchDialog::forecast()
     IQBatchDialog dialog(&settings, IQBatchOptions::instance(), nullptr);
     dialog.setFiles({images + "/a.png", images + "/broken.jpg", images + "/x.jpeg", images + "/holiday.tar.png"});
     child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(format);
+    QVERIFY(forecastShown(dialog));
 
     QCOMPARE(column(&dialog, 0), names);
     QCOMPARE(column(&dialog, 1), types);
@@ -278,6 +293,7 @@ void TestIQBatchDialog::forecastMatchesWrittenFiles()
     const QStringList files{images + "/a.png", images + "/x.jpeg"};
     dialog.setFiles(files);
     child<QComboBox>(&dialog, "formatComboBox")->setCurrentText(QStringLiteral("PNG"));
+    QVERIFY(forecastShown(dialog));
     QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a_1.png", "x.jpeg -> web_x.png"}));
     QCOMPARE(clickAnswering(&dialog, "convertButton"), QString());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -360,6 +376,7 @@ void TestIQBatchDialog::forecastIsWhatIsWritten()
     IQBatchDialog dialog(&settings, options, nullptr);
     const QStringList files{photo, anim, huge, samePng, notImage, pipe, in.filePath("same.bmp")};
     dialog.setFiles(files);
+    QVERIFY(forecastShown(dialog));
     const QStringList shown = column(&dialog, 0);
     QCOMPARE(shown.size(), names.size());
     for (int row = 0; row < names.size(); ++row)
@@ -422,14 +439,114 @@ void TestIQBatchDialog::animationRefusalFollowsFormat()
     auto* format = child<QComboBox>(&dialog, "formatComboBox");
     format->setCurrentText(QStringLiteral("JPG"));
     dialog.setFiles({path});
+    QVERIFY(forecastShown(dialog));
     const QString refused = QStringLiteral("canvas7.webp -> not converted: ") + IQAnimationBound::overReadLimitText();
     QVERIFY2(column(&dialog, 0).first().endsWith(QStringLiteral("(7 files)")), qPrintable(column(&dialog, 0).first()));
     format->setCurrentText(QStringLiteral("WEBP"));
+    QVERIFY(forecastShown(dialog));
     QCOMPARE(column(&dialog, 0).first(), refused);
     format->setCurrentText(QStringLiteral("GIF"));
+    QVERIFY(forecastShown(dialog));
     QCOMPARE(column(&dialog, 0).first(), refused);
     format->setCurrentText(QStringLiteral("PNG"));
+    QVERIFY(forecastShown(dialog));
     QVERIFY2(column(&dialog, 0).first().endsWith(QStringLiteral("(7 files)")), qPrintable(column(&dialog, 0).first()));
+}
+
+// Weighing a file walks all of it, and a header read may take long: the
+// dialog opens at once, each row showing its source's name, and the GUI
+// thread walks nothing.
+void TestIQBatchDialog::forecastReadOnThePool()
+{
+    // Texts of 4 MB after the picture data, each letter its own.
+    QByteArray text(4 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char& letter : text) {
+        seed = seed * 1103515245u + 12345u;
+        letter = char('a' + (seed >> 16) % 26);
+    }
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    const QString texts = tmp.filePath("texts.png");
+    writeFile(texts, pngchunks::beforeEnd(png, pngchunks::zTxt("Comment", text)));
+    const QString webp = tmp.filePath("pool.webp");
+    QVERIFY(writeLargeCanvasWebp(webp, QSize(64, 32), 3));
+    const QStringList files{texts, images + "/x.jpeg", webp, images + "/broken.jpg"};
+
+    // Qt's global pool, where the paint engine queues its fills and waits
+    // for them, stays busy all along: the forecast does not queue there.
+    struct BusyGlobalPool
+    {
+        QSemaphore free;
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        BusyGlobalPool()
+        {
+            for (int i = 0; i < threads; ++i)
+                QThreadPool::globalInstance()->start([this] { free.acquire(); });
+        }
+        ~BusyGlobalPool()
+        {
+            free.release(threads);
+            QThreadPool::globalInstance()->waitForDone();
+        }
+    } busy;
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance(), nullptr);
+    QSignalSpy shown(&dialog, &IQBatchDialog::forecastShown);
+    const int walks = IQFileCost::walksOnThisThread();
+    dialog.setFiles(files);
+    QVERIFY(dialog.isForecasting());
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QCOMPARE(column(&dialog, 0), (QStringList{"texts.png", "x.jpeg", "pool.webp", "broken.jpg"}));
+    QCOMPARE(column(&dialog, 2), QStringList(4));
+
+    QVERIFY(shown.wait(60000) || shown.count() == 1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(IQFileCost::walksOnThisThread(), walks);
+    QCOMPARE(column(&dialog, 0), (QStringList{"texts.png -> texts.jpg", "x.jpeg -> x.jpg",
+                                              "pool.webp -> pool_1.jpg … pool_3.jpg (3 files)",
+                                              "broken.jpg -> not converted: " + IQBatchSourceCheck::unreadableText()}));
+    QCOMPARE(column(&dialog, 2).mid(0, 3), (QStringList{"16 x 16 -> 16 x 16", "64 x 48 -> 64 x 48",
+                                                        "64 x 32 -> 64 x 32"}));
+}
+
+// A new list, or a format that changes what an animation holds, while the
+// old forecast is still out: what comes of the old is dropped.
+void TestIQBatchDialog::newListDropsTheOld()
+{
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many << images + "/a.png" << images + "/broken.jpg";
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance(), nullptr);
+    dialog.setFiles(many);
+    dialog.setFiles({images + "/x.jpeg", images + "/broken.jpg"});
+    QVERIFY(forecastShown(dialog));
+    const QStringList expected{"x.jpeg -> x.jpg",
+                               "broken.jpg -> not converted: " + IQBatchSourceCheck::unreadableText()};
+    QCOMPARE(column(&dialog, 0), expected);
+    // Whatever of the first list was still on its way has come by now.
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(100);
+    QCOMPARE(column(&dialog, 0), expected);
+    QCOMPARE(column(&dialog, 2), (QStringList{"64 x 48 -> 64 x 48", QString()}));
+
+    // Asked as stills, turned to an animation format before any answer: the
+    // answer for the frames is dropped, the animation's is shown.
+    const QString anim = tmp.filePath("three.gif");
+    QVERIFY(fixtures::writeGif(anim, {Qt::red, Qt::green, Qt::blue}, QSize(24, 18)));
+    auto* format = child<QComboBox>(&dialog, "formatComboBox");
+    format->setCurrentText(QStringLiteral("JPG"));
+    dialog.setFiles({anim});
+    format->setCurrentText(QStringLiteral("GIF"));
+    QVERIFY(forecastShown(dialog));
+    QCOMPARE(column(&dialog, 0), QStringList{"three.gif -> three.gif"});
+    format->setCurrentText(QStringLiteral("PNG"));
+    QVERIFY(forecastShown(dialog));
+    QCOMPARE(column(&dialog, 0), QStringList{"three.gif -> three_1.png … three_3.png (3 files)"});
 }
 
 void TestIQBatchDialog::convertChecksFolder()
