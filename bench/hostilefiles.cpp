@@ -51,6 +51,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStandardItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -704,16 +705,21 @@ int facts(const QString& file, int seconds)
     clock.start();
     info.setFile(file);
     out << "setFile returned after " << clock.elapsed() << " ms\n";
-    // The size row, found by its text once it is there.
+    // The size row, found by its text ("W x H pixels") once it is there.
+    const QRegularExpression sizeRow(QStringLiteral("^\\d+ x \\d+ "));
+    QString size;
     const bool arrived = waitFor(
         [&] {
-            for (QLabel* label : info.findChildren<QLabel*>())
-                if (label->text().contains(QLatin1String(" x ")) && label->text().contains(QLatin1String("16383")))
+            for (QLabel* label : info.findChildren<QLabel*>()) {
+                if (sizeRow.match(label->text()).hasMatch()) {
+                    size = label->text();
                     return true;
+                }
+            }
             return false;
         },
         seconds);
-    out << "size row " << (arrived ? "arrived" : "not arrived") << " after " << clock.elapsed() << " ms\n";
+    out << "size row " << (arrived ? size : QStringLiteral("not arrived")) << " after " << clock.elapsed() << " ms\n";
     QTest::qWait(qMax(0, seconds * 1000 - int(clock.elapsed())));
     const auto* message = info.findChild<QCanvasMessage*>();
     out << "preview says: " << (message && message->isVisibleTo(&info) ? message->text() : QStringLiteral("-"))

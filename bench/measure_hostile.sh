@@ -6,7 +6,8 @@
 #   bench/measure_hostile.sh [build dir] [work dir] [weighing]
 # With "weighing", only the files whose texts, profiles, camera data,
 # picture data or scans are weighed before reading, each in the batch (to
-# JPEG) and the thumbnails.
+# JPEG), the thumbnails, the file-facts panel and the editing screen, then
+# all of them at once in the batch dialog.
 set -uo pipefail
 
 build=${1:-build}
@@ -38,6 +39,8 @@ if [ "$only" = weighing ]; then
         huge-65500.jpg huge-65500-baseline.jpg; do
         run "batch to JPEG, $file" batch "$work/$file" 0
         run "thumbnails, $file" thumb "$work/$file"
+        run "file-facts panel, $file" facts "$work/$file" 3
+        run "editing screen opens, $file" open "$work/$file" 3
         list+=("$work/$file")
     done
     [ -f "$work/canvas7.webp" ] || "$tool" make "$work" >/dev/null || exit 1

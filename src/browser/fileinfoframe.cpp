@@ -108,11 +108,13 @@ struct PreviewMovie
     PooledMovie opened{nullptr};
 };
 
-// A still picture read on the runner, with its size from the header.
+// A still picture read on the runner, with its size from the header, and
+// why it is not shown when it was refused before any pixel.
 struct PreviewStill
 {
     QSize size;
     QImage image;
+    QString refusal;
 };
 
 // Frames are decoded ahead on a worker and shrunk there: a small file may
@@ -304,12 +306,16 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
     previewRunner.run(
         this,
         [file, path, shown, box] {
-            return PreviewStill{IQDocumentInfo::imageSize(path),
-                                IQImageReadThread::readStillPreview(file.get(), shown, box)};
+            PreviewStill read;
+            read.size = IQDocumentInfo::imageSize(path);
+            read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal);
+            return read;
         },
         [this, file](const PreviewStill& read) {
             showImageSize(read.size);
             previewRead(file.get(), read.image);
+            if (!read.refusal.isEmpty())
+                previewMessage->showMessage(read.refusal);
         });
 }
 

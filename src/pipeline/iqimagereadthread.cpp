@@ -9,6 +9,7 @@
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
 #include "pipeline/qicnsmovie.h"
 #include "pipeline/qicomovie.h"
@@ -41,10 +42,15 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
     previewBox = box;
 }
 
-QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box)
+QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
+                                          QString* refusal)
 {
-    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath()))
+    QString refused;
+    if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused)) {
+        if (refusal)
+            *refusal = refused;
         return QImage();
+    }
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
     const QImage shrunk = readShrunkPicture(path, box);
@@ -63,8 +69,11 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (!IQImageReadLimit::allowsThumbnailOf(size))
+    if (!IQImageReadLimit::allowsThumbnailOf(size)) {
+        if (refusal)
+            *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
+    }
     if (shownSize.width() < size.width() && shownSize.height() < size.height())
         reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
     const QImage image = reader.read();
@@ -126,6 +135,12 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
 
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // Shown at full size: a picture past the reading limit is refused with
+    // its reason rather than failing to decode as if it were damaged.
+    if (!IQImageReadLimit::allowsThumbnailOf(storedSize(reader))) {
+        refused.refusal = IQAnimationBound::overReadLimitText();
+        return refused;
+    }
     Read read;
     // What Qt's reader gets wrong is read by the streaming readers, if they take it.
     read.image = readMisreadFrame(reader);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QtEndian>
 #include <QtTest>
 
 #include "browser/fileinfoframe.h"
@@ -110,6 +111,7 @@ private slots:
     void clearEmptiesEverything();
     void unreadableFile();
     void refusedAnimationLeavesNoStalePicture();
+    void refusedStillSaysWhy();
     void laterSelectionWins();
     void largeCanvasAnimationArrivesLater();
     void hiddenPanelPausesPlayback();
@@ -380,6 +382,32 @@ void TestFileInfoFrame::unreadableFile()
         QTRY_COMPARE(value(panel, ImageSize), sizeText(0, 0));
         QCOMPARE(value(panel, Maker), QStringLiteral("---"));
     }
+}
+
+// A JPEG declaring 65 500 x 65 500 pixels, past the reading limit: its size
+// from the header, its reason over the preview until another file is shown.
+void TestFileInfoFrame::refusedStillSaysWhy()
+{
+    QByteArray jpeg = ReadingFixtures::imageBytes("JPG", QSize(64, 64));
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    QVERIFY(frame > 0);
+    qToBigEndian(quint16(65500), jpeg.data() + frame + 5);
+    qToBigEndian(quint16(65500), jpeg.data() + frame + 7);
+    FileInfoFrame panel;
+    panel.show();
+    auto* message = panel.findChild<QCanvasMessage*>();
+    QVERIFY(message);
+
+    panel.setFile(write(QStringLiteral("declared.jpg"), jpeg));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(65500, 65500));
+    QTRY_VERIFY(message->isVisibleTo(&panel));
+    QCOMPARE(message->text(), IQAnimationBound::overReadLimitText());
+    QVERIFY(!preview(panel)->hasImage());
+
+    panel.setFile(writeImage(QStringLiteral("after.png"), QSize(20, 20), Qt::white, "PNG"));
+    QVERIFY(!message->isVisibleTo(&panel));
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QVERIFY(!message->isVisibleTo(&panel));
 }
 
 void TestFileInfoFrame::refusedAnimationLeavesNoStalePicture()

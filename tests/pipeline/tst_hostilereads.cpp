@@ -21,6 +21,7 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqscaledpngreader.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertthread.h"
 #include "pipeline/iqimagefile.h"
@@ -486,9 +487,9 @@ private slots:
     }
 
     // A baseline JPEG declaring a picture past the reading limit: the batch
-    // refuses it at its own size, and so do the thumbnails and the file-facts
-    // panel's preview, which Qt's reader would make at an eighth of that
-    // size, 268 MB, in seconds.
+    // refuses it at its own size, and so do the thumbnails, the file-facts
+    // panel's preview and the editing screen, each with the reason; Qt's
+    // reader would make it at an eighth of that size, 268 MB, in seconds.
     void thumbnailsRefuseWhatTheBatchRefuses()
     {
         QByteArray bytes;
@@ -509,7 +510,13 @@ private slots:
         QVERIFY(IQImageThumbThread::read(path, QSize(240, 240), &stored).isNull());
         QCOMPARE(stored, QSize(65500, 65500));
         IQImageFile file(path);
-        QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300)).isNull());
+        QString refusal;
+        QVERIFY(IQImageReadThread::readStillPreview(&file, QSize(300, 300), QSize(300, 300), &refusal).isNull());
+        QCOMPARE(refusal, IQAnimationBound::overReadLimitText());
+        // The editing screen, at full size, says so rather than "damaged".
+        const IQImageReadThread::Read read = IQImageReadThread::readFile(&file, IQConvertSettings(), false);
+        QVERIFY(read.image.isNull() && !read.movie);
+        QCOMPARE(read.refusal, IQAnimationBound::overReadLimitText());
         const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
