@@ -38,6 +38,7 @@
 //                                         WEBP, ...); how long setFiles held the GUI thread, when
 //                                         the forecast was whole, the worst input lag and each row;
 //                                         SHOT (or -) a picture of the dialog once it is whole
+//   QM=path/to/language_xx.qm in the environment shows the program's texts in that language.
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
@@ -59,6 +60,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gif_lib.h>
 #include <webp/encode.h>
@@ -1022,6 +1024,10 @@ int main(int argc, char** argv)
     // The heap as the program sets it.
     IQHeapSettings::apply();
     QApplication app(argc, argv);
+    // The program's texts in one language, for pictures: QM=path/to/language_de.qm.
+    QTranslator texts;
+    if (qEnvironmentVariableIsSet("QM") && texts.load(qEnvironmentVariable("QM")))
+        QCoreApplication::installTranslator(&texts);
     const QStringList args = app.arguments();
     const QString command = args.value(1);
     const QString target = args.value(2);
