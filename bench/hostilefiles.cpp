@@ -38,7 +38,8 @@
 //                                         WEBP, ...); how long setFiles held the GUI thread, when
 //                                         the forecast was whole, the worst input lag and each row;
 //                                         SHOT (or -) a picture of the dialog once it is whole
-//   QM=path/to/language_xx.qm in the environment shows the program's texts in that language.
+//   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
+//   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
@@ -723,6 +724,8 @@ int facts(const QString& file, int seconds)
         seconds);
     out << "size row " << (arrived ? size : QStringLiteral("not arrived")) << " after " << clock.elapsed() << " ms\n";
     QTest::qWait(qMax(0, seconds * 1000 - int(clock.elapsed())));
+    if (qEnvironmentVariableIsSet("SHOT"))
+        info.grab().save(qEnvironmentVariable("SHOT"));
     const auto* message = info.findChild<QCanvasMessage*>();
     out << "preview says: " << (message && message->isVisibleTo(&info) ? message->text() : QStringLiteral("-"))
         << "\nworst input lag " << probe.report() << "\n";
