@@ -301,6 +301,14 @@ void IQBatchDialog::take(int row, const Forecast& forecast)
         refresh.start();
 }
 
+void IQBatchDialog::done(int result)
+{
+    forecasts->drop();
+    refresh.stop();
+    pending = 0;
+    QDialog::done(result);
+}
+
 int IQBatchDialog::knownRows() const
 {
     const qsizetype unknown = known.indexOf(false);

@@ -41,6 +41,10 @@ public:
     // Whether some files are still being looked at.
     bool isForecasting() const { return pending > 0; }
 
+    // Closed either way: what is still being looked at is no longer wanted
+    // (the batch, if it starts, makes its own checks).
+    void done(int result) override;
+
 signals:
     // Every row shows its forecast.
     void forecastShown();

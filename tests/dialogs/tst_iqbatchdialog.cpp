@@ -547,6 +547,15 @@ void TestIQBatchDialog::newListDropsTheOld()
     format->setCurrentText(QStringLiteral("PNG"));
     QVERIFY(forecastShown(dialog));
     QCOMPARE(column(&dialog, 0), QStringList{"three.gif -> three_1.png … three_3.png (3 files)"});
+
+    // Closed before any answer: none is shown, and nothing is looked at any more.
+    QSignalSpy shown(&dialog, &IQBatchDialog::forecastShown);
+    dialog.setFiles(many);
+    dialog.reject();
+    QVERIFY(!dialog.isForecasting());
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(column(&dialog, 0).first(), QStringLiteral("a.png"));
 }
 
 void TestIQBatchDialog::convertChecksFolder()
