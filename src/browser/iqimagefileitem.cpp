@@ -4,6 +4,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqfilethumbthread.h"
+#include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
 
 #include <QFileInfo>
@@ -42,7 +43,7 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
     // A finite limit: a file declaring a gigantic size reads as null (error
     // picture) instead of allocating gigabytes on the GUI thread.
     applyImageReaderLimit();
-    const QSize size = reader.size();
+    const QSize size = storedSize(reader);
     if (!IQImageReadLimit::allowsThumbnailOf(size))
         return QImage();
     if (!size.isValid()) {

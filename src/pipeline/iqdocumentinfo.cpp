@@ -13,6 +13,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqreadablefile.h"
+#include "pipeline/iqscaledread.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
@@ -325,7 +326,7 @@ QSize IQDocumentInfo::imageSize(const QString& path)
     if (!reader.canRead())
         return QSize(0, 0);
     // Never a decode: a header that tells nothing gives no size.
-    const QSize size = reader.size();
+    const QSize size = storedSize(reader);
     return size.width() >= 1 && size.height() >= 1 ? size : QSize(0, 0);
 }
 

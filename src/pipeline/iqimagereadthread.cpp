@@ -68,7 +68,7 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    const QSize size = storedSize(reader);
     if (!IQImageReadLimit::allowsThumbnailOf(size)) {
         if (refusal)
             *refusal = IQAnimationBound::overReadLimitText();

@@ -4,6 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
 
 IQImageThumbThread::IQImageThumbThread(const QString& file, int row, const QSize& boxSize)
@@ -59,7 +60,7 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
     applyImageReaderLimit();
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
+    const QSize size = storedSize(reader);
     if (imageOriginalSize)
         *imageOriginalSize = size;
     if (!IQImageReadLimit::allowsThumbnailOf(size))

@@ -21,6 +21,14 @@ QSize storedSize(QImageReader& reader)
     QSize canvas;
     if (reader.format() == "webp" && IQWebpAnimationFile::readFacts(reader.fileName(), &canvas, nullptr))
         return canvas;
+    // A GIF's logical screen, which Qt's reader decodes every frame at: it
+    // reports the first frame's extent instead when the screen is more than
+    // ten times that (a 1 x 1 frame on 3000 x 3000 says 1 x 1).
+    if (reader.format() == "gif") {
+        const QSize screen = IQAnimationBound::canvasSize(reader);
+        if (!screen.isEmpty())
+            return screen;
+    }
     return reader.size();
 }
 

@@ -10,8 +10,9 @@ class QImageReader;
 // The size and format the reader's file states, as the reader gives them; a
 // PNG's from its header alone: Qt's reader unpacks every text of the file to
 // answer, which for a file of large texts takes seconds each time a file is
-// opened; a grey TIFF with alpha's as it is read (Qt's reader reports it
-// opaque). The format is Format_Invalid where the reader cannot tell.
+// opened; a GIF's as Qt's reader decodes it (its size misreports some); a
+// grey TIFF with alpha's as it is read (Qt's reader reports it opaque). The
+// format is Format_Invalid where the reader cannot tell.
 QSize storedSize(QImageReader& reader);
 QImage::Format storedFormat(QImageReader& reader);
 

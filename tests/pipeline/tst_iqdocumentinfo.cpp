@@ -19,7 +19,9 @@
 
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagethumbthread.h"
 #include "pipeline/iqpipelinetypes.h"
+#include "pipeline/iqscaledread.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
 #include "tests/testsupport/stderrcapture.h"
@@ -100,6 +102,8 @@ private slots:
     void webpProbe();
     void imageSize_data();
     void imageSize();
+    void gifSizeAsDecoded_data();
+    void gifSizeAsDecoded();
     void icnsSizeFromEntries_data();
     void icnsSizeFromEntries();
     void imageFileDefaults();
@@ -264,6 +268,43 @@ void TestIQDocumentInfo::imageSize()
     QFETCH(QSize, size);
     IQDocumentInfo info(write(name, bytes));
     QCOMPARE(info.imageSize(), size);
+}
+
+void TestIQDocumentInfo::gifSizeAsDecoded_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("frames");
+    // Qt's reader says the frame's 1 x 1 once the logical screen is more
+    // than ten times larger (and past 200), yet decodes every frame at the
+    // screen's size: the facts, the batch's plan and the thumbnail follow
+    // the decode, on both sides of that rule.
+    QTest::newRow("screen Qt reports") << QSize(150, 100) << 1;
+    QTest::newRow("screen Qt reports, animation") << QSize(200, 180) << 3;
+    QTest::newRow("screen Qt misreports") << QSize(3000, 2000) << 1;
+    QTest::newRow("screen Qt misreports, animation") << QSize(2010, 300) << 3;
+}
+
+void TestIQDocumentInfo::gifSizeAsDecoded()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, frames);
+    QByteArray bytes = gifBytes(QList<QColor>{Qt::red, Qt::green, Qt::blue}.mid(0, frames), {2, 2, 2}, QSize(1, 1));
+    bytes.replace(6, 4, le16(screen.width()) + le16(screen.height()));
+    const QString path = write(QStringLiteral("screen.gif"), bytes);
+    QImageReader qt(path);
+    const QImage decoded = qt.read();
+    QCOMPARE(decoded.size(), screen);
+
+    QCOMPARE(IQDocumentInfo::imageSize(path), screen);
+    QImageReader reader(path);
+    QCOMPARE(storedSize(reader), screen);
+    QSize stored;
+    const QImage thumbnail = IQImageThumbThread::read(path, QSize(240, 240), &stored);
+    QCOMPARE(stored, screen);
+    // Never enlarged.
+    const QSize box(240, 240);
+    QCOMPARE(thumbnail.size(), screen.width() <= 240 && screen.height() <= 240 ? screen
+                                                                              : screen.scaled(box, Qt::KeepAspectRatio));
 }
 
 void TestIQDocumentInfo::icnsSizeFromEntries_data()
