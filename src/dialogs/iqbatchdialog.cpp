@@ -207,27 +207,33 @@ QString IQBatchDialog::outputSuffix(const QString& path) const
     return formatSuffix(options->outputFormat());
 }
 
-QList<QStringList> IQBatchDialog::forecastNames() const
+void IQBatchDialog::nameKnownRows()
 {
     // The worker's rule, stepping past files already in the folder unless
     // overwriting and past the names of the sources before; a refused file
-    // gets no name and takes no number.
-    IQOutputNaming naming(*settings, options->outputFormat(), options->outputFolder, options->overwrite,
-                          int(files.size()));
-    naming.protect(files);
-    QList<QStringList> names;
-    for (int row = 0; row < knownRows(); ++row) {
-        const QString& path = files.at(row);
-        if (!refusals.value(row).isEmpty()) {
+    // gets no name and takes no number. Claimed in row order, so the names
+    // of rows already named stay as they are while more rows come.
+    if (!naming && knownRows() == 0) {
+        // Nothing to name yet: the rule looks up every source's path.
+        names.clear();
+        return;
+    }
+    if (!naming) {
+        naming = std::make_unique<IQOutputNaming>(*settings, options->outputFormat(), options->outputFolder,
+                                                  options->overwrite, int(files.size()));
+        naming->protect(files);
+        names.clear();
+    }
+    for (int row = int(names.size()); row < knownRows(); ++row) {
+        if (!refusals.at(row).isEmpty()) {
             names.append(QStringList());
             continue;
         }
-        QStringList paths = naming.claimSource(path, frameCounts.value(row, 1));
+        QStringList paths = naming->claimSource(files.at(row), frameCounts.at(row));
         for (QString& written : paths)
             written = QFileInfo(written).fileName();
         names.append(paths);
     }
-    return names;
 }
 
 IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQConvertSettings& settings,
@@ -258,14 +264,15 @@ void IQBatchDialog::setFiles(const QStringList& files)
     this->files = files;
     model->setRowCount(0);
     ui->tableView->clearSpans();
-    for (int row = 0; row < files.size(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column)
-            model->setItem(row, column, new QStandardItem);
-    }
+    // Until its forecast comes, a row shows its source's name. Whole rows:
+    // filling cells of rows already there costs fifty times as much.
+    for (const QString& path : files)
+        model->appendRow({new QStandardItem(QFileInfo(path).fileName()), new QStandardItem, new QStandardItem});
     refusals = QStringList(files.size());
     frameCounts = QList<int>(files.size(), 1);
     sizes = QList<QSize>(files.size());
     known = QList<bool>(files.size(), false);
+    naming.reset();
     shownRows = 0;
     forecast();
 }
@@ -318,16 +325,34 @@ int IQBatchDialog::knownRows() const
 void IQBatchDialog::showKnownRows()
 {
     refresh.stop();
-    updateFileTable();
-    fitRefusedRows();
+    // Rows asked again (an animation after a change of format) take their
+    // numbers anew, and so do the rows after them.
+    if (naming && names.size() > knownRows())
+        naming.reset();
+    const int from = naming ? int(names.size()) : 0;
+    nameKnownRows();
+    // Only rows whose forecast came since, and rows no longer known, change.
+    const int to = qMax(shownRows, int(names.size()));
+    shownRows = int(names.size());
+    showRows(from, to);
+    fitRefusedRows(from, to);
     if (pending == 0)
         emit forecastShown();
 }
 
-void IQBatchDialog::fitRefusedRows()
+void IQBatchDialog::updateFileTable()
+{
+    // The names follow the folder, the format and overwriting.
+    naming.reset();
+    showKnownRows();
+}
+
+void IQBatchDialog::fitRefusedRows(int from, int to)
 {
     if (!model)
         return;
+    if (to < 0)
+        to = model->rowCount();
     // The reason spans every column, and the columns fill the view: its
     // lines are those of the view's whole width. The header's own sizes can
     // lag behind the view while it is laid out.
@@ -342,7 +367,7 @@ void IQBatchDialog::fitRefusedRows()
     option.font = view->font();
     option.features |= QStyleOptionViewItem::WrapText;
     option.rect = QRect(0, 0, view->viewport()->width() - grid, oneLine);
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = from; row < to; ++row) {
         if (row >= shownRows || refusals.at(row).isEmpty()) {
             // A row asked again after a change of format may have been refused before.
             if (view->rowHeight(row) != oneLine)
@@ -355,16 +380,13 @@ void IQBatchDialog::fitRefusedRows()
     }
 }
 
-void IQBatchDialog::updateFileTable()
+void IQBatchDialog::showRows(int from, int to)
 {
-    if (files.isEmpty() || !model)
+    if (!model)
         return;
-    // A name takes a number only after the names of the sources before it.
-    shownRows = knownRows();
-    const QList<QStringList> names = forecastNames();
     QFont italic = ui->tableView->font();
     italic.setItalic(true);
-    for (int row = 0; row < files.size(); ++row) {
+    for (int row = from; row < to; ++row) {
         const QFileInfo info(files.at(row));
         const bool shown = row < shownRows;
         const QString& refusal = refusals.at(row);
@@ -460,6 +482,7 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
             if (frameCounts.at(row) > 1)
                 known[row] = false;
         }
+        naming.reset();
         forecast();
     } else {
         updateFileTable();

@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 #include "pipeline/iqoutputformat.h"
 
 struct IQConvertSettings;
 class IQBatchOptions;
+class IQOutputNaming;
 class IQTaskRunner;
 class QStandardItemModel;
 
@@ -78,16 +81,21 @@ private:
     void take(int row, const Forecast& forecast);
     // How many rows from the first have their forecast.
     int knownRows() const;
+    // Names the rows known since the last call and shows every row whose
+    // forecast came or went since.
     void showKnownRows();
+    // Names and shows every known row again (another folder, format or overwrite).
     void updateFileTable();
-    // Gives each refused source's row the height its wrapped reason needs.
-    void fitRefusedRows();
+    void showRows(int from, int to);
+    // Gives each refused source's row in [from, to) the height its wrapped
+    // reason needs, every row by default.
+    void fitRefusedRows(int from = 0, int to = -1);
     void showFolder(const QString& folder);
     void showQuality(int quality);
     QString outputSuffix(const QString& path) const;
-    // The files the batch worker writes for each source, in list order, by
-    // its own naming rule.
-    QList<QStringList> forecastNames() const;
+    // The files the batch worker writes for each known source from the
+    // first, in list order, by its own naming rule.
+    void nameKnownRows();
 
     Ui::IQBatchDialog* ui;
     QStandardItemModel* model = nullptr;
@@ -100,6 +108,10 @@ private:
     QList<QSize> sizes;
     QList<bool> known;
     int pending = 0;
+    // The rule names are claimed by, and the names claimed so far, a list
+    // per row from the first; reset when anything they follow changes.
+    std::unique_ptr<IQOutputNaming> naming;
+    QList<QStringList> names;
     // The rows the table shows a forecast for.
     int shownRows = 0;
     IQConvertSettings* settings;
