@@ -213,7 +213,8 @@ void IQBatchDialog::nameKnownRows()
     // overwriting and past the names of the sources before; a refused file
     // gets no name and takes no number. Claimed in row order, so the names
     // of rows already named stay as they are while more rows come.
-    if (!naming && knownRows() == 0) {
+    const int last = knownRows();
+    if (!naming && last == 0) {
         // Nothing to name yet: the rule looks up every source's path.
         names.clear();
         return;
@@ -224,7 +225,7 @@ void IQBatchDialog::nameKnownRows()
         naming->protect(files);
         names.clear();
     }
-    for (int row = int(names.size()); row < knownRows(); ++row) {
+    for (int row = int(names.size()); row < last; ++row) {
         if (!refusals.at(row).isEmpty()) {
             names.append(QStringList());
             continue;
