@@ -29,9 +29,9 @@ QT_END_NAMESPACE
 // record. Converts nothing itself: after an accepted exec() the caller runs
 // the batch worker with a copy of that record.
 //
-// What each file holds is read on the shared pool, never on the GUI thread:
-// a row shows its source's name until its forecast, and those before it,
-// are known.
+// What each file holds is read on the forecast's own threads, never on the
+// GUI thread: a row shows its source's name until its forecast, and those
+// of the rows before it, are known.
 class IQBatchDialog : public QDialog
 {
     Q_OBJECT
