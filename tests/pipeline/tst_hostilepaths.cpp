@@ -1,0 +1,597 @@
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/iqheapsettings.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqdocumentinfo.h"
+#include "pipeline/iqexportoptions.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/iqimagethumbthread.h"
+#include "pipeline/qmovieproxy.h"
+#include "tests/testsupport/hostilefiles.h"
+#include "tests/testsupport/peakmemory.h"
+
+// Every payload in every carrier it fits, within its bound and just past
+// it, through every way a file is read: the batch, the file facts, the
+// thumbnails, the editing screen and the export. Each read stays within
+// 3 s of processor time and 400 MB, or is refused with its reason.
+
+namespace {
+
+constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
+constexpr qint64 kMostCpuMs = 3000;
+constexpr qint64 kMB = 1000 * 1000;
+
+// What a read of a file may end in.
+enum class Expect {
+    Read,
+    Refused,
+    // Read within the bounds or refused with a reason, as the path chooses.
+    Either,
+    // Only within the bounds: a damaged file may fail without a reason.
+    Bounded,
+};
+
+struct Made
+{
+    QByteArray bytes;
+    QString suffix;
+    Expect expect = Expect::Read;
+    // The batch writes every frame or page: past a bound, it refuses
+    // where a preview may read the first only.
+    bool everyFrameRefused = false;
+    // A thumbnail is read shrunk, within any memory bound: of a file whose
+    // picture data are missing, it fails as for any damaged file.
+    bool thumbnailBounded = false;
+};
+
+// Each payload with the carriers it fits: a new arrangement is one line.
+const QList<QPair<QString, QStringList>> kArrangements = {
+    {"texts", {"plain", "ico", "icns", "adler", "crc"}},
+    {"profiles", {"plain", "ico", "icns", "adler"}},
+    {"camera data", {"plain", "ico", "icns"}},
+    {"tail", {"plain", "ico", "icns", "tiff", "adler"}},
+    {"comments", {"plain", "stray"}},
+    {"segments", {"plain", "stray"}},
+    {"scans", {"plain", "stray"}},
+    {"pages", {"plain"}},
+    {"frames", {"plain", "ico"}},
+    {"size", {"plain", "ico", "icns", "stray", "tiff"}},
+    {"screen", {"plain"}},
+};
+const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
+
+// A PNG payload put into a carrier of PNGs; empty for a carrier it does
+// not fit.
+QByteArray carryPng(hostile::PngPicture picture, const QString& carrier)
+{
+    if (carrier == "plain" || carrier == "adler" || carrier == "crc")
+        return hostile::png(picture);
+    if (carrier == "ico")
+        return hostile::inIco(hostile::png(picture), picture.side);
+    if (carrier == "icns")
+        return hostile::inIcns(hostile::png(picture), picture.side);
+    return QByteArray();
+}
+
+QByteArray carryJpeg(const QByteArray& jpeg, const QString& carrier)
+{
+    if (carrier == "plain")
+        return jpeg;
+    if (carrier == "stray")
+        return hostile::behindStrayBytes(jpeg);
+    return QByteArray();
+}
+
+// The payload, within its bound or just past it, in the carrier.
+Made make(const QString& payload, bool past, const QString& carrier)
+{
+    Made made;
+    const bool adler = carrier == "adler";
+    const bool crc = carrier == "crc";
+    // What the program reads itself is read; a carrier that Qt's readers
+    // unpack may be refused with a reason instead.
+    const bool ownReader = carrier == "plain" || adler || crc || carrier == "stray";
+    made.expect = past ? Expect::Refused : ownReader ? Expect::Read : Expect::Either;
+    made.suffix = carrier == "ico" ? "ico" : carrier == "icns" ? "icns" : carrier == "tiff" ? "tif" : "png";
+    hostile::PngPicture picture;
+    // The bound on texts, profiles and camera data is 64 MB unpacked.
+    if (payload == "texts") {
+        hostile::addTexts(picture, past ? 9 : 7, 7900 * 1000, 200 * 1000, adler, crc);
+        made.bytes = carryPng(picture, carrier);
+    } else if (payload == "profiles") {
+        if (!crc)
+            hostile::addProfiles(picture, past ? 9 : 7, 7900 * 1000, adler, false);
+        made.bytes = crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "camera data") {
+        // Past what libpng keeps of one chunk, which it yet reads whole.
+        hostile::addCameraData(picture, past ? 8100 * 1000 : 4 * kMB, false);
+        made.bytes = adler || crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "tail") {
+        // Never a bound: picture data past the last row are not inflated,
+        // here 12 GB, seconds of work for a reader that does.
+        picture.palette = true;
+        picture.tail = past ? 12000 * kMB : kMB;
+        picture.wrongAdler = adler;
+        made.expect = past ? Expect::Either : made.expect;
+        if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < 256; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = hostile::zlibStream(rows, hostile::letters(kMB, 5), picture.tail / kMB);
+            made.bytes = hostile::tiff({hostile::TiffPage{16, 16, 1, 8, 0}}, {strip});
+        } else if (!crc) {
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "comments" || payload == "segments") {
+        // 64 MB of them is the bound, as for texts.
+        const QByteArray jpeg = hostile::withSegments(hostile::plainJpeg(64),
+                                                      hostile::jpegSegments(past ? 1030 : 300, payload == "comments"));
+        made.bytes = carryJpeg(jpeg, carrier);
+        made.suffix = "jpg";
+    } else if (payload == "scans") {
+        // A picture of a megapixel may have 500 scans.
+        made.bytes = carryJpeg(hostile::manyScansJpeg(1024, past ? 520 : 500, 4), carrier);
+        made.suffix = "jpg";
+    } else if (payload == "pages" && carrier == "plain") {
+        // Pages times their size fall under the bound of frames times the
+        // canvas: 2048 megapixels. 130 pages of 4096 x 4096 share one strip.
+        made.suffix = "tif";
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (past) {
+            const QByteArray strip = hostile::zlibStream(QByteArray(), hostile::letters(kMB, 9), 16);
+            made.bytes = hostile::tiff(QList<hostile::TiffPage>(130, hostile::TiffPage{4000, 4000, 1, 8, 0}), {strip});
+        } else {
+            made.bytes = hostile::manyPagesTiff(1000);
+        }
+    } else if (payload == "frames" && (carrier == "plain" || carrier == "ico")) {
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (carrier == "plain") {
+            made.suffix = "gif";
+            made.bytes = past ? hostile::manyFramesGif(4000, 135) : hostile::manyFramesGif(64, 100);
+        } else {
+            picture.side = 256;
+            made.bytes = hostile::inIco(hostile::png(picture), 256, past ? 33000 : 16);
+        }
+    } else if (payload == "size") {
+        // Past the reading limit of 2048 MB, its picture data a few rows;
+        // within, a whole picture of a megapixel.
+        made.thumbnailBounded = past;
+        const int side = past ? 26000 : 1024;
+        if (carrier == "stray") {
+            made.bytes = hostile::behindStrayBytes(past ? hostile::declaringJpeg(hostile::plainJpeg(64), 65500)
+                                                        : hostile::plainJpeg(side));
+            made.suffix = "jpg";
+        } else if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < side; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = hostile::zlibStream(QByteArray(), rows, past ? 16 : side);
+            made.bytes = hostile::tiff({hostile::TiffPage{side, side, 1, 8, 0}}, {strip});
+        } else {
+            picture.side = past ? 16 : side;
+            picture.declared = past ? side : 0;
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "screen" && carrier == "plain") {
+        // A GIF's screen is the size of every frame.
+        made.suffix = "gif";
+        made.bytes = hostile::manyFramesGif(past ? 22000 : 2000, 1);
+    }
+    // libpng drops a chunk whose checksum is wrong before it unpacks it.
+    if (crc)
+        made.expect = Expect::Read;
+    return made;
+}
+
+// Processor time of the whole process, every thread, in ms.
+qint64 processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// Read system calls of the whole process: the work of walking a file.
+qint64 readCalls()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// What one path made of a file.
+struct Outcome
+{
+    bool read = false;
+    // Why the file was refused; empty when read, or failed without one.
+    QString refusal;
+    qint64 cpuMs = 0;
+    qint64 peakBytes = 0;
+    qint64 readCalls = 0;
+};
+
+// The generic failure: no reason.
+bool isReason(const QString& text)
+{
+    return !text.isEmpty() && !text.contains("cannot be read as an image");
+}
+
+struct EditingRead
+{
+    QImage image;
+    QString refusal;
+};
+
+// What the editing screen reads and shows: a still, or a multi-frame
+// source's first frames.
+EditingRead readForEditing(IQImageFile* file)
+{
+    IQImageReadThread::Read read = IQImageReadThread::readFile(file, IQConvertSettings(), true);
+    EditingRead shown{read.image, read.refusal};
+    if (read.movie) {
+        std::unique_ptr<QMovieProxy> movie(read.movie);
+        if (movie->isValid() && movie->jumpToFrame(0)) {
+            shown.image = movie->currentImage();
+            for (int i = 0; i < 2 && movie->jumpToNextFrame(); ++i)
+                shown.image = movie->currentImage();
+        }
+    }
+    return shown;
+}
+
+Outcome runPath(const QString& path, const QString& file, const QString& output)
+{
+    Outcome outcome;
+    if (path == "batch") {
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output;
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker({file}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+        worker.run();
+        outcome.read = !written.isEmpty();
+        if (!failed.isEmpty())
+            outcome.refusal = failed[0][2].toString();
+    } else if (path == "facts") {
+        IQImageFile document(file);
+        document.imageSize();
+        document.exifInfo();
+        const QImage preview =
+            IQImageReadThread::readStillPreview(&document, QSize(300, 300), QSize(300, 300), &outcome.refusal);
+        outcome.read = !preview.isNull();
+    } else if (path == "thumbnail") {
+        const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(file, QSize(240, 240));
+        outcome.read = thumbnail.imageOriginalSize.isValid() && !thumbnail.imageOriginalSize.isEmpty();
+        outcome.refusal = thumbnail.refusal;
+    } else if (path == "editing") {
+        IQImageFile document(file);
+        const EditingRead read = readForEditing(&document);
+        outcome.read = !read.image.isNull();
+        outcome.refusal = read.refusal;
+    } else if (path == "export") {
+        // What the editing screen shows is what it exports.
+        IQImageFile document(file);
+        const EditingRead read = readForEditing(&document);
+        outcome.refusal = read.refusal;
+        if (!read.image.isNull()) {
+            IQExportOptions options;
+            options.format = int(IQOutputFormat::Jpg);
+            options.outputFolder = output;
+            options.fileName = "exported";
+            IQConvertSettings settings;
+            IQExportThread worker(&document, &settings, read.image, options);
+            QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+            QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+            worker.run();
+            outcome.read = !finished.isEmpty() && finished[0][2].toBool();
+            if (!failed.isEmpty())
+                outcome.refusal = failed[0][0].toString();
+        }
+    }
+    return outcome;
+}
+
+// Runs one path over a file with its costs measured: processor time of
+// every thread, the process's peak, and its read calls. What a path leaves
+// running on the pools counts towards it.
+Outcome measured(const QString& path, const QString& file, const QString& output)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    MemoryPeak memory;
+    memory.start();
+    const qint64 cpu = processCpuMs();
+    const qint64 calls = readCalls();
+    Outcome outcome = runPath(path, file, output);
+    QThreadPool::globalInstance()->waitForDone();
+    outcome.cpuMs = processCpuMs() - cpu;
+    outcome.readCalls = readCalls() - calls;
+    outcome.peakBytes = MemoryPeak::ofProcess();
+    return outcome;
+}
+
+QString describe(const Outcome& outcome)
+{
+    return QString("%1, %2 ms of CPU, peak %3 MB%4")
+        .arg(outcome.read ? "read" : "not read")
+        .arg(outcome.cpuMs)
+        .arg(outcome.peakBytes >> 20)
+        .arg(outcome.refusal.isEmpty() ? QString() : ": " + outcome.refusal);
+}
+
+// What is wrong with an outcome, or nothing.
+QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
+{
+    if (outcome.cpuMs > kMostCpuMs)
+        return "past 3 s of processor time";
+    if (outcome.peakBytes <= 0 || outcome.peakBytes > kMostBytes)
+        return "past 400 MB";
+    switch (expect) {
+    case Expect::Read:
+        if (!outcome.read)
+            return "not read";
+        break;
+    case Expect::Refused:
+        if (outcome.read || !isReason(outcome.refusal))
+            return "not refused with a reason";
+        if (!nothingWritten)
+            return "refused, yet a file was written";
+        break;
+    case Expect::Either:
+        if (!outcome.read && !isReason(outcome.refusal))
+            return "neither read nor refused with a reason";
+        break;
+    case Expect::Bounded:
+        break;
+    }
+    return QString();
+}
+
+// Rows that fail for a fault not mended yet, by a pattern of their names
+// (a star stands for any text between slashes), with the fault. Remove a
+// line once its rows pass.
+const QList<QPair<QString, QString>> kKnownFaults = {
+};
+
+QString knownFault(const QString& row)
+{
+    for (const auto& [start, fault] : kKnownFaults)
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(start)).match(row).hasMatch())
+            return fault;
+    return QString();
+}
+
+} // namespace
+
+class TestHostilePaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The heap as the program sets it: freed memory goes back.
+        IQHeapSettings::apply();
+        QVERIFY(files.isValid());
+    }
+
+    // The generator's streams inflate to what they say, checksum and all,
+    // and a damaged one fails only at its end.
+    void streamsInflateAsMade_data()
+    {
+        QTest::addColumn<qint64>("repeats");
+        QTest::addColumn<bool>("wrongAdler");
+        QTest::newRow("head only") << qint64(0) << false;
+        QTest::newRow("repeated") << qint64(5) << false;
+        QTest::newRow("repeated, wrong checksum") << qint64(5) << true;
+    }
+
+    void streamsInflateAsMade()
+    {
+        QFETCH(qint64, repeats);
+        QFETCH(bool, wrongAdler);
+        const QByteArray head = hostile::letters(1234, 1);
+        const QByteArray block = hostile::letters(100 * 1000, 2);
+        const QByteArray stream = hostile::zlibStream(head, block, repeats, wrongAdler);
+        QVERIFY(!stream.isEmpty());
+        QByteArray expected = head;
+        for (qint64 i = 0; i < repeats; ++i)
+            expected += block;
+        QByteArray inflated(expected.size() + 16, Qt::Uninitialized);
+        uLongf size = uLongf(inflated.size());
+        const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                                      reinterpret_cast<const Bytef*>(stream.constData()), uLong(stream.size()));
+        QCOMPARE(result, wrongAdler ? Z_DATA_ERROR : Z_OK);
+        if (!wrongAdler)
+            QCOMPARE(inflated.left(qsizetype(size)), expected);
+    }
+
+    // Each row: "payload-level/carrier/path".
+    void eachPathWithinItsBounds_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("past");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("path");
+        for (const auto& [payload, carriers] : kArrangements)
+            for (const bool past : {false, true})
+                for (const QString& carrier : carriers) {
+                    for (const QString& path : kPaths)
+                        QTest::addRow("%s-%s/%s/%s", qPrintable(payload), past ? "past" : "within",
+                                      qPrintable(carrier), qPrintable(path))
+                            << payload << past << carrier << path;
+                }
+    }
+
+    void eachPathWithinItsBounds()
+    {
+        QFETCH(QString, payload);
+        QFETCH(bool, past);
+        QFETCH(QString, carrier);
+        QFETCH(QString, path);
+        Made made;
+        const QString file = fileFor(payload, past, carrier, &made);
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir output;
+
+        const Outcome outcome = measured(path, file, output.path());
+        qInfo("%s", qPrintable(describe(outcome)));
+        Expect expect = made.expect;
+        if (made.everyFrameRefused && path == "batch")
+            expect = Expect::Refused;
+        if (made.thumbnailBounded && path == "thumbnail")
+            expect = Expect::Bounded;
+        const QString fault = knownFault(QTest::currentDataTag());
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Abort);
+        const QString problem = verdict(outcome, expect, QDir(output.path()).isEmpty());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
+    }
+
+    // Eight files just within the bound on texts, comments or segments,
+    // converted at once: what each reader holds besides the pixels counts
+    // in the batch's plan, so the batch stays within its 400 MB.
+    void crowdsWithinTheBatchBound_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("carrier");
+        for (const char* payload : {"texts", "profiles", "comments", "segments"})
+            QTest::addRow("%s-within/plain/batch of 8", payload) << payload << "plain";
+        QTest::addRow("texts-within/adler/batch of 8") << "texts" << "adler";
+    }
+
+    void crowdsWithinTheBatchBound()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QString, carrier);
+        Made made;
+        const QString file = fileFor(payload, false, carrier, &made);
+        QVERIFY(!file.isEmpty());
+        // Copies by other names: links, since the files are large.
+        QTemporaryDir crowd;
+        QStringList copies;
+        for (int i = 0; i < 8; ++i) {
+            const QString copy = crowd.filePath(QString("copy%1.%2").arg(i).arg(made.suffix));
+            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
+            copies.append(copy);
+        }
+        QTemporaryDir output;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker(copies, &settings, options);
+        // As on a machine of eight cores, whatever this one has.
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QThreadPool::globalInstance()->waitForDone();
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        worker.run();
+        const qint64 peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB", peak >> 20);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed[0][2].toString()));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
+        QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // A TIFF's pages are walked once: four times the pages cost at most six
+    // times the work, counted as read calls, on every path.
+    void pagesCostInProportion_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& path : kPaths)
+            QTest::addRow("pages/plain/%s", qPrintable(path)) << path;
+    }
+
+    void pagesCostInProportion()
+    {
+        QFETCH(QString, path);
+        const QString fewer = pagesFile(1000);
+        const QString more = pagesFile(4000);
+        QVERIFY(!fewer.isEmpty() && !more.isEmpty());
+        QTemporaryDir fewerOutput;
+        QTemporaryDir moreOutput;
+        const Outcome few = measured(path, fewer, fewerOutput.path());
+        const Outcome many = measured(path, more, moreOutput.path());
+        qInfo("1 000 pages: %lld read calls, %lld ms; 4 000 pages: %lld read calls, %lld ms", few.readCalls,
+              few.cpuMs, many.readCalls, many.cpuMs);
+        QVERIFY2(many.readCalls <= 6 * qMax<qint64>(few.readCalls, 1),
+                 qPrintable(QString("%1 read calls for 4 000 pages, %2 for 1 000")
+                                .arg(many.readCalls)
+                                .arg(few.readCalls)));
+        // Processor time only once it is large enough to tell.
+        if (many.cpuMs > 200)
+            QVERIFY2(many.cpuMs <= 6 * few.cpuMs,
+                     qPrintable(QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs)));
+        QVERIFY2(many.cpuMs <= kMostCpuMs, qPrintable(describe(many)));
+    }
+
+private:
+    // The file of a payload in a carrier, made once for all its paths.
+    // made gets what is expected of it, without its bytes.
+    QString fileFor(const QString& payload, bool past, const QString& carrier, Made* made)
+    {
+        const QString key = QString("%1-%2-%3").arg(payload, past ? "past" : "within", carrier);
+        if (!written.contains(key)) {
+            Made fresh = make(payload, past, carrier);
+            const QString path = files.filePath(QString(key).replace(' ', '-') + "." + fresh.suffix);
+            QFile file(path);
+            if (fresh.bytes.isEmpty() || !file.open(QIODevice::WriteOnly)
+                || file.write(fresh.bytes) != fresh.bytes.size())
+                return QString();
+            fresh.bytes.clear();
+            written.insert(key, path);
+            expected.insert(key, fresh);
+        }
+        *made = expected.value(key);
+        return written.value(key);
+    }
+
+    QString pagesFile(int pages)
+    {
+        const QString key = QString("pages%1").arg(pages);
+        if (!written.contains(key)) {
+            const QString path = files.filePath(key + ".tif");
+            QFile file(path);
+            const QByteArray bytes = hostile::manyPagesTiff(pages);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return QString();
+            written.insert(key, path);
+        }
+        return written.value(key);
+    }
+
+    QTemporaryDir files;
+    QHash<QString, QString> written;
+    QHash<QString, Made> expected;
+};
+
+QTEST_MAIN(TestHostilePaths)
+#include "tst_hostilepaths.moc"
