@@ -6,6 +6,8 @@
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas7.webp, canvas8.webp, frames.gif
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
+//   hostilefiles make-composed DIR        writes every payload in every carrier of the tests'
+//                                         generator, within its bound and just past it
 //   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
 //                                         a GIF or a VovU by FILE's suffix
 //   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
@@ -92,6 +94,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qstdmovie.h"
+#include "tests/testsupport/hostilefiles.h"
 #include "widgets/qcanvasmessage.h"
 
 namespace {
@@ -311,69 +314,7 @@ std::vector<unsigned char> shortProfileStream(qint64 zeros)
     return stream;
 }
 
-QByteArray jpegMarker(quint8 code, const QByteArray& body)
-{
-    QByteArray bytes(4, 0);
-    bytes[0] = char(0xff);
-    bytes[1] = char(code);
-    bytes[2] = char((body.size() + 2) >> 8);
-    bytes[3] = char((body.size() + 2) & 0xff);
-    return bytes + body;
-}
-
-// A progressive JPEG of side x side and components (1 grey, 4 CMYK) made
-// only of near-empty scans: each skips every block of a component in runs
-// of end-of-band codes, a few bytes, yet a decoder passes over each block
-// once per scan.
-QByteArray manyScansJpeg(int side, int scans, int components)
-{
-    QByteArray bytes("\xff\xd8", 2);
-    if (components == 4) // Adobe, no transform: CMYK
-        bytes += jpegMarker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
-    bytes += jpegMarker(0xdb, QByteArray(1, 0) + QByteArray(64, 1));
-    QByteArray frame;
-    frame += char(8);
-    frame += char(side >> 8);
-    frame += char(side & 0xff);
-    frame += char(side >> 8);
-    frame += char(side & 0xff);
-    frame += char(components);
-    for (int c = 1; c <= components; ++c)
-        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
-    bytes += jpegMarker(0xc2, frame);
-    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
-    QByteArray table(17, 0);
-    table[0] = 0x10;
-    table[1] = 1;
-    bytes += jpegMarker(0xc4, table + QByteArray(1, char(0xe0)));
-    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
-    QByteArray bits;
-    quint32 pending = 0;
-    int count = 0;
-    const auto put = [&](quint32 value, int n) {
-        for (int b = n - 1; b >= 0; --b) {
-            pending = (pending << 1) | ((value >> b) & 1u);
-            if (++count == 8) {
-                bits += char(pending);
-                if (pending == 0xff)
-                    bits += char(0);
-                pending = 0;
-                count = 0;
-            }
-        }
-    };
-    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
-        put(0, 1);
-        put(0x3fff, 14);
-    }
-    while (count != 0)
-        put(1, 1);
-    for (int i = 0; i < scans; ++i) {
-        const char component = char(1 + i % components);
-        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits;
-    }
-    return bytes + QByteArray("\xff\xd9", 2);
-}
+using hostile::manyScansJpeg;
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -562,6 +503,24 @@ int makeWeighing(const QString& dir)
                              "scans-32.jpg", "cmykscans-499.jpg", "cmykscans-32.jpg", "huge-65500.jpg",
                              "huge-65500-baseline.jpg"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
+// Every arrangement of the tests' generator, within its bound and just
+// past it, named payload-level-carrier.
+int makeComposed(const QString& dir)
+{
+    bool ok = true;
+    for (const auto& [payload, carriers] : hostile::arrangements())
+        for (const bool past : {false, true})
+            for (const QString& carrier : carriers) {
+                const hostile::Composed made = hostile::compose(payload, past, carrier);
+                const QString name = QString("%1-%2-%3.%4")
+                                         .arg(QString(payload).replace(' ', '-'), past ? "past" : "within", carrier,
+                                              made.suffix);
+                ok = writeBytes(dir + "/" + name, made.bytes) && ok;
+                out << name << ": " << made.bytes.size() << " bytes\n";
+            }
     return ok ? 0 : 1;
 }
 
@@ -1037,6 +996,8 @@ int main(int argc, char** argv)
     int result = 2;
     if (command == "make")
         result = make(target);
+    else if (command == "make-composed")
+        result = makeComposed(target);
     else if (command == "make-hostile")
         result = makeHostile(target);
     else if (command == "make-canvas")
@@ -1071,7 +1032,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -32,173 +32,12 @@
 
 namespace {
 
+using hostile::Composed;
+using hostile::Expect;
+
 constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
 constexpr qint64 kMostCpuMs = 3000;
-constexpr qint64 kMB = 1000 * 1000;
-
-// What a read of a file may end in.
-enum class Expect {
-    Read,
-    Refused,
-    // Read within the bounds or refused with a reason, as the path chooses.
-    Either,
-    // Only within the bounds: a damaged file may fail without a reason.
-    Bounded,
-};
-
-struct Made
-{
-    QByteArray bytes;
-    QString suffix;
-    Expect expect = Expect::Read;
-    // The batch writes every frame or page: past a bound, it refuses
-    // where a preview may read the first only.
-    bool everyFrameRefused = false;
-    // A thumbnail is read shrunk, within any memory bound: of a file whose
-    // picture data are missing, it fails as for any damaged file.
-    bool thumbnailBounded = false;
-};
-
-// Each payload with the carriers it fits: a new arrangement is one line.
-const QList<QPair<QString, QStringList>> kArrangements = {
-    {"texts", {"plain", "ico", "icns", "adler", "crc"}},
-    {"profiles", {"plain", "ico", "icns", "adler"}},
-    {"camera data", {"plain", "ico", "icns"}},
-    {"tail", {"plain", "ico", "icns", "tiff", "adler"}},
-    {"comments", {"plain", "stray"}},
-    {"segments", {"plain", "stray"}},
-    {"scans", {"plain", "stray"}},
-    {"pages", {"plain"}},
-    {"frames", {"plain", "ico"}},
-    {"size", {"plain", "ico", "icns", "stray", "tiff"}},
-    {"screen", {"plain"}},
-};
 const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
-
-// A PNG payload put into a carrier of PNGs; empty for a carrier it does
-// not fit.
-QByteArray carryPng(hostile::PngPicture picture, const QString& carrier)
-{
-    if (carrier == "plain" || carrier == "adler" || carrier == "crc")
-        return hostile::png(picture);
-    if (carrier == "ico")
-        return hostile::inIco(hostile::png(picture), picture.side);
-    if (carrier == "icns")
-        return hostile::inIcns(hostile::png(picture), picture.side);
-    return QByteArray();
-}
-
-QByteArray carryJpeg(const QByteArray& jpeg, const QString& carrier)
-{
-    if (carrier == "plain")
-        return jpeg;
-    if (carrier == "stray")
-        return hostile::behindStrayBytes(jpeg);
-    return QByteArray();
-}
-
-// The payload, within its bound or just past it, in the carrier.
-Made make(const QString& payload, bool past, const QString& carrier)
-{
-    Made made;
-    const bool adler = carrier == "adler";
-    const bool crc = carrier == "crc";
-    // What the program reads itself is read; a carrier that Qt's readers
-    // unpack may be refused with a reason instead.
-    const bool ownReader = carrier == "plain" || adler || crc || carrier == "stray";
-    made.expect = past ? Expect::Refused : ownReader ? Expect::Read : Expect::Either;
-    made.suffix = carrier == "ico" ? "ico" : carrier == "icns" ? "icns" : carrier == "tiff" ? "tif" : "png";
-    hostile::PngPicture picture;
-    // The bound on texts, profiles and camera data is 64 MB unpacked.
-    if (payload == "texts") {
-        hostile::addTexts(picture, past ? 9 : 7, 7900 * 1000, 200 * 1000, adler, crc);
-        made.bytes = carryPng(picture, carrier);
-    } else if (payload == "profiles") {
-        if (!crc)
-            hostile::addProfiles(picture, past ? 9 : 7, 7900 * 1000, adler, false);
-        made.bytes = crc ? QByteArray() : carryPng(picture, carrier);
-    } else if (payload == "camera data") {
-        // Past what libpng keeps of one chunk, which it yet reads whole.
-        hostile::addCameraData(picture, past ? 8100 * 1000 : 4 * kMB, false);
-        made.bytes = adler || crc ? QByteArray() : carryPng(picture, carrier);
-    } else if (payload == "tail") {
-        // Never a bound: picture data past the last row are not inflated,
-        // here 12 GB, seconds of work for a reader that does.
-        picture.palette = true;
-        picture.tail = past ? 12000 * kMB : kMB;
-        picture.wrongAdler = adler;
-        made.expect = past ? Expect::Either : made.expect;
-        if (carrier == "tiff") {
-            QByteArray rows;
-            for (int i = 0; i < 256; ++i)
-                rows += char(i % 251 + 1);
-            const QByteArray strip = hostile::zlibStream(rows, hostile::letters(kMB, 5), picture.tail / kMB);
-            made.bytes = hostile::tiff({hostile::TiffPage{16, 16, 1, 8, 0}}, {strip});
-        } else if (!crc) {
-            made.bytes = carryPng(picture, carrier);
-        }
-    } else if (payload == "comments" || payload == "segments") {
-        // 64 MB of them is the bound, as for texts.
-        const QByteArray jpeg = hostile::withSegments(hostile::plainJpeg(64),
-                                                      hostile::jpegSegments(past ? 1030 : 300, payload == "comments"));
-        made.bytes = carryJpeg(jpeg, carrier);
-        made.suffix = "jpg";
-    } else if (payload == "scans") {
-        // A picture of a megapixel may have 500 scans.
-        made.bytes = carryJpeg(hostile::manyScansJpeg(1024, past ? 520 : 500, 4), carrier);
-        made.suffix = "jpg";
-    } else if (payload == "pages" && carrier == "plain") {
-        // Pages times their size fall under the bound of frames times the
-        // canvas: 2048 megapixels. 130 pages of 4096 x 4096 share one strip.
-        made.suffix = "tif";
-        made.expect = past ? Expect::Either : Expect::Read;
-        made.everyFrameRefused = past;
-        if (past) {
-            const QByteArray strip = hostile::zlibStream(QByteArray(), hostile::letters(kMB, 9), 16);
-            made.bytes = hostile::tiff(QList<hostile::TiffPage>(130, hostile::TiffPage{4000, 4000, 1, 8, 0}), {strip});
-        } else {
-            made.bytes = hostile::manyPagesTiff(1000);
-        }
-    } else if (payload == "frames" && (carrier == "plain" || carrier == "ico")) {
-        made.expect = past ? Expect::Either : Expect::Read;
-        made.everyFrameRefused = past;
-        if (carrier == "plain") {
-            made.suffix = "gif";
-            made.bytes = past ? hostile::manyFramesGif(4000, 135) : hostile::manyFramesGif(64, 100);
-        } else {
-            picture.side = 256;
-            made.bytes = hostile::inIco(hostile::png(picture), 256, past ? 33000 : 16);
-        }
-    } else if (payload == "size") {
-        // Past the reading limit of 2048 MB, its picture data a few rows;
-        // within, a whole picture of a megapixel.
-        made.thumbnailBounded = past;
-        const int side = past ? 26000 : 1024;
-        if (carrier == "stray") {
-            made.bytes = hostile::behindStrayBytes(past ? hostile::declaringJpeg(hostile::plainJpeg(64), 65500)
-                                                        : hostile::plainJpeg(side));
-            made.suffix = "jpg";
-        } else if (carrier == "tiff") {
-            QByteArray rows;
-            for (int i = 0; i < side; ++i)
-                rows += char(i % 251 + 1);
-            const QByteArray strip = hostile::zlibStream(QByteArray(), rows, past ? 16 : side);
-            made.bytes = hostile::tiff({hostile::TiffPage{side, side, 1, 8, 0}}, {strip});
-        } else {
-            picture.side = past ? 16 : side;
-            picture.declared = past ? side : 0;
-            made.bytes = carryPng(picture, carrier);
-        }
-    } else if (payload == "screen" && carrier == "plain") {
-        // A GIF's screen is the size of every frame.
-        made.suffix = "gif";
-        made.bytes = hostile::manyFramesGif(past ? 22000 : 2000, 1);
-    }
-    // libpng drops a chunk whose checksum is wrong before it unpacks it.
-    if (crc)
-        made.expect = Expect::Read;
-    return made;
-}
 
 // Processor time of the whole process, every thread, in ms.
 qint64 processCpuMs()
@@ -438,7 +277,7 @@ private slots:
         QTest::addColumn<bool>("past");
         QTest::addColumn<QString>("carrier");
         QTest::addColumn<QString>("path");
-        for (const auto& [payload, carriers] : kArrangements)
+        for (const auto& [payload, carriers] : hostile::arrangements())
             for (const bool past : {false, true})
                 for (const QString& carrier : carriers) {
                     for (const QString& path : kPaths)
@@ -454,7 +293,7 @@ private slots:
         QFETCH(bool, past);
         QFETCH(QString, carrier);
         QFETCH(QString, path);
-        Made made;
+        Composed made;
         const QString file = fileFor(payload, past, carrier, &made);
         QVERIFY(!file.isEmpty());
         QTemporaryDir output;
@@ -489,7 +328,7 @@ private slots:
     {
         QFETCH(QString, payload);
         QFETCH(QString, carrier);
-        Made made;
+        Composed made;
         const QString file = fileFor(payload, false, carrier, &made);
         QVERIFY(!file.isEmpty());
         // Copies by other names: links, since the files are large.
@@ -556,11 +395,11 @@ private slots:
 private:
     // The file of a payload in a carrier, made once for all its paths.
     // made gets what is expected of it, without its bytes.
-    QString fileFor(const QString& payload, bool past, const QString& carrier, Made* made)
+    QString fileFor(const QString& payload, bool past, const QString& carrier, Composed* made)
     {
         const QString key = QString("%1-%2-%3").arg(payload, past ? "past" : "within", carrier);
         if (!written.contains(key)) {
-            Made fresh = make(payload, past, carrier);
+            Composed fresh = hostile::compose(payload, past, carrier);
             const QString path = files.filePath(QString(key).replace(' ', '-') + "." + fresh.suffix);
             QFile file(path);
             if (fresh.bytes.isEmpty() || !file.open(QIODevice::WriteOnly)
@@ -590,7 +429,7 @@ private:
 
     QTemporaryDir files;
     QHash<QString, QString> written;
-    QHash<QString, Made> expected;
+    QHash<QString, Composed> expected;
 };
 
 QTEST_MAIN(TestHostilePaths)

@@ -28,6 +28,7 @@
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/hostilefiles.h"
 #include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
@@ -39,6 +40,10 @@
 namespace {
 
 using IQImageReadLimit::Refusal;
+using hostile::brokenChunk;
+using hostile::deflatedLetters;
+using hostile::letters;
+using hostile::manyScansJpeg;
 
 constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
 
@@ -85,129 +90,10 @@ QByteArray cutProgressiveJpeg(int side)
     return bytes.left(secondScan);
 }
 
-// Entropy-coded bits with 0xff bytes stuffed as a JPEG wants them.
-struct JpegBits
-{
-    QByteArray bytes;
-    quint32 pending = 0;
-    int count = 0;
-    void put(quint32 value, int bits)
-    {
-        for (int b = bits - 1; b >= 0; --b) {
-            pending = (pending << 1) | ((value >> b) & 1u);
-            if (++count == 8)
-                flush();
-        }
-    }
-    void flush()
-    {
-        bytes += char(pending);
-        if (pending == 0xff)
-            bytes += char(0);
-        pending = 0;
-        count = 0;
-    }
-    void finish()
-    {
-        while (count != 0)
-            put(1, 1);
-    }
-};
-
-QByteArray marker(quint8 code, const QByteArray& body)
-{
-    QByteArray bytes(4, 0);
-    bytes[0] = char(0xff);
-    bytes[1] = char(code);
-    qToBigEndian(quint16(body.size() + 2), bytes.data() + 2);
-    return bytes + body;
-}
-
-// A progressive JPEG of side x side, grey or (components 4) CMYK, made only
-// of near-empty scans: each skips every block of a component in runs of
-// end-of-band codes, a few bytes, yet libjpeg passes over each block of the
-// picture once per scan.
-QByteArray manyScansJpeg(int side, int scans, int components = 1)
-{
-    QByteArray bytes("\xff\xd8", 2);
-    if (components == 4) // Adobe, no transform: CMYK, which Qt's reader decodes
-        bytes += marker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
-    bytes += marker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
-    QByteArray frame(6, 0);
-    frame[0] = 8;
-    qToBigEndian(quint16(side), frame.data() + 1);
-    qToBigEndian(quint16(side), frame.data() + 3);
-    frame[5] = char(components);
-    for (int c = 1; c <= components; ++c)
-        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
-    bytes += marker(0xc2, frame);
-    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
-    QByteArray table(17, 0);
-    table[0] = 0x10;
-    table[1] = 1;
-    bytes += marker(0xc4, table + QByteArray(1, char(0xe0)));
-    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
-    JpegBits bits;
-    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
-        bits.put(0, 1);
-        bits.put(0x3fff, 14); // 2^14 + 0x3fff = 32767 blocks
-    }
-    bits.finish();
-    for (int i = 0; i < scans; ++i) {
-        const char component = char(1 + i % components);
-        bytes += marker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits.bytes;
-    }
-    return bytes + QByteArray("\xff\xd9", 2);
-}
-
-// count zero bytes in one zlib stream, deflated as tightly as zlib can.
+// count zero bytes (whole megabytes) in one zlib stream.
 QByteArray deflatedZeros(qint64 count)
 {
-    z_stream z{};
-    deflateInit(&z, 9);
-    const QByteArray zeros(1 << 20, 0);
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    QByteArray stream;
-    for (qint64 left = count;;) {
-        const qint64 piece = qMin<qint64>(left, zeros.size());
-        left -= piece;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-        z.avail_in = uInt(piece);
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
-            stream += buffer.left(buffer.size() - qsizetype(z.avail_out));
-        } while (z.avail_out == 0);
-        if (left == 0)
-            break;
-    }
-    deflateEnd(&z);
-    return stream;
-}
-
-// count bytes that are not zeros (libpng cuts a text at its first zero,
-// so zeros would cost a reader nothing), in one zlib stream: letters that
-// zlib packs a thousand to one.
-QByteArray letters(qint64 count)
-{
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (qint64 i = 0; i < count; ++i)
-        bytes[i] = char('a' + (i * 7 + i / 26) % 26);
-    return bytes;
-}
-
-QByteArray deflatedLetters(qint64 count)
-{
-    return qCompress(letters(count), 9).mid(4);
-}
-
-// A chunk whose checksum is wrong, for pngWithChunkList under the kind "raw".
-QByteArray brokenChunk(const QByteArray& kind, const QByteArray& body)
-{
-    QByteArray bytes = pngchunks::chunk(kind, body);
-    bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
-    return bytes;
+    return hostile::zlibStream(QByteArray(), QByteArray(1000 * 1000, 0), count / (1000 * 1000));
 }
 
 // A 16 x 16 grey PNG with the given chunks before its picture.

@@ -7,6 +7,14 @@
 // just within its bound or just past it. The contents are letters and
 // patterns, never zeros: libraries treat zeros specially.
 //
+// compose() makes one arrangement by name. Payloads: "texts" (zTXt before
+// the picture data, iTXt and tEXt after them), "profiles", "camera data",
+// "tail" (picture data past the last row), "comments", "segments" (APPn),
+// "scans", "pages", "frames", "size" (a declared picture size) and "screen"
+// (a GIF's). Carriers: "plain", "ico", "icns", "tiff" (a page), "stray"
+// (bytes before a JPEG's first marker), "adler" (streams with a wrong
+// Adler-32) and "crc" (chunks with a wrong CRC).
+//
 // Large unpacked sizes cost little to make: a zlib stream of gigabytes is
 // one deflated block repeated, each block flushed whole so that it inflates
 // on its own.
@@ -18,6 +26,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -57,6 +66,16 @@ inline QByteArray letters(qint64 count, int seed = 0)
     QByteArray bytes(count, Qt::Uninitialized);
     for (qint64 i = 0; i < count; ++i)
         bytes[i] = char('a' + (i * 7 + i / 26 + seed) % 26);
+    return bytes;
+}
+
+// count bytes of a short cycle that is not zeros: deflate packs it as
+// tightly as it packs anything, a thousand to one.
+inline QByteArray cycle(qint64 count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        bytes[i] = char(1 + i % 7);
     return bytes;
 }
 
@@ -164,8 +183,7 @@ inline QByteArray png(const PngPicture& p)
     bytes += p.before;
     const qint64 block = qMin<qint64>(p.tail, 1000 * 1000);
     const qint64 repeats = block > 0 ? p.tail / block : 0;
-    const QByteArray stream = zlibStream(rows + letters(p.tail - repeats * block, 3), letters(block, 5), repeats,
-                                         p.wrongAdler);
+    const QByteArray stream = zlibStream(rows + cycle(p.tail - repeats * block), cycle(block), repeats, p.wrongAdler);
     for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
         bytes += pngchunks::chunk("IDAT", stream.mid(at, 1 << 20));
     return bytes + p.after + pngchunks::chunk("IEND", QByteArray());
@@ -198,7 +216,7 @@ inline void addTexts(PngPicture& p, int count, qint64 unpacked, qint64 plainByte
 inline void addProfiles(PngPicture& p, int count, qint64 unpacked, bool damaged, bool brokenCrc)
 {
     const qint64 block = qMax<qint64>(1, unpacked / 10);
-    const qint64 repeats = qMax<qint64>(0, (unpacked - 132) / block);
+    const qint64 repeats = unpacked / block;
     QByteArray profile(132, 0);
     qToBigEndian(quint32(132 + repeats * block), profile.data());
     profile[8] = 4;
@@ -470,6 +488,177 @@ inline QByteArray inIcns(const QByteArray& png, int side)
 inline QByteArray behindStrayBytes(const QByteArray& jpeg)
 {
     return jpeg.left(2) + QByteArray("\x00\x5a\xa5", 3) + jpeg.mid(2);
+}
+
+constexpr qint64 kMB = 1000 * 1000;
+
+// What a read of a composed file may end in.
+enum class Expect {
+    Read,
+    Refused,
+    // Read within the bounds or refused with a reason, as the path chooses.
+    Either,
+    // Only within the bounds: a damaged file may fail without a reason.
+    Bounded,
+};
+
+struct Composed
+{
+    QByteArray bytes;
+    QString suffix;
+    Expect expect = Expect::Read;
+    // The batch writes every frame or page: past a bound, it refuses
+    // where a preview may read the first only.
+    bool everyFrameRefused = false;
+    // A thumbnail is read shrunk, within any memory bound: of a file whose
+    // picture data are missing, it fails as for any damaged file.
+    bool thumbnailBounded = false;
+};
+
+// Each payload with the carriers it fits: a new arrangement is one line
+// here and its making in compose().
+inline const QList<QPair<QString, QStringList>>& arrangements()
+{
+    static const QList<QPair<QString, QStringList>> list = {
+    {"texts", {"plain", "ico", "icns", "adler", "crc"}},
+    {"profiles", {"plain", "ico", "icns", "adler"}},
+    {"camera data", {"plain", "ico", "icns"}},
+    {"tail", {"plain", "ico", "icns", "tiff", "adler"}},
+    {"comments", {"plain", "stray"}},
+    {"segments", {"plain", "stray"}},
+    {"scans", {"plain", "stray"}},
+    {"pages", {"plain"}},
+    {"frames", {"plain", "ico"}},
+    {"size", {"plain", "ico", "icns", "stray", "tiff"}},
+    {"screen", {"plain"}},
+    };
+    return list;
+}
+
+// A PNG payload put into a carrier of PNGs; empty for a carrier it does
+// not fit.
+inline QByteArray carryPng(PngPicture picture, const QString& carrier)
+{
+    if (carrier == "plain" || carrier == "adler" || carrier == "crc")
+        return png(picture);
+    if (carrier == "ico")
+        return inIco(png(picture), picture.side);
+    if (carrier == "icns")
+        return inIcns(png(picture), picture.side);
+    return QByteArray();
+}
+
+inline QByteArray carryJpeg(const QByteArray& jpeg, const QString& carrier)
+{
+    if (carrier == "plain")
+        return jpeg;
+    if (carrier == "stray")
+        return behindStrayBytes(jpeg);
+    return QByteArray();
+}
+
+// The payload, within its bound or just past it, in the carrier; no bytes
+// for an arrangement that does not fit.
+inline Composed compose(const QString& payload, bool past, const QString& carrier)
+{
+    Composed made;
+    const bool adler = carrier == "adler";
+    const bool crc = carrier == "crc";
+    // What the program reads itself is read; a carrier that Qt's readers
+    // unpack may be refused with a reason instead.
+    const bool ownReader = carrier == "plain" || adler || crc || carrier == "stray";
+    made.expect = past ? Expect::Refused : ownReader ? Expect::Read : Expect::Either;
+    made.suffix = carrier == "ico" ? "ico" : carrier == "icns" ? "icns" : carrier == "tiff" ? "tif" : "png";
+    PngPicture picture;
+    // The bound on texts, profiles and camera data is 64 MB unpacked.
+    if (payload == "texts") {
+        addTexts(picture, past ? 9 : 7, 7900 * 1000, 200 * 1000, adler, crc);
+        made.bytes = carryPng(picture, carrier);
+    } else if (payload == "profiles") {
+        if (!crc)
+            addProfiles(picture, past ? 9 : 7, 7900 * 1000, adler, false);
+        made.bytes = crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "camera data") {
+        // Past what libpng keeps of one chunk, which it yet reads whole.
+        addCameraData(picture, past ? 8100 * 1000 : 4 * kMB, false);
+        made.bytes = adler || crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "tail") {
+        // Never a bound: picture data past the last row are not inflated,
+        // here 12 GB, seconds of work for a reader that does.
+        picture.palette = true;
+        picture.tail = past ? 12000 * kMB : kMB;
+        picture.wrongAdler = adler;
+        made.expect = past ? Expect::Either : made.expect;
+        if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < 256; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = zlibStream(rows, cycle(kMB), picture.tail / kMB);
+            made.bytes = tiff({TiffPage{16, 16, 1, 8, 0}}, {strip});
+        } else if (!crc) {
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "comments" || payload == "segments") {
+        // 64 MB of them is the bound, as for texts.
+        const QByteArray jpeg = withSegments(plainJpeg(64),
+                                                      jpegSegments(past ? 1030 : 300, payload == "comments"));
+        made.bytes = carryJpeg(jpeg, carrier);
+        made.suffix = "jpg";
+    } else if (payload == "scans") {
+        // A picture of a megapixel may have 500 scans.
+        made.bytes = carryJpeg(manyScansJpeg(1024, past ? 520 : 500, 4), carrier);
+        made.suffix = "jpg";
+    } else if (payload == "pages" && carrier == "plain") {
+        // Pages times their size fall under the bound of frames times the
+        // canvas: 2048 megapixels. 130 pages of 4096 x 4096 share one strip.
+        made.suffix = "tif";
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (past) {
+            const QByteArray strip = zlibStream(QByteArray(), letters(kMB, 9), 16);
+            made.bytes = tiff(QList<TiffPage>(130, TiffPage{4000, 4000, 1, 8, 0}), {strip});
+        } else {
+            made.bytes = manyPagesTiff(1000);
+        }
+    } else if (payload == "frames" && (carrier == "plain" || carrier == "ico")) {
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (carrier == "plain") {
+            made.suffix = "gif";
+            made.bytes = past ? manyFramesGif(4000, 135) : manyFramesGif(64, 100);
+        } else {
+            picture.side = 256;
+            made.bytes = inIco(png(picture), 256, past ? 33000 : 16);
+        }
+    } else if (payload == "size") {
+        // Past the reading limit of 2048 MB, its picture data a few rows;
+        // within, a whole picture of a megapixel.
+        made.thumbnailBounded = past;
+        const int side = past ? 26000 : 1024;
+        if (carrier == "stray") {
+            made.bytes = behindStrayBytes(past ? declaringJpeg(plainJpeg(64), 65500)
+                                                        : plainJpeg(side));
+            made.suffix = "jpg";
+        } else if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < side; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = zlibStream(QByteArray(), rows, past ? 16 : side);
+            made.bytes = tiff({TiffPage{side, side, 1, 8, 0}}, {strip});
+        } else {
+            picture.side = past ? 16 : side;
+            picture.declared = past ? side : 0;
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "screen" && carrier == "plain") {
+        // A GIF's screen is the size of every frame.
+        made.suffix = "gif";
+        made.bytes = manyFramesGif(past ? 22000 : 2000, 1);
+    }
+    // libpng drops a chunk whose checksum is wrong before it unpacks it.
+    if (crc)
+        made.expect = Expect::Read;
+    return made;
 }
 
 } // namespace hostile
