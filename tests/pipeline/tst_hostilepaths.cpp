@@ -36,7 +36,12 @@ using hostile::Composed;
 using hostile::Expect;
 
 constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
+#ifdef IQ_TEST_HEAP_HOOKS
+// AddressSanitizer makes every read a few times slower.
+constexpr qint64 kMostCpuMs = 4 * 3000;
+#else
 constexpr qint64 kMostCpuMs = 3000;
+#endif
 const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
 
 // Processor time of the whole process, every thread, in ms.
@@ -186,7 +191,7 @@ QString describe(const Outcome& outcome)
 QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
 {
     if (outcome.cpuMs > kMostCpuMs)
-        return "past 3 s of processor time";
+        return QString("past %1 ms of processor time").arg(kMostCpuMs);
     if (outcome.peakBytes <= 0 || outcome.peakBytes > kMostBytes)
         return "past 400 MB";
     switch (expect) {
