@@ -5,6 +5,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffpages.h"
 #include "pipeline/qscaledwebpmovie.h"
 
 namespace {
@@ -49,6 +50,20 @@ QImage readMisreadFrame(QImageReader& reader, int frame, const std::function<boo
     if (path.isEmpty() || !IQShrinkingReader::misreadByQt(path, frame))
         return QImage();
     return IQShrinkingReader::readPage(path, frame, reader.transformation(), stopped, refusal);
+}
+
+QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped)
+{
+    QImage page = readMisreadFrame(reader, frame, stopped);
+    if (!page.isNull() || (stopped && stopped()))
+        return page;
+    const auto pages = IQTiffPages::of(reader.fileName(), stopped);
+    if (pages && pages->count() > 1)
+        return pages->readWithQt(frame, reader.autoTransform(), stopped);
+    // Qt's GIF and VovU readers refuse to jump and step on every read; the
+    // others move only when told to.
+    reader.jumpToImage(frame);
+    return reader.read();
 }
 
 QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize)

@@ -29,6 +29,14 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
 QImage readMisreadFrame(QImageReader& reader, int frame = 0, const std::function<bool()>& stopped = {},
                         IQImageReadLimit::Refusal* refusal = nullptr);
 
+// Frame (counted from 0) of a file of several, each read once in order by
+// the batch and the export: a page Qt's reader gets wrong as readMisreadFrame
+// reads it, any other page of a TIFF by Qt's reader handed the page as if
+// it were the first (Qt's reader would find it again from the first page,
+// which costs pages² over the file), and other frames by the reader itself.
+// stopped is seen between the reads of the file.
+QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped);
+
 // A PNG our own reader takes at its own size (storedSize), read there and
 // enlarged smoothly to size as Qt's reader enlarges it: the same picture, its
 // texts unpacked far faster than by Qt's reader, which takes seconds for a
