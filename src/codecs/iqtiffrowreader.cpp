@@ -444,8 +444,9 @@ bool reads(const QString& path, const QSize& size)
 
 bool isTiff(const QString& path)
 {
+    // Four bytes, asked for every page of a file: no buffer filled for them.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray head = file.read(4);
     return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4)
