@@ -6,6 +6,7 @@
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "codecs/iqtiffpages.h"
+#include "codecs/iqtiffrowreader.h"
 #include "pipeline/qscaledwebpmovie.h"
 
 namespace {
@@ -33,8 +34,13 @@ QImage readMisreadPicture(const QString& path, const QSize& box, QSize* storedSi
 
 } // namespace
 
-QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize,
+                         const std::function<bool()>& stopped)
 {
+    // Whether Qt's reader gets a TIFF wrong is told by a walk of all its
+    // pages, kept for the asks that follow.
+    if (IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
+        return QImage();
     const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
     if (!frame.isNull())
         return frame;

@@ -17,7 +17,10 @@ class QImageReader;
 // streaming readers. A null image for
 // every other file, which the caller then reads as usual. storedSize: the
 // canvas or picture size in the file.
-QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr);
+// A TIFF's pages are walked first, and that walk ends once stopped says so:
+// nothing is read then.
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr,
+                         const std::function<bool()>& stopped = {});
 
 // Frame (counted from 0) of the reader's file at its own size, turned as the
 // reader turns it, where Qt's reader would get it wrong (a TIFF in separate
