@@ -28,22 +28,6 @@
 #include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
 
-namespace {
-
-// The image after the first: Qt's GIF and VovU readers refuse to jump and
-// step on every read, others (TIFF) only move when told to. A page Qt's
-// reader gets wrong is read by the streaming readers.
-QImage readFrame(QImageReader& reader, int index, const std::function<bool()>& stopped)
-{
-    QImage page = readMisreadFrame(reader, index, stopped);
-    if (!page.isNull() || stopped())
-        return page;
-    reader.jumpToImage(index);
-    return reader.read();
-}
-
-} // namespace
-
 // What the threads of one batch share.
 struct IQConvertThread::Batch
 {
@@ -231,7 +215,7 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
         // it shares, or that canvas is copied.
         QImage image = k == 1 ? std::exchange(source.first, QImage())
             : source.ownFrames      ? source.webpFrames.readNext()
-                                    : readFrame(source.reader, k - 1, stopCheck());
+                                    : readFrameOf(source.reader, k - 1, stopCheck());
         if (stopped())
             return false;
         // An unreadable page is left out; the others are still written.
@@ -317,7 +301,7 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
         const QImage read
-            = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame, stopCheck());
+            = source.ownFrames ? source.webpFrames.readNext() : readFrameOf(source.reader, frame, stopCheck());
         if (stopped())
             break;
         // An unreadable frame is left out, in a GIF as in VovU, and the file
