@@ -10,6 +10,10 @@
 //                                         generator, within its bound and just past it
 //   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
 //                                         a GIF or a VovU by FILE's suffix
+//   hostilefiles make-carriers DIR        writes the same payloads in other carriers: texts in a
+//                                         PNG inside an ICO and an ICNS, picture data past the
+//                                         last row, scans behind a stray byte, texts with wrong
+//                                         sums, crowds of 8 PNGs and JPEGs, a 30 MB profile
 //   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
 //                                         with wrong checksums, profiles, picture data far past
 //                                         the rows, camera data, JPEGs of many scans or a huge size
@@ -46,6 +50,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QtEndian>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -314,6 +321,7 @@ std::vector<unsigned char> shortProfileStream(qint64 zeros)
     return stream;
 }
 
+using hostile::jpegMarker;
 using hostile::manyScansJpeg;
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -521,6 +529,196 @@ int makeComposed(const QString& dir)
                 ok = writeBytes(dir + "/" + name, made.bytes) && ok;
                 out << name << ": " << made.bytes.size() << " bytes\n";
             }
+    return ok ? 0 : 1;
+}
+
+// A PNG chunk in memory.
+QByteArray pngChunk(const char* type, const QByteArray& body)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(quint32(body.size()), bytes.data());
+    bytes += QByteArray(type, 4) + body;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()));
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(crc), sum.data());
+    return bytes + sum;
+}
+
+// A zlib stream of rows followed by zeros zero bytes, made in no time
+// however many: after a full flush deflate packs each equal piece the same.
+QByteArray rowsThenZeros(const QByteArray& rows, qint64 zeros)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray buffer(8 << 20, Qt::Uninitialized);
+    const auto pack = [&](const QByteArray& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        QByteArray packed;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            packed += buffer.left(buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+        return packed;
+    };
+    QByteArray stream("\x78\xda", 2);
+    stream += pack(rows, Z_FULL_FLUSH);
+    const qint64 piece = 64 << 20;
+    const QByteArray whole = zeros >= piece ? pack(QByteArray(piece, 0), Z_FULL_FLUSH) : QByteArray();
+    for (qint64 n = 0; n < zeros / piece; ++n)
+        stream += whole;
+    stream += pack(QByteArray(zeros % piece, 0), Z_FINISH);
+    deflateEnd(&z);
+    // Adler-32 of zeros: the first sum stays, the second grows by it each byte.
+    const uLong rowsSum = adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), uInt(rows.size()));
+    const uLong zerosSum = (uLong((zeros % 65521)) << 16) | 1u;
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(adler32_combine64(rowsSum, zerosSum, zeros)), sum.data());
+    return stream + sum;
+}
+
+// A side x side PNG, grey or (palette) of four colours, with the chunks
+// given before its picture data and after them, and tail zero bytes after
+// its last row in the same stream, in chunks of 1 MB.
+QByteArray carrierPng(int side, bool palette, const QList<QByteArray>& before, const QList<QByteArray>& after,
+                      qint64 tail = 0)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8;
+    header[9] = palette ? 3 : 0;
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header);
+    if (palette)
+        bytes += pngChunk("PLTE", QByteArray("\xc8\x1e\x1e\x1e\xc8\x1e\x1e\x1e\xc8\xff\xff\xff", 12));
+    for (const QByteArray& chunk : before)
+        bytes += chunk;
+    QByteArray rows;
+    for (int y = 0; y < side; ++y) {
+        rows += char(0);
+        for (int x = 0; x < side; ++x)
+            rows += char(palette ? (x / 4 + y / 4) % 4 : (x * 13 + y * 7) & 0xff);
+    }
+    const QByteArray stream = rowsThenZeros(rows, tail);
+    for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
+        bytes += pngChunk("IDAT", stream.mid(at, 1 << 20));
+    for (const QByteArray& chunk : after)
+        bytes += chunk;
+    return bytes + pngChunk("IEND", QByteArray());
+}
+
+// An ICO of one entry holding the PNG.
+QByteArray icoOf(const QByteArray& png, int side)
+{
+    QByteArray bytes("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, 0);
+    entry[0] = char(side >= 256 ? 0 : side);
+    entry[1] = char(side >= 256 ? 0 : side);
+    qToLittleEndian(quint16(1), entry.data() + 4);
+    qToLittleEndian(quint16(32), entry.data() + 6);
+    qToLittleEndian(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian(quint32(22), entry.data() + 12);
+    return bytes + entry + png;
+}
+
+// An ICNS of one 256 x 256 PNG entry.
+QByteArray icnsOf(const QByteArray& png)
+{
+    QByteArray entry("ic08", 4);
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(png.size() + 8), length.data());
+    entry += length + png;
+    qToBigEndian(quint32(entry.size() + 8), length.data());
+    return QByteArray("icns", 4) + length + entry;
+}
+
+// A WebP of 64 x 64 carrying an ICC profile of about bytes: sRGB's own,
+// padded past its tags.
+QByteArray webpWithProfile(qint64 bytes)
+{
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    profile += QByteArray(bytes - profile.size(), 0);
+    qToBigEndian(quint32(profile.size()), profile.data());
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = i % 4 == 3 ? 255 : uint8_t(i * 3);
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeRGBA(rgba.data(), 64, 64, 64 * 4, 90, &encoded);
+    WebPData image{encoded, size};
+    WebPData icc{reinterpret_cast<const uint8_t*>(profile.constData()), size_t(profile.size())};
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetImage(mux, &image, 1);
+    WebPMuxSetChunk(mux, "ICCP", &icc, 1);
+    WebPData assembled{};
+    WebPMuxAssemble(mux, &assembled);
+    const QByteArray file(reinterpret_cast<const char*>(assembled.bytes), qsizetype(assembled.size));
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    WebPFree(encoded);
+    return file;
+}
+
+// A JPEG of 64 x 64 with count comments of 64 KB each after its start.
+QByteArray jpegWithComments(int count)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 140, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "jpeg"))
+        return QByteArray();
+    QByteArray comment(65533, Qt::Uninitialized);
+    for (qsizetype i = 0; i < comment.size(); ++i)
+        comment[i] = char('a' + (i * 7 + i / 26) % 26);
+    QByteArray comments;
+    for (int i = 0; i < count; ++i)
+        comments += jpegMarker(0xfe, comment);
+    return bytes.left(2) + comments + bytes.mid(2);
+}
+
+QByteArray asBytes(const std::vector<unsigned char>& b)
+{
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+// The same payloads in other carriers and arrangements, each in a folder of
+// its own for the batch: texts in a PNG inside an ICO and an ICNS, a tail
+// past the last row of a PNG inside an ICO and of a palette PNG, scans
+// behind a stray byte, texts with wrong sums, crowds of 8, a large profile.
+int makeCarriers(const QString& dir)
+{
+    const QByteArray text = pngChunk("zTXt", asBytes(textBody("zTXt", deflatedText(7900 * 1000))));
+    QByteArray damagedStream = asBytes(deflatedText(7900 * 1000));
+    damagedStream[damagedStream.size() - 1] = char(damagedStream.at(damagedStream.size() - 1) ^ 0x5a);
+    const QByteArray damaged = pngChunk("zTXt", asBytes(textBody("zTXt", std::vector<unsigned char>(
+                                                                               damagedStream.begin(), damagedStream.end()))));
+    const qint64 tail = qint64(8) * 1024 * 1024 * 1024;
+    const QList<QPair<QString, QByteArray>> files = {
+        {"icns-texts/texts.icns", icnsOf(carrierPng(256, false, QList<QByteArray>(100, text), {}))},
+        {"ico-texts/texts.ico", icoOf(carrierPng(16, false, QList<QByteArray>(100, text), {}), 16)},
+        {"ico-tail/tail.ico", icoOf(carrierPng(16, false, {}, {}, tail), 16)},
+        {"stray/stray.jpg", QByteArray("\xff\xd8\x00", 3) + manyScansJpeg(8000, 3000, 4).mid(2)},
+        {"damaged/damaged.png", carrierPng(16, false, {}, QList<QByteArray>(1200, damaged))},
+        {"palette-tail/tail.png", carrierPng(16, true, {}, {}, tail)},
+        {"profile/profile.webp", webpWithProfile(30 * 1000 * 1000)},
+    };
+    bool ok = true;
+    for (const auto& [name, bytes] : files) {
+        ok = ok && QDir().mkpath(QFileInfo(dir + "/" + name).path()) && writeBytes(dir + "/" + name, bytes);
+        out << name << ": " << bytes.size() << " bytes\n";
+    }
+    QDir().mkpath(dir + "/crowd-png");
+    QDir().mkpath(dir + "/crowd-jpeg");
+    const QByteArray texts = carrierPng(16, false, QList<QByteArray>(7, text), {});
+    const QByteArray comments = jpegWithComments(300);
+    for (int i = 0; i < 8; ++i) {
+        ok = ok && writeBytes(dir + QString("/crowd-png/%1.png").arg(i), texts)
+            && writeBytes(dir + QString("/crowd-jpeg/%1.jpg").arg(i), comments);
+    }
+    out << "crowd-png: 8 x " << texts.size() << " bytes\ncrowd-jpeg: 8 x " << comments.size() << " bytes\n";
     return ok ? 0 : 1;
 }
 
@@ -1004,6 +1202,8 @@ int main(int argc, char** argv)
         result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
     else if (command == "make-weighing")
         result = makeWeighing(target);
+    else if (command == "make-carriers")
+        result = makeCarriers(target);
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
@@ -1032,7 +1232,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");
