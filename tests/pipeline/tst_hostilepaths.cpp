@@ -317,32 +317,39 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
     }
 
-    // Eight files just within the bound on texts, comments or segments,
-    // converted at once: what each reader holds besides the pixels counts
-    // in the batch's plan, so the batch stays within its 400 MB.
+    // Files just within the bound on texts, profiles, comments or
+    // segments converted at once, two different ones or eight copies: what
+    // each reader holds besides the pixels counts in the batch's plan, so
+    // the batch stays within its 400 MB.
     void crowdsWithinTheBatchBound_data()
     {
-        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QStringList>("payloads");
         QTest::addColumn<QString>("carrier");
+        QTest::addColumn<int>("copies");
         for (const char* payload : {"texts", "profiles", "comments", "segments"})
-            QTest::addRow("%s-within/plain/batch of 8", payload) << payload << "plain";
-        QTest::addRow("texts-within/adler/batch of 8") << "texts" << "adler";
+            QTest::addRow("%s-within/plain/batch of 8", payload) << QStringList{payload} << "plain" << 8;
+        QTest::addRow("texts-within/adler/batch of 8") << QStringList{"texts"} << "adler" << 8;
+        QTest::addRow("texts-within and comments-within/plain/batch of 2")
+            << QStringList{"texts", "comments"} << "plain" << 1;
     }
 
     void crowdsWithinTheBatchBound()
     {
-        QFETCH(QString, payload);
+        QFETCH(QStringList, payloads);
         QFETCH(QString, carrier);
-        Composed made;
-        const QString file = fileFor(payload, false, carrier, &made);
-        QVERIFY(!file.isEmpty());
+        QFETCH(int, copies);
         // Copies by other names: links, since the files are large.
         QTemporaryDir crowd;
-        QStringList copies;
-        for (int i = 0; i < 8; ++i) {
-            const QString copy = crowd.filePath(QString("copy%1.%2").arg(i).arg(made.suffix));
-            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
-            copies.append(copy);
+        QStringList files;
+        for (const QString& payload : payloads) {
+            Composed made;
+            const QString file = fileFor(payload, false, carrier, &made);
+            QVERIFY(!file.isEmpty());
+            for (int i = 0; i < copies; ++i) {
+                const QString copy = crowd.filePath(QString("copy%1.%2").arg(files.size()).arg(made.suffix));
+                QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
+                files.append(copy);
+            }
         }
         QTemporaryDir output;
         IQBatchOptions* options = IQBatchOptions::instance();
@@ -350,7 +357,7 @@ private slots:
         options->outputFolder = output.path();
         options->format = int(IQOutputFormat::Jpg);
         IQConvertSettings settings;
-        IQConvertThread worker(copies, &settings, options);
+        IQConvertThread worker(files, &settings, options);
         // As on a machine of eight cores, whatever this one has.
         worker.setLaneCount(8);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
@@ -361,7 +368,10 @@ private slots:
         const qint64 peak = MemoryPeak::ofProcess();
         qInfo("peak %lld MB", peak >> 20);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed[0][2].toString()));
-        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size());
+        const QString fault = knownFault(QTest::currentDataTag());
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Abort);
         QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -386,15 +396,18 @@ private slots:
         const Outcome many = measured(path, more, moreOutput.path());
         qInfo("1 000 pages: %lld read calls, %lld ms; 4 000 pages: %lld read calls, %lld ms", few.readCalls,
               few.cpuMs, many.readCalls, many.cpuMs);
-        QVERIFY2(many.readCalls <= 6 * qMax<qint64>(few.readCalls, 1),
-                 qPrintable(QString("%1 read calls for 4 000 pages, %2 for 1 000")
-                                .arg(many.readCalls)
-                                .arg(few.readCalls)));
+        QString problem;
+        if (many.readCalls > 6 * qMax<qint64>(few.readCalls, 1))
+            problem = QString("%1 read calls for 4 000 pages, %2 for 1 000").arg(many.readCalls).arg(few.readCalls);
         // Processor time only once it is large enough to tell.
-        if (many.cpuMs > 200)
-            QVERIFY2(many.cpuMs <= 6 * few.cpuMs,
-                     qPrintable(QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs)));
-        QVERIFY2(many.cpuMs <= kMostCpuMs, qPrintable(describe(many)));
+        else if (many.cpuMs > 200 && many.cpuMs > 6 * few.cpuMs)
+            problem = QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs);
+        else if (many.cpuMs > kMostCpuMs)
+            problem = describe(many);
+        const QString fault = knownFault(QTest::currentDataTag());
+        if (!fault.isEmpty())
+            QEXPECT_FAIL("", qPrintable(fault), Abort);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
 private:

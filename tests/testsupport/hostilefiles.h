@@ -634,7 +634,8 @@ inline Composed compose(const QString& payload, bool past, const QString& carrie
         // Past the reading limit of 2048 MB, its picture data a few rows;
         // within, a whole picture of a megapixel.
         made.thumbnailBounded = past;
-        const int side = past ? 26000 : 1024;
+        // 26 000 x 26 000 in colour; a grey TIFF page needs 60 000.
+        const int side = !past ? 1024 : carrier == "tiff" ? 60000 : 26000;
         if (carrier == "stray") {
             made.bytes = behindStrayBytes(past ? declaringJpeg(plainJpeg(64), 65500)
                                                         : plainJpeg(side));
