@@ -45,9 +45,10 @@ public:
     // measured at about 5.3: libpng's copy, Qt's string of two bytes a
     // character, its simplified copy and the description it adds it to.
     static constexpr int kTextCopies = 6;
-    // The same for a JPEG's comments and application segments, measured at
-    // about 7.9 with Qt's reader: libjpeg's copy, the text twice over in
-    // Qt's strings, its simplified copy and the description grown from them.
+    // The same for a JPEG's comments, measured at about 7.7 in the batch:
+    // the header Qt's reader keeps for the plan (libjpeg's copy and the
+    // description grown from the comments), our reader's copies, the
+    // picture's texts and what the JPEG writer makes of them.
     static constexpr int kCommentCopies = 9;
     // Texts, profiles and camera data unpacked together: a real picture
     // carries a few kilobytes of them, a large colour profile a megabyte.
