@@ -98,6 +98,8 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
         const bool ok = writer.save(image, path);
         if (!ok)
             writeFailure = writer.errorString();
+        else if (!writer.leftOut().isEmpty())
+            leftOut = writer.leftOut();
         return ok;
     }
     }
@@ -370,5 +372,7 @@ void IQExportThread::run()
         emit saveFailed(writeFailure);
     if (ok && missingFrames > 0)
         emit savedDamaged(IQConvertThread::framesLeftOutText(missingFrames, frameTotal));
+    else if (ok && !leftOut.isEmpty())
+        emit savedDamaged(leftOut);
     emit saveFinished(imageFile, path, ok);
 }

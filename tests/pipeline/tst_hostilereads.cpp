@@ -172,6 +172,71 @@ QByteArray withDataPastTheRows(const QByteArray& png, qint64 extra, bool cut)
         + pngchunks::chunk("IEND", QByteArray());
 }
 
+
+// An ICO of one 16 x 16 entry holding png.
+QByteArray icoOf(const QByteArray& png)
+{
+    QByteArray bytes("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, 0);
+    entry[0] = 16;
+    entry[1] = 16;
+    qToLittleEndian(quint16(1), entry.data() + 4);
+    qToLittleEndian(quint16(32), entry.data() + 6);
+    qToLittleEndian(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian(quint32(22), entry.data() + 12);
+    return bytes + entry + png;
+}
+
+// An ICNS of a small bitmap entry, then one holding png.
+QByteArray icnsOf(const QByteArray& png)
+{
+    const auto entry = [](const QByteArray& kind, const QByteArray& body) {
+        QByteArray length(4, 0);
+        qToBigEndian(quint32(body.size() + 8), length.data());
+        return kind + length + body;
+    };
+    const QByteArray entries = entry("is32", QByteArray(16 * 16 * 3, char(0x40))) + entry("ic07", png);
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(entries.size() + 8), length.data());
+    return "icns" + length + entries;
+}
+
+// A PNG of picture saved by Qt, its picture data running on for extra
+// zero bytes past the last row.
+QByteArray pastTheRows(const QImage& picture, qint64 extra)
+{
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "png"))
+        return QByteArray();
+    return withDataPastTheRows(plain, extra, false);
+}
+
+// A 16 x 16 picture of four colours, which Qt writes as a palette PNG.
+QImage paletteImage()
+{
+    QImage picture(16, 16, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(250, 250, 250)});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, uint((x / 4 + y / 4) % 4));
+    return picture;
+}
+
+// A JPEG of 64 x 64 with count comments of 64 KB after its start.
+QByteArray jpegWithComments(int count)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !fixtures::stripes(QSize(64, 64)).save(&buffer, "jpeg"))
+        return QByteArray();
+    const QByteArray comment = marker(0xfe, letters(65533));
+    QByteArray comments;
+    for (int i = 0; i < count; ++i)
+        comments += comment;
+    return bytes.left(2) + comments + bytes.mid(2);
+}
+
 } // namespace
 
 class TestHostileReads : public QObject
@@ -435,6 +500,144 @@ private slots:
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
         const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // The payloads the weighing counts in a plain PNG or JPEG are counted
+    // wherever a reader takes them from: a PNG inside an ICO or an ICNS is
+    // weighed as the file it is, picture data past the last row count where
+    // Qt's reader unpacks them to their end (palette PNGs, every PNG inside
+    // an icon), a damaged text counts what it unpacks before the damage, and
+    // a JPEG counts from its first two bytes on, stray bytes after them
+    // skipped as libjpeg skips them. Refused before any reader, thumbnails
+    // included; what stays within is read as before.
+    void everyCarrierIsWeighed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("reason");
+        using Chunks = QList<QPair<QByteArray, QByteArray>>;
+        const QString metadata = "more than 64 MB of texts";
+        const QString pictureData = "far more picture data than its size needs";
+        const QByteArray stream = deflatedLetters(7900 * 1000);
+        const QByteArray text = QByteArray("note\0\0", 6) + stream;
+        QByteArray broken = stream;
+        broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 0x5a); // its Adler-32
+        const QByteArray nine = pngWithChunkList(Chunks(9, {"zTXt", text}), {});
+        const QByteArray eight = pngWithChunkList(Chunks(8, {"zTXt", text}), {});
+        const QImage grey = fixtures::stripes(QSize(16, 16)).convertToFormat(QImage::Format_Grayscale8);
+        const qint64 far = qint64(64) * 1024 * 1024;
+        QTest::newRow("PNG of 9 texts inside an ICO") << icoOf(nine) << "ico" << metadata;
+        QTest::newRow("PNG of 9 texts inside an ICNS") << icnsOf(nine) << "icns" << metadata;
+        QTest::newRow("PNG of 8 texts inside an ICO, within") << icoOf(eight) << "ico" << QString();
+        QTest::newRow("PNG inside an ICO, 64 MB past its last row")
+            << icoOf(pastTheRows(grey, far)) << "ico" << pictureData;
+        QTest::newRow("PNG inside an ICNS, 64 MB past its last row")
+            << icnsOf(pastTheRows(grey, far)) << "icns" << pictureData;
+        QTest::newRow("palette PNG, 64 MB past its last row") << pastTheRows(paletteImage(), far) << "png"
+                                                              << pictureData;
+        QTest::newRow("palette PNG, 1 MB past its last row, within")
+            << pastTheRows(paletteImage(), 1024 * 1024) << "png" << QString();
+        // Our reader stops at the last row: nothing to refuse.
+        QTest::newRow("grey PNG, 64 MB past its last row") << pastTheRows(grey, far) << "png" << QString();
+        QTest::newRow("9 texts with wrong Adler-32 sums after the picture data")
+            << pngWithChunkList({}, Chunks(9, {"zTXt", QByteArray("note\0\0", 6) + broken})) << "png" << metadata;
+        QTest::newRow("8 texts with wrong Adler-32 sums, within")
+            << pngWithChunkList({}, Chunks(8, {"zTXt", QByteArray("note\0\0", 6) + broken})) << "png" << QString();
+        QTest::newRow("CMYK JPEG of 600 scans behind a stray byte")
+            << QByteArray("\xff\xd8\x00", 3) + manyScansJpeg(64, 600, 4).mid(2) << "jpg" << "more than 500 scans";
+        QTest::newRow("CMYK JPEG of 500 scans behind stray bytes, within")
+            << QByteArray("\xff\xd8\x00\x00", 4) + manyScansJpeg(64, 500, 4).mid(2) << "jpg" << QString();
+    }
+
+    void everyCarrierIsWeighed()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hostile." + suffix);
+        QVERIFY(!bytes.isEmpty() && fixtures::writeBytes(path, bytes));
+        QVERIFY(QFileInfo(path).size() < 2 * 1024 * 1024);
+
+        QString refusal;
+        QCOMPARE(IQFileCost::mayRead(path, &refusal), reason.isEmpty());
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        if (!reason.isEmpty())
+            QVERIFY(IQImageThumbThread::read(path, QSize(128, 128), nullptr).isNull());
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Texts and comments a reader holds with the picture are in the batch's
+    // plan: eight files, each of texts within the bound, are not read eight
+    // at once past the batch's memory.
+    void crowdsStayWithinTheBatchMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        const QByteArray text = QByteArray("note\0\0", 6) + deflatedLetters(7900 * 1000);
+        QTest::newRow("8 PNGs of 55 MB of texts")
+            << pngWithChunkList(QList<QPair<QByteArray, QByteArray>>(7, {"zTXt", text}), {}) << "png";
+        QTest::newRow("8 JPEGs of 9.8 MB of comments") << jpegWithComments(150) << "jpg";
+    }
+
+    void crowdsStayWithinTheBatchMemory()
+    {
+#ifdef IQ_TEST_HEAP_HOOKS
+        QSKIP("What Qt's readers hold is measured with glibc's allocator: under AddressSanitizer every realloc "
+              "copies.");
+#endif
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QTemporaryDir source;
+        QTemporaryDir output;
+        QStringList paths;
+        for (int i = 0; i < 8; ++i) {
+            paths << source.filePath(QString("%1.%2").arg(i).arg(suffix));
+            QVERIFY(fixtures::writeBytes(paths.last(), bytes));
+        }
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 0;
+        IQConvertSettings settings;
+        IQConvertThread worker(paths, &settings, options);
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // The weighing counts comments as often as Qt's reader holds them at once.
+    void commentsAreCountedAsQtHoldsThem()
+    {
+#ifdef IQ_TEST_HEAP_HOOKS
+        QSKIP("The cost is measured with glibc's allocator: under AddressSanitizer every realloc copies, so the "
+              "heap holds more than Qt's reader does in the program.");
+#endif
+        constexpr int kComments = 150;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("comments.jpg");
+        QVERIFY(fixtures::writeBytes(path, jpegWithComments(kComments)));
+        const qint64 bytes = qint64(kComments) * 65533;
+        // The picture's own small segment counts too.
+        const qint64 held = IQFileCost::weigh(path).heldBytes;
+        QVERIFY2(held >= bytes * IQFileCost::kCommentCopies && held < bytes * IQFileCost::kCommentCopies + 4096,
+                 qPrintable(QString::number(held)));
+
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        const QImage image = QImageReader(path).read();
+        const qint64 growth = memory.grown();
+        QVERIFY(!image.isNull());
+        qInfo("Qt's reader held %.2f bytes a comment byte", double(growth) / double(bytes));
+        QVERIFY2(growth <= IQFileCost::kCommentCopies * bytes,
+                 qPrintable(QString("%1 MB for %2 MB of comments").arg(growth >> 20).arg(bytes >> 20)));
     }
 
     // Our reader unpacks texts itself, far faster than libpng: each text,
