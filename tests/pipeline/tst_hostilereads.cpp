@@ -230,7 +230,7 @@ QByteArray jpegWithComments(int count)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !fixtures::stripes(QSize(64, 64)).save(&buffer, "jpeg"))
         return QByteArray();
-    const QByteArray comment = marker(0xfe, letters(65533));
+    const QByteArray comment = hostile::jpegMarker(0xfe, letters(65533));
     QByteArray comments;
     for (int i = 0; i < count; ++i)
         comments += comment;
