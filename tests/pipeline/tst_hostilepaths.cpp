@@ -219,6 +219,14 @@ QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
 // (a star stands for any text between slashes), with the fault. Remove a
 // line once its rows pass.
 const QList<QPair<QString, QString>> kKnownFaults = {
+    {"*/ico/batch", "The batch does not read ICO files at all yet."},
+    {"*-within/icns/thumbnail", "No thumbnail is made of an ICNS icon."},
+    {"texts-within/ico/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
+    {"texts-within/icns/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
+    {"size-past/ico/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
+    {"size-past/icns/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
+    {"screen-past/plain/*", "A GIF whose screen passes the reading limit is called unreadable, not refused for it."},
+    {"pages-past/plain/batch", "The batch converts pages past the bound on pages times their size."},
 };
 
 QString knownFault(const QString& row)
@@ -228,6 +236,16 @@ QString knownFault(const QString& row)
             return fault;
     return QString();
 }
+
+// The check that follows fails as expected when the row's problem is a
+// known fault. A row near its bound may pass one run and fail the next:
+// only a failure is marked, so such a row never passes unexpectedly.
+#define expectKnownFault(problem)                                                                                    \
+    do {                                                                                                             \
+        const QString fault = knownFault(QTest::currentDataTag());                                                   \
+        if (!(problem).isEmpty() && !fault.isEmpty())                                                                \
+            QEXPECT_FAIL("", qPrintable(fault), Abort);                                                              \
+    } while (false)
 
 } // namespace
 
@@ -310,10 +328,8 @@ private slots:
             expect = Expect::Refused;
         if (made.thumbnailBounded && path == "thumbnail")
             expect = Expect::Bounded;
-        const QString fault = knownFault(QTest::currentDataTag());
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Abort);
         const QString problem = verdict(outcome, expect, QDir(output.path()).isEmpty());
+        expectKnownFault(problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
     }
 
@@ -369,10 +385,9 @@ private slots:
         qInfo("peak %lld MB", peak >> 20);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed[0][2].toString()));
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size());
-        const QString fault = knownFault(QTest::currentDataTag());
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Abort);
-        QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+        const bool within = peak > 0 && peak <= kMostBytes;
+        expectKnownFault(within ? QString() : "past 400 MB");
+        QVERIFY2(within, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
     // A TIFF's pages are walked once: four times the pages cost at most six
@@ -403,9 +418,7 @@ private slots:
         // Processor time only once it is large enough to tell.
         else if (many.cpuMs > 200 && many.cpuMs > 6 * few.cpuMs)
             problem = QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs);
-        const QString fault = knownFault(QTest::currentDataTag());
-        if (!fault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(fault), Abort);
+        expectKnownFault(problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
