@@ -43,7 +43,11 @@
 //   hostilefiles forecast FORMAT SHOT FILE...  the batch dialog over the files, to FORMAT (JPG,
 //                                         WEBP, ...); how long setFiles held the GUI thread, when
 //                                         the forecast was whole, the worst input lag and each row;
-//                                         SHOT (or -) a picture of the dialog once it is whole
+//                                         SHOT (or -) a picture of the dialog once it is whole;
+//                                         SWITCH=ms in the environment changes the format that often
+//                                         while the forecast runs (reads slowed: see slowreads.c);
+//                                         STYLE=1 puts the program's style sheet on, whose images
+//                                         the GUI thread reads through Qt's image readers
 //   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
 //   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
@@ -911,6 +915,11 @@ int grid(const QString& file, int seconds)
 
 int forecast(const QString& format, const QString& shot, const QStringList& files)
 {
+    if (qEnvironmentVariableIntValue("STYLE") > 0) {
+        QFile sheet(QStringLiteral(":/qss/psblack.css"));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
     IQConvertSettings settings;
     IQBatchDialog dialog(&settings, IQBatchOptions::instance());
     dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"))->setCurrentText(format);
@@ -921,6 +930,15 @@ int forecast(const QString& format, const QString& shot, const QStringList& file
     clock.start();
     dialog.setFiles(files);
     out << "setFiles returned after " << clock.elapsed() << " ms\n";
+    // The user picks other formats while the rows come.
+    auto* formats = dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"));
+    QTimer switching;
+    QObject::connect(&switching, &QTimer::timeout, [&] {
+        if (dialog.isForecasting())
+            formats->setCurrentIndex((formats->currentIndex() + 1) % formats->count());
+    });
+    if (qEnvironmentVariableIntValue("SWITCH") > 0)
+        switching.start(qEnvironmentVariableIntValue("SWITCH"));
     // A plain event loop, as the dialog's own exec() runs.
     QEventLoop loop;
     QObject::connect(&dialog, &IQBatchDialog::forecastShown, &loop, &QEventLoop::quit);
