@@ -6,8 +6,14 @@
 //
 //   hostilefiles make DIR                 writes huge.png, canvas.webp, canvas7.webp, canvas8.webp, frames.gif
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
+//   hostilefiles make-composed DIR        writes every payload in every carrier of the tests'
+//                                         generator, within its bound and just past it
 //   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
 //                                         a GIF or a VovU by FILE's suffix
+//   hostilefiles make-carriers DIR        writes the same payloads in other carriers: texts in a
+//                                         PNG inside an ICO and an ICNS, picture data past the
+//                                         last row, scans behind a stray byte, texts with wrong
+//                                         sums, crowds of 8 PNGs and JPEGs, a 30 MB profile
 //   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
 //                                         with wrong checksums, profiles, picture data far past
 //                                         the rows, camera data, JPEGs of many scans or a huge size
@@ -37,13 +43,20 @@
 //   hostilefiles forecast FORMAT SHOT FILE...  the batch dialog over the files, to FORMAT (JPG,
 //                                         WEBP, ...); how long setFiles held the GUI thread, when
 //                                         the forecast was whole, the worst input lag and each row;
-//                                         SHOT (or -) a picture of the dialog once it is whole
+//                                         SHOT (or -) a picture of the dialog once it is whole;
+//                                         SWITCH=ms in the environment changes the format that often
+//                                         while the forecast runs (reads slowed: see slowreads.c);
+//                                         STYLE=1 puts the program's style sheet on, whose images
+//                                         the GUI thread reads through Qt's image readers
 //   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
 //   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QtEndian>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -92,6 +105,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qstdmovie.h"
+#include "tests/testsupport/hostilefiles.h"
 #include "widgets/qcanvasmessage.h"
 
 namespace {
@@ -311,69 +325,8 @@ std::vector<unsigned char> shortProfileStream(qint64 zeros)
     return stream;
 }
 
-QByteArray jpegMarker(quint8 code, const QByteArray& body)
-{
-    QByteArray bytes(4, 0);
-    bytes[0] = char(0xff);
-    bytes[1] = char(code);
-    bytes[2] = char((body.size() + 2) >> 8);
-    bytes[3] = char((body.size() + 2) & 0xff);
-    return bytes + body;
-}
-
-// A progressive JPEG of side x side and components (1 grey, 4 CMYK) made
-// only of near-empty scans: each skips every block of a component in runs
-// of end-of-band codes, a few bytes, yet a decoder passes over each block
-// once per scan.
-QByteArray manyScansJpeg(int side, int scans, int components)
-{
-    QByteArray bytes("\xff\xd8", 2);
-    if (components == 4) // Adobe, no transform: CMYK
-        bytes += jpegMarker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
-    bytes += jpegMarker(0xdb, QByteArray(1, 0) + QByteArray(64, 1));
-    QByteArray frame;
-    frame += char(8);
-    frame += char(side >> 8);
-    frame += char(side & 0xff);
-    frame += char(side >> 8);
-    frame += char(side & 0xff);
-    frame += char(components);
-    for (int c = 1; c <= components; ++c)
-        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
-    bytes += jpegMarker(0xc2, frame);
-    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
-    QByteArray table(17, 0);
-    table[0] = 0x10;
-    table[1] = 1;
-    bytes += jpegMarker(0xc4, table + QByteArray(1, char(0xe0)));
-    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
-    QByteArray bits;
-    quint32 pending = 0;
-    int count = 0;
-    const auto put = [&](quint32 value, int n) {
-        for (int b = n - 1; b >= 0; --b) {
-            pending = (pending << 1) | ((value >> b) & 1u);
-            if (++count == 8) {
-                bits += char(pending);
-                if (pending == 0xff)
-                    bits += char(0);
-                pending = 0;
-                count = 0;
-            }
-        }
-    };
-    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
-        put(0, 1);
-        put(0x3fff, 14);
-    }
-    while (count != 0)
-        put(1, 1);
-    for (int i = 0; i < scans; ++i) {
-        const char component = char(1 + i % components);
-        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits;
-    }
-    return bytes + QByteArray("\xff\xd9", 2);
-}
+using hostile::jpegMarker;
+using hostile::manyScansJpeg;
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -562,6 +515,214 @@ int makeWeighing(const QString& dir)
                              "scans-32.jpg", "cmykscans-499.jpg", "cmykscans-32.jpg", "huge-65500.jpg",
                              "huge-65500-baseline.jpg"})
         out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
+// Every arrangement of the tests' generator, within its bound and just
+// past it, named payload-level-carrier.
+int makeComposed(const QString& dir)
+{
+    bool ok = true;
+    for (const auto& [payload, carriers] : hostile::arrangements())
+        for (const bool past : {false, true})
+            for (const QString& carrier : carriers) {
+                const hostile::Composed made = hostile::compose(payload, past, carrier);
+                const QString name = QString("%1-%2-%3.%4")
+                                         .arg(QString(payload).replace(' ', '-'), past ? "past" : "within", carrier,
+                                              made.suffix);
+                ok = writeBytes(dir + "/" + name, made.bytes) && ok;
+                out << name << ": " << made.bytes.size() << " bytes\n";
+            }
+    return ok ? 0 : 1;
+}
+
+// A PNG chunk in memory.
+QByteArray pngChunk(const char* type, const QByteArray& body)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(quint32(body.size()), bytes.data());
+    bytes += QByteArray(type, 4) + body;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()));
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(crc), sum.data());
+    return bytes + sum;
+}
+
+// A zlib stream of rows followed by zeros zero bytes, made in no time
+// however many: after a full flush deflate packs each equal piece the same.
+QByteArray rowsThenZeros(const QByteArray& rows, qint64 zeros)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    QByteArray buffer(8 << 20, Qt::Uninitialized);
+    const auto pack = [&](const QByteArray& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        QByteArray packed;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            packed += buffer.left(buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+        return packed;
+    };
+    QByteArray stream("\x78\xda", 2);
+    stream += pack(rows, Z_FULL_FLUSH);
+    const qint64 piece = 64 << 20;
+    const QByteArray whole = zeros >= piece ? pack(QByteArray(piece, 0), Z_FULL_FLUSH) : QByteArray();
+    for (qint64 n = 0; n < zeros / piece; ++n)
+        stream += whole;
+    stream += pack(QByteArray(zeros % piece, 0), Z_FINISH);
+    deflateEnd(&z);
+    // Adler-32 of zeros: the first sum stays, the second grows by it each byte.
+    const uLong rowsSum = adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), uInt(rows.size()));
+    const uLong zerosSum = (uLong((zeros % 65521)) << 16) | 1u;
+    QByteArray sum(4, 0);
+    qToBigEndian(quint32(adler32_combine64(rowsSum, zerosSum, zeros)), sum.data());
+    return stream + sum;
+}
+
+// A side x side PNG, grey or (palette) of four colours, with the chunks
+// given before its picture data and after them, and tail zero bytes after
+// its last row in the same stream, in chunks of 1 MB.
+QByteArray carrierPng(int side, bool palette, const QList<QByteArray>& before, const QList<QByteArray>& after,
+                      qint64 tail = 0)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(side), header.data());
+    qToBigEndian(quint32(side), header.data() + 4);
+    header[8] = 8;
+    header[9] = palette ? 3 : 0;
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header);
+    if (palette)
+        bytes += pngChunk("PLTE", QByteArray("\xc8\x1e\x1e\x1e\xc8\x1e\x1e\x1e\xc8\xff\xff\xff", 12));
+    for (const QByteArray& chunk : before)
+        bytes += chunk;
+    QByteArray rows;
+    for (int y = 0; y < side; ++y) {
+        rows += char(0);
+        for (int x = 0; x < side; ++x)
+            rows += char(palette ? (x / 4 + y / 4) % 4 : (x * 13 + y * 7) & 0xff);
+    }
+    const QByteArray stream = rowsThenZeros(rows, tail);
+    for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
+        bytes += pngChunk("IDAT", stream.mid(at, 1 << 20));
+    for (const QByteArray& chunk : after)
+        bytes += chunk;
+    return bytes + pngChunk("IEND", QByteArray());
+}
+
+// An ICO of one entry holding the PNG.
+QByteArray icoOf(const QByteArray& png, int side)
+{
+    QByteArray bytes("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, 0);
+    entry[0] = char(side >= 256 ? 0 : side);
+    entry[1] = char(side >= 256 ? 0 : side);
+    qToLittleEndian(quint16(1), entry.data() + 4);
+    qToLittleEndian(quint16(32), entry.data() + 6);
+    qToLittleEndian(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian(quint32(22), entry.data() + 12);
+    return bytes + entry + png;
+}
+
+// An ICNS of one 256 x 256 PNG entry.
+QByteArray icnsOf(const QByteArray& png)
+{
+    QByteArray entry("ic08", 4);
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(png.size() + 8), length.data());
+    entry += length + png;
+    qToBigEndian(quint32(entry.size() + 8), length.data());
+    return QByteArray("icns", 4) + length + entry;
+}
+
+// A WebP of 64 x 64 carrying an ICC profile of about bytes: sRGB's own,
+// padded past its tags.
+QByteArray webpWithProfile(qint64 bytes)
+{
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    profile += QByteArray(bytes - profile.size(), 0);
+    qToBigEndian(quint32(profile.size()), profile.data());
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = i % 4 == 3 ? 255 : uint8_t(i * 3);
+    uint8_t* encoded = nullptr;
+    const size_t size = WebPEncodeRGBA(rgba.data(), 64, 64, 64 * 4, 90, &encoded);
+    WebPData image{encoded, size};
+    WebPData icc{reinterpret_cast<const uint8_t*>(profile.constData()), size_t(profile.size())};
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxSetImage(mux, &image, 1);
+    WebPMuxSetChunk(mux, "ICCP", &icc, 1);
+    WebPData assembled{};
+    WebPMuxAssemble(mux, &assembled);
+    const QByteArray file(reinterpret_cast<const char*>(assembled.bytes), qsizetype(assembled.size));
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+    WebPFree(encoded);
+    return file;
+}
+
+// A JPEG of 64 x 64 with count comments of 64 KB each after its start.
+QByteArray jpegWithComments(int count)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 140, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "jpeg"))
+        return QByteArray();
+    QByteArray comment(65533, Qt::Uninitialized);
+    for (qsizetype i = 0; i < comment.size(); ++i)
+        comment[i] = char('a' + (i * 7 + i / 26) % 26);
+    QByteArray comments;
+    for (int i = 0; i < count; ++i)
+        comments += jpegMarker(0xfe, comment);
+    return bytes.left(2) + comments + bytes.mid(2);
+}
+
+QByteArray asBytes(const std::vector<unsigned char>& b)
+{
+    return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+// The same payloads in other carriers and arrangements, each in a folder of
+// its own for the batch: texts in a PNG inside an ICO and an ICNS, a tail
+// past the last row of a PNG inside an ICO and of a palette PNG, scans
+// behind a stray byte, texts with wrong sums, crowds of 8, a large profile.
+int makeCarriers(const QString& dir)
+{
+    const QByteArray text = pngChunk("zTXt", asBytes(textBody("zTXt", deflatedText(7900 * 1000))));
+    QByteArray damagedStream = asBytes(deflatedText(7900 * 1000));
+    damagedStream[damagedStream.size() - 1] = char(damagedStream.at(damagedStream.size() - 1) ^ 0x5a);
+    const QByteArray damaged = pngChunk("zTXt", asBytes(textBody("zTXt", std::vector<unsigned char>(
+                                                                               damagedStream.begin(), damagedStream.end()))));
+    const qint64 tail = qint64(8) * 1024 * 1024 * 1024;
+    const QList<QPair<QString, QByteArray>> files = {
+        {"icns-texts/texts.icns", icnsOf(carrierPng(256, false, QList<QByteArray>(100, text), {}))},
+        {"ico-texts/texts.ico", icoOf(carrierPng(16, false, QList<QByteArray>(100, text), {}), 16)},
+        {"ico-tail/tail.ico", icoOf(carrierPng(16, false, {}, {}, tail), 16)},
+        {"stray/stray.jpg", QByteArray("\xff\xd8\x00", 3) + manyScansJpeg(8000, 3000, 4).mid(2)},
+        {"damaged/damaged.png", carrierPng(16, false, {}, QList<QByteArray>(1200, damaged))},
+        {"palette-tail/tail.png", carrierPng(16, true, {}, {}, tail)},
+        {"profile/profile.webp", webpWithProfile(30 * 1000 * 1000)},
+    };
+    bool ok = true;
+    for (const auto& [name, bytes] : files) {
+        ok = ok && QDir().mkpath(QFileInfo(dir + "/" + name).path()) && writeBytes(dir + "/" + name, bytes);
+        out << name << ": " << bytes.size() << " bytes\n";
+    }
+    QDir().mkpath(dir + "/crowd-png");
+    QDir().mkpath(dir + "/crowd-jpeg");
+    const QByteArray texts = carrierPng(16, false, QList<QByteArray>(7, text), {});
+    const QByteArray comments = jpegWithComments(300);
+    for (int i = 0; i < 8; ++i) {
+        ok = ok && writeBytes(dir + QString("/crowd-png/%1.png").arg(i), texts)
+            && writeBytes(dir + QString("/crowd-jpeg/%1.jpg").arg(i), comments);
+    }
+    out << "crowd-png: 8 x " << texts.size() << " bytes\ncrowd-jpeg: 8 x " << comments.size() << " bytes\n";
     return ok ? 0 : 1;
 }
 
@@ -754,6 +915,11 @@ int grid(const QString& file, int seconds)
 
 int forecast(const QString& format, const QString& shot, const QStringList& files)
 {
+    if (qEnvironmentVariableIntValue("STYLE") > 0) {
+        QFile sheet(QStringLiteral(":/qss/psblack.css"));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
     IQConvertSettings settings;
     IQBatchDialog dialog(&settings, IQBatchOptions::instance());
     dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"))->setCurrentText(format);
@@ -764,6 +930,15 @@ int forecast(const QString& format, const QString& shot, const QStringList& file
     clock.start();
     dialog.setFiles(files);
     out << "setFiles returned after " << clock.elapsed() << " ms\n";
+    // The user picks other formats while the rows come.
+    auto* formats = dialog.findChild<QComboBox*>(QStringLiteral("formatComboBox"));
+    QTimer switching;
+    QObject::connect(&switching, &QTimer::timeout, [&] {
+        if (dialog.isForecasting())
+            formats->setCurrentIndex((formats->currentIndex() + 1) % formats->count());
+    });
+    if (qEnvironmentVariableIntValue("SWITCH") > 0)
+        switching.start(qEnvironmentVariableIntValue("SWITCH"));
     // A plain event loop, as the dialog's own exec() runs.
     QEventLoop loop;
     QObject::connect(&dialog, &IQBatchDialog::forecastShown, &loop, &QEventLoop::quit);
@@ -1037,12 +1212,16 @@ int main(int argc, char** argv)
     int result = 2;
     if (command == "make")
         result = make(target);
+    else if (command == "make-composed")
+        result = makeComposed(target);
     else if (command == "make-hostile")
         result = makeHostile(target);
     else if (command == "make-canvas")
         result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
     else if (command == "make-weighing")
         result = makeWeighing(target);
+    else if (command == "make-carriers")
+        result = makeCarriers(target);
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
@@ -1071,7 +1250,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-hostile|make-weighing|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

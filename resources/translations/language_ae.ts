@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>تحمل الصورة أكثر من %1 ميغابايت من النصوص وملفات تعريف الألوان وبيانات الكاميرا، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءتها.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>تحتوي الصورة على بيانات صورة أكثر بكثير مما يحتاجه حجمها، لذلك لا تتم قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -929,6 +933,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %4 بكسل على الأكثر في كل جانب.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>ملف تعريف الألوان الخاص بها بحجم %1 ميغابايت أكبر مما يتسع له ملف %2، لذلك تم حذفه.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>此圖片所帶的文字、色彩描述檔與相機資料超過 %1 MB，遠多於一張圖片所需，因此不予讀取。</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>此圖片所含的影像資料遠多於其尺寸所需，因此不予讀取。</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -829,6 +833,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>圖片為 %1 x %2 像素，對 %3 檔案而言太大：每邊最多只能容納 %4 像素。</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>其 %1 MB 的色彩描述檔超過 %2 檔案所能容納的大小，因此已省略。</translation>
     </message>
 </context>
 <context>

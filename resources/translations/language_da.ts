@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Billedet indeholder mere end %1 MB tekster, farveprofiler og kameradata, langt mere end et billede behøver, så det læses ikke.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Billedet indeholder langt flere billeddata, end dets størrelse behøver, så det læses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Billedet er %1 x %2 pixel, for stort til en %3-fil: den kan højst rumme %4 pixel på hver side.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Dens farveprofil på %1 MB er mere, end en %2-fil kan rumme, og blev udeladt.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Das Bild enthält mehr als %1 MB an Texten, Farbprofilen und Kameradaten, weit mehr, als ein Bild braucht; es wird daher nicht gelesen.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Das Bild enthält weit mehr Bilddaten, als seine Größe braucht; es wird daher nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Das Bild hat %1 x %2 Pixel und ist zu groß für eine %3-Datei: Sie fasst höchstens %4 Pixel je Seite.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Sein Farbprofil von %1 MB ist größer, als eine %2-Datei fassen kann, und wurde weggelassen.</translation>
     </message>
 </context>
 <context>

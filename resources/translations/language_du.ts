@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>De afbeelding bevat meer dan %1 MB aan teksten, kleurprofielen en cameragegevens, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>De afbeelding bevat veel meer beeldgegevens dan haar formaat nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>De afbeelding is %1 x %2 pixels, te groot voor een %3-bestand: dat bevat hoogstens %4 pixels per zijde.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Het kleurprofiel van %1 MB is groter dan een %2-bestand kan bevatten en is weggelaten.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>The image holds far more picture data than its size needs, so it is not read.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Its colour profile of %1 MB is more than a %2 file holds and was left out.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Η εικόνα περιέχει περισσότερα από %1 MB κειμένων, προφίλ χρωμάτων και δεδομένων φωτογραφικής μηχανής, πολύ περισσότερα από όσα χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Η εικόνα περιέχει πολύ περισσότερα δεδομένα εικόνας από όσα χρειάζεται το μέγεθός της, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Η εικόνα έχει %1 x %2 pixel, πολύ μεγάλη για αρχείο %3: χωράει το πολύ %4 pixel σε κάθε πλευρά.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Το προφίλ χρωμάτων των %1 MB υπερβαίνει όσα χωράει ένα αρχείο %2 και παραλείφθηκε.</translation>
     </message>
 </context>
 <context>

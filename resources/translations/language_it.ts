@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>L&apos;immagine contiene più di %1 MB di testi, profili colore e dati della fotocamera, molto più di quanto serva a un&apos;immagine, quindi non viene letta.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>L&apos;immagine contiene molti più dati d&apos;immagine di quanti ne servano alle sue dimensioni, quindi non viene letta.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>L&apos;immagine è di %1 x %2 pixel, troppo grande per un file %3: può contenere al massimo %4 pixel per lato.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Il profilo colore di %1 MB supera quanto può contenere un file %2 ed è stato omesso.</translation>
     </message>
 </context>
 <context>

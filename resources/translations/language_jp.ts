@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>この画像には %1 MB を超えるテキスト、カラープロファイル、カメラデータが含まれており、画像に必要な量をはるかに超えているため、読み込みません。</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>この画像にはサイズに必要な量をはるかに超える画像データが含まれているため、読み込みません。</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -829,6 +833,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>画像は %1 x %2 ピクセルで、%3 ファイルには大きすぎます：各辺は最大 %4 ピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>%1 MB のカラープロファイルは %2 ファイルに収まる大きさを超えているため、省きました。</translation>
     </message>
 </context>
 <context>

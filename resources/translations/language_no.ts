@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Bildet inneholder mer enn %1 MB med tekster, fargeprofiler og kameradata, langt mer enn et bilde trenger, så det leses ikke.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Bildet inneholder langt mer bildedata enn størrelsen trenger, så det leses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Bildet er %1 x %2 piksler, for stort for en %3-fil: den rommer høyst %4 piksler på hver side.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Fargeprofilen på %1 MB er mer enn en %2-fil kan romme, og ble utelatt.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>A imagem contém mais de %1 MB de textos, perfis de cor e dados da câmara, muito mais do que uma imagem precisa, por isso não é lida.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>A imagem contém muito mais dados de imagem do que o seu tamanho precisa, por isso não é lida.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>A imagem tem %1 x %2 píxeis, demasiado grande para um ficheiro %3: este comporta no máximo %4 píxeis em cada lado.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>O perfil de cor de %1 MB excede o que um ficheiro %2 pode conter e foi omitido.</translation>
     </message>
 </context>
 <context>

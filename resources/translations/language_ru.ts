@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Изображение содержит более %1 МБ текстов, цветовых профилей и данных камеры — гораздо больше, чем нужно изображению, поэтому оно не читается.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Изображение содержит гораздо больше данных изображения, чем нужно для его размера, поэтому оно не читается.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -869,6 +873,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Изображение размером %1 x %2 пикселей слишком велико для файла %3: он вмещает не более %4 пикселей по каждой стороне.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Цветовой профиль размером %1 МБ больше, чем вмещает файл %2, и был опущен.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>La imagen contiene más de %1 MB de textos, perfiles de color y datos de cámara, mucho más de lo que necesita una imagen, por lo que no se lee.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>La imagen contiene muchos más datos de imagen de los que necesita su tamaño, por lo que no se lee.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>La imagen mide %1 x %2 píxeles, demasiado grande para un archivo %3: admite como máximo %4 píxeles por lado.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Su perfil de color de %1 MB supera lo que admite un archivo %2 y se ha omitido.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Bilden innehåller mer än %1 MB text, färgprofiler och kameradata, långt mer än en bild behöver, så den läses inte.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Bilden innehåller långt mer bilddata än dess storlek behöver, så den läses inte.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -849,6 +853,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Bilden är %1 x %2 pixlar, för stor för en %3-fil: den rymmer högst %4 pixlar på varje sida.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>Dess färgprofil på %1 MB är mer än en %2-fil rymmer och utelämnades.</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,10 @@
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Resim %1 MB&apos;tan fazla metin, renk profili ve kamera verisi taşıyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
     </message>
+    <message>
+        <source>The image holds far more picture data than its size needs, so it is not read.</source>
+        <translation>Resim, boyutunun gerektirdiğinden çok daha fazla resim verisi içeriyor, bu yüzden okunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>IQIconComposerDialog</name>
@@ -829,6 +833,10 @@
     <message>
         <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
         <translation>Resim %1 x %2 piksel, bir %3 dosyası için çok büyük: her kenarda en fazla %4 piksel tutabilir.</translation>
+    </message>
+    <message>
+        <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
+        <translation>%1 MB boyutundaki renk profili bir %2 dosyasının alabileceğinden büyük olduğu için dışarıda bırakıldı.</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteAr
 FileInfoFrame::FileInfoFrame(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::FileInfoFrame)
-    , previewRunner(previewReadsAtOnce)
+    , previewRunner(previewReadsAtOnce, IQTaskRunner::Ending::LetGo)
 {
     ui->setupUi(this);
     initUi();
@@ -153,6 +153,8 @@ FileInfoFrame::FileInfoFrame(QWidget* parent)
 
 FileInfoFrame::~FileInfoFrame()
 {
+    // A read still running sees its stop and ends on its own thread: the
+    // panel does not wait for it.
     previewRunner.stop();
     delete ui;
 }
@@ -278,11 +280,11 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
     const QByteArray format = file->formatName().toUtf8();
     previewRunner.run(
         this,
-        [file, path, format, box] {
+        [file, path, format, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewMovie read;
             read.size = IQDocumentInfo::imageSize(path);
             // Nothing is decoded of a file past its weight.
-            if (IQFileCost::mayRead(path, &read.refusal))
+            if (!stale() && IQFileCost::mayRead(path, &read.refusal))
                 read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
             file->exifInfo();
             return read;
@@ -305,10 +307,11 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
     const QString path = file->absoluteFilePath();
     previewRunner.run(
         this,
-        [file, path, shown, box] {
+        [file, path, shown, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewStill read;
             read.size = IQDocumentInfo::imageSize(path);
-            read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal);
+            if (!stale())
+                read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
             return read;
         },
         [this, file](const PreviewStill& read) {

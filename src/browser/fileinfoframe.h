@@ -74,6 +74,8 @@ private:
 
     // The still preview, and a large animation's opening, run on the runner.
     // Each setFile and clear drops the tasks before it: their results are not
-    // shown, and those not started do not run. At most two run at once.
-    IQTaskRunner previewRunner; // after the files it reads: waits for them
+    // shown, those not started do not run, and a read running sees its stop.
+    // At most two run at once. The work holds copies only: the panel's end
+    // lets go of it instead of waiting.
+    IQTaskRunner previewRunner;
 };

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtEndian>
 
 #include <csetjmp>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include <png.h>
@@ -46,7 +48,8 @@ const unsigned char* afterZeros(const unsigned char* data, size_t size, int n, s
     return at;
 }
 
-// What one chunk unpacks to, as libpng takes it.
+// What one chunk unpacks to, as libpng takes it; a damaged stream as far
+// as libpng unpacks it before it drops the text.
 qint64 unpackedBytes(IQPngChunks::Unpacker& unpacker, const IQPngChunks::Chunk& chunk)
 {
     const char* name = chunk.name;
@@ -74,64 +77,209 @@ qint64 unpackedBytes(IQPngChunks::Unpacker& unpacker, const IQPngChunks::Chunk& 
     }
     if (!packed || left == 0)
         return 0;
-    // Damaged: libpng gives up on it too.
-    return qint64(unpacker.unpack(packed, left, kMostPerChunk).value_or(0));
+    return qint64(unpacker.weigh(packed, left, kMostPerChunk));
 }
 
-// Every text, profile and camera data of the file, before the picture data
-// and after them, up to the end: what Qt's reader and ours unpack. Stops
-// once past the most.
-IQFileCost::Verdict weighPng(const QString& path)
-{
-    IQPngChunks::Unpacker unpacker;
-    qint64 unpacked = 0;
-    bool oversized = false;
-    IQPngChunks::walk(path, [&](const IQPngChunks::Chunk& chunk) {
-        oversized = chunk.oversized;
-        if (!oversized)
-            unpacked += unpackedBytes(unpacker, chunk);
-        return !oversized && unpacked <= IQFileCost::kMostMetadataBytes;
-    });
-    return oversized || unpacked > IQFileCost::kMostMetadataBytes ? IQFileCost::Verdict::TooMuchMetadata
-                                                                  : IQFileCost::Verdict::Allowed;
-}
-
-// Counts the scans from libjpeg's own marker reader: after each start of
-// scan it is asked for the next marker, which skips the scan's coded data
-// without decoding any of it. A file of several scans keeps every block's
-// coefficients until the last: past the reading limit alone, no reader
-// can take it at any size.
-IQFileCost::Weight weighJpeg(const QString& path)
+// What the weighing found so far in all the parts of one file.
+struct Tally
 {
     IQFileCost::Weight weight;
+    // Texts, comments, profiles and camera data, as their readers unpack them.
+    qint64 unpacked = 0;
+
+    bool over() const { return weight.verdict != IQFileCost::Verdict::Allowed; }
+
+    // bytes more of metadata, held copies times over; past the bound on
+    // what they unpack to or on what they cost held, the file is refused.
+    void hold(qint64 bytes, int copies)
+    {
+        unpacked += bytes;
+        weight.heldBytes += bytes * copies;
+        if (over())
+            return;
+        if (unpacked > IQFileCost::kMostMetadataBytes || weight.heldBytes > IQFileCost::kMostHeldBytes) {
+            weight.verdict = IQFileCost::Verdict::TooMuchMetadata;
+            weight.mostMetadataMb =
+                qMin(IQFileCost::kMostMetadataBytes, IQFileCost::kMostHeldBytes / copies) / (1024 * 1024);
+        }
+    }
+};
+
+constexpr qint64 kToTheEnd = std::numeric_limits<qint64>::max();
+
+// Every text, profile and camera data of the PNG at offset, before the
+// picture data and after them, up to its end: what Qt's reader and ours
+// unpack. Stops once past the most. Then the picture data past the last
+// row where a reader that unpacks them to their end reads the PNG: Qt's,
+// for every PNG inside an icon file (everyKind) and for the kinds it reads
+// of a plain one.
+void weighPng(const QString& path, qint64 offset, qint64 length, bool everyKind, Tally& tally)
+{
+    IQPngChunks::Unpacker unpacker;
+    IQPngChunks::walk(path, offset, length, [&](const IQPngChunks::Chunk& chunk) {
+        // Larger than libpng holds of one, yet Qt's reader takes it whole.
+        if (chunk.oversized)
+            tally.hold(IQFileCost::kMostMetadataBytes + 1, IQFileCost::kTextCopies);
+        else
+            tally.hold(unpackedBytes(unpacker, chunk), IQFileCost::kTextCopies);
+        return !tally.over();
+    });
+    if (!tally.over()
+        && IQPngChunks::unpackedPastRows(path, offset, length, IQFileCost::kMostPastRows, everyKind)
+            > IQFileCost::kMostPastRows)
+        tally.weight.verdict = IQFileCost::Verdict::TooMuchPictureData;
+}
+
+// Comments and application segments as libjpeg meets them: their length is
+// read and their bytes skipped unread, wherever they are in the file.
+struct Segments
+{
+    qint64 comments = 0;
+    qint64 others = 0;
+
+    qint64 held() const { return comments * IQFileCost::kCommentCopies + others * IQFileCost::kTextCopies; }
+    bool over() const
+    {
+        return comments + others > IQFileCost::kMostMetadataBytes || held() > IQFileCost::kMostHeldBytes;
+    }
+};
+
+boolean countSegment(j_decompress_ptr info)
+{
+    jpeg_source_mgr* source = info->src;
+    int length = 0;
+    for (int i = 0; i < 2; ++i) {
+        if (source->bytes_in_buffer == 0 && !(*source->fill_input_buffer)(info))
+            return FALSE;
+        length = (length << 8) | *source->next_input_byte++;
+        --source->bytes_in_buffer;
+    }
+    auto* segments = static_cast<Segments*>(info->client_data);
+    const long bytes = qMax(0, length - 2);
+    (info->unread_marker == JPEG_COM ? segments->comments : segments->others) += bytes;
+    if (bytes > 0)
+        (*source->skip_input_data)(info, bytes);
+    return TRUE;
+}
+
+// Counts the scans from libjpeg's own marker reader, from the file's first
+// two bytes on as libjpeg takes it (stray bytes after them are skipped):
+// after each start of scan it is asked for the next marker, which skips
+// the scan's coded data without decoding any of it. A file of several
+// scans keeps every block's coefficients until the last: past the reading
+// limit alone, no reader can take it at any size. Comments and application
+// segments count wherever they are, between scans too, at what the readers
+// that keep them (Qt's, libvips, ours) hold of them.
+void weighJpeg(const QString& path, Tally& tally)
+{
     IQJpegDecode::Decode d;
     if (!IQJpegDecode::prepare(d, path))
-        return weight;
+        return;
+    Segments segments;
     volatile int scans = 0;
     volatile int most = 0;
     if (setjmp(d.errors.jump) == 0) {
-        IQJpegDecode::start(d, false);
+        jpeg_create_decompress(&d.info);
+        d.created = true;
+        d.info.src = &d.source;
+        d.info.client_data = &segments;
+        jpeg_set_marker_processor(&d.info, JPEG_COM, countSegment);
+        for (int n = 0; n < 16; ++n)
+            jpeg_set_marker_processor(&d.info, JPEG_APP0 + n, countSegment);
+        jpeg_read_header(&d.info, TRUE);
         scans = 1;
         if (jpeg_has_multiple_scans(&d.info)) {
             if (!IQImageReadLimit::allows(0, IQJpegDecode::coefficientBytes(d.info))) {
-                weight.verdict = IQFileCost::Verdict::OverLimit;
-                return weight;
+                tally.weight.verdict = IQFileCost::Verdict::OverLimit;
+                return;
             }
             most = IQFileCost::mostScans(qint64(d.info.image_width) * qint64(d.info.image_height));
-            while (scans <= most && (*d.info.marker->read_markers)(&d.info) == JPEG_REACHED_SOS)
-                scans = scans + 1;
         }
+        while ((most == 0 || scans <= most) && !segments.over()
+               && (*d.info.marker->read_markers)(&d.info) == JPEG_REACHED_SOS)
+            scans = scans + 1;
     }
     if (most > 0 && scans > most) {
-        weight.verdict = IQFileCost::Verdict::TooManyScans;
-        weight.mostScans = most;
+        tally.weight.verdict = IQFileCost::Verdict::TooManyScans;
+        tally.weight.mostScans = most;
+        return;
     }
-    return weight;
+    tally.hold(segments.comments, IQFileCost::kCommentCopies);
+    tally.hold(segments.others, IQFileCost::kTextCopies);
 }
 
-bool isJpeg(const QByteArray& start)
+quint32 littleEndian(const QByteArray& bytes, int at)
 {
-    return start.startsWith(QByteArray("\xff\xd8\xff", 3));
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint32 bigEndian(const QByteArray& bytes, int at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+// Each entry of an ICO as the file it is: a PNG weighed as one (Qt's
+// reader reads it whole), a bitmap by the picture its header declares.
+void weighIco(const QString& path, QFile& file, Tally& tally)
+{
+    file.seek(0);
+    const QByteArray header = file.read(6);
+    const int count = header.size() == 6 ? qFromLittleEndian<quint16>(header.constData() + 4) : 0;
+    const QByteArray entries = file.read(qint64(count) * 16);
+    for (int i = 0; i < count && (i + 1) * 16 <= entries.size() && !tally.over(); ++i) {
+        const qint64 size = littleEndian(entries, i * 16 + 8);
+        const qint64 offset = littleEndian(entries, i * 16 + 12);
+        if (!file.seek(offset))
+            continue;
+        const QByteArray start = file.read(16);
+        if (IQPngChunks::isSignature(start)) {
+            weighPng(path, offset, size, true, tally);
+        } else if (start.size() == 16) {
+            // A bitmap's header: its height counts the mask's rows too.
+            const qint64 width = qAbs(qint64(qint32(littleEndian(start, 4))));
+            const qint64 height = qAbs(qint64(qint32(littleEndian(start, 8)))) / 2;
+            if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(width, height, 32), 0))
+                tally.weight.verdict = IQFileCost::Verdict::OverLimit;
+        }
+    }
+}
+
+// Each entry of an ICNS that is a PNG, weighed as one; the others are
+// bitmaps of the sizes their kinds fix, or JPEG 2000, which no reader here
+// takes.
+void weighIcns(const QString& path, QFile& file, Tally& tally)
+{
+    const qint64 end = qMin(file.size(), qint64(bigEndian(file.read(8), 4)));
+    for (qint64 at = 8; at + 8 <= end && !tally.over();) {
+        if (!file.seek(at))
+            break;
+        const QByteArray head = file.read(16);
+        if (head.size() < 8)
+            break;
+        const qint64 length = bigEndian(head, 4);
+        if (length < 8)
+            break;
+        if (IQPngChunks::isSignature(head.mid(8)))
+            weighPng(path, at + 8, length - 8, true, tally);
+        at += length;
+    }
+}
+
+// A VovU's profile, camera data and XMP, which its readers keep.
+void weighWebp(QFile& file, Tally& tally)
+{
+    for (qint64 at = 12; at + 8 <= file.size() && !tally.over();) {
+        if (!file.seek(at))
+            break;
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            break;
+        const qint64 size = littleEndian(head, 4);
+        const QByteArray kind = head.left(4);
+        if (kind == "ICCP" || kind == "EXIF" || kind == "XMP ")
+            tally.hold(size, IQFileCost::kTextCopies);
+        at += 8 + size + (size & 1);
+    }
 }
 
 thread_local int walks = 0;
@@ -143,18 +291,30 @@ struct Weighed
     IQFileCost::Weight weight;
 };
 
+// What the file is by its first bytes, as the readers take it.
 IQFileCost::Weight weighFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return IQFileCost::Weight();
-    const QByteArray start = file.read(8);
-    file.close();
-    if (IQPngChunks::isSignature(start))
-        return IQFileCost::Weight{weighPng(path), 0};
-    if (isJpeg(start))
-        return weighJpeg(path);
-    return IQFileCost::Weight();
+    const QByteArray start = file.read(12);
+    Tally tally;
+    if (IQPngChunks::isSignature(start)) {
+        weighPng(path, 0, kToTheEnd, false, tally);
+    } else if (start.startsWith(QByteArray("\xff\xd8", 2))) {
+        // libjpeg wants these two bytes first and skips whatever stray
+        // bytes follow them up to the next marker; so does Qt's reader.
+        weighJpeg(path, tally);
+    } else if (start.size() >= 6 && start.startsWith(QByteArray("\0\0", 2)) && (start[2] == 1 || start[2] == 2)
+               && start[3] == 0 && (start[4] != 0 || start[5] != 0)) {
+        weighIco(path, file, tally);
+    } else if (start.startsWith("icns")) {
+        file.seek(0);
+        weighIcns(path, file, tally);
+    } else if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP") {
+        weighWebp(file, tally);
+    }
+    return tally.weight;
 }
 
 } // namespace
@@ -216,7 +376,9 @@ QString IQFileCost::text(const Weight& weight)
     case Verdict::TooMuchMetadata:
         return tr("The image carries more than %1 MB of texts, colour profiles and camera data, far more than a "
                   "picture needs, so it is not read.")
-            .arg(kMostMetadataBytes / (1024 * 1024));
+            .arg(weight.mostMetadataMb > 0 ? weight.mostMetadataMb : kMostMetadataBytes / (1024 * 1024));
+    case Verdict::TooMuchPictureData:
+        return tr("The image holds far more picture data than its size needs, so it is not read.");
     case Verdict::TooManyScans:
         return tr("The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.")
             .arg(weight.mostScans);

@@ -6,9 +6,11 @@
 
 // What a file asks of any reader besides its picture, found before a reader
 // (ours or Qt's) sees it: the texts, colour profiles and camera data a PNG
-// unpacks anywhere in the file, and the scans of a JPEG, each of which
-// passes over every block of the picture again. A small file can ask
-// gigabytes or minutes this way, and Qt's readers neither stop nor count it.
+// unpacks anywhere in the file, the comments and application segments of a
+// JPEG and its scans, each of which passes over every block of the picture
+// again, and picture data running on past a PNG's last row. A PNG inside an
+// ICO or ICNS is weighed as the file it is. A small file can ask gigabytes
+// or minutes this way, and Qt's readers neither stop nor count it.
 class IQFileCost
 {
     Q_DECLARE_TR_FUNCTIONS(IQFileCost)
@@ -22,6 +24,8 @@ public:
         TooMuchMetadata,
         // A JPEG of more scans than its size allows.
         TooManyScans,
+        // A PNG whose picture data unpack far past its last row.
+        TooMuchPictureData,
     };
 
     struct Weight
@@ -29,18 +33,35 @@ public:
         Verdict verdict = Verdict::Allowed;
         // The scans a JPEG of its size may have.
         int mostScans = 0;
+        // What a reader holds besides the picture while it reads the file
+        // and while the picture is kept: texts, comments, profiles and camera
+        // data at what holding them costs. The batch plans with it.
+        qint64 heldBytes = 0;
+        // The bound in megabytes the file's metadata passed (TooMuchMetadata).
+        qint64 mostMetadataMb = 0;
     };
 
     // What Qt 6.4's reader holds at once for each unpacked byte of a text,
     // measured at about 5.3: libpng's copy, Qt's string of two bytes a
     // character, its simplified copy and the description it adds it to.
     static constexpr int kTextCopies = 6;
+    // The same for a JPEG's comments, measured at about 7.7 in the batch:
+    // the header Qt's reader keeps for the plan (libjpeg's copy and the
+    // description grown from the comments), our reader's copies, the
+    // picture's texts and what the JPEG writer makes of them.
+    static constexpr int kCommentCopies = 9;
     // Texts, profiles and camera data unpacked together: a real picture
     // carries a few kilobytes of them, a large colour profile a megabyte.
     // Held as Qt's reader holds texts, this much stays within the batch's
     // 400 MB.
     static constexpr qint64 kMostMetadataBytes = qint64(64) * 1024 * 1024;
     static_assert(kMostMetadataBytes * kTextCopies <= qint64(400) * 1024 * 1024);
+    // What metadata may cost held: the bound above at the cost of texts.
+    // Comments cost more a byte and so fall under it sooner.
+    static constexpr qint64 kMostHeldBytes = kMostMetadataBytes * kTextCopies;
+    // Picture data past the last row: a few bytes in a file of a careless
+    // writer, never megabytes.
+    static constexpr qint64 kMostPastRows = qint64(16) * 1024 * 1024;
     // Scans times pixels: a picture of 64 megapixels may have 32 scans,
     // each costing up to a tenth of a second where it passes over every
     // block; a photograph has 1 to 20.
@@ -52,10 +73,12 @@ public:
     // The scans a JPEG of this many pixels may have.
     static int mostScans(qint64 pixels);
 
-    // The weight of a regular file; Allowed for any file that is neither a
-    // PNG nor a JPEG, or that the libraries cannot take at all (its reader
-    // then fails as usual). Each file is weighed once while it stays
-    // unchanged.
+    // The weight of a regular file, by what its bytes are, whatever its
+    // name says: a PNG, a JPEG (from its first two bytes, as libjpeg reads
+    // it), a VovU, or an ICO or ICNS with each entry weighed as the file it
+    // is. Allowed for any other file or one the libraries cannot take at
+    // all (its reader then fails as usual). Each file is weighed once while
+    // it stays unchanged.
     static Weight weigh(const QString& path);
     // How many files the calling thread has walked (not answered from an
     // earlier weighing): a test's way to see that a thread weighs nothing.

@@ -3,11 +3,14 @@
 #include <QFile>
 
 #include <csetjmp>
+#include <limits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr png_uint_32 kPictureData = 0x49444154u;
 struct Walk
 {
     QFile file;
+    // Where the PNG ends in the file.
+    qint64 end = 0;
     const std::function<bool(const Chunk&)>* visit = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -85,11 +90,12 @@ void readFile(png_structp png, png_bytep data, size_t length)
         // over that is memory never read, as large as the chunk, which the
         // sum alone would fault in and pass over.
         png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-        if (!walk->file.seek(walk->file.pos() + qint64(length)) || walk->file.pos() > walk->file.size())
+        if (walk->file.pos() + qint64(length) > walk->end || !walk->file.seek(walk->file.pos() + qint64(length)))
             png_error(png, "cut short");
         return;
     }
-    if (walk->file.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+    if (walk->file.pos() + qint64(length) > walk->end
+        || walk->file.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
         png_error(png, "cut short");
 }
 
@@ -144,11 +150,17 @@ bool isPng(const QString& path)
 
 bool walk(const QString& path, const std::function<bool(const Chunk&)>& visit)
 {
+    return walk(path, 0, std::numeric_limits<qint64>::max(), visit);
+}
+
+bool walk(const QString& path, qint64 offset, qint64 length, const std::function<bool(const Chunk&)>& visit)
+{
     const auto w = std::make_unique<Walk>();
     w->visit = &visit;
     w->file.setFileName(path);
-    if (!w->file.open(QIODevice::ReadOnly) || !isSignature(w->file.read(8)))
+    if (!w->file.open(QIODevice::ReadOnly) || !w->file.seek(offset) || !isSignature(w->file.read(8)))
         return false;
+    w->end = qMin(w->file.size(), offset > std::numeric_limits<qint64>::max() - length ? w->file.size() : offset + length);
     w->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, w.get(), failed, warned);
     if (!w->png)
         return false;
@@ -206,6 +218,125 @@ std::optional<size_t> Unpacker::unpack(const unsigned char* data, size_t size, s
             return most + 1;
         room = qMin(most, room * 4);
     }
+}
+
+size_t Unpacker::weigh(const unsigned char* data, size_t size, size_t most)
+{
+    if (const std::optional<size_t> whole = unpack(data, size, most))
+        return *whole;
+    // Damaged: counted as zlib gives it until the damage, into nothing.
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return 0;
+    unsigned char scratch[16 * 1024];
+    size_t unpacked = 0;
+    z.next_in = const_cast<unsigned char*>(data);
+    for (size_t left = size;;) {
+        const uInt piece = uInt(qMin(left, size_t(1) << 30));
+        z.avail_in = piece;
+        left -= piece;
+        int result = Z_OK;
+        do {
+            z.next_out = scratch;
+            z.avail_out = sizeof scratch;
+            result = inflate(&z, Z_NO_FLUSH);
+            unpacked += sizeof scratch - z.avail_out;
+        } while (result == Z_OK && z.avail_out == 0 && unpacked <= most);
+        if (result != Z_OK || unpacked > most || left == 0)
+            break;
+    }
+    inflateEnd(&z);
+    return qMin(unpacked, most + 1);
+}
+
+namespace {
+
+// The bytes of a picture's rows as the stream holds them, a filter byte
+// before each row, every pass of an interlaced one.
+qint64 rowBytes(quint32 width, quint32 height, int depth, int type, bool interlaced)
+{
+    const int channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
+    const qint64 bits = qint64(depth) * channels;
+    const auto rows = [&](qint64 across, qint64 down) {
+        return across > 0 && down > 0 ? down * ((across * bits + 7) / 8 + 1) : 0;
+    };
+    if (!interlaced)
+        return rows(width, height);
+    static const int x0[] = {0, 4, 0, 2, 0, 1, 0}, dx[] = {8, 8, 4, 4, 2, 2, 1};
+    static const int y0[] = {0, 0, 4, 0, 2, 0, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+    qint64 bytes = 0;
+    for (int pass = 0; pass < 7; ++pass)
+        bytes += rows((qint64(width) - x0[pass] + dx[pass] - 1) / dx[pass],
+                      (qint64(height) - y0[pass] + dy[pass] - 1) / dy[pass]);
+    return bytes;
+}
+
+} // namespace
+
+qint64 unpackedPastRows(const QString& path, qint64 offset, qint64 length, qint64 most, bool everyKind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset) || !isSignature(file.read(8)))
+        return -1;
+    const qint64 end = qMin(file.size(), offset > std::numeric_limits<qint64>::max() - length ? file.size()
+                                                                                              : offset + length);
+    qint64 rows = -1;
+    qint64 unpacked = 0;
+    bool readByQt = everyKind;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return -1;
+    std::vector<unsigned char> in(64 * 1024);
+    std::vector<unsigned char> out(256 * 1024);
+    bool ended = false;
+    while (!ended && file.pos() + 8 <= end) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            break;
+        const qint64 size = qint64(quint32((uchar(head[0]) << 24) | (uchar(head[1]) << 16) | (uchar(head[2]) << 8)
+                                           | uchar(head[3])));
+        const QByteArray kind = head.mid(4);
+        const qint64 next = file.pos() + size + 4;
+        if (kind == "IHDR" && rows < 0 && size >= 13) {
+            const QByteArray h = file.read(13);
+            if (h.size() != 13)
+                break;
+            const auto be = [&](int at) {
+                return quint32((uchar(h[at]) << 24) | (uchar(h[at + 1]) << 16) | (uchar(h[at + 2]) << 8)
+                               | uchar(h[at + 3]));
+            };
+            rows = rowBytes(be(0), be(4), uchar(h[8]), uchar(h[9]), h[12] != 0);
+            readByQt = readByQt || uchar(h[8]) < 8 || uchar(h[9]) == 3 || h[12] != 0;
+        } else if (kind == "tRNS") {
+            readByQt = true;
+        } else if (kind == "IDAT" && rows >= 0 && !readByQt) {
+            break;
+        } else if (kind == "IDAT" && rows >= 0) {
+            for (qint64 left = qMin(size, end - file.pos()); left > 0 && !ended;) {
+                const qint64 got = file.read(reinterpret_cast<char*>(in.data()), qMin(left, qint64(in.size())));
+                if (got <= 0) {
+                    ended = true;
+                    break;
+                }
+                left -= got;
+                z.next_in = in.data();
+                z.avail_in = uInt(got);
+                while (z.avail_in > 0 && !ended) {
+                    z.next_out = out.data();
+                    z.avail_out = uInt(out.size());
+                    const int result = inflate(&z, Z_NO_FLUSH);
+                    unpacked += qint64(out.size() - z.avail_out);
+                    ended = result != Z_OK || unpacked > rows + most;
+                }
+            }
+        } else if (kind == "IEND" || (kind == "IDAT" && rows < 0)) {
+            break;
+        }
+        if (!file.seek(next))
+            break;
+    }
+    inflateEnd(&z);
+    return rows < 0 ? -1 : qMax(qint64(0), unpacked - rows);
 }
 
 } // namespace IQPngChunks

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <functional>
@@ -46,6 +47,19 @@ bool pictureComplete(png_struct_def* png, png_info_def* info);
 // file that is no PNG, cannot be opened, or is cut short or damaged where
 // libpng stops.
 bool walk(const QString& path, const std::function<bool(const Chunk&)>& visit);
+// The same over the PNG that starts at offset and takes at most length bytes
+// of the file: an entry of an icon file, read as the file it is.
+bool walk(const QString& path, qint64 offset, qint64 length, const std::function<bool(const Chunk&)>& visit);
+
+// What the picture data of the PNG at offset (within length bytes) unpack
+// to past the picture's last row, every pass counted: the work a reader
+// that unpacks them to their end (Qt's) does for nothing. Unpacked into
+// nothing, and only until most bytes past the rows; a damaged stream counts
+// what it gave before the damage. -1 for no PNG or no header. everyKind
+// false: 0 without unpacking for a kind our readers read (they stop at the
+// last row); only a palette, fewer than 8 bits, a transparent colour or
+// interlacing leave a plain PNG to Qt's reader.
+qint64 unpackedPastRows(const QString& path, qint64 offset, qint64 length, qint64 most, bool everyKind);
 
 // Unpacks the zlib streams of texts and profiles into room grown only as far
 // as each needs: room for the most, made for every file, grows the heap past
@@ -63,6 +77,10 @@ public:
     // unpacks to more (libpng unpacks that much of it to find out), and none
     // when it is damaged.
     std::optional<size_t> unpack(const unsigned char* data, size_t size, size_t most);
+    // The bytes a reader unpacks of the stream before it gives up: all of
+    // them, most + 1 when that is more, and for a damaged stream what comes
+    // before the damage (libpng unpacks a text that far before it drops it).
+    size_t weigh(const unsigned char* data, size_t size, size_t most);
     const char* bytes() const { return m_out.constData(); }
 
 private:

@@ -15,6 +15,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqlanczosscaler.h"
 #include "codecs/iqpixelrows.h"
+#include "codecs/iqtiffpages.h"
 #include "codecs/iquprightrows.h"
 #include "core/iqcomputepool.h"
 
@@ -100,7 +101,7 @@ struct File
             TIFFClose(tiff);
     }
 
-    bool open(const QString& path)
+    bool open(const QString& path, const char* mode = "rm")
     {
         file.setFileName(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -112,12 +113,24 @@ struct File
         TIFFOpenOptionsSetWarningHandlerExtR(options, warned, nullptr);
         TIFFOpenOptionsSetMaxSingleMemAlloc(options, kLargestAllocation);
         const QByteArray name = QFile::encodeName(path);
-        tiff = TIFFClientOpenExt(name.constData(), "rm", &file, readFile, writeFile, seekFile, closeFile, fileSize,
+        tiff = TIFFClientOpenExt(name.constData(), mode, &file, readFile, writeFile, seekFile, closeFile, fileSize,
                                  noMapping, noUnmapping, options);
         TIFFOpenOptionsFree(options);
         return tiff != nullptr;
     }
 };
+
+// Whether the file holds no page after the current first one. Counting the
+// pages would walk the whole chain of directories, and a file of thousands
+// of pages asks this for every read: one step onwards tells.
+bool onePage(TIFF* tiff)
+{
+    if (TIFFLastDirectory(tiff))
+        return true;
+    const bool more = TIFFReadDirectory(tiff);
+    TIFFSetDirectory(tiff, 0);
+    return !more;
+}
 
 // One picture of grey or RGB samples of depth bits side by side, in strips
 // (or tiles), in a compression this libtiff decodes.
@@ -146,8 +159,7 @@ bool takes(TIFF* tiff, bool tiled = false, uint16_t depth = 8)
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
     return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 4) && height <= uint32_t(INT_MAX)
         && bool(TIFFIsTiled(tiff)) == tiled && bits == depth && sampleFormat == SAMPLEFORMAT_UINT && planar == PLANARCONFIG_CONTIG
-        && extraCount == 0 && (grey || rgb) && TIFFIsCODECConfigured(compression)
-        && TIFFNumberOfDirectories(tiff) == 1;
+        && extraCount == 0 && (grey || rgb) && TIFFIsCODECConfigured(compression) && onePage(tiff);
 }
 
 // Colour samples in planes of their own, which Qt 6.4's reader lays side by
@@ -180,27 +192,6 @@ bool greyWithAlpha(TIFF* tiff)
     TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
     return samples == 2 && extraCount == 1 && photometric == PHOTOMETRIC_MINISBLACK && (bits == 8 || bits == 16)
         && sampleFormat == SAMPLEFORMAT_UINT;
-}
-
-// What Qt's reader gets wrong in the page, or in any page of the file (-1).
-bool misread(TIFF* tiff, int page)
-{
-    if (page >= 0) {
-        const bool wrong = TIFFSetDirectory(tiff, tdir_t(page)) && (separatePlanes(tiff) || greyWithAlpha(tiff));
-        TIFFSetDirectory(tiff, 0);
-        return wrong;
-    }
-    const tdir_t directories = TIFFNumberOfDirectories(tiff);
-    for (tdir_t d = 0; d < directories; ++d) {
-        if (!TIFFSetDirectory(tiff, d))
-            break;
-        if (separatePlanes(tiff) || greyWithAlpha(tiff)) {
-            TIFFSetDirectory(tiff, 0);
-            return true;
-        }
-    }
-    TIFFSetDirectory(tiff, 0);
-    return false;
 }
 
 QSize storedSize(TIFF* tiff)
@@ -453,8 +444,9 @@ bool reads(const QString& path, const QSize& size)
 
 bool isTiff(const QString& path)
 {
+    // Four bytes, asked for every page of a file: no buffer filled for them.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray head = file.read(4);
     return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4)
@@ -475,8 +467,31 @@ bool leavesToLibvips(const QString& path, const QSize& size)
 
 bool misreadByQt(const QString& path, int page)
 {
+    const std::shared_ptr<const IQTiffPages> pages = IQTiffPages::of(path);
+    if (!pages)
+        return false;
+    return page < 0 ? pages->anyMisread() : page < pages->count() && pages->page(page).misread;
+}
+
+bool walkPages(const QString& path, std::vector<PageFacts>* pages, const std::function<bool()>& stopped)
+{
+    pages->clear();
     File f;
-    return isTiff(path) && f.open(path) && misread(f.tiff, page);
+    // The strips' tables of a page are not read on the way.
+    if (!isTiff(path) || !f.open(path, "rmO"))
+        return false;
+    do {
+        if (stopped && stopped())
+            return false;
+        PageFacts page;
+        page.offset = quint64(TIFFCurrentDirOffset(f.tiff));
+        page.size = storedSize(f.tiff);
+        page.misread = separatePlanes(f.tiff) || greyWithAlpha(f.tiff);
+        pages->push_back(page);
+        // Each step reads the next directory only, from where the last one
+        // ended; a chain that breaks off ends the pages there, as Qt counts them.
+    } while (TIFFReadDirectory(f.tiff));
+    return true;
 }
 
 QImage::Format headerFormat(const QString& path)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "codecs/iqimagereaderlimit.h"
 
@@ -32,8 +33,22 @@ bool leavesToLibvips(const QString& path, const QSize& size);
 
 // Whether the file is a TIFF of which Qt's reader gets the page (counted
 // from 0), or any page (-1), wrong: colour samples in separate planes, or
-// grey with alpha.
+// grey with alpha. From the pages' walk (IQTiffPages), made once per file.
 bool misreadByQt(const QString& path, int page = -1);
+
+// One page as the walk finds it: where its directory starts, its size and
+// whether Qt's reader gets it wrong.
+struct PageFacts
+{
+    quint64 offset = 0;
+    QSize size;
+    bool misread = false;
+};
+
+// The file's pages in one walk along its chain of directories, each read
+// once from where the last ended. False for a file libtiff does not open as
+// a TIFF, or when stopped says so between two pages.
+bool walkPages(const QString& path, std::vector<PageFacts>* pages, const std::function<bool()>& stopped = {});
 
 // The format the first page comes in where Qt's reader would report another:
 // ARGB32 or RGBA64 for grey with alpha; Format_Invalid for every other file.

@@ -21,8 +21,9 @@
 // starts does not run its work at all.
 //
 // A runner with a pool of its own empties its queue and waits for its tasks
-// when it goes, so their work may use what its owner holds. On a shared pool
-// it does not wait: the work must then hold only values of its own.
+// when it goes, so their work may use what its owner holds; one made to let
+// go of them does not wait: they finish on their own threads, as on a
+// shared pool. Work that does not wait must hold only values of its own.
 class IQTaskRunner : public QObject
 {
     Q_OBJECT
@@ -31,8 +32,14 @@ public:
     using Task = quint64;
     using StaleCheck = std::function<bool()>;
 
+    // What a runner with a pool of its own does with the tasks running when
+    // it stops or goes: waits for them, or lets them finish on their own
+    // (a screen's close never waits for a file read).
+    enum class Ending { Wait, LetGo };
+
     // Runs on a pool of its own, of at most maxThreads threads.
     explicit IQTaskRunner(int maxThreads, QObject* parent = nullptr);
+    IQTaskRunner(int maxThreads, Ending ending, QObject* parent = nullptr);
     // Runs on a pool shared with others, which outlives the runner.
     explicit IQTaskRunner(QThreadPool* sharedPool, QObject* parent = nullptr);
     ~IQTaskRunner() override;
@@ -47,8 +54,13 @@ public:
     // Every task started so far is stale: its value is dropped.
     void drop() { state->drop(); }
     // Drops everything; on a pool of its own also removes the tasks not
-    // started yet and waits for the others.
+    // started yet and, unless it lets go of them, waits for the others.
     void stop();
+
+    // Work running now in every runner of the program, let go of or not.
+    static int workRunning();
+    // Returns once the work of every runner gone without waiting has ended.
+    static void waitForLeftWork();
     // Whether the task's value would be dropped now. Safe from any thread.
     bool isStale(Task task) const { return state->isStale(task); }
 
@@ -73,6 +85,16 @@ private:
     std::shared_ptr<State> state = std::make_shared<State>();
     std::unique_ptr<QThreadPool> ownPool;
     QThreadPool* threads = nullptr;
+    Ending ending = Ending::Wait;
+
+    // Counts the work in workRunning for as long as it lives.
+    struct Running
+    {
+        Running();
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    };
 };
 
 template <typename Work, typename Done>
@@ -84,6 +106,7 @@ IQTaskRunner::Task IQTaskRunner::run(QObject* receiver, Work work, Done done, in
         [shared = state, task, target, work = std::move(work), done = std::move(done)]() mutable {
             if (shared->isStale(task))
                 return;
+            const Running running;
             constexpr bool checksStale = std::is_invocable_v<Work&, const StaleCheck&>;
             using Result = std::conditional_t<checksStale, std::invoke_result<Work&, const StaleCheck&>,
                                               std::invoke_result<Work&>>;

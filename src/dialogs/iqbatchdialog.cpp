@@ -2,6 +2,8 @@
 
 #include "ui_IQBatchDialog.h"
 
+#include "codecs/iqtiffpages.h"
+#include "codecs/iqtiffrowreader.h"
 #include "core/iqsettings.h"
 #include "core/iqtaskrunner.h"
 #include "dialogs/iqfiledialogs.h"
@@ -238,11 +240,15 @@ void IQBatchDialog::nameKnownRows()
 }
 
 IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQConvertSettings& settings,
-                                                   IQOutputFormat format)
+                                                   IQOutputFormat format, const std::function<bool()>& stopped)
 {
     // The worker's checks, in its order: a pipe is never opened.
     Forecast forecast;
     forecast.refusal = IQBatchSourceCheck::beforeOpening(path, settings);
+    // A TIFF's pages are walked once, where the walk sees the stop; the
+    // checks below ask that walk.
+    if (forecast.refusal.isEmpty() && IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
+        return forecast;
     QImageReader reader;
     if (forecast.refusal.isEmpty())
         reader.setFileName(path);
@@ -290,7 +296,10 @@ void IQBatchDialog::forecast()
         ++pending;
         // The work holds copies only: the pool is shared and does not wait for this dialog.
         forecasts->run(
-            this, [path = files.at(row), settings = *settings, format] { return forecastFor(path, settings, format); },
+            this,
+            [path = files.at(row), settings = *settings, format](const IQTaskRunner::StaleCheck& stale) {
+                return forecastFor(path, settings, format, stale);
+            },
             [this, row](const Forecast& forecast) { take(row, forecast); });
     }
     showKnownRows();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include <functional>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -72,7 +74,9 @@ private:
         // Upright, as the header tells it; invalid when unknown.
         QSize size;
     };
-    static Forecast forecastFor(const QString& path, const IQConvertSettings& settings, IQOutputFormat format);
+    // stopped: a forecast no longer wanted ends at its next look, its value unused.
+    static Forecast forecastFor(const QString& path, const IQConvertSettings& settings, IQOutputFormat format,
+                                const std::function<bool()>& stopped = {});
 
     void initWidgets();
     // Asks the pool for the forecast of every row not known, dropping what

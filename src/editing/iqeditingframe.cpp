@@ -53,9 +53,10 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
 
 IQEditingFrame::~IQEditingFrame()
 {
-    // Nothing may deliver into the screen while it goes away.
+    // Nothing may deliver into the screen while it goes away; reads still
+    // running end on their own threads.
     strip->stopThumbnails();
-    waitForReader();
+    reader->drop();
     // The viewer outlives this part of the screen (child widgets go last) and
     // reports while it closes its animation.
     if (viewer) {
@@ -200,11 +201,6 @@ void IQEditingFrame::readImage(IQImageFile* file)
         [this, path](const std::shared_ptr<IQEditingReader::Result>& result) { onReadFinished(path, result); });
 }
 
-void IQEditingFrame::waitForReader()
-{
-    reader->wait();
-}
-
 void IQEditingFrame::onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result)
 {
     // A file no longer listed: the result is stale.
@@ -344,7 +340,6 @@ void IQEditingFrame::finish()
     updateAnimationControls(nullptr);
     // Thumbnails not started yet are dropped.
     strip->stopThumbnails();
-    waitForReader();
     reader->drop();
     strip->clear();
     // The screen stays for the next visit; the pictures of this one need not.

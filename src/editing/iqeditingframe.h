@@ -107,7 +107,6 @@ private:
     void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie, const QString& refusal);
     void showUnreadable(const QString& refusal);
     void setOutputEnabled(bool enabled);
-    void waitForReader();
 
     IQImageFile* currentFile() const;
     bool showsAnimation() const;

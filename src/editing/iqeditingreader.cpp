@@ -48,10 +48,7 @@ IQEditingReader::IQEditingReader(QWidget* screen)
     , screen(screen)
 { }
 
-IQEditingReader::~IQEditingReader()
-{
-    wait();
-}
+IQEditingReader::~IQEditingReader() = default;
 
 void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done)
 {
@@ -86,11 +83,6 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
 
     dialog.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     dialog.exec();
-}
-
-void IQEditingReader::wait()
-{
-    runner.pool()->waitForDone();
 }
 
 void IQEditingReader::drop()

@@ -41,13 +41,12 @@ public:
     // Returns when the read has finished; `done` runs then unless `drop`
     // came first.
     void read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done);
-    // Waits for a running read.
-    void wait();
     // A result still to come is not handed on; its waiting dialog closes.
+    // The read itself holds copies only and ends on its own thread.
     void drop();
 
 private:
     QWidget* screen;
     QPointer<QDialog> waiting;
-    IQTaskRunner runner{1};
+    IQTaskRunner runner{1, IQTaskRunner::Ending::LetGo};
 };

@@ -18,7 +18,8 @@ const int maxThumbnailJobs = 5;
 
 IQFileStrip::IQFileStrip(QListWidget* list)
     : list(list)
-    , thumbRunner(maxThumbnailJobs)
+    // The thumbnails' work holds the path only: a close lets go of it.
+    , thumbRunner(maxThumbnailJobs, IQTaskRunner::Ending::LetGo)
 {
 }
 

@@ -30,7 +30,7 @@ public:
     void removeRow(int row);
     // Empties the strip; thumbnails not shown yet are dropped.
     void clear();
-    // Drops the thumbnails not shown yet and waits for the ones that run.
+    // Drops the thumbnails not shown yet; the ones that run end on their own.
     void stopThumbnails();
 
     QStringList paths() const;

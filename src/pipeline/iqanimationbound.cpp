@@ -6,6 +6,7 @@
 
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqtiffpages.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 namespace {
@@ -13,6 +14,13 @@ namespace {
 bool webpFacts(QImageReader& reader, QSize* canvas, int* frames)
 {
     return reader.format() == "webp" && IQWebpAnimationFile::readFacts(reader.fileName(), canvas, frames);
+}
+
+// A TIFF's pages from one walk: Qt's reader finds each page again from the
+// first, and reports the first page's size only.
+std::shared_ptr<const IQTiffPages> tiffPages(QImageReader& reader)
+{
+    return IQTiffPages::of(reader.fileName());
 }
 
 } // namespace
@@ -39,6 +47,10 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
     QSize webp;
     if (webpFacts(reader, &webp, nullptr))
         return webp;
+    // Pages differ in size: each counts as the largest, which is what a
+    // reader holds at most at once.
+    if (const auto pages = tiffPages(reader); pages && pages->count() > 1)
+        return pages->largest();
     if (reader.format() != "gif")
         return reader.size();
     // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
@@ -55,7 +67,11 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
 int IQAnimationBound::frameCount(QImageReader& reader)
 {
     int frames = 0;
-    return webpFacts(reader, nullptr, &frames) ? frames : reader.imageCount();
+    if (webpFacts(reader, nullptr, &frames))
+        return frames;
+    if (const auto pages = tiffPages(reader))
+        return pages->count();
+    return reader.imageCount();
 }
 
 QString IQAnimationBound::check(QImageReader& reader)

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "codecs/iqdecodedamage.h"
+#include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
+#include "codecs/iqreadablefile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
@@ -27,22 +29,6 @@
 #include "pipeline/iqtiffsavinghelper.h"
 #include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
-
-namespace {
-
-// The image after the first: Qt's GIF and VovU readers refuse to jump and
-// step on every read, others (TIFF) only move when told to. A page Qt's
-// reader gets wrong is read by the streaming readers.
-QImage readFrame(QImageReader& reader, int index, const std::function<bool()>& stopped)
-{
-    QImage page = readMisreadFrame(reader, index, stopped);
-    if (!page.isNull() || stopped())
-        return page;
-    reader.jumpToImage(index);
-    return reader.read();
-}
-
-} // namespace
 
 // What the threads of one batch share.
 struct IQConvertThread::Batch
@@ -117,6 +103,8 @@ struct IQConvertThread::Source
     QStringList written;
     // An animation that a stop finished before its last frame.
     bool partial = false;
+    // What the files were written without that the output format cannot hold.
+    QString leftOut;
     // Frames left out of the files written because they could not be read
     // or added.
     int missingFrames = 0;
@@ -202,7 +190,7 @@ void IQConvertThread::setLaneCount(int lanes)
     laneCount = qMax(0, lanes);
 }
 
-bool IQConvertThread::writeStill(QImage image, const QString& path, QString* reason) const
+bool IQConvertThread::writeStill(QImage image, const QString& path, QString* reason, QString* leftOut) const
 {
     if (image.isNull())
         return false;
@@ -217,6 +205,8 @@ bool IQConvertThread::writeStill(QImage image, const QString& path, QString* rea
     const bool ok = writer.save(std::move(image), path);
     if (!ok)
         *reason = writer.errorString();
+    else if (!writer.leftOut().isEmpty())
+        *leftOut = writer.leftOut();
     return ok;
 }
 
@@ -231,7 +221,7 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
         // it shares, or that canvas is copied.
         QImage image = k == 1 ? std::exchange(source.first, QImage())
             : source.ownFrames      ? source.webpFrames.readNext()
-                                    : readFrame(source.reader, k - 1, stopCheck());
+                                    : readFrameOf(source.reader, k - 1, stopCheck());
         if (stopped())
             return false;
         // An unreadable page is left out; the others are still written.
@@ -241,7 +231,7 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
         }
         const QString& target = source.targets.at(k - 1);
         const QSize size = image.size();
-        if (writeStill(engine.convert(std::move(image), size), target, reason))
+        if (writeStill(engine.convert(std::move(image), size), target, reason, &source.leftOut))
             source.written << target;
         else
             ok = false;
@@ -271,7 +261,7 @@ bool IQConvertThread::writeRows(Source& source, IQConvertEngine& engine, QString
         return false;
     }
     const QSize size = image.size();
-    return writeStill(engine.convert(std::move(image), size), target, reason);
+    return writeStill(engine.convert(std::move(image), size), target, reason, &source.leftOut);
 }
 
 bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QString* reason)
@@ -317,7 +307,7 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
         const QImage read
-            = source.ownFrames ? source.webpFrames.readNext() : readFrame(source.reader, frame, stopCheck());
+            = source.ownFrames ? source.webpFrames.readNext() : readFrameOf(source.reader, frame, stopCheck());
         if (stopped())
             break;
         // An unreadable frame is left out, in a GIF as in VovU, and the file
@@ -366,9 +356,16 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // What the readers meet of damaged data while this source is read.
     const IQDecodeDamage damage;
     Source source(index, files.at(index), stopCheck());
-    planSource(source);
+    // Qt's reader keeps a file's texts and comments from its first look at
+    // the header, which the plan takes: a file that keeps much takes that
+    // share of the memory, in turn, before it is planned.
+    const bool planned = admitHeader(source);
+    if (planned)
+        planSource(source);
+    else
+        source.plan = IQSourcePlan::refused();
     // A source stopped before it has its memory reads nothing.
-    if (admitSource(source))
+    if (planned && admitSource(source))
         readSource(source);
     // From here on the source waits for those before it, holding its share.
     source.memory.settle();
@@ -387,6 +384,8 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         batch->damaged[index] = framesLeftOutText(source.missingFrames, source.plan.frameCount);
     else if (!source.written.isEmpty() && damage.found())
         batch->damaged[index] = IQDecodeDamage::text();
+    else if (!source.written.isEmpty() && !source.leftOut.isEmpty())
+        batch->damaged[index] = source.leftOut;
 }
 
 void IQConvertThread::planSource(Source& source) const
@@ -410,8 +409,31 @@ void IQConvertThread::planSource(Source& source) const
         source.plan = IQSourcePlan::refused();
 }
 
+bool IQConvertThread::admitHeader(Source& source)
+{
+    // A few megabytes are within what the budget leaves for the heap.
+    constexpr qint64 kKeptAlongside = qint64(4) * 1024 * 1024;
+    if (!IQReadableFile::isRegularFile(source.path))
+        return true;
+    const qint64 kept = IQFileCost::weigh(source.path).heldBytes;
+    if (kept <= kKeptAlongside)
+        return true;
+    const Turn turn(*this, batch->memoryTurn, source.index);
+    if (!turn.isHeld())
+        return false;
+    source.memory = budget.take(qMin(kept, budget.total()), stopCheck(), source.index, IQMemoryBudget::Use::Reading);
+    return source.memory.isHeld();
+}
+
 bool IQConvertThread::admitSource(Source& source)
 {
+    // Planned within the share its header's texts took: grown to the plan's.
+    if (source.memory.isHeld()) {
+        if (source.memory.bytes() < source.plan.cost)
+            source.memory = budget.take(source.plan.cost, stopCheck(), source.index, IQMemoryBudget::Use::Reading,
+                                        &source.memory);
+        return source.memory.isHeld();
+    }
     // When the budget holds at most half as many pictures as there are
     // cores, a source waiting for memory leaves its core to the pictures in
     // flight (a large PNG's segments); otherwise the waits are short, and
@@ -557,7 +579,7 @@ bool IQConvertThread::writeSource(Source& source, IQConvertEngine& engine, QStri
             return writeFrames(source, engine, reason);
         // Handed over, so an unchanged picture is not copied.
         return writeStill(engine.convert(std::move(source.first), source.convertSize), source.targets.value(0),
-                          reason);
+                          reason, &source.leftOut);
     }
 }
 

@@ -100,6 +100,9 @@ private:
     // The steps of one source, in order: plan, admit, read, name, write, report.
     void convertSource(int index, Lane& lane);
     void planSource(Source& source) const;
+    // Before the plan: the share of a file whose reader keeps much besides
+    // the picture from the header on. False when stopped first.
+    bool admitHeader(Source& source);
     bool admitSource(Source& source);
     void readSource(Source& source);
     // Before Qt decodes the whole picture of a source planned for a streaming
@@ -124,7 +127,9 @@ private:
     bool writeFrames(Source& source, IQConvertEngine& engine, QString* reason);
     // A JPEG's rows straight into its TIFF; what the copy cannot read goes to Qt's reader.
     bool writeRows(Source& source, IQConvertEngine& engine, QString* reason);
-    bool writeStill(QImage image, const QString& path, QString* reason) const;
+    // leftOut gets what the file was written without (a profile the format
+    // cannot hold).
+    bool writeStill(QImage image, const QString& path, QString* reason, QString* leftOut) const;
 
     QStringList files;
     IQConvertSettings settings;

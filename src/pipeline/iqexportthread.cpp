@@ -25,18 +25,6 @@
 
 namespace {
 
-// Qt's GIF and VovU readers refuse to jump and step on every read; the
-// others move only when told to. Either way frames come once, in order.
-// A page Qt's reader gets wrong is read by the streaming readers.
-QImage readFrame(QImageReader& reader, int index, const std::function<bool()>& stopped)
-{
-    QImage page = readMisreadFrame(reader, index, stopped);
-    if (!page.isNull() || stopped())
-        return page;
-    reader.jumpToImage(index);
-    return reader.read();
-}
-
 // Qt's VovU reader reads the whole file before it decodes, in one call each;
 // a still one is read again by a reader of its own (the same pixels), where a
 // stopped export can walk away from it. Other formats read through the
@@ -110,6 +98,8 @@ bool IQExportThread::writeImage(const QImage& image, const QString& path) const
         const bool ok = writer.save(image, path);
         if (!ok)
             writeFailure = writer.errorString();
+        else if (!writer.leftOut().isEmpty())
+            leftOut = writer.leftOut();
         return ok;
     }
     }
@@ -199,9 +189,9 @@ bool IQExportThread::exportFrames(QString& path)
             if (ownFrames)
                 frame = webpFrames.readNext();
             else if (k > 1)
-                frame = readFrame(reader, k - 1, stopCheck());
+                frame = readFrameOf(reader, k - 1, stopCheck());
             else
-                frame = count == 1 ? readStill(reader, stopCheck()) : readFrame(reader, 0, stopCheck());
+                frame = count == 1 ? readStill(reader, stopCheck()) : readFrameOf(reader, 0, stopCheck());
         }
         if (stopRequested)
             return false;
@@ -255,9 +245,9 @@ bool IQExportThread::exportAnimation(QString& path)
     const bool ownFrames = webpFrames.open(reader.fileName());
     QImage first = ownFrames ? webpFrames.readNext()
         : count <= 1         ? readStill(reader, stopped)
-                             : readFrame(reader, 0, stopped);
+                             : readFrameOf(reader, 0, stopped);
     const auto nextFrame
-        = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrame(reader, index, stopped); };
+        = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrameOf(reader, index, stopped); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     first = stopped() ? QImage() : converted(first);
@@ -382,5 +372,7 @@ void IQExportThread::run()
         emit saveFailed(writeFailure);
     if (ok && missingFrames > 0)
         emit savedDamaged(IQConvertThread::framesLeftOutText(missingFrames, frameTotal));
+    else if (ok && !leftOut.isEmpty())
+        emit savedDamaged(leftOut);
     emit saveFinished(imageFile, path, ok);
 }

@@ -65,6 +65,8 @@ private:
     QImage currentImage;
     // The last writer's reason for failing.
     mutable QString writeFailure;
+    // What the file was written without that its format cannot hold.
+    mutable QString leftOut;
     // Frames of the source left out of what was written, of how many.
     int missingFrames = 0;
     int frameTotal = 0;

@@ -11,6 +11,7 @@
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
+#include "pipeline/iqstoppablefile.h"
 #include "pipeline/qicnsmovie.h"
 #include "pipeline/qicomovie.h"
 #include "pipeline/qstdmovie.h"
@@ -43,7 +44,7 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 }
 
 QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
-                                          QString* refusal)
+                                          QString* refusal, const std::function<bool()>& stopped)
 {
     QString refused;
     if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused)) {
@@ -53,7 +54,9 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     }
     applyImageReaderLimit();
     const QString path = imageFile->absoluteFilePath();
-    const QImage shrunk = readShrunkPicture(path, box);
+    const QImage shrunk = readShrunkPicture(path, box, nullptr, stopped);
+    if (stopped && stopped())
+        return QImage();
     if (!shrunk.isNull()) {
         imageFile->exifInfo();
         return shrunk;
@@ -66,7 +69,10 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         imageFile->exifInfo();
         return own;
     }
-    QImageReader reader(path);
+    IQStoppableFile file(stopped, path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = storedSize(reader);
     if (!IQImageReadLimit::allowsThumbnailOf(size)) {

@@ -5,6 +5,8 @@
 #include <QRunnable>
 #include <QThread>
 
+#include <functional>
+
 #include "pipeline/iqconvertsettings.h"
 
 class IQImageFile;
@@ -32,8 +34,9 @@ public:
     // That still-picture read as a plain function; a null image when the
     // file cannot be read, with refusal (optional) saying why when it was
     // refused before any pixel.
+    // Once stopped says so, the read gives up at its next read of the file.
     static QImage readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
-                                   QString* refusal = nullptr);
+                                   QString* refusal = nullptr, const std::function<bool()>& stopped = {});
 
     // What one whole read found: a multi-frame source, which the caller then
     // owns, or else a still image and its converted preview.

@@ -71,6 +71,14 @@ int IQImageSavingHelper::maxSide(const QByteArray& format)
     return 0;
 }
 
+qint64 IQImageSavingHelper::mostProfileBytes(const QByteArray& format)
+{
+    // 255 segments of 65 519 bytes each: a segment's count is one byte.
+    if (format == "jpg" || format == "jpeg")
+        return qint64(255) * 65519;
+    return -1;
+}
+
 QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& format)
 {
     const int side = maxSide(format);
@@ -86,6 +94,7 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
 bool IQImageSavingHelper::save(QImage picture, const QString& path)
 {
     failure.clear();
+    omitted.clear();
     if (picture.isNull())
         return false;
     const QByteArray chosen = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
@@ -95,9 +104,20 @@ bool IQImageSavingHelper::save(QImage picture, const QString& path)
     failure = tooLargeText(picture.size(), chosen);
     if (!failure.isEmpty())
         return false;
-    const QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(std::move(picture)) : std::move(picture);
+    QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(std::move(picture)) : std::move(picture);
     if (image.isNull())
         return false;
+    // Qt's writer would count its segments past what the format holds and
+    // write an invalid file: the picture is written without it.
+    const qint64 profile = image.colorSpace().iccProfile().size();
+    const qint64 mostProfile = mostProfileBytes(chosen);
+    if (mostProfile >= 0 && profile > mostProfile) {
+        image.setColorSpace(QColorSpace());
+        omitted = tr("Its colour profile of %1 MB is more than a %2 file holds and was left out.")
+                      .arg(QLocale().toString(double(profile) / (1024 * 1024), 'f', 1),
+                           chosen == "jpg" || chosen == "jpeg" ? QStringLiteral("JPEG")
+                                                               : QString::fromLatin1(chosen).toUpper());
+    }
     // Seen once by the file or by Qt's writer, the stop holds for both.
     bool stopSeen = false;
     const auto stopped = [&] {

@@ -31,9 +31,19 @@ public:
     // is moved in and no one else holds it.
     bool save(QImage image, const QString& path);
 
+    // What the last file was written without because the format cannot hold
+    // it (a colour profile too large for a JPEG), in the user's words; empty
+    // when the file holds everything the picture carried.
+    QString leftOut() const { return omitted; }
+
     // The longest side a file of this format holds (JPEG's markers, libpng's
     // limit on what it writes); 0 when the writer has no such limit.
     static int maxSide(const QByteArray& format);
     // Why a picture of this size cannot be written in the format; empty when it can.
     static QString tooLargeText(const QSize& size, const QByteArray& format);
+    // The longest colour profile a file of this format holds; -1 for no limit.
+    static qint64 mostProfileBytes(const QByteArray& format);
+
+private:
+    QString omitted;
 };

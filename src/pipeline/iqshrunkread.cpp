@@ -5,6 +5,8 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffpages.h"
+#include "codecs/iqtiffrowreader.h"
 #include "pipeline/qscaledwebpmovie.h"
 
 namespace {
@@ -32,8 +34,13 @@ QImage readMisreadPicture(const QString& path, const QSize& box, QSize* storedSi
 
 } // namespace
 
-QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize)
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize,
+                         const std::function<bool()>& stopped)
 {
+    // Whether Qt's reader gets a TIFF wrong is told by a walk of all its
+    // pages, kept for the asks that follow.
+    if (IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
+        return QImage();
     const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
     if (!frame.isNull())
         return frame;
@@ -49,6 +56,20 @@ QImage readMisreadFrame(QImageReader& reader, int frame, const std::function<boo
     if (path.isEmpty() || !IQShrinkingReader::misreadByQt(path, frame))
         return QImage();
     return IQShrinkingReader::readPage(path, frame, reader.transformation(), stopped, refusal);
+}
+
+QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped)
+{
+    QImage page = readMisreadFrame(reader, frame, stopped);
+    if (!page.isNull() || (stopped && stopped()))
+        return page;
+    const auto pages = IQTiffPages::of(reader.fileName(), stopped);
+    if (pages && pages->count() > 1)
+        return pages->readWithQt(frame, reader.autoTransform(), stopped);
+    // Qt's GIF and VovU readers refuse to jump and step on every read; the
+    // others move only when told to.
+    reader.jumpToImage(frame);
+    return reader.read();
 }
 
 QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize)

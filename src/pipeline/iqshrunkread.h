@@ -17,7 +17,10 @@ class QImageReader;
 // streaming readers. A null image for
 // every other file, which the caller then reads as usual. storedSize: the
 // canvas or picture size in the file.
-QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr);
+// A TIFF's pages are walked first, and that walk ends once stopped says so:
+// nothing is read then.
+QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSize = nullptr,
+                         const std::function<bool()>& stopped = {});
 
 // Frame (counted from 0) of the reader's file at its own size, turned as the
 // reader turns it, where Qt's reader would get it wrong (a TIFF in separate
@@ -28,6 +31,14 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
 // page is not for Qt's reader either).
 QImage readMisreadFrame(QImageReader& reader, int frame = 0, const std::function<bool()>& stopped = {},
                         IQImageReadLimit::Refusal* refusal = nullptr);
+
+// Frame (counted from 0) of a file of several, each read once in order by
+// the batch and the export: a page Qt's reader gets wrong as readMisreadFrame
+// reads it, any other page of a TIFF by Qt's reader handed the page as if
+// it were the first (Qt's reader would find it again from the first page,
+// which costs pages² over the file), and other frames by the reader itself.
+// stopped is seen between the reads of the file.
+QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped);
 
 // A PNG our own reader takes at its own size (storedSize), read there and
 // enlarged smoothly to size as Qt's reader enlarges it: the same picture, its

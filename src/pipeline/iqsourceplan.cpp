@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqjpegshrinkingreader.h"
@@ -153,6 +154,12 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
             plan.costDecoded(format);
         plan.wholeCost = plan.decodedCost(format, qtDecode, qtFormat);
     }
+    // Texts, comments, profiles and camera data the reader keeps with the
+    // picture until it is written: eight files of them would hold gigabytes.
+    const qint64 held = IQFileCost::weigh(reader.fileName()).heldBytes;
+    plan.cost += held;
+    plan.costAfterRead += held;
+    plan.wholeCost += held;
     // Size unknown: converted alone, unless no reader takes the file at all.
     if (!plan.decodeSize.isValid())
         plan.cost = reader.canRead() ? budget : 1;

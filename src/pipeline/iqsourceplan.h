@@ -42,7 +42,8 @@ struct IQSourcePlan
     QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
     QImage::Format decodeFormat = QImage::Format_Invalid;
     // Budget bytes while the source is read, and once a streaming reader is
-    // done with its strips.
+    // done with its strips; both with the texts, comments, profiles and
+    // camera data the reader keeps.
     qint64 cost = 1;
     qint64 costAfterRead = 1;
     // What Qt's whole decode costs, with the engine's copy and the writer's

@@ -100,22 +100,28 @@ void TestIQTaskRunner::dropsStaleValues()
 
 void TestIQTaskRunner::destroyedRunnerDeliversNothing_data()
 {
-    QTest::addColumn<bool>("ownPool");
-    QTest::newRow("own pool: waits for its task") << true;
-    QTest::newRow("shared pool: leaves it running") << false;
+    QTest::addColumn<QString>("pool");
+    QTest::newRow("own pool: waits for its task") << "own";
+    QTest::newRow("own pool letting go: leaves it running") << "let go";
+    QTest::newRow("shared pool: leaves it running") << "shared";
 }
 
+// A task held at a gate tells whether the runner's end waited for it.
 void TestIQTaskRunner::destroyedRunnerDeliversNothing()
 {
-    QFETCH(bool, ownPool);
+    QFETCH(QString, pool);
+    const bool waits = pool == "own";
     QThreadPool shared;
     QObject receiver;
     QSemaphore started;
     QSemaphore gate;
     std::atomic<bool> finished{false};
     int delivered = 0;
+    int runningThen = 0;
     {
-        auto runner = ownPool ? std::make_unique<IQTaskRunner>(1) : std::make_unique<IQTaskRunner>(&shared);
+        auto runner = pool == "shared" ? std::make_unique<IQTaskRunner>(&shared)
+            : waits                    ? std::make_unique<IQTaskRunner>(1)
+                                       : std::make_unique<IQTaskRunner>(1, IQTaskRunner::Ending::LetGo);
         runner->run(
             &receiver,
             [&] {
@@ -126,15 +132,20 @@ void TestIQTaskRunner::destroyedRunnerDeliversNothing()
             },
             [&](int) { ++delivered; });
         started.acquire();
-        if (ownPool)
+        runningThen = IQTaskRunner::workRunning();
+        if (waits)
             gate.release();
     }
-    QCOMPARE(finished.load(), ownPool);
+    const int runningAfter = IQTaskRunner::workRunning();
     gate.release();
     shared.waitForDone();
+    IQTaskRunner::waitForLeftWork();
     QCoreApplication::processEvents();
+    QCOMPARE(runningThen, 1);
+    QCOMPARE(runningAfter, waits ? 0 : 1);
     QVERIFY(finished);
     QCOMPARE(delivered, 0);
+    QCOMPARE(IQTaskRunner::workRunning(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestIQTaskRunner)

@@ -419,7 +419,8 @@ void TestIQEditingFrame::finishDropsQueuedThumbnails()
     QVERIFY(!sentinelRan);
     QVERIFY(frame->files().isEmpty());
     QCOMPARE(child<QListWidget>(frame.get(), "fileListWidget")->count(), 0);
-    QCOMPARE(pool->activeThreadCount(), 0);
+    // The finish does not wait for the one running: it ends on its own.
+    QTRY_COMPARE(pool->activeThreadCount(), 0);
 }
 
 void TestIQEditingFrame::backButtonLeaves()

@@ -28,6 +28,7 @@
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/hostilefiles.h"
 #include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/stopmargin.h"
@@ -39,6 +40,10 @@
 namespace {
 
 using IQImageReadLimit::Refusal;
+using hostile::brokenChunk;
+using hostile::deflatedLetters;
+using hostile::letters;
+using hostile::manyScansJpeg;
 
 constexpr qint64 kMostPeakBytes = qint64(400) * 1024 * 1024;
 
@@ -85,129 +90,10 @@ QByteArray cutProgressiveJpeg(int side)
     return bytes.left(secondScan);
 }
 
-// Entropy-coded bits with 0xff bytes stuffed as a JPEG wants them.
-struct JpegBits
-{
-    QByteArray bytes;
-    quint32 pending = 0;
-    int count = 0;
-    void put(quint32 value, int bits)
-    {
-        for (int b = bits - 1; b >= 0; --b) {
-            pending = (pending << 1) | ((value >> b) & 1u);
-            if (++count == 8)
-                flush();
-        }
-    }
-    void flush()
-    {
-        bytes += char(pending);
-        if (pending == 0xff)
-            bytes += char(0);
-        pending = 0;
-        count = 0;
-    }
-    void finish()
-    {
-        while (count != 0)
-            put(1, 1);
-    }
-};
-
-QByteArray marker(quint8 code, const QByteArray& body)
-{
-    QByteArray bytes(4, 0);
-    bytes[0] = char(0xff);
-    bytes[1] = char(code);
-    qToBigEndian(quint16(body.size() + 2), bytes.data() + 2);
-    return bytes + body;
-}
-
-// A progressive JPEG of side x side, grey or (components 4) CMYK, made only
-// of near-empty scans: each skips every block of a component in runs of
-// end-of-band codes, a few bytes, yet libjpeg passes over each block of the
-// picture once per scan.
-QByteArray manyScansJpeg(int side, int scans, int components = 1)
-{
-    QByteArray bytes("\xff\xd8", 2);
-    if (components == 4) // Adobe, no transform: CMYK, which Qt's reader decodes
-        bytes += marker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
-    bytes += marker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
-    QByteArray frame(6, 0);
-    frame[0] = 8;
-    qToBigEndian(quint16(side), frame.data() + 1);
-    qToBigEndian(quint16(side), frame.data() + 3);
-    frame[5] = char(components);
-    for (int c = 1; c <= components; ++c)
-        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
-    bytes += marker(0xc2, frame);
-    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
-    QByteArray table(17, 0);
-    table[0] = 0x10;
-    table[1] = 1;
-    bytes += marker(0xc4, table + QByteArray(1, char(0xe0)));
-    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
-    JpegBits bits;
-    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
-        bits.put(0, 1);
-        bits.put(0x3fff, 14); // 2^14 + 0x3fff = 32767 blocks
-    }
-    bits.finish();
-    for (int i = 0; i < scans; ++i) {
-        const char component = char(1 + i % components);
-        bytes += marker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits.bytes;
-    }
-    return bytes + QByteArray("\xff\xd9", 2);
-}
-
-// count zero bytes in one zlib stream, deflated as tightly as zlib can.
+// count zero bytes (whole megabytes) in one zlib stream.
 QByteArray deflatedZeros(qint64 count)
 {
-    z_stream z{};
-    deflateInit(&z, 9);
-    const QByteArray zeros(1 << 20, 0);
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    QByteArray stream;
-    for (qint64 left = count;;) {
-        const qint64 piece = qMin<qint64>(left, zeros.size());
-        left -= piece;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-        z.avail_in = uInt(piece);
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, left == 0 ? Z_FINISH : Z_NO_FLUSH);
-            stream += buffer.left(buffer.size() - qsizetype(z.avail_out));
-        } while (z.avail_out == 0);
-        if (left == 0)
-            break;
-    }
-    deflateEnd(&z);
-    return stream;
-}
-
-// count bytes that are not zeros (libpng cuts a text at its first zero,
-// so zeros would cost a reader nothing), in one zlib stream: letters that
-// zlib packs a thousand to one.
-QByteArray letters(qint64 count)
-{
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (qint64 i = 0; i < count; ++i)
-        bytes[i] = char('a' + (i * 7 + i / 26) % 26);
-    return bytes;
-}
-
-QByteArray deflatedLetters(qint64 count)
-{
-    return qCompress(letters(count), 9).mid(4);
-}
-
-// A chunk whose checksum is wrong, for pngWithChunkList under the kind "raw".
-QByteArray brokenChunk(const QByteArray& kind, const QByteArray& body)
-{
-    QByteArray bytes = pngchunks::chunk(kind, body);
-    bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
-    return bytes;
+    return hostile::zlibStream(QByteArray(), QByteArray(1000 * 1000, 0), count / (1000 * 1000));
 }
 
 // A 16 x 16 grey PNG with the given chunks before its picture.
@@ -284,6 +170,71 @@ QByteArray withDataPastTheRows(const QByteArray& png, qint64 extra, bool cut)
         return bytes.left(bytes.size() - 1000);
     return bytes + tail + pngchunks::chunk("tEXt", QByteArray("After\0the picture data", 22))
         + pngchunks::chunk("IEND", QByteArray());
+}
+
+
+// An ICO of one 16 x 16 entry holding png.
+QByteArray icoOf(const QByteArray& png)
+{
+    QByteArray bytes("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, 0);
+    entry[0] = 16;
+    entry[1] = 16;
+    qToLittleEndian(quint16(1), entry.data() + 4);
+    qToLittleEndian(quint16(32), entry.data() + 6);
+    qToLittleEndian(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian(quint32(22), entry.data() + 12);
+    return bytes + entry + png;
+}
+
+// An ICNS of a small bitmap entry, then one holding png.
+QByteArray icnsOf(const QByteArray& png)
+{
+    const auto entry = [](const QByteArray& kind, const QByteArray& body) {
+        QByteArray length(4, 0);
+        qToBigEndian(quint32(body.size() + 8), length.data());
+        return kind + length + body;
+    };
+    const QByteArray entries = entry("is32", QByteArray(16 * 16 * 3, char(0x40))) + entry("ic07", png);
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(entries.size() + 8), length.data());
+    return "icns" + length + entries;
+}
+
+// A PNG of picture saved by Qt, its picture data running on for extra
+// zero bytes past the last row.
+QByteArray pastTheRows(const QImage& picture, qint64 extra)
+{
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "png"))
+        return QByteArray();
+    return withDataPastTheRows(plain, extra, false);
+}
+
+// A 16 x 16 picture of four colours, which Qt writes as a palette PNG.
+QImage paletteImage()
+{
+    QImage picture(16, 16, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(250, 250, 250)});
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, uint((x / 4 + y / 4) % 4));
+    return picture;
+}
+
+// A JPEG of 64 x 64 with count comments of 64 KB after its start.
+QByteArray jpegWithComments(int count)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !fixtures::stripes(QSize(64, 64)).save(&buffer, "jpeg"))
+        return QByteArray();
+    const QByteArray comment = hostile::jpegMarker(0xfe, letters(65533));
+    QByteArray comments;
+    for (int i = 0; i < count; ++i)
+        comments += comment;
+    return bytes.left(2) + comments + bytes.mid(2);
 }
 
 } // namespace
@@ -549,6 +500,144 @@ private slots:
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 2);
         const qint64 peak = MemoryPeak::ofProcess();
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // The payloads the weighing counts in a plain PNG or JPEG are counted
+    // wherever a reader takes them from: a PNG inside an ICO or an ICNS is
+    // weighed as the file it is, picture data past the last row count where
+    // Qt's reader unpacks them to their end (palette PNGs, every PNG inside
+    // an icon), a damaged text counts what it unpacks before the damage, and
+    // a JPEG counts from its first two bytes on, stray bytes after them
+    // skipped as libjpeg skips them. Refused before any reader, thumbnails
+    // included; what stays within is read as before.
+    void everyCarrierIsWeighed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("reason");
+        using Chunks = QList<QPair<QByteArray, QByteArray>>;
+        const QString metadata = "more than 64 MB of texts";
+        const QString pictureData = "far more picture data than its size needs";
+        const QByteArray stream = deflatedLetters(7900 * 1000);
+        const QByteArray text = QByteArray("note\0\0", 6) + stream;
+        QByteArray broken = stream;
+        broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 0x5a); // its Adler-32
+        const QByteArray nine = pngWithChunkList(Chunks(9, {"zTXt", text}), {});
+        const QByteArray eight = pngWithChunkList(Chunks(8, {"zTXt", text}), {});
+        const QImage grey = fixtures::stripes(QSize(16, 16)).convertToFormat(QImage::Format_Grayscale8);
+        const qint64 far = qint64(64) * 1024 * 1024;
+        QTest::newRow("PNG of 9 texts inside an ICO") << icoOf(nine) << "ico" << metadata;
+        QTest::newRow("PNG of 9 texts inside an ICNS") << icnsOf(nine) << "icns" << metadata;
+        QTest::newRow("PNG of 8 texts inside an ICO, within") << icoOf(eight) << "ico" << QString();
+        QTest::newRow("PNG inside an ICO, 64 MB past its last row")
+            << icoOf(pastTheRows(grey, far)) << "ico" << pictureData;
+        QTest::newRow("PNG inside an ICNS, 64 MB past its last row")
+            << icnsOf(pastTheRows(grey, far)) << "icns" << pictureData;
+        QTest::newRow("palette PNG, 64 MB past its last row") << pastTheRows(paletteImage(), far) << "png"
+                                                              << pictureData;
+        QTest::newRow("palette PNG, 1 MB past its last row, within")
+            << pastTheRows(paletteImage(), 1024 * 1024) << "png" << QString();
+        // Our reader stops at the last row: nothing to refuse.
+        QTest::newRow("grey PNG, 64 MB past its last row") << pastTheRows(grey, far) << "png" << QString();
+        QTest::newRow("9 texts with wrong Adler-32 sums after the picture data")
+            << pngWithChunkList({}, Chunks(9, {"zTXt", QByteArray("note\0\0", 6) + broken})) << "png" << metadata;
+        QTest::newRow("8 texts with wrong Adler-32 sums, within")
+            << pngWithChunkList({}, Chunks(8, {"zTXt", QByteArray("note\0\0", 6) + broken})) << "png" << QString();
+        QTest::newRow("CMYK JPEG of 600 scans behind a stray byte")
+            << QByteArray("\xff\xd8\x00", 3) + manyScansJpeg(64, 600, 4).mid(2) << "jpg" << "more than 500 scans";
+        QTest::newRow("CMYK JPEG of 500 scans behind stray bytes, within")
+            << QByteArray("\xff\xd8\x00\x00", 4) + manyScansJpeg(64, 500, 4).mid(2) << "jpg" << QString();
+    }
+
+    void everyCarrierIsWeighed()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hostile." + suffix);
+        QVERIFY(!bytes.isEmpty() && fixtures::writeBytes(path, bytes));
+        QVERIFY(QFileInfo(path).size() < 2 * 1024 * 1024);
+
+        QString refusal;
+        QCOMPARE(IQFileCost::mayRead(path, &refusal), reason.isEmpty());
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        if (!reason.isEmpty())
+            QVERIFY(IQImageThumbThread::read(path, QSize(128, 128), nullptr).isNull());
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Texts and comments a reader holds with the picture are in the batch's
+    // plan: eight files, each of texts within the bound, are not read eight
+    // at once past the batch's memory.
+    void crowdsStayWithinTheBatchMemory_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("suffix");
+        const QByteArray text = QByteArray("note\0\0", 6) + deflatedLetters(7900 * 1000);
+        QTest::newRow("8 PNGs of 55 MB of texts")
+            << pngWithChunkList(QList<QPair<QByteArray, QByteArray>>(7, {"zTXt", text}), {}) << "png";
+        QTest::newRow("8 JPEGs of 9.8 MB of comments") << jpegWithComments(150) << "jpg";
+    }
+
+    void crowdsStayWithinTheBatchMemory()
+    {
+#ifdef IQ_TEST_HEAP_HOOKS
+        QSKIP("What Qt's readers hold is measured with glibc's allocator: under AddressSanitizer every realloc "
+              "copies.");
+#endif
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, suffix);
+        QTemporaryDir source;
+        QTemporaryDir output;
+        QStringList paths;
+        for (int i = 0; i < 8; ++i) {
+            paths << source.filePath(QString("%1.%2").arg(i).arg(suffix));
+            QVERIFY(fixtures::writeBytes(paths.last(), bytes));
+        }
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 0;
+        IQConvertSettings settings;
+        IQConvertThread worker(paths, &settings, options);
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
+        const qint64 peak = MemoryPeak::ofProcess();
+        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // The weighing counts comments as often as Qt's reader holds them at once.
+    void commentsAreCountedAsQtHoldsThem()
+    {
+#ifdef IQ_TEST_HEAP_HOOKS
+        QSKIP("The cost is measured with glibc's allocator: under AddressSanitizer every realloc copies, so the "
+              "heap holds more than Qt's reader does in the program.");
+#endif
+        constexpr int kComments = 150;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("comments.jpg");
+        QVERIFY(fixtures::writeBytes(path, jpegWithComments(kComments)));
+        const qint64 bytes = qint64(kComments) * 65533;
+        // The picture's own small segment counts too.
+        const qint64 held = IQFileCost::weigh(path).heldBytes;
+        QVERIFY2(held >= bytes * IQFileCost::kCommentCopies && held < bytes * IQFileCost::kCommentCopies + 4096,
+                 qPrintable(QString::number(held)));
+
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        const QImage image = QImageReader(path).read();
+        const qint64 growth = memory.grown();
+        QVERIFY(!image.isNull());
+        qInfo("Qt's reader held %.2f bytes a comment byte", double(growth) / double(bytes));
+        QVERIFY2(growth <= IQFileCost::kCommentCopies * bytes,
+                 qPrintable(QString("%1 MB for %2 MB of comments").arg(growth >> 20).arg(bytes >> 20)));
     }
 
     // Our reader unpacks texts itself, far faster than libpng: each text,

@@ -543,10 +543,12 @@ void TestIQConvertThread::animations_data()
     // An unreadable frame is left out, in a GIF as in VovU: the file in
     // place is reported as written, with the frames it lacks.
     QTest::newRow("unreadable last page to gif") << "anim.tif" << 4 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
-    QTest::newRow("unreadable second page to gif") << "anim.tif" << 4 << 1 << QList<QColor>{Qt::red} << false;
+    // Each page is read on its own: the pages after a broken one are kept.
+    QTest::newRow("unreadable second page to gif") << "anim.tif" << 4 << 1 << QList<QColor>{Qt::red, Qt::blue}
+                                                   << false;
     QTest::newRow("unreadable last page to vovu") << "anim.tif" << 5 << 2 << QList<QColor>{Qt::red, Qt::green} << false;
-    // Qt's TIFF reader reads no page after a broken one.
-    QTest::newRow("unreadable second page to vovu") << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red} << false;
+    QTest::newRow("unreadable second page to vovu") << "anim.tif" << 5 << 1 << QList<QColor>{Qt::red, Qt::blue}
+                                                    << false;
 }
 
 void TestIQConvertThread::animations()

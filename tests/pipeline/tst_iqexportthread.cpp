@@ -650,19 +650,18 @@ void TestIQExportThread::unreadableFramesLeftOut_data()
     QTest::addColumn<QStringList>("files");     // every file written
     QTest::addColumn<QList<QColor>>("frames"); // of all files, in order
     const QList<QColor> redGreen{Qt::red, Qt::green};
-    // Qt's TIFF reader reads no page after a broken one.
+    // Each page is read on its own: the pages after a broken one are kept.
+    const QList<QColor> redBlue{Qt::red, Qt::blue};
     QTest::newRow("animation, gif, last page") << 2 << 4 << 2 << QStringList{"out.gif"} << redGreen;
-    QTest::newRow("animation, gif, second page")
-        << 2 << 4 << 1 << QStringList{"out.gif"} << QList<QColor>{Qt::red};
+    QTest::newRow("animation, gif, second page") << 2 << 4 << 1 << QStringList{"out.gif"} << redBlue;
     QTest::newRow("animation, vovu, last page") << 2 << 5 << 2 << QStringList{"out.webp"} << redGreen;
-    QTest::newRow("animation, vovu, second page")
-        << 2 << 5 << 1 << QStringList{"out.webp"} << QList<QColor>{Qt::red};
+    QTest::newRow("animation, vovu, second page") << 2 << 5 << 1 << QStringList{"out.webp"} << redBlue;
     QTest::newRow("every frame, png, last page")
         << 1 << 1 << 2 << QStringList{"out_1.png", "out_2.png"} << redGreen;
     QTest::newRow("every frame, gif, last page")
         << 1 << 4 << 2 << QStringList{"out_1.gif", "out_2.gif"} << redGreen;
     QTest::newRow("every frame, vovu, second page")
-        << 1 << 5 << 1 << QStringList{"out_1.webp"} << QList<QColor>{Qt::red};
+        << 1 << 5 << 1 << QStringList{"out_1.webp", "out_3.webp"} << redBlue;
 }
 
 // Pages that cannot be read are left out, in a GIF as in VovU and among frame

@@ -380,6 +380,56 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    // A colour profile larger than the format holds (a JPEG's 255 segments)
+    // is left out and said so: the file is still written, and valid. One
+    // within is kept, and so is a large one where the format holds it.
+    void profileTooLargeForTheFormat_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("profileBytes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("jpg, 17 MB") << "large.jpg" << qint64(17) * 1000 * 1000 << false;
+        QTest::newRow("jpg, 16.7 MB, the most it holds") << "most.jpg" << qint64(255) * 65519 << true;
+        // libpng reads back no larger profile than 8 MB.
+        QTest::newRow("png, 7 MB") << "large.png" << qint64(7) * 1000 * 1000 << true;
+    }
+    void profileTooLargeForTheFormat()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(qint64, profileBytes);
+        QFETCH(bool, kept);
+        // sRGB's own profile, padded past its tags.
+        QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+        profile += QByteArray(profileBytes - profile.size(), '\0');
+        qToBigEndian(quint32(profile.size()), profile.data());
+        const QColorSpace space = QColorSpace::fromIccProfile(profile);
+        QVERIFY(space.isValid());
+        QImage picture = quadrants();
+        picture.setColorSpace(space);
+        IQImageSavingHelper helper;
+        QVERIFY(helper.save(picture, path(fileName)));
+        QCOMPARE(helper.leftOut().isEmpty(), kept);
+        if (!kept)
+            QVERIFY2(helper.leftOut().contains("JPEG"), qPrintable(helper.leftOut()));
+        const QByteArray bytes = readFile(path(fileName));
+        if (fileName.endsWith(".jpg")) {
+            // Every segment before the picture, walked as a decoder walks them.
+            int profileSegments = 0;
+            for (qsizetype at = 2; at + 4 <= bytes.size() && uchar(bytes[at]) == 0xff && uchar(bytes[at + 1]) != 0xda;) {
+                if (uchar(bytes[at + 1]) == 0xe2 && bytes.mid(at + 4, 11) == "ICC_PROFILE")
+                    ++profileSegments;
+                at += 2 + qFromBigEndian<quint16>(bytes.constData() + at + 2);
+            }
+            QVERIFY2(profileSegments <= 255, qPrintable(QString::number(profileSegments)));
+            QCOMPARE(profileSegments > 0, kept);
+        }
+        QImageReader reader(path(fileName));
+        const QImage back = reader.read();
+        QVERIFY2(!back.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(back.colorSpace().isValid(), kept);
+        verifyOnlyFiles({fileName});
+    }
+
     void vovuQualityChoosesLosslessOrLossy()
     {
         IQImageSavingHelper helper;

@@ -1,12 +1,15 @@
+#include <QBuffer>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "codecs/iqfilecost.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqmemorybudget.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqsourceplan.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/pngchunks.h"
 
 class TestIQSourcePlan : public QObject
 {
@@ -16,6 +19,8 @@ private slots:
     void initTestCase();
     void jpegCopiedIntoTiffOnlyAsItIs_data();
     void jpegCopiedIntoTiffOnlyAsItIs();
+    void whatTheReaderKeepsIsCosted_data();
+    void whatTheReaderKeepsIsCosted();
 
 private:
     QTemporaryDir dir;
@@ -71,6 +76,47 @@ void TestIQSourcePlan::jpegCopiedIntoTiffOnlyAsItIs()
     const qint64 picture = qint64(3000) * 2000 * 4;
     if (copied)
         QVERIFY2(plan.cost < picture / 4, qPrintable(QString::number(plan.cost)));
+}
+
+void TestIQSourcePlan::whatTheReaderKeepsIsCosted_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("metadata");
+    QTest::addColumn<qint64>("held");
+    QByteArray texts;
+    for (int i = 0; i < 4; ++i)
+        texts += pngchunks::zTxt("note" + QByteArray::number(i), QByteArray(1000 * 1000, char('a' + i)));
+    QByteArray comments;
+    for (int i = 0; i < 20; ++i)
+        comments += QByteArray("\xff\xfe\xff\xff", 4) + QByteArray(65533, 'c');
+    QTest::newRow("PNG of four texts") << "png" << texts << qint64(4) * 1000 * 1000 * IQFileCost::kTextCopies;
+    QTest::newRow("JPEG of 20 comments") << "jpg" << comments << qint64(20) * 65533 * IQFileCost::kCommentCopies;
+}
+
+// What a reader keeps besides the picture costs in the batch as it costs
+// the reader: the same picture with texts or comments costs that much more.
+void TestIQSourcePlan::whatTheReaderKeepsIsCosted()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, metadata);
+    QFETCH(qint64, held);
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && fixtures::photoLike(QSize(64, 48)).save(&buffer, qPrintable(suffix)));
+    const QByteArray carrying = suffix == "png" ? pngchunks::beforeEnd(plain, metadata)
+                                                : plain.left(2) + metadata + plain.mid(2);
+    const QString plainPath = dir.filePath("plain." + suffix);
+    const QString path = dir.filePath("carrying." + suffix);
+    QVERIFY(fixtures::writeBytes(plainPath, plain) && fixtures::writeBytes(path, carrying));
+    const auto plan = [](const QString& file) {
+        QImageReader reader(file);
+        return IQSourcePlan::prepare(reader, IQConvertSettings(), IQOutputFormat::Jpg, IQMemoryBudget::kDefaultBytes,
+                                     8);
+    };
+    const IQSourcePlan without = plan(plainPath);
+    const IQSourcePlan with = plan(path);
+    QCOMPARE(with.cost - without.cost, held);
+    QCOMPARE(with.costAfterRead - without.costAfterRead, held);
 }
 
 QTEST_MAIN(TestIQSourcePlan)

@@ -1,0 +1,466 @@
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "core/iqheapsettings.h"
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqdocumentinfo.h"
+#include "pipeline/iqexportoptions.h"
+#include "pipeline/iqexportthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/iqimagethumbthread.h"
+#include "pipeline/qmovieproxy.h"
+#include "tests/testsupport/hostilefiles.h"
+#include "tests/testsupport/peakmemory.h"
+
+// Every payload in every carrier it fits, within its bound and just past
+// it, through every way a file is read: the batch, the file facts, the
+// thumbnails, the editing screen and the export. Each read stays within
+// 3 s of processor time and 400 MB, or is refused with its reason.
+
+namespace {
+
+using hostile::Composed;
+using hostile::Expect;
+
+constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
+#ifdef IQ_TEST_HEAP_HOOKS
+// AddressSanitizer makes every read a few times slower.
+constexpr qint64 kMostCpuMs = 4 * 3000;
+#else
+constexpr qint64 kMostCpuMs = 3000;
+#endif
+const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
+
+// Processor time of the whole process, every thread, in ms.
+qint64 processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// Read system calls of the whole process: the work of walking a file.
+qint64 readCalls()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// What one path made of a file.
+struct Outcome
+{
+    bool read = false;
+    // Why the file was refused; empty when read, or failed without one.
+    QString refusal;
+    qint64 cpuMs = 0;
+    qint64 peakBytes = 0;
+    qint64 readCalls = 0;
+};
+
+// The generic failure: no reason.
+bool isReason(const QString& text)
+{
+    return !text.isEmpty() && !text.contains("cannot be read as an image");
+}
+
+struct EditingRead
+{
+    QImage image;
+    QString refusal;
+};
+
+// What the editing screen reads and shows: a still, or a multi-frame
+// source's first frames.
+EditingRead readForEditing(IQImageFile* file)
+{
+    IQImageReadThread::Read read = IQImageReadThread::readFile(file, IQConvertSettings(), true);
+    EditingRead shown{read.image, read.refusal};
+    if (read.movie) {
+        std::unique_ptr<QMovieProxy> movie(read.movie);
+        if (movie->isValid() && movie->jumpToFrame(0)) {
+            shown.image = movie->currentImage();
+            for (int i = 0; i < 2 && movie->jumpToNextFrame(); ++i)
+                shown.image = movie->currentImage();
+        }
+    }
+    return shown;
+}
+
+Outcome runPath(const QString& path, const QString& file, const QString& output)
+{
+    Outcome outcome;
+    if (path == "batch") {
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output;
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker({file}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+        worker.run();
+        outcome.read = !written.isEmpty();
+        if (!failed.isEmpty())
+            outcome.refusal = failed[0][2].toString();
+    } else if (path == "facts") {
+        IQImageFile document(file);
+        document.imageSize();
+        document.exifInfo();
+        const QImage preview =
+            IQImageReadThread::readStillPreview(&document, QSize(300, 300), QSize(300, 300), &outcome.refusal);
+        outcome.read = !preview.isNull();
+    } else if (path == "thumbnail") {
+        const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(file, QSize(240, 240));
+        outcome.read = thumbnail.imageOriginalSize.isValid() && !thumbnail.imageOriginalSize.isEmpty();
+        outcome.refusal = thumbnail.refusal;
+    } else if (path == "editing") {
+        IQImageFile document(file);
+        const EditingRead read = readForEditing(&document);
+        outcome.read = !read.image.isNull();
+        outcome.refusal = read.refusal;
+    } else if (path == "export") {
+        // What the editing screen shows is what it exports.
+        IQImageFile document(file);
+        const EditingRead read = readForEditing(&document);
+        outcome.refusal = read.refusal;
+        if (!read.image.isNull()) {
+            IQExportOptions options;
+            options.format = int(IQOutputFormat::Jpg);
+            options.outputFolder = output;
+            options.fileName = "exported";
+            IQConvertSettings settings;
+            IQExportThread worker(&document, &settings, read.image, options);
+            QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+            QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+            worker.run();
+            outcome.read = !finished.isEmpty() && finished[0][2].toBool();
+            if (!failed.isEmpty())
+                outcome.refusal = failed[0][0].toString();
+        }
+    }
+    return outcome;
+}
+
+// Runs one path over a file with its costs measured: processor time of
+// every thread, the process's peak, and its read calls. What a path leaves
+// running on the pools counts towards it.
+Outcome measured(const QString& path, const QString& file, const QString& output)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    MemoryPeak memory;
+    memory.start();
+    const qint64 cpu = processCpuMs();
+    const qint64 calls = readCalls();
+    Outcome outcome = runPath(path, file, output);
+    QThreadPool::globalInstance()->waitForDone();
+    outcome.cpuMs = processCpuMs() - cpu;
+    outcome.readCalls = readCalls() - calls;
+    outcome.peakBytes = MemoryPeak::ofProcess();
+    return outcome;
+}
+
+QString describe(const Outcome& outcome)
+{
+    return QString("%1, %2 ms of CPU, peak %3 MB%4")
+        .arg(outcome.read ? "read" : "not read")
+        .arg(outcome.cpuMs)
+        .arg(outcome.peakBytes >> 20)
+        .arg(outcome.refusal.isEmpty() ? QString() : ": " + outcome.refusal);
+}
+
+// What is wrong with an outcome, or nothing.
+QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
+{
+    if (outcome.cpuMs > kMostCpuMs)
+        return QString("past %1 ms of processor time").arg(kMostCpuMs);
+    if (outcome.peakBytes <= 0 || outcome.peakBytes > kMostBytes)
+        return "past 400 MB";
+    switch (expect) {
+    case Expect::Read:
+        if (!outcome.read)
+            return "not read";
+        break;
+    case Expect::Refused:
+        if (outcome.read || !isReason(outcome.refusal))
+            return "not refused with a reason";
+        if (!nothingWritten)
+            return "refused, yet a file was written";
+        break;
+    case Expect::Either:
+        if (!outcome.read && !isReason(outcome.refusal))
+            return "neither read nor refused with a reason";
+        break;
+    case Expect::Bounded:
+        break;
+    }
+    return QString();
+}
+
+// Rows that fail for a fault not mended yet, by a pattern of their names
+// (a star stands for any text between slashes), with the fault. Remove a
+// line once its rows pass.
+const QList<QPair<QString, QString>> kKnownFaults = {
+    {"*/ico/batch", "The batch does not read ICO files at all yet."},
+    {"*-within/icns/thumbnail", "No thumbnail is made of an ICNS icon."},
+    {"texts-within/ico/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
+    {"texts-within/icns/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
+    {"size-past/ico/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
+    {"size-past/icns/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
+    {"screen-past/plain/*", "A GIF whose screen passes the reading limit is called unreadable, not refused for it."},
+    {"pages-past/plain/batch", "The batch converts pages past the bound on pages times their size."},
+};
+
+QString knownFault(const QString& row)
+{
+    for (const auto& [start, fault] : kKnownFaults)
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(start)).match(row).hasMatch())
+            return fault;
+    return QString();
+}
+
+// The check that follows fails as expected when the row's problem is a
+// known fault. A row near its bound may pass one run and fail the next:
+// only a failure is marked, so such a row never passes unexpectedly.
+#define expectKnownFault(problem)                                                                                    \
+    do {                                                                                                             \
+        const QString fault = knownFault(QTest::currentDataTag());                                                   \
+        if (!(problem).isEmpty() && !fault.isEmpty())                                                                \
+            QEXPECT_FAIL("", qPrintable(fault), Abort);                                                              \
+    } while (false)
+
+} // namespace
+
+class TestHostilePaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The heap as the program sets it: freed memory goes back.
+        IQHeapSettings::apply();
+        QVERIFY(files.isValid());
+    }
+
+    // The generator's streams inflate to what they say, checksum and all,
+    // and a damaged one fails only at its end.
+    void streamsInflateAsMade_data()
+    {
+        QTest::addColumn<qint64>("repeats");
+        QTest::addColumn<bool>("wrongAdler");
+        QTest::newRow("head only") << qint64(0) << false;
+        QTest::newRow("repeated") << qint64(5) << false;
+        QTest::newRow("repeated, wrong checksum") << qint64(5) << true;
+    }
+
+    void streamsInflateAsMade()
+    {
+        QFETCH(qint64, repeats);
+        QFETCH(bool, wrongAdler);
+        const QByteArray head = hostile::letters(1234, 1);
+        const QByteArray block = hostile::letters(100 * 1000, 2);
+        const QByteArray stream = hostile::zlibStream(head, block, repeats, wrongAdler);
+        QVERIFY(!stream.isEmpty());
+        QByteArray expected = head;
+        for (qint64 i = 0; i < repeats; ++i)
+            expected += block;
+        QByteArray inflated(expected.size() + 16, Qt::Uninitialized);
+        uLongf size = uLongf(inflated.size());
+        const int result = uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                                      reinterpret_cast<const Bytef*>(stream.constData()), uLong(stream.size()));
+        QCOMPARE(result, wrongAdler ? Z_DATA_ERROR : Z_OK);
+        if (!wrongAdler)
+            QCOMPARE(inflated.left(qsizetype(size)), expected);
+    }
+
+    // Each row: "payload-level/carrier/path".
+    void eachPathWithinItsBounds_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("past");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("path");
+        for (const auto& [payload, carriers] : hostile::arrangements())
+            for (const bool past : {false, true})
+                for (const QString& carrier : carriers) {
+                    for (const QString& path : kPaths)
+                        QTest::addRow("%s-%s/%s/%s", qPrintable(payload), past ? "past" : "within",
+                                      qPrintable(carrier), qPrintable(path))
+                            << payload << past << carrier << path;
+                }
+    }
+
+    void eachPathWithinItsBounds()
+    {
+        QFETCH(QString, payload);
+        QFETCH(bool, past);
+        QFETCH(QString, carrier);
+        QFETCH(QString, path);
+        Composed made;
+        const QString file = fileFor(payload, past, carrier, &made);
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir output;
+
+        const Outcome outcome = measured(path, file, output.path());
+        qInfo("%s", qPrintable(describe(outcome)));
+        Expect expect = made.expect;
+        if (made.everyFrameRefused && path == "batch")
+            expect = Expect::Refused;
+        if (made.thumbnailBounded && path == "thumbnail")
+            expect = Expect::Bounded;
+        const QString problem = verdict(outcome, expect, QDir(output.path()).isEmpty());
+        expectKnownFault(problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
+    }
+
+    // Files just within the bound on texts, profiles, comments or
+    // segments converted at once, two different ones or eight copies: what
+    // each reader holds besides the pixels counts in the batch's plan, so
+    // the batch stays within its 400 MB.
+    void crowdsWithinTheBatchBound_data()
+    {
+        QTest::addColumn<QStringList>("payloads");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<int>("copies");
+        for (const char* payload : {"texts", "profiles", "comments", "segments"})
+            QTest::addRow("%s-within/plain/batch of 8", payload) << QStringList{payload} << "plain" << 8;
+        QTest::addRow("texts-within/adler/batch of 8") << QStringList{"texts"} << "adler" << 8;
+        QTest::addRow("texts-within and comments-within/plain/batch of 2")
+            << QStringList{"texts", "comments"} << "plain" << 1;
+    }
+
+    void crowdsWithinTheBatchBound()
+    {
+        QFETCH(QStringList, payloads);
+        QFETCH(QString, carrier);
+        QFETCH(int, copies);
+        // Copies by other names: links, since the files are large.
+        QTemporaryDir crowd;
+        QStringList files;
+        for (const QString& payload : payloads) {
+            Composed made;
+            const QString file = fileFor(payload, false, carrier, &made);
+            QVERIFY(!file.isEmpty());
+            for (int i = 0; i < copies; ++i) {
+                const QString copy = crowd.filePath(QString("copy%1.%2").arg(files.size()).arg(made.suffix));
+                QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
+                files.append(copy);
+            }
+        }
+        QTemporaryDir output;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker(files, &settings, options);
+        // As on a machine of eight cores, whatever this one has.
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QThreadPool::globalInstance()->waitForDone();
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        worker.run();
+        const qint64 peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB", peak >> 20);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed[0][2].toString()));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size());
+        const bool within = peak > 0 && peak <= kMostBytes;
+        expectKnownFault(within ? QString() : "past 400 MB");
+        QVERIFY2(within, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // A TIFF's pages are walked once: four times the pages cost at most six
+    // times the work, counted as read calls, on every path. (The batch
+    // writes a file a page: 4 000 of them take their time.)
+    void pagesCostInProportion_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& path : kPaths)
+            QTest::addRow("pages/plain/%s", qPrintable(path)) << path;
+    }
+
+    void pagesCostInProportion()
+    {
+        QFETCH(QString, path);
+        const QString fewer = pagesFile(1000);
+        const QString more = pagesFile(4000);
+        QVERIFY(!fewer.isEmpty() && !more.isEmpty());
+        QTemporaryDir fewerOutput;
+        QTemporaryDir moreOutput;
+        const Outcome few = measured(path, fewer, fewerOutput.path());
+        const Outcome many = measured(path, more, moreOutput.path());
+        qInfo("1 000 pages: %lld read calls, %lld ms; 4 000 pages: %lld read calls, %lld ms", few.readCalls,
+              few.cpuMs, many.readCalls, many.cpuMs);
+        QString problem;
+        if (many.readCalls > 6 * qMax<qint64>(few.readCalls, 1))
+            problem = QString("%1 read calls for 4 000 pages, %2 for 1 000").arg(many.readCalls).arg(few.readCalls);
+        // Processor time only once it is large enough to tell.
+        else if (many.cpuMs > 200 && many.cpuMs > 6 * few.cpuMs)
+            problem = QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs);
+        expectKnownFault(problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+private:
+    // The file of a payload in a carrier, made once for all its paths.
+    // made gets what is expected of it, without its bytes.
+    QString fileFor(const QString& payload, bool past, const QString& carrier, Composed* made)
+    {
+        const QString key = QString("%1-%2-%3").arg(payload, past ? "past" : "within", carrier);
+        if (!written.contains(key)) {
+            Composed fresh = hostile::compose(payload, past, carrier);
+            const QString path = files.filePath(QString(key).replace(' ', '-') + "." + fresh.suffix);
+            QFile file(path);
+            if (fresh.bytes.isEmpty() || !file.open(QIODevice::WriteOnly)
+                || file.write(fresh.bytes) != fresh.bytes.size())
+                return QString();
+            fresh.bytes.clear();
+            written.insert(key, path);
+            expected.insert(key, fresh);
+        }
+        *made = expected.value(key);
+        return written.value(key);
+    }
+
+    QString pagesFile(int pages)
+    {
+        const QString key = QString("pages%1").arg(pages);
+        if (!written.contains(key)) {
+            const QString path = files.filePath(key + ".tif");
+            QFile file(path);
+            const QByteArray bytes = hostile::manyPagesTiff(pages);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return QString();
+            written.insert(key, path);
+        }
+        return written.value(key);
+    }
+
+    QTemporaryDir files;
+    QHash<QString, QString> written;
+    QHash<QString, Composed> expected;
+};
+
+QTEST_MAIN(TestHostilePaths)
+#include "tst_hostilepaths.moc"

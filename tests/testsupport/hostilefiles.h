@@ -1,0 +1,665 @@
+#pragma once
+
+// Hostile files, composed: a payload (texts, comments, profiles, camera
+// data, picture data past the last row, scans, pages, frames, a declared
+// size) put into a carrier (a plain file, an ICO or ICNS entry, a TIFF page,
+// stray bytes before a JPEG's first marker, streams with wrong checksums),
+// just within its bound or just past it. The contents are letters and
+// patterns, never zeros: libraries treat zeros specially.
+//
+// compose() makes one arrangement by name. Payloads: "texts" (zTXt before
+// the picture data, iTXt and tEXt after them), "profiles", "camera data",
+// "tail" (picture data past the last row), "comments", "segments" (APPn),
+// "scans", "pages", "frames", "size" (a declared picture size) and "screen"
+// (a GIF's). Carriers: "plain", "ico", "icns", "tiff" (a page), "stray"
+// (bytes before a JPEG's first marker), "adler" (streams with a wrong
+// Adler-32) and "crc" (chunks with a wrong CRC).
+//
+// Large unpacked sizes cost little to make: a zlib stream of gigabytes is
+// one deflated block repeated, each block flushed whole so that it inflates
+// on its own.
+//
+// Link ZLIB::ZLIB.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include "tests/testsupport/pngchunks.h"
+
+namespace hostile {
+
+inline QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+inline QByteArray le16(quint16 value)
+{
+    QByteArray bytes(2, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+inline QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// count letters that are not a simple run (libpng cuts a text at its first
+// zero, so zeros would cost a reader nothing), which zlib still packs a
+// thousand to one.
+inline QByteArray letters(qint64 count, int seed = 0)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 26 + seed) % 26);
+    return bytes;
+}
+
+// count bytes of a short cycle that is not zeros: deflate packs it as
+// tightly as it packs anything, a thousand to one.
+inline QByteArray cycle(qint64 count)
+{
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (qint64 i = 0; i < count; ++i)
+        bytes[i] = char(1 + i % 7);
+    return bytes;
+}
+
+// One zlib stream of head, then block repeats times; wrongAdler: its
+// checksum is off by one bit, so a reader finds the damage only at its end.
+// Empty when zlib does not flush each block alike (then the stream could
+// not be repeated).
+inline QByteArray zlibStream(const QByteArray& head, const QByteArray& block = QByteArray(), qint64 repeats = 0,
+                             bool wrongAdler = false)
+{
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        return QByteArray();
+    const auto feed = [&z](const QByteArray& in, int flush) {
+        QByteArray out;
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            out += buffer.left(buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0 || z.avail_in > 0);
+        return out;
+    };
+    QByteArray stream = feed(head, repeats > 0 ? Z_FULL_FLUSH : Z_NO_FLUSH);
+    if (repeats > 0) {
+        // After a full flush nothing refers back: every further block
+        // deflates to the same bytes.
+        const QByteArray first = feed(block, Z_FULL_FLUSH);
+        const QByteArray unit = repeats > 1 ? feed(block, Z_FULL_FLUSH) : first;
+        if (repeats > 1 && unit != first) {
+            deflateEnd(&z);
+            return QByteArray();
+        }
+        stream.reserve(stream.size() + unit.size() * repeats + 64);
+        stream += first;
+        for (qint64 i = 1; i < repeats; ++i)
+            stream += unit;
+    }
+    stream += feed(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+    uLong adler = adler32(1, reinterpret_cast<const Bytef*>(head.constData()), uInt(head.size()));
+    const uLong blockAdler = adler32(1, reinterpret_cast<const Bytef*>(block.constData()), uInt(block.size()));
+    for (qint64 i = 0; i < repeats; ++i)
+        adler = adler32_combine(adler, blockAdler, z_off_t(block.size()));
+    qToBigEndian(quint32(adler ^ (wrongAdler ? 1u : 0u)), stream.data() + stream.size() - 4);
+    return stream;
+}
+
+// A stream of count letters, made of blocks of at most a megabyte.
+inline QByteArray deflatedLetters(qint64 count, bool wrongAdler = false)
+{
+    const qint64 block = qMin<qint64>(count, 1000 * 1000);
+    const qint64 repeats = block > 0 ? count / block : 0;
+    return zlibStream(letters(count - repeats * block), letters(block), repeats, wrongAdler);
+}
+
+// A chunk whose checksum is wrong: libpng drops it unread.
+inline QByteArray brokenChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray bytes = pngchunks::chunk(type, data);
+    bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x5a);
+    return bytes;
+}
+
+struct PngPicture
+{
+    int side = 16;
+    // Colour type 3 with a palette of 16: Qt's reader reads such files
+    // itself, not the program's row reader.
+    bool palette = false;
+    // The header's sides when they differ from the rows written.
+    int declared = 0;
+    QByteArray before; // chunks between the header and the picture data
+    QByteArray after;  // chunks between the picture data and the end
+    // Bytes of picture data after the last row, in the same stream.
+    qint64 tail = 0;
+    bool wrongAdler = false;
+};
+
+inline QByteArray png(const PngPicture& p)
+{
+    const int declared = p.declared > 0 ? p.declared : p.side;
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(declared), header.data());
+    qToBigEndian(quint32(declared), header.data() + 4);
+    header[8] = 8;
+    header[9] = char(p.palette ? 3 : 2);
+    const int channels = p.palette ? 1 : 3;
+    QByteArray rows;
+    for (int y = 0; y < p.side; ++y) {
+        rows += char(0);
+        for (int x = 0; x < p.side * channels; ++x)
+            rows += char(p.palette ? (x / 3 + y / 2) % 16 : (x * 29 + y * 53) % 251 + 1);
+    }
+    QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header);
+    if (p.palette) {
+        QByteArray palette;
+        for (int i = 0; i < 16; ++i)
+            palette += QByteArray(1, char(i * 16 + 8)) + char(255 - i * 13) + char((i * 97) % 256);
+        bytes += pngchunks::chunk("PLTE", palette);
+    }
+    bytes += p.before;
+    const qint64 block = qMin<qint64>(p.tail, 1000 * 1000);
+    const qint64 repeats = block > 0 ? p.tail / block : 0;
+    const QByteArray stream = zlibStream(rows + cycle(p.tail - repeats * block), cycle(block), repeats, p.wrongAdler);
+    for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
+        bytes += pngchunks::chunk("IDAT", stream.mid(at, 1 << 20));
+    return bytes + p.after + pngchunks::chunk("IEND", QByteArray());
+}
+
+// Texts of unpacked bytes each (count of them), alternately a zTXt before
+// the picture data and an iTXt after them, and a plain tEXt of plainBytes
+// after them. damaged: each packed text's stream ends with a wrong
+// Adler-32; brokenCrc: each chunk's own checksum is wrong.
+inline void addTexts(PngPicture& p, int count, qint64 unpacked, qint64 plainBytes, bool damaged, bool brokenCrc)
+{
+    const QByteArray stream = deflatedLetters(unpacked, damaged);
+    const auto add = [&](QByteArray& to, const QByteArray& type, const QByteArray& data) {
+        to += brokenCrc ? brokenChunk(type, data) : pngchunks::chunk(type, data);
+    };
+    for (int i = 0; i < count; ++i) {
+        const QByteArray key = "note" + QByteArray::number(i);
+        if (i % 2 == 0)
+            add(p.before, "zTXt", key + QByteArray("\0\0", 2) + stream);
+        else
+            add(p.after, "iTXt", key + QByteArray("\0\1\0\0\0", 5) + stream);
+    }
+    if (plainBytes > 0)
+        add(p.after, "tEXt", QByteArray("Comment\0", 8) + letters(plainBytes, 11));
+}
+
+// count colour profiles, each a header that claims its size and then
+// letters, unpacking to about unpacked bytes. libpng keeps the first; Qt's
+// reader and the weighing unpack each.
+inline void addProfiles(PngPicture& p, int count, qint64 unpacked, bool damaged, bool brokenCrc)
+{
+    const qint64 block = qMax<qint64>(1, unpacked / 10);
+    const qint64 repeats = unpacked / block;
+    QByteArray profile(132, 0);
+    qToBigEndian(quint32(132 + repeats * block), profile.data());
+    profile[8] = 4;
+    profile.replace(12, 12, "mntrRGB XYZ ");
+    profile.replace(36, 4, "acsp");
+    // The D50 white that libpng asks of the connection space.
+    qToBigEndian(quint32(0xf6d6), profile.data() + 68);
+    qToBigEndian(quint32(0x10000), profile.data() + 72);
+    qToBigEndian(quint32(0xd32d), profile.data() + 76);
+    const QByteArray stream = zlibStream(profile, letters(block, 7), repeats, damaged);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray data = "icc" + QByteArray::number(i) + QByteArray("\0\0", 2) + stream;
+        p.before += brokenCrc ? brokenChunk("iCCP", data) : pngchunks::chunk("iCCP", data);
+    }
+}
+
+// Camera data of bytes bytes: a big-endian TIFF header, then a pattern.
+inline void addCameraData(PngPicture& p, qint64 bytes, bool brokenCrc)
+{
+    QByteArray data = QByteArray("MM\0\x2a\0\0\0\x08", 8) + letters(bytes - 8, 13);
+    p.before += brokenCrc ? brokenChunk("eXIf", data) : pngchunks::chunk("eXIf", data);
+}
+
+inline QByteArray jpegMarker(quint8 code, const QByteArray& body)
+{
+    return QByteArray(1, char(0xff)) + char(code) + be16(quint16(body.size() + 2)) + body;
+}
+
+// A real baseline JPEG of side x side in colour, stripes and a gradient.
+inline QByteArray plainJpeg(int side)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            picture.setPixel(x, y, qRgb((x * 255) / side, (y / 8 % 2) * 200 + 30, ((x + y) * 3) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.write(picture);
+    return bytes;
+}
+
+// The JPEG with the segments right after its start of image.
+inline QByteArray withSegments(const QByteArray& jpeg, const QByteArray& segments)
+{
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+// count segments of the most a segment holds: comments (COM), or by turns
+// XMP (APP1), a colour profile's part (APP2) and a Photoshop block (APP13).
+inline QByteArray jpegSegments(int count, bool comments)
+{
+    QByteArray bytes;
+    constexpr int kMost = 65533;
+    for (int i = 0; i < count; ++i) {
+        if (comments) {
+            bytes += jpegMarker(0xfe, letters(kMost, i));
+            continue;
+        }
+        switch (i % 3) {
+        case 0: {
+            const QByteArray name("http://ns.adobe.com/xap/1.0/\0", 29);
+            bytes += jpegMarker(0xe1, name + letters(kMost - name.size(), i));
+            break;
+        }
+        case 1: {
+            const QByteArray name = QByteArray("ICC_PROFILE\0", 12) + char(1 + (i / 3) % 255) + char(255);
+            bytes += jpegMarker(0xe2, name + letters(kMost - name.size(), i));
+            break;
+        }
+        default: {
+            const QByteArray name("Photoshop 3.0\0", 14);
+            bytes += jpegMarker(0xed, name + letters(kMost - name.size(), i));
+        }
+        }
+    }
+    return bytes;
+}
+
+// Entropy-coded bits with 0xff bytes stuffed as a JPEG wants them.
+struct JpegBits
+{
+    QByteArray bytes;
+    quint32 pending = 0;
+    int count = 0;
+    void put(quint32 value, int bits)
+    {
+        for (int b = bits - 1; b >= 0; --b) {
+            pending = (pending << 1) | ((value >> b) & 1u);
+            if (++count == 8) {
+                bytes += char(pending);
+                if (pending == 0xff)
+                    bytes += char(0);
+                pending = 0;
+                count = 0;
+            }
+        }
+    }
+    void finish()
+    {
+        while (count != 0)
+            put(1, 1);
+    }
+};
+
+// A progressive JPEG of side x side, grey or (components 4) CMYK, made only
+// of near-empty scans: each skips every block of a component in runs of
+// end-of-band codes, a few bytes, yet libjpeg passes over each block of the
+// picture once per scan.
+inline QByteArray manyScansJpeg(int side, int scans, int components = 1)
+{
+    QByteArray bytes("\xff\xd8", 2);
+    if (components == 4) // Adobe, no transform: CMYK, which Qt's reader decodes
+        bytes += jpegMarker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
+    bytes += jpegMarker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
+    QByteArray frame(1, 8);
+    frame += be16(quint16(side)) + be16(quint16(side)) + char(components);
+    for (int c = 1; c <= components; ++c)
+        frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
+    bytes += jpegMarker(0xc2, frame);
+    // AC table 0 with one code, '0', for a run of 2^14 or more ends of band.
+    QByteArray table(17, 0);
+    table[0] = 0x10;
+    table[1] = 1;
+    bytes += jpegMarker(0xc4, table + QByteArray(1, char(0xe0)));
+    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
+    JpegBits bits;
+    for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
+        bits.put(0, 1);
+        bits.put(0x3fff, 14); // 2^14 + 0x3fff = 32767 blocks
+    }
+    bits.finish();
+    for (int i = 0; i < scans; ++i) {
+        const char component = char(1 + i % components);
+        bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits.bytes;
+    }
+    return bytes + QByteArray("\xff\xd9", 2);
+}
+
+// The JPEG with its frame header made to declare side x side.
+inline QByteArray declaringJpeg(QByteArray jpeg, int side)
+{
+    for (const char* sof : {"\xff\xc0", "\xff\xc2"}) {
+        const qsizetype frame = jpeg.indexOf(QByteArray(sof, 2));
+        if (frame >= 0) {
+            qToBigEndian(quint16(side), jpeg.data() + frame + 5);
+            qToBigEndian(quint16(side), jpeg.data() + frame + 7);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+struct TiffPage
+{
+    int width = 16;
+    int height = 16;
+    // 8-bit grey (1) or RGB (3).
+    int samples = 1;
+    // 1 none, 8 deflate.
+    int compression = 1;
+    // The page's one strip; pages may share the same bytes (same index).
+    int strip = 0;
+};
+
+// A little-endian TIFF: the strips, then one directory per page, each
+// linked to the next.
+inline QByteArray tiff(const QList<TiffPage>& pages, const QList<QByteArray>& strips)
+{
+    QByteArray bytes = QByteArray("II\x2a\0", 4) + le32(0);
+    QList<quint32> stripAt;
+    for (const QByteArray& strip : strips) {
+        stripAt.append(quint32(bytes.size()));
+        bytes += strip;
+        if (bytes.size() % 2)
+            bytes += char(0);
+    }
+    qToLittleEndian(quint32(bytes.size()), bytes.data() + 4);
+    for (int i = 0; i < pages.size(); ++i) {
+        const TiffPage& page = pages[i];
+        const quint32 bitsAt = quint32(bytes.size()) + 2 + 12 * 11 + 4;
+        const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
+            return le16(tag) + le16(type) + le32(count) + (type == 3 && count == 1 ? le16(quint16(value)) + le16(0)
+                                                                                   : le32(value));
+        };
+        QByteArray ifd = le16(11);
+        ifd += entry(256, 4, 1, quint32(page.width));
+        ifd += entry(257, 4, 1, quint32(page.height));
+        ifd += page.samples == 3 ? entry(258, 3, 3, bitsAt) : entry(258, 3, 1, 8);
+        ifd += entry(259, 3, 1, quint32(page.compression));
+        ifd += entry(262, 3, 1, page.samples == 3 ? 2 : 1);
+        ifd += entry(273, 4, 1, stripAt.value(page.strip));
+        ifd += entry(277, 3, 1, quint32(page.samples));
+        ifd += entry(278, 4, 1, quint32(page.height));
+        ifd += entry(279, 4, 1, quint32(strips.value(page.strip).size()));
+        ifd += entry(284, 3, 1, 1);
+        ifd += entry(296, 3, 1, 1); // resolution unit: none
+        const bool last = i + 1 == pages.size();
+        const quint32 next = last ? 0 : bitsAt + 6;
+        ifd += le32(next);
+        ifd += le16(8) + le16(8) + le16(8);
+        bytes += ifd;
+    }
+    return bytes;
+}
+
+// pages pages of side x side grey, each its own rows of a pattern.
+inline QByteArray manyPagesTiff(int pages, int side = 16)
+{
+    QList<TiffPage> list;
+    QList<QByteArray> strips;
+    for (int i = 0; i < pages; ++i) {
+        list.append(TiffPage{side, side, 1, 1, i});
+        QByteArray rows(side * side, Qt::Uninitialized);
+        for (int j = 0; j < rows.size(); ++j)
+            rows[j] = char((j * 7 + i * 13) % 251 + 1);
+        strips.append(rows);
+    }
+    return tiff(list, strips);
+}
+
+// A GIF of frames one-pixel frames wandering over a side x side screen:
+// a few bytes a frame, yet every frame is decoded onto the whole screen.
+inline QByteArray manyFramesGif(int side, int frames)
+{
+    QByteArray bytes("GIF89a", 6);
+    // A global table of two colours.
+    bytes += le16(quint16(side)) + le16(quint16(side)) + QByteArray("\x80\x00\x00", 3);
+    bytes += QByteArray("\x20\x40\x60\xe0\x90\x30", 6);
+    bytes += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int i = 0; i < frames; ++i) {
+        bytes += QByteArray("\x21\xf9\x04\x04\x04\x00\x00\x00", 8); // keep, 40 ms
+        bytes += QByteArray(1, 0x2c) + le16(quint16((i * 7) % side)) + le16(quint16((i * 13) % side)) + le16(1)
+            + le16(1) + char(0);
+        // Minimum code size 2; clear, pixel 1, end of information.
+        bytes += QByteArray("\x02\x02\x4c\x01\x00", 5);
+    }
+    return bytes + char(0x3b);
+}
+
+// An ICO of one entry holding the PNG (count copies of the entry, all
+// pointing at the same bytes).
+inline QByteArray inIco(const QByteArray& png, int side, int count = 1)
+{
+    const quint8 dim = side >= 256 ? 0 : quint8(side);
+    QByteArray bytes = le16(0) + le16(1) + le16(quint16(count));
+    const quint32 dataAt = quint32(6 + 16 * count);
+    for (int i = 0; i < count; ++i)
+        bytes += QByteArray(1, char(dim)) + char(dim) + QByteArray(2, 0) + le16(1) + le16(32)
+            + le32(quint32(png.size())) + le32(dataAt);
+    return bytes + png;
+}
+
+// An ICNS with the PNG as its entry for that side.
+inline QByteArray inIcns(const QByteArray& png, int side)
+{
+    const char* type = side <= 16 ? "icp4" : side <= 32 ? "icp5" : side <= 64 ? "icp6" : side <= 128 ? "ic07"
+                     : side <= 256 ? "ic08" : side <= 512 ? "ic09" : "ic10";
+    QByteArray entry = QByteArray(type, 4) + QByteArray(4, 0) + png;
+    qToBigEndian(quint32(entry.size()), entry.data() + 4);
+    QByteArray bytes = QByteArray("icns", 4) + QByteArray(4, 0) + entry;
+    qToBigEndian(quint32(bytes.size()), bytes.data() + 4);
+    return bytes;
+}
+
+// Stray bytes between the JPEG's start of image and its first marker:
+// libjpeg skips them with a warning and reads on.
+inline QByteArray behindStrayBytes(const QByteArray& jpeg)
+{
+    return jpeg.left(2) + QByteArray("\x00\x5a\xa5", 3) + jpeg.mid(2);
+}
+
+constexpr qint64 kMB = 1000 * 1000;
+
+// What a read of a composed file may end in.
+enum class Expect {
+    Read,
+    Refused,
+    // Read within the bounds or refused with a reason, as the path chooses.
+    Either,
+    // Only within the bounds: a damaged file may fail without a reason.
+    Bounded,
+};
+
+struct Composed
+{
+    QByteArray bytes;
+    QString suffix;
+    Expect expect = Expect::Read;
+    // The batch writes every frame or page: past a bound, it refuses
+    // where a preview may read the first only.
+    bool everyFrameRefused = false;
+    // A thumbnail is read shrunk, within any memory bound: of a file whose
+    // picture data are missing, it fails as for any damaged file.
+    bool thumbnailBounded = false;
+};
+
+// Each payload with the carriers it fits: a new arrangement is one line
+// here and its making in compose().
+inline const QList<QPair<QString, QStringList>>& arrangements()
+{
+    static const QList<QPair<QString, QStringList>> list = {
+    {"texts", {"plain", "ico", "icns", "adler", "crc"}},
+    {"profiles", {"plain", "ico", "icns", "adler"}},
+    {"camera data", {"plain", "ico", "icns"}},
+    {"tail", {"plain", "ico", "icns", "tiff", "adler"}},
+    {"comments", {"plain", "stray"}},
+    {"segments", {"plain", "stray"}},
+    {"scans", {"plain", "stray"}},
+    {"pages", {"plain"}},
+    {"frames", {"plain", "ico"}},
+    {"size", {"plain", "ico", "icns", "stray", "tiff"}},
+    {"screen", {"plain"}},
+    };
+    return list;
+}
+
+// A PNG payload put into a carrier of PNGs; empty for a carrier it does
+// not fit.
+inline QByteArray carryPng(PngPicture picture, const QString& carrier)
+{
+    if (carrier == "plain" || carrier == "adler" || carrier == "crc")
+        return png(picture);
+    if (carrier == "ico")
+        return inIco(png(picture), picture.side);
+    if (carrier == "icns")
+        return inIcns(png(picture), picture.side);
+    return QByteArray();
+}
+
+inline QByteArray carryJpeg(const QByteArray& jpeg, const QString& carrier)
+{
+    if (carrier == "plain")
+        return jpeg;
+    if (carrier == "stray")
+        return behindStrayBytes(jpeg);
+    return QByteArray();
+}
+
+// The payload, within its bound or just past it, in the carrier; no bytes
+// for an arrangement that does not fit.
+inline Composed compose(const QString& payload, bool past, const QString& carrier)
+{
+    Composed made;
+    const bool adler = carrier == "adler";
+    const bool crc = carrier == "crc";
+    // What the program reads itself is read; a carrier that Qt's readers
+    // unpack may be refused with a reason instead.
+    const bool ownReader = carrier == "plain" || adler || crc || carrier == "stray";
+    made.expect = past ? Expect::Refused : ownReader ? Expect::Read : Expect::Either;
+    made.suffix = carrier == "ico" ? "ico" : carrier == "icns" ? "icns" : carrier == "tiff" ? "tif" : "png";
+    PngPicture picture;
+    // The bound on texts, profiles and camera data is 64 MB unpacked.
+    if (payload == "texts") {
+        addTexts(picture, past ? 9 : 7, 7900 * 1000, 200 * 1000, adler, crc);
+        made.bytes = carryPng(picture, carrier);
+    } else if (payload == "profiles") {
+        if (!crc)
+            addProfiles(picture, past ? 9 : 7, 7900 * 1000, adler, false);
+        made.bytes = crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "camera data") {
+        // Past what libpng keeps of one chunk, which it yet reads whole.
+        addCameraData(picture, past ? 8100 * 1000 : 4 * kMB, false);
+        made.bytes = adler || crc ? QByteArray() : carryPng(picture, carrier);
+    } else if (payload == "tail") {
+        // Never a bound: picture data past the last row are not inflated,
+        // here 12 GB, seconds of work for a reader that does.
+        picture.palette = true;
+        picture.tail = past ? 12000 * kMB : kMB;
+        picture.wrongAdler = adler;
+        made.expect = past ? Expect::Either : made.expect;
+        if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < 256; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = zlibStream(rows, cycle(kMB), picture.tail / kMB);
+            made.bytes = tiff({TiffPage{16, 16, 1, 8, 0}}, {strip});
+        } else if (!crc) {
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "comments" || payload == "segments") {
+        // 64 MB of them is the bound, as for texts.
+        const QByteArray jpeg = withSegments(plainJpeg(64),
+                                                      jpegSegments(past ? 1030 : 300, payload == "comments"));
+        made.bytes = carryJpeg(jpeg, carrier);
+        made.suffix = "jpg";
+    } else if (payload == "scans") {
+        // A picture of a megapixel may have 500 scans.
+        made.bytes = carryJpeg(manyScansJpeg(1024, past ? 520 : 500, 4), carrier);
+        made.suffix = "jpg";
+    } else if (payload == "pages" && carrier == "plain") {
+        // Pages times their size fall under the bound of frames times the
+        // canvas: 2048 megapixels. 130 pages of 4096 x 4096 share one strip.
+        made.suffix = "tif";
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (past) {
+            const QByteArray strip = zlibStream(QByteArray(), letters(kMB, 9), 16);
+            made.bytes = tiff(QList<TiffPage>(130, TiffPage{4000, 4000, 1, 8, 0}), {strip});
+        } else {
+            made.bytes = manyPagesTiff(1000);
+        }
+    } else if (payload == "frames" && (carrier == "plain" || carrier == "ico")) {
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        if (carrier == "plain") {
+            made.suffix = "gif";
+            made.bytes = past ? manyFramesGif(4000, 135) : manyFramesGif(64, 100);
+        } else {
+            picture.side = 256;
+            made.bytes = inIco(png(picture), 256, past ? 33000 : 16);
+        }
+    } else if (payload == "size") {
+        // Past the reading limit of 2048 MB, its picture data a few rows;
+        // within, a whole picture of a megapixel.
+        made.thumbnailBounded = past;
+        // 26 000 x 26 000 in colour; a grey TIFF page needs 60 000.
+        const int side = !past ? 1024 : carrier == "tiff" ? 60000 : 26000;
+        if (carrier == "stray") {
+            made.bytes = behindStrayBytes(past ? declaringJpeg(plainJpeg(64), 65500)
+                                                        : plainJpeg(side));
+            made.suffix = "jpg";
+        } else if (carrier == "tiff") {
+            QByteArray rows;
+            for (int i = 0; i < side; ++i)
+                rows += char(i % 251 + 1);
+            const QByteArray strip = zlibStream(QByteArray(), rows, past ? 16 : side);
+            made.bytes = tiff({TiffPage{side, side, 1, 8, 0}}, {strip});
+        } else {
+            picture.side = past ? 16 : side;
+            picture.declared = past ? side : 0;
+            made.bytes = carryPng(picture, carrier);
+        }
+    } else if (payload == "screen" && carrier == "plain") {
+        // A GIF's screen is the size of every frame.
+        made.suffix = "gif";
+        made.bytes = manyFramesGif(past ? 22000 : 2000, 1);
+    }
+    // libpng drops a chunk whose checksum is wrong before it unpacks it.
+    if (crc)
+        made.expect = Expect::Read;
+    return made;
+}
+
+} // namespace hostile
