@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -638,6 +639,42 @@ private slots:
         qInfo("Qt's reader held %.2f bytes a comment byte", double(growth) / double(bytes));
         QVERIFY2(growth <= IQFileCost::kCommentCopies * bytes,
                  qPrintable(QString("%1 MB for %2 MB of comments").arg(growth >> 20).arg(bytes >> 20)));
+    }
+
+    // A colour profile larger than the output format holds is left out of
+    // the file the batch writes, and the report says so: a 17 MB profile
+    // would take 260 segments of a JPEG, which holds 255.
+    void batchLeavesOutAProfileTheFormatCannotHold()
+    {
+        QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+        profile += QByteArray(17 * 1000 * 1000 - profile.size(), '\0');
+        qToBigEndian(quint32(profile.size()), profile.data());
+        QImage picture = fixtures::stripes(QSize(64, 64));
+        picture.setColorSpace(QColorSpace::fromIccProfile(profile));
+        QVERIFY(picture.colorSpace().isValid());
+        QTemporaryDir source;
+        QTemporaryDir output;
+        const QString path = source.filePath("profiled.tif");
+        QVERIFY(picture.save(path, "tif"));
+
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = 0;
+        IQConvertSettings settings;
+        IQConvertThread worker({path}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QSignalSpy noted(&worker, &IQConvertThread::convertedDamaged);
+        worker.run();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(noted.size(), 1);
+        QVERIFY2(noted[0][2].toString().contains("left out"), qPrintable(noted[0][2].toString()));
+        const QStringList written = QDir(output.path()).entryList(QDir::Files);
+        QCOMPARE(written.size(), 1);
+        QFile file(output.filePath(written.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("ICC_PROFILE"));
+        QVERIFY(!QImageReader(output.filePath(written.first())).read().isNull());
     }
 
     // Our reader unpacks texts itself, far faster than libpng: each text,
