@@ -340,7 +340,8 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     }
     source.partial = frame < source.plan.frameCount;
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
-    if (!finished)
+    // A file of no frame says why its frames were refused.
+    if (!finished || added == 0)
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
     // A file in place is written, whatever frames it lacks.
     return finished && added > 0;
