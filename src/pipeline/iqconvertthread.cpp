@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codecs/iqdecodedamage.h"
+#include "codecs/iqgifstream.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqshrinkingreader.h"
@@ -122,6 +123,8 @@ struct IQConvertThread::Source
     int missingFrames = 0;
     // Why the output refuses the converted picture, in the user's words.
     QString outputRefusal;
+    // Known before the read: Qt's reader names no format once it has read the last frame.
+    bool gif = false;
 };
 
 // A source's turn in list order: waited for when made, until it comes or
@@ -380,6 +383,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         written = writeSource(source, *lane.engine, &reason);
     if (written && source.written.isEmpty())
         source.written = source.targets;
+    // Every frame was read, the one the file cuts short too.
+    if (!source.written.isEmpty() && !source.partial && source.gif && IQGifStream::cutShort(source.path))
+        IQDecodeDamage::report();
     reportSource(source, written, reason);
     std::lock_guard<std::mutex> lock(turnMutex);
     batch->written[index] = source.written;
@@ -403,10 +409,15 @@ void IQConvertThread::planSource(Source& source) const
     source.reader.setDevice(&source.file);
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
+    // Asked first: Qt's ICO reader looks for its header where the file
+    // stands, and the plan's questions move it.
+    const bool readable = source.reader.canRead();
+    source.gif = source.reader.format() == "gif";
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount(), batchOptions.webpQuality);
     // Refused before any frame is decoded.
-    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount, batchOptions.format);
+    source.refusal
+        = IQBatchSourceCheck::beforeReading(source.reader, readable, source.plan.frameCount, batchOptions.format);
     if (!source.refusal.isEmpty())
         source.plan = IQSourcePlan::refused();
 }
