@@ -954,9 +954,10 @@ private slots:
         s.borderWidth = 3;
         IQConvertEngine engine(&s);
         QVERIFY(engine.convert(QImage()).isNull());
+        // A percentage that rounds both sides to nothing keeps a pixel.
         s.resizeMode = 2;
         s.resizePercent = 1;
-        QVERIFY(engine.convert(solid(50, 50, Qt::white)).isNull());
+        QCOMPARE(engine.convert(solid(50, 50, Qt::white)).size(), QSize(1, 1));
     }
 
     void bgrBuffers()
