@@ -824,6 +824,105 @@
             <numerusform>يبقى %n منها بأسماء مخفية حتى يحاول التشغيل التالي أو إعادة التسمية التالية إعادتها.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>لا يبقى أي ملف باسم مخفي.</numerusform>
+            <numerusform>يبقى ملف واحد مذكور في سجل نُحّي جانبًا باسم مخفي؛ تذكر التفاصيل مكانه.</numerusform>
+            <numerusform>يبقى ملفان مذكوران في سجل نُحّي جانبًا باسمين مخفيين؛ تذكر التفاصيل مكانهما.</numerusform>
+            <numerusform>تبقى %n ملفات مذكورة في سجل نُحّي جانبًا بأسماء مخفية؛ تذكر التفاصيل مكانها.</numerusform>
+            <numerusform>يبقى %n ملفًا مذكورًا في سجل نُحّي جانبًا بأسماء مخفية؛ تذكر التفاصيل مكانها.</numerusform>
+            <numerusform>يبقى %n ملف مذكور في سجل نُحّي جانبًا بأسماء مخفية؛ تذكر التفاصيل مكانها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لغيابه.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأنه لم يعد موجودًا: نقله برنامج آخر أو حذفه.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأنهما لم يعودا موجودين: نقلهما برنامج آخر أو حذفهما.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأنها لم تعد موجودة: نقلها برنامج آخر أو حذفها.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأنها لم تعد موجودة: نقلها برنامج آخر أو حذفها.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأنها لم تعد موجودة: نقلها برنامج آخر أو حذفها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لطول اسمه الجديد.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأن اسمه الجديد أطول مما يسمح به نظام الملفات.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأن اسميهما الجديدين أطول مما يسمح به نظام الملفات.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأن أسماءها الجديدة أطول مما يسمح به نظام الملفات.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأن أسماءها الجديدة أطول مما يسمح به نظام الملفات.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأن أسماءها الجديدة أطول مما يسمح به نظام الملفات.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لأخذ اسمه الجديد.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأن ملفًا آخر أخذ اسمه الجديد في الأثناء.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأن ملفات أخرى أخذت اسميهما الجديدين في الأثناء.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأن ملفات أخرى أخذت أسماءها الجديدة في الأثناء.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأن ملفات أخرى أخذت أسماءها الجديدة في الأثناء.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأن ملفات أخرى أخذت أسماءها الجديدة في الأثناء.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لنقص الصلاحيات.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأنه ليست لديك صلاحية تعديل مجلده.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأنه ليست لديك صلاحية تعديل مجلدهما.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأنه ليست لديك صلاحية تعديل مجلدها.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأنه ليست لديك صلاحية تعديل مجلدها.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأنه ليست لديك صلاحية تعديل مجلدها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لأن المجلد للقراءة فقط.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأن مجلده للقراءة فقط.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأن مجلدهما للقراءة فقط.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأن مجلدها للقراءة فقط.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأن مجلدها للقراءة فقط.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأن مجلدها للقراءة فقط.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لامتلاء القرص.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأن القرص ممتلئ.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأن القرص ممتلئ.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأن القرص ممتلئ.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأن القرص ممتلئ.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأن القرص ممتلئ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف لخطأ في القرص.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد لأنه تعذّرت القراءة من القرص أو الكتابة عليه.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين لأنه تعذّرت القراءة من القرص أو الكتابة عليه.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات لأنه تعذّرت القراءة من القرص أو الكتابة عليه.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا لأنه تعذّرت القراءة من القرص أو الكتابة عليه.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف لأنه تعذّرت القراءة من القرص أو الكتابة عليه.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>لم يتعذّر تغيير اسم أي ملف: %1.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد: %1.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين: %1.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات: %1.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا: %1.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n af dem bliver under et skjult navn, til næste start eller omdøbning prøver at flytte dem tilbage.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n fil, som en tilsidelagt optegnelse nævner, bliver under et skjult navn; detaljerne siger hvor.</numerusform>
+            <numerusform>%n filer, som en tilsidelagt optegnelse nævner, bliver under skjulte navne; detaljerne siger hvor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da den ikke længere var der: et andet program har flyttet eller slettet den.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da de ikke længere var der: et andet program har flyttet eller slettet dem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da dens nye navn ville være længere, end filsystemet tillader.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da deres nye navne ville være længere, end filsystemet tillader.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da en anden fil imens har taget dens nye navn.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da andre filer imens har taget deres nye navne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da du ikke har rettigheder til at ændre dens mappe.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da du ikke har rettigheder til at ændre deres mappe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da dens mappe er skrivebeskyttet.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da deres mappe er skrivebeskyttet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da disken er fuld.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da disken er fuld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt, da disken ikke kunne læses eller skrives.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt, da disken ikke kunne læses eller skrives.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt: %1.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

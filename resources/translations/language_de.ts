@@ -780,6 +780,69 @@
             <numerusform>%n davon bleiben unter verborgenen Namen, bis der nächste Start oder die nächste Umbenennung sie erneut zurückzulegen versucht.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n in einer beiseitegelegten Aufzeichnung genannte Datei bleibt unter einem verborgenen Namen; die Details sagen, wo.</numerusform>
+            <numerusform>%n in einer beiseitegelegten Aufzeichnung genannte Dateien bleiben unter verborgenen Namen; die Details sagen, wo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da sie nicht mehr da war: Ein anderes Programm hat sie verschoben oder gelöscht.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da sie nicht mehr da waren: Ein anderes Programm hat sie verschoben oder gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da ihr neuer Name länger wäre, als das Dateisystem erlaubt.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da ihr neuer Name länger wäre, als das Dateisystem erlaubt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da inzwischen eine andere Datei ihren neuen Namen belegt hat.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da inzwischen andere Dateien ihre neuen Namen belegt haben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da Sie keine Rechte haben, ihren Ordner zu ändern.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da Sie keine Rechte haben, ihren Ordner zu ändern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da ihr Ordner schreibgeschützt ist.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da ihr Ordner schreibgeschützt ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da der Datenträger voll ist.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da der Datenträger voll ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt, da der Datenträger nicht gelesen oder beschrieben werden konnte.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt, da der Datenträger nicht gelesen oder beschrieben werden konnte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt: %1.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n ervan blijven onder een verborgen naam tot de volgende start of hernoeming ze opnieuw probeert terug te zetten.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n bestand uit een opzijgezet verslag blijft onder een verborgen naam; de details vermelden waar.</numerusform>
+            <numerusform>%n bestanden uit een opzijgezet verslag blijven onder een verborgen naam; de details vermelden waar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat het er niet meer was: een ander programma heeft het verplaatst of verwijderd.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat ze er niet meer waren: een ander programma heeft ze verplaatst of verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat de nieuwe naam langer zou zijn dan het bestandssysteem toestaat.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat hun nieuwe naam langer zou zijn dan het bestandssysteem toestaat.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat een ander bestand intussen de nieuwe naam heeft gekregen.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat andere bestanden intussen hun nieuwe namen hebben gekregen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat u geen rechten hebt om de map ervan te wijzigen.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat u geen rechten hebt om hun map te wijzigen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat de map ervan alleen-lezen is.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat hun map alleen-lezen is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat de schijf vol is.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat de schijf vol is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd omdat de schijf niet kon worden gelezen of beschreven.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd omdat de schijf niet kon worden gelezen of beschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd: %1.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

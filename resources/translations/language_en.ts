@@ -780,6 +780,69 @@
             <numerusform>%n of them stay under hidden names until the next start or rename tries again to put them back.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n file(s) named in a record set aside stay under a hidden name; the details say where.</numerusform>
+            <numerusform>%n file(s) named in a record set aside stay under a hidden name; the details say where.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</numerusform>
+            <numerusform>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as their new name would be longer than the file system allows.</numerusform>
+            <numerusform>%n file(s) were not renamed as their new name would be longer than the file system allows.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as another file took their new name meanwhile.</numerusform>
+            <numerusform>%n file(s) were not renamed as another file took their new name meanwhile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as you have no rights to change their folder.</numerusform>
+            <numerusform>%n file(s) were not renamed as you have no rights to change their folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as their folder is read-only.</numerusform>
+            <numerusform>%n file(s) were not renamed as their folder is read-only.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as the disk is full.</numerusform>
+            <numerusform>%n file(s) were not renamed as the disk is full.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed as the disk could not be read or written.</numerusform>
+            <numerusform>%n file(s) were not renamed as the disk could not be read or written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n file(s) were not renamed: %1.</numerusform>
+            <numerusform>%n file(s) were not renamed: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n d&apos;entre eux restent sous un nom caché jusqu&apos;à ce que le prochain démarrage ou renommage tente de les remettre en place.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n fichier cité dans un enregistrement mis de côté reste sous un nom caché&#x202f;; les détails indiquent où.</numerusform>
+            <numerusform>%n fichiers cités dans un enregistrement mis de côté restent sous un nom caché&#x202f;; les détails indiquent où.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car il n&apos;était plus là&#xa0;: un autre programme l&apos;a déplacé ou supprimé.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car ils n&apos;étaient plus là&#xa0;: un autre programme les a déplacés ou supprimés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car son nouveau nom serait plus long que ne le permet le système de fichiers.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car leur nouveau nom serait plus long que ne le permet le système de fichiers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car un autre fichier a pris son nouveau nom entre-temps.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car d&apos;autres fichiers ont pris leur nouveau nom entre-temps.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car vous n&apos;avez pas le droit de modifier son dossier.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car vous n&apos;avez pas le droit de modifier leur dossier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car son dossier est en lecture seule.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car leur dossier est en lecture seule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car le disque est plein.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car le disque est plein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé car le disque n&apos;a pas pu être lu ou écrit.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés car le disque n&apos;a pas pu être lu ou écrit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé&#xa0;: %1.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n από αυτά μένουν με κρυφό όνομα έως ότου η επόμενη εκκίνηση ή μετονομασία προσπαθήσει ξανά να τα επαναφέρει.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n αρχείο που αναφέρεται σε καταγραφή που παραμερίστηκε μένει με κρυφό όνομα· οι λεπτομέρειες λένε πού.</numerusform>
+            <numerusform>%n αρχεία που αναφέρονται σε καταγραφή που παραμερίστηκε μένουν με κρυφό όνομα· οι λεπτομέρειες λένε πού.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή δεν υπήρχε πια: ένα άλλο πρόγραμμα το μετακίνησε ή το διέγραψε.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή δεν υπήρχαν πια: ένα άλλο πρόγραμμα τα μετακίνησε ή τα διέγραψε.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή το νέο του όνομα θα ήταν μεγαλύτερο από όσο επιτρέπει το σύστημα αρχείων.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή το νέο τους όνομα θα ήταν μεγαλύτερο από όσο επιτρέπει το σύστημα αρχείων.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή στο μεταξύ ένα άλλο αρχείο πήρε το νέο του όνομα.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή στο μεταξύ άλλα αρχεία πήραν τα νέα τους ονόματα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή δεν έχετε δικαίωμα να αλλάξετε τον φάκελό του.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή δεν έχετε δικαίωμα να αλλάξετε τον φάκελό τους.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή ο φάκελός του είναι μόνο για ανάγνωση.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή ο φάκελός τους είναι μόνο για ανάγνωση.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή ο δίσκος είναι γεμάτος.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή ο δίσκος είναι γεμάτος.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε, επειδή δεν ήταν δυνατή η ανάγνωση ή η εγγραφή του δίσκου.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν, επειδή δεν ήταν δυνατή η ανάγνωση ή η εγγραφή του δίσκου.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε: %1.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

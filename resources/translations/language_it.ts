@@ -780,6 +780,69 @@
             <numerusform>%n di essi restano con un nome nascosto finché il prossimo avvio o la prossima rinomina non riprova a rimetterli a posto.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n file citato in una registrazione messa da parte resta con un nome nascosto; i dettagli dicono dove.</numerusform>
+            <numerusform>%n file citati in una registrazione messa da parte restano con un nome nascosto; i dettagli dicono dove.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché non c&apos;era più: un altro programma l&apos;ha spostato o eliminato.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché non c&apos;erano più: un altro programma li ha spostati o eliminati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché il nuovo nome sarebbe più lungo di quanto consente il file system.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché il nuovo nome sarebbe più lungo di quanto consente il file system.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché nel frattempo un altro file ha preso il suo nuovo nome.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché nel frattempo altri file hanno preso i loro nuovi nomi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché mancano i permessi per modificarne la cartella.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché mancano i permessi per modificarne la cartella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché la sua cartella è di sola lettura.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché la loro cartella è di sola lettura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché il disco è pieno.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché il disco è pieno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato perché non è stato possibile leggere o scrivere il disco.</numerusform>
+            <numerusform>%n file non sono stati rinominati perché non è stato possibile leggere o scrivere il disco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato: %1.</numerusform>
+            <numerusform>%n file non sono stati rinominati: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -769,6 +769,60 @@
             <numerusform>そのうち %n 個は、次回の起動時または名前の変更時に元に戻すまで、隠れた名前のままです。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>別にした記録に記された %n 個のファイルは隠れた名前のままです。場所は詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n 個のファイルはもう存在しなかったため、名前を変更しませんでした：別のプログラムが移動または削除しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、新しい名前がファイルシステムの許す長さを超えるため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、その間に別のファイルが新しい名前を使ったため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、そのフォルダーを変更する権限がないため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、フォルダーが読み取り専用のため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、ディスクがいっぱいのため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、ディスクの読み書きができなかったため、名前を変更しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n 個のファイルの名前を変更しませんでした：%1。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n av dem blir værende under et skjult navn til neste oppstart eller omdøping prøver å legge dem tilbake.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n fil nevnt i en opptegnelse som ble lagt til side, blir værende under et skjult navn; detaljene sier hvor.</numerusform>
+            <numerusform>%n filer nevnt i en opptegnelse som ble lagt til side, blir værende under skjulte navn; detaljene sier hvor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi den ikke lenger fantes: et annet program har flyttet eller slettet den.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi de ikke lenger fantes: et annet program har flyttet eller slettet dem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi det nye navnet ville vært lengre enn filsystemet tillater.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi de nye navnene ville vært lengre enn filsystemet tillater.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi en annen fil har tatt det nye navnet i mellomtiden.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi andre filer har tatt de nye navnene i mellomtiden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi du ikke har rettigheter til å endre mappen.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi du ikke har rettigheter til å endre mappen deres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi mappen er skrivebeskyttet.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi mappen deres er skrivebeskyttet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi disken er full.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi disken er full.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn fordi disken ikke kunne leses eller skrives.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn fordi disken ikke kunne leses eller skrives.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn: %1.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n deles ficam com um nome oculto até o próximo arranque ou mudança de nome voltar a tentar repô-los.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n ficheiro indicado num registo posto de parte fica com um nome oculto; os detalhes dizem onde.</numerusform>
+            <numerusform>%n ficheiros indicados num registo posto de parte ficam com um nome oculto; os detalhes dizem onde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque já não existia: outro programa moveu-o ou eliminou-o.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque já não existiam: outro programa moveu-os ou eliminou-os.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque o novo nome seria mais longo do que o sistema de ficheiros permite.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque o novo nome seria mais longo do que o sistema de ficheiros permite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque entretanto outro ficheiro ficou com o novo nome.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque entretanto outros ficheiros ficaram com os novos nomes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque não tem permissão para alterar a pasta dele.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque não tem permissão para alterar a pasta deles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque a pasta dele é só de leitura.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque a pasta deles é só de leitura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque o disco está cheio.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque o disco está cheio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome porque não foi possível ler ou escrever no disco.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome porque não foi possível ler ou escrever no disco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome: %1.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -791,6 +791,78 @@
             <numerusform>%n из них остаются под скрытыми именами, пока следующий запуск или переименование не попробует вернуть их.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n файл из отложенной записи остаётся под скрытым именем; где именно — см. подробности.</numerusform>
+            <numerusform>%n файла из отложенной записи остаются под скрытыми именами; где именно — см. подробности.</numerusform>
+            <numerusform>%n файлов из отложенной записи остаются под скрытыми именами; где именно — см. подробности.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n файл не переименован, так как его больше не было: другая программа переместила или удалила его.</numerusform>
+            <numerusform>%n файла не переименованы, так как их больше не было: другая программа переместила или удалила их.</numerusform>
+            <numerusform>%n файлов не переименованы, так как их больше не было: другая программа переместила или удалила их.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n файл не переименован: новое имя длиннее, чем допускает файловая система.</numerusform>
+            <numerusform>%n файла не переименованы: новые имена длиннее, чем допускает файловая система.</numerusform>
+            <numerusform>%n файлов не переименованы: новые имена длиннее, чем допускает файловая система.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n файл не переименован: тем временем его новое имя занял другой файл.</numerusform>
+            <numerusform>%n файла не переименованы: тем временем их новые имена заняли другие файлы.</numerusform>
+            <numerusform>%n файлов не переименованы: тем временем их новые имена заняли другие файлы.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n файл не переименован: у вас нет прав изменять его папку.</numerusform>
+            <numerusform>%n файла не переименованы: у вас нет прав изменять их папку.</numerusform>
+            <numerusform>%n файлов не переименованы: у вас нет прав изменять их папку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n файл не переименован: его папка доступна только для чтения.</numerusform>
+            <numerusform>%n файла не переименованы: их папка доступна только для чтения.</numerusform>
+            <numerusform>%n файлов не переименованы: их папка доступна только для чтения.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n файл не переименован: диск заполнен.</numerusform>
+            <numerusform>%n файла не переименованы: диск заполнен.</numerusform>
+            <numerusform>%n файлов не переименованы: диск заполнен.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n файл не переименован: не удалось прочитать диск или записать на него.</numerusform>
+            <numerusform>%n файла не переименованы: не удалось прочитать диск или записать на него.</numerusform>
+            <numerusform>%n файлов не переименованы: не удалось прочитать диск или записать на него.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n файл не переименован: %1.</numerusform>
+            <numerusform>%n файла не переименованы: %1.</numerusform>
+            <numerusform>%n файлов не переименованы: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

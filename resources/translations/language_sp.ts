@@ -780,6 +780,69 @@
             <numerusform>%n de ellos quedan con un nombre oculto hasta que el próximo inicio o cambio de nombre intente devolverlos a su sitio.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n archivo citado en un registro apartado queda con un nombre oculto; los detalles indican dónde.</numerusform>
+            <numerusform>%n archivos citados en un registro apartado quedan con un nombre oculto; los detalles indican dónde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque ya no estaba: otro programa lo ha movido o eliminado.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque ya no estaban: otro programa los ha movido o eliminado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque el nombre nuevo sería más largo de lo que permite el sistema de archivos.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque el nombre nuevo sería más largo de lo que permite el sistema de archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque entretanto otro archivo ha tomado su nombre nuevo.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque entretanto otros archivos han tomado sus nombres nuevos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque no tiene permiso para modificar su carpeta.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque no tiene permiso para modificar su carpeta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque su carpeta es de solo lectura.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque su carpeta es de solo lectura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque el disco está lleno.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque el disco está lleno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo porque no se ha podido leer o escribir el disco.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos porque no se ha podido leer o escribir el disco.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo: %1.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

@@ -780,6 +780,69 @@
             <numerusform>%n av dem ligger kvar under dolda namn tills nästa start eller namnbyte försöker lägga tillbaka dem.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>%n fil som nämns i en undanlagd anteckning ligger kvar under ett dolt namn; detaljerna visar var.</numerusform>
+            <numerusform>%n filer som nämns i en undanlagd anteckning ligger kvar under dolda namn; detaljerna visar var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom den inte längre fanns: ett annat program har flyttat eller tagit bort den.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom de inte längre fanns: ett annat program har flyttat eller tagit bort dem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom det nya namnet skulle bli längre än filsystemet tillåter.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom de nya namnen skulle bli längre än filsystemet tillåter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom en annan fil under tiden har tagit dess nya namn.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom andra filer under tiden har tagit deras nya namn.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom du saknar behörighet att ändra dess mapp.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom du saknar behörighet att ändra deras mapp.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom dess mapp är skrivskyddad.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom deras mapp är skrivskyddad.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom disken är full.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom disken är full.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn eftersom disken inte kunde läsas eller skrivas.</numerusform>
+            <numerusform>%n filer bytte inte namn eftersom disken inte kunde läsas eller skrivas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn: %1.</numerusform>
+            <numerusform>%n filer bytte inte namn: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

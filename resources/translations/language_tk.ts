@@ -769,6 +769,60 @@
             <numerusform>Bunlardan %n tanesi, bir sonraki başlatma ya da yeniden adlandırma onları yerine koymayı yeniden deneyene kadar gizli bir adla kalır.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
+        <translation>
+            <numerusform>Kenara konan bir kayıtta adı geçen %n dosya gizli bir adla kalıyor; ayrıntılar yerini gösterir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
+        <translation>
+            <numerusform>%n dosya artık yerinde olmadığı için yeniden adlandırılmadı: başka bir program taşıdı ya da sildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
+        <translation>
+            <numerusform>%n dosya, yeni adı dosya sisteminin izin verdiğinden uzun olacağı için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
+        <translation>
+            <numerusform>%n dosya, bu arada yeni adını başka bir dosya aldığı için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
+        <translation>
+            <numerusform>%n dosya, klasörünü değiştirme izniniz olmadığı için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as their folder is read-only.</source>
+        <translation>
+            <numerusform>%n dosya, klasörü salt okunur olduğu için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk is full.</source>
+        <translation>
+            <numerusform>%n dosya, disk dolu olduğu için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed as the disk could not be read or written.</source>
+        <translation>
+            <numerusform>%n dosya, disk okunamadığı ya da diske yazılamadığı için yeniden adlandırılmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: %1.</source>
+        <translation>
+            <numerusform>%n dosya yeniden adlandırılmadı: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQImageSavingHelper</name>

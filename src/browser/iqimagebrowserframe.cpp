@@ -19,10 +19,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThreadPool>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -30,10 +34,9 @@ namespace {
 // per file it moved or could not move.
 QString recoveryDetails(const IQRenameRecovery::Report& report)
 {
-    if (report.outcome == IQRenameRecovery::Outcome::SetAside)
-        return report.journal.isEmpty() ? QString()
-                                        : IQImageBrowserFrame::tr("The record is kept as %1.").arg(report.journal);
     QStringList lines;
+    if (report.outcome == IQRenameRecovery::Outcome::SetAside && !report.journal.isEmpty())
+        lines << IQImageBrowserFrame::tr("The record is kept as %1.").arg(report.journal);
     for (const RenameResult& file : report.files)
         lines << IQImageBrowserFrame::tr("%1 → %2").arg(file.source, file.target);
     for (const RenameResult& file : report.stuck) {
@@ -44,6 +47,15 @@ QString recoveryDetails(const IQRenameRecovery::Report& report)
             lines << IQImageBrowserFrame::tr("%1 is still hidden as %2").arg(file.source, file.target);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// The files a record set aside leaves hidden: they are not moved, as the
+// record is not trusted, but the user learns which stay where.
+QString setAsideHidden(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) named in a record set aside stay under a hidden name; the details "
+                                   "say where.",
+                                   "", count);
 }
 
 QString recoveryText(const IQRenameRecovery::Report& report)
@@ -69,8 +81,11 @@ QString recoveryText(const IQRenameRecovery::Report& report)
     case IQRenameRecovery::Outcome::SetAside:
         break;
     }
-    return IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, as it does not "
-                                   "describe a rename this program made.");
+    QStringList sentences{IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, "
+                                                  "as it does not describe a rename this program made.")};
+    if (!report.stuck.isEmpty())
+        sentences << setAsideHidden(int(report.stuck.size()));
+    return IQLocaleTexts::joinSentences(sentences);
 }
 
 // One box for every journal found at once: one report is told as above,
@@ -83,6 +98,7 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
     int undone = 0;
     int stuck = 0;
     int setAside = 0;
+    int hiddenAside = 0;
     for (const IQRenameRecovery::Report& report : reports) {
         switch (report.outcome) {
         case IQRenameRecovery::Outcome::Finished:
@@ -96,6 +112,7 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
             break;
         case IQRenameRecovery::Outcome::SetAside:
             ++setAside;
+            hiddenAside += int(report.stuck.size());
             break;
         }
     }
@@ -112,7 +129,83 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
         sentences << IQImageBrowserFrame::tr("%n record(s) were set aside unread, as they do not describe a rename "
                                              "this program made.",
                                              "", setAside);
+    if (hiddenAside > 0)
+        sentences << setAsideHidden(hiddenAside);
     return IQLocaleTexts::joinSentences(sentences);
+}
+
+// Why files were not renamed, grouped as the user is told: their own
+// failures first (gone, a name too long, a name taken), then those of the
+// folder or disk, the system's own words for any other, and last the unknown.
+enum FailureKind : int {
+    Gone = -8,
+    NameTooLong,
+    NameTaken,
+    NoRights,
+    ReadOnly,
+    DiskFull,
+    InputOutput,
+    Unknown = 1 << 20, // after every system error number
+};
+
+int failureKind(int error)
+{
+    switch (error) {
+    case 0:
+        return Unknown;
+    case ENOENT:
+        return Gone;
+    case ENAMETOOLONG:
+        return NameTooLong;
+    case EEXIST:
+        return NameTaken;
+    case EACCES:
+    case EPERM:
+        return NoRights;
+    case EROFS:
+        return ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return DiskFull;
+    case EIO:
+        return InputOutput;
+    default:
+        return error;
+    }
+}
+
+QString failureSentence(int kind, int count)
+{
+    switch (kind) {
+    case Gone:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as they were no longer there: another program "
+                                       "moved or deleted them.",
+                                       "", count);
+    case NameTooLong:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as their new name would be longer than the file "
+                                       "system allows.",
+                                       "", count);
+    case NameTaken:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as another file took their new name meanwhile.",
+                                       "", count);
+    case NoRights:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as you have no rights to change their folder.", "",
+                                       count);
+    case ReadOnly:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as their folder is read-only.", "", count);
+    case DiskFull:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as the disk is full.", "", count);
+    case InputOutput:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as the disk could not be read or written.", "",
+                                       count);
+    case Unknown:
+        return IQImageBrowserFrame::tr("%n file(s) could not be renamed.", "", count);
+    default:
+        // The system's words, in the system's language.
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed: %1.", "", count)
+            .arg(QString::fromLocal8Bit(std::strerror(kind)));
+    }
 }
 
 const char* const toolButtonStyle = "QToolButton {background-color:#222222; border:none;border-radius:3px;}"
@@ -347,17 +440,19 @@ void IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString&
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
 {
-    QStringList failures;
+    // The failed files by reason, in the order the box tells them.
+    QMap<int, QStringList> failures;
     int hidden = 0;
     QHash<QString, QString> moves;
     for (const RenameResult& result : std::as_const(resultList)) {
         if (!result.success) {
+            const int kind = failureKind(result.error);
             // Left under its temporary name: the journal brings it back later.
             if (result.mode == 0 && IQRenameJournal::isTemporaryName(QFileInfo(result.target).fileName())) {
-                failures << tr("%1 is still hidden as %2").arg(result.source, result.target);
+                failures[kind] << tr("%1 is still hidden as %2").arg(result.source, result.target);
                 ++hidden;
             } else {
-                failures << result.source;
+                failures[kind] << result.source;
             }
         } else if (result.mode == 0) {
             moves.insert(result.source, result.target);
@@ -374,11 +469,19 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
     }
     if (failures.isEmpty())
         return;
-    // A sentence, and the files behind "Show Details": thousands of lines
-    // would make the box taller than the screen.
-    QStringList text{tr("%n file(s) could not be renamed.", "", int(failures.size()))};
+    // A sentence per reason, and the files behind "Show Details", under
+    // their reason's sentence again where there are several: thousands of
+    // lines would make the box taller than the screen.
+    QStringList text;
+    QStringList details;
+    for (auto kind = failures.cbegin(); kind != failures.cend(); ++kind) {
+        const QString sentence = failureSentence(kind.key(), int(kind.value().size()));
+        const QString files = kind.value().join(QLatin1Char('\n'));
+        text << sentence;
+        details << (failures.size() > 1 ? sentence + QLatin1Char('\n') + files : files);
+    }
     if (hidden > 0)
         text << tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
                    "", hidden);
-    showRenameFailure(IQLocaleTexts::joinSentences(text), failures.join(QLatin1Char('\n')));
+    showRenameFailure(IQLocaleTexts::joinSentences(text), details.join(QStringLiteral("\n\n")));
 }

@@ -1,6 +1,7 @@
 #include "pipeline/iqrenamejournal.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,8 +125,8 @@ bool isTemporaryOf(const QString& temporary, const QString& source)
     return number.match(rest).hasMatch();
 }
 
-// One step as the rename forms it, or false: a source or target that is a
-// hidden name is never moved to, whoever wrote the journal.
+// One step as the rename forms it, or false. Any plain name the rename dialog
+// gives is one (a leading dot too): what the rename writes, its recovery reads.
 bool readStep(const QString& folder, const QJsonArray& fields, IQRenameJournal::Step* step)
 {
     if (fields.size() != 4)
@@ -133,8 +134,7 @@ bool readStep(const QString& folder, const QJsonArray& fields, IQRenameJournal::
     const QString source = fields.at(0).toString();
     const QString temporary = fields.at(1).toString();
     const QString target = fields.at(2).toString();
-    if (!isPlainName(source) || !isPlainName(target) || source.startsWith(QLatin1Char('.'))
-        || target.startsWith(QLatin1Char('.')) || !isTemporaryOf(temporary, source)
+    if (!isPlainName(source) || !isPlainName(target) || !isTemporaryOf(temporary, source)
         || !parseFileId(fields.at(3).toString(), step))
         return false;
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -184,6 +184,31 @@ bool parseJournal(const QByteArray& bytes, QList<IQRenameJournal::Step>* steps)
     return pathsDistinct(*steps);
 }
 
+// Of a journal not acted on, every entry that names a file and a hidden name
+// in an absolute folder, whatever the rest holds: only to be told of.
+QList<IQRenameJournal::Step> namedIn(const QByteArray& bytes)
+{
+    QList<IQRenameJournal::Step> named;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    for (const QJsonValue& entry : document.object().value(QStringLiteral("folders")).toArray()) {
+        const QString folder = entry.toObject().value(QStringLiteral("folder")).toString();
+        if (!QDir::isAbsolutePath(folder))
+            continue;
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        for (const QJsonValue& value : entry.toObject().value(QStringLiteral("steps")).toArray()) {
+            const QString source = value.toArray().at(0).toString();
+            const QString temporary = value.toArray().at(1).toString();
+            if (!isPlainName(source) || !isPlainName(temporary) || !IQRenameJournal::isTemporaryName(temporary))
+                continue;
+            IQRenameJournal::Step step;
+            step.source = prefix + source;
+            step.temporary = prefix + temporary;
+            named.append(step);
+        }
+    }
+    return named;
+}
+
 // The whole journal if it is a plain file within the size bound.
 bool readBounded(int descriptor, const struct stat& status, QByteArray* bytes)
 {
@@ -224,7 +249,29 @@ QString IQRenameJournal::folder()
 
 QString IQRenameJournal::temporaryName(const QString& sourceName, int n)
 {
-    const QString name = QLatin1Char('.') + sourceName + kTemporaryTail;
+    // The leading dot, the tail and up to six digits of a number beside the
+    // file's own name.
+    const int room = kNameMaxBytes - 1 - int(kTemporaryTail.size()) - 6;
+    QString base = sourceName;
+    if (QFile::encodeName(sourceName).size() > room) {
+        // Cut at a whole character, leaving room for '~' and the hash; two
+        // names cut alike stay apart by the hash of the whole.
+        const QByteArray hash
+            = QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        const int keep = room - 1 - int(hash.size());
+        int bytes = 0;
+        int end = 0;
+        while (end < sourceName.size()) {
+            const int length = sourceName.at(end).isHighSurrogate() && end + 1 < sourceName.size() ? 2 : 1;
+            const int more = int(QFile::encodeName(sourceName.mid(end, length)).size());
+            if (bytes + more > keep)
+                break;
+            bytes += more;
+            end += length;
+        }
+        base = sourceName.left(end) + QLatin1Char('~') + QString::fromLatin1(hash);
+    }
+    const QString name = QLatin1Char('.') + base + kTemporaryTail;
     return n > 0 ? name + QString::number(n) : name;
 }
 
@@ -359,9 +406,13 @@ QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
         if (!name.match(entry).hasMatch() || isHeldHere(left.file) || !lockLeft(left.file, &left, &status))
             continue;
         QByteArray bytes;
-        left.trusted = left.lock && readBounded(*left.lock, status, &bytes) && parseJournal(bytes, &left.steps);
-        if (!left.trusted)
+        const bool read = left.lock && readBounded(*left.lock, status, &bytes);
+        left.trusted = read && parseJournal(bytes, &left.steps);
+        if (!left.trusted) {
             left.steps.clear();
+            if (read)
+                left.named = namedIn(bytes);
+        }
         journals.append(left);
     }
     return journals;

@@ -34,9 +34,13 @@ public:
     {
         QString file; // the journal itself
         QList<Step> steps;
-        // Unreadable, too large, or naming what the rename never forms: such a
+        // Unreadable, too large, or not in the form the rename writes: such a
         // journal is set aside, never acted on.
         bool trusted = false;
+        // Of one set aside, the files it names under their hidden names as far
+        // as they could be read (source and temporary only): looked at to tell
+        // the user which stay hidden, never moved.
+        QList<Step> named;
         // Its lock, held while this lives: no other process acts on it meanwhile.
         std::shared_ptr<const int> lock;
     };
@@ -44,9 +48,12 @@ public:
     // A journal is read whole, so it is held to this size; a plan larger than
     // this is not started.
     static constexpr qint64 kMaximumBytes = qint64(8) * 1024 * 1024;
+    // The longest file name, in bytes, that the usual file systems take.
+    static constexpr int kNameMaxBytes = 255;
 
     // The temporary name the first step gives source, with n > 0 when the
-    // plain one is taken.
+    // plain one is taken. It fits kNameMaxBytes with any n below a million: a
+    // long name is cut, with a short hash of the whole.
     static QString temporaryName(const QString& sourceName, int n = 0);
     // Whether fileName is a temporary name the first step gives some file.
     static bool isTemporaryName(const QString& fileName);

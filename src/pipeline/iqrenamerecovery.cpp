@@ -80,6 +80,12 @@ Place locate(const Step& step)
             return place;
         unknown = unknown || entry.unknown;
     }
+    // Another program saved over the file (a new file renamed onto its name)
+    // between the plan and its move: the move took the new file by name, so
+    // a file under the hidden name is this one, whatever its inode.
+    const Entry hidden = entryAt(step.temporary);
+    if (hidden.exists && !hidden.unknown && hidden.regular)
+        return Place::Temporary;
     struct stat folder;
     if (unknown || ::stat(QFile::encodeName(QFileInfo(step.source).path()).constData(), &folder) != 0
         || !S_ISDIR(folder.st_mode))
@@ -211,12 +217,30 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
     report.outcome = outcomeOf(places);
     for (int i = 0; i < steps.size(); ++i) {
         const Place place = places.at(i);
-        if (place == Place::Temporary || place == Place::Unreachable)
+        if (place == Place::Temporary || place == Place::Unreachable) {
             report.stuck.append({steps.at(i).source, pathAt(steps.at(i), place), 0, false});
-        else if (place != before.at(i))
+            continue;
+        }
+        if (place != before.at(i))
             report.files.append({steps.at(i).source, pathAt(steps.at(i), place), 0, true});
+        // Whatever still holds a hidden name of the plan is told of and keeps
+        // the journal: no hidden file is forgotten.
+        if (entryAt(steps.at(i).temporary).exists) {
+            report.stuck.append({steps.at(i).source, steps.at(i).temporary, 0, false});
+            report.outcome = Outcome::Incomplete;
+        }
     }
     return report;
+}
+
+QList<RenameResult> IQRenameRecovery::stillHidden(const QList<IQRenameJournal::Step>& named)
+{
+    QList<RenameResult> hidden;
+    for (const Step& step : named) {
+        if (entryAt(step.temporary).exists)
+            hidden.append({step.source, step.temporary, 0, false});
+    }
+    return hidden;
 }
 
 int IQRenameRecovery::move(const QString& from, const QString& to)
@@ -245,12 +269,14 @@ QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
         if (!journal.trusted || !foldersAsRecorded(journal.steps) || !namesOnlyFiles(journal.steps)) {
             Report report;
             report.outcome = Outcome::SetAside;
+            report.stuck = stillHidden(journal.trusted ? journal.steps : journal.named);
             report.journal = IQRenameJournal::setAside(journal.file);
             reports.append(report);
             continue;
         }
         const Report report = recover(journal.steps);
-        // Kept while a file is hidden or out of reach, for the next try.
+        // Kept while a hidden name of it is held or a file is out of reach,
+        // for the next try.
         if (report.stuck.isEmpty())
             IQRenameJournal::discard(journal.file);
         reports.append(report);

@@ -10,9 +10,10 @@
 // rename that had begun giving new names is finished, one that had not is
 // undone; when the way it leans is blocked (another file took a name since),
 // the other way is taken. Files are found by device and inode under the names
-// the journal gives them, and moved only between those names. A journal is
-// deleted only once no file of it is hidden or out of reach; otherwise the
-// next recovery tries again.
+// the journal gives them, and under their hidden names by name as well (a file
+// another program saved over has a new inode); they are moved only between
+// those names. A journal is deleted only once none of its hidden names is held
+// and no file of it is out of reach; otherwise the next recovery tries again.
 class IQRenameRecovery
 {
 public:
@@ -32,7 +33,8 @@ public:
         QList<RenameResult> files;
         // The files it could not move (success false): target the hidden
         // name a file is still under, empty when its folder or names could
-        // not be looked at.
+        // not be looked at. Of a journal set aside, the files that stay
+        // under the hidden names it gives.
         QList<RenameResult> stuck;
         QString journal; // where a set-aside journal now is
     };
@@ -43,6 +45,9 @@ public:
 
     // The same for one plan.
     static Report recover(const QList<IQRenameJournal::Step>& steps);
+
+    // The files of named found under their hidden names, as stuck files.
+    static QList<RenameResult> stillHidden(const QList<IQRenameJournal::Step>& named);
 
     // Moves an entry within its folder to a name nothing holds, by rename
     // alone: never onto a file, never by copying. 0, or the system's error

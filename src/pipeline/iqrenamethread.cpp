@@ -66,22 +66,30 @@ QString temporaryPath(const QString& source, const QSet<QString>& claimed)
 }
 
 // Each file's step of the plan, its paths as the journal keeps them; -1 for
-// a file that keeps its name or cannot be renamed.
-QList<int> planSteps(const QStringList& files, const QStringList& targets, QList<IQRenameJournal::Step>* steps)
+// a file that keeps its name or cannot be renamed. errors gets, per file, why
+// it cannot be looked at (ENOENT: it is gone), or 0.
+QList<int> planSteps(const QStringList& files, const QStringList& targets, QList<IQRenameJournal::Step>* steps,
+                     QList<int>* errors)
 {
     QList<int> stepOf;
     QSet<QString> claimed;
     for (int i = 0; i < files.size(); ++i) {
         stepOf.append(-1);
+        errors->append(0);
         if (targets.at(i).isEmpty())
             continue;
         IQRenameJournal::Step step;
         step.source = entryPath(files.at(i));
         step.target = entryPath(targets.at(i));
+        if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path())
+            continue;
         // Regular files only: a folder or a link among the files is not renamed.
         struct stat status;
-        if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path()
-            || ::lstat(QFile::encodeName(step.source).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::lstat(QFile::encodeName(step.source).constData(), &status) != 0) {
+            (*errors)[i] = errno;
+            continue;
+        }
+        if (!S_ISREG(status.st_mode))
             continue;
         step.device = quint64(status.st_dev);
         step.inode = quint64(status.st_ino);
@@ -93,10 +101,19 @@ QList<int> planSteps(const QStringList& files, const QStringList& targets, QList
     return stepOf;
 }
 
+// Errors of the one file: it went (another program moved or deleted it), or
+// its new name is longer than the file system takes. Any other but a taken
+// name (no rights, a read-only folder, a full disk, I/O) meets every file.
+bool isFileError(int error)
+{
+    return error == ENOENT || error == ENAMETOOLONG;
+}
+
 // Back to the file's own name; when another file took it meanwhile, to the
 // next free name after it, and only then: any other error (a folder made
 // read-only, a full disk) would meet every numbered name too. Returns where
-// the file is now.
+// the file is now: the temporary name when it could not move, also when it
+// is not there any more.
 QString moveBack(const QString& temporary, const QString& source)
 {
     const QFileInfo info(source);
@@ -192,7 +209,9 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     // The plan goes to the journal before any file moves; without it a crash
     // could leave files under hidden names, so no plan, no rename.
     QList<IQRenameJournal::Step> steps;
-    const QList<int> stepOf = planSteps(files, targets, &steps);
+    // Per file, why it did not get its new name, as far as known.
+    QList<int> errors;
+    const QList<int> stepOf = planSteps(files, targets, &steps, &errors);
     QString reason;
     IQRenameJournal journal;
     if (!steps.isEmpty() && !journal.record(steps, &reason)) {
@@ -203,10 +222,11 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
 
     // A move fails for good (a folder made read-only, a full disk, a share
     // gone) on every file alike: once one has, no file moves on, each hidden
-    // one is tried once on its way back, and the journal keeps the rest.
+    // one is tried once on its way back, and the journal keeps the rest. A
+    // file gone or a name too long stays with its file: the others go on.
     int lastingError = 0;
     const auto failedForGood = [&](int error) {
-        if (error != 0 && error != EEXIST && lastingError == 0)
+        if (error != 0 && error != EEXIST && !isFileError(error) && lastingError == 0)
             lastingError = error;
         return lastingError != 0;
     };
@@ -219,6 +239,7 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             continue;
         const int error = IQRenameRecovery::move(steps.at(step).source, steps.at(step).temporary);
         hidden[i] = error == 0;
+        errors[i] = error;
         if (hidden.at(i))
             reached(Stage::Temporary, i);
         if (failedForGood(error))
@@ -236,16 +257,24 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             const int error = IQRenameRecovery::move(steps.at(step).temporary, steps.at(step).target);
             result.success = error == 0;
             if (!result.success) {
+                result.error = error;
                 failedForGood(error);
                 const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
                 if (now != steps.at(step).source)
                     result.target = inFolderOf(files.at(i), now);
-                if (now == steps.at(step).temporary)
-                    stillHidden.append(steps.at(step));
+                if (now == steps.at(step).temporary) {
+                    // Gone from its hidden name too: nothing is left to put back.
+                    if (onDisk(now))
+                        stillHidden.append(steps.at(step));
+                    else
+                        result.target = files.at(i);
+                }
             }
             reached(Stage::Final, i);
         } else if (!targets.at(i).isEmpty() && entryPath(result.target) == entryPath(files.at(i))) {
             result.success = QFileInfo::exists(files.at(i)); // keeps its name
+        } else {
+            result.error = errors.at(i);
         }
         results.append(result);
     }
@@ -262,10 +291,13 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         const int step = stepOf.at(i);
         if (!hidden.at(i)) {
             // After a failure each file is told of, unchanged: a success only
-            // where its name was to stay. After a stop, nothing.
+            // where its name was to stay, else with its own error or the one
+            // that ended the rename. After a stop, nothing.
             if (lastingError != 0) {
                 result.success = step < 0 && !targets.at(i).isEmpty()
                     && entryPath(targets.at(i)) == entryPath(files.at(i)) && QFileInfo::exists(files.at(i));
+                if (!result.success)
+                    result.error = errors.at(i) != 0 ? errors.at(i) : lastingError;
                 results.append(result);
             }
             continue;
@@ -273,6 +305,7 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         if (!stoppedBefore && stopRequested) {
             stillHidden.append(steps.at(step));
             result.target = inFolderOf(files.at(i), steps.at(step).temporary);
+            result.error = lastingError;
             results.append(result);
             continue;
         }
@@ -284,6 +317,7 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         // it is still hidden) or when a failure kept it from its new one.
         if (now != steps.at(step).source || lastingError != 0) {
             result.target = inFolderOf(files.at(i), now);
+            result.error = lastingError;
             results.append(result);
         }
     }

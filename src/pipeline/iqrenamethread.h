@@ -18,8 +18,10 @@
 // Renaming goes in two steps, every file first to a temporary name in its
 // folder and then to its new one, so a name that only another file of the
 // batch holds is free; a file whose second step fails goes back to its name.
-// Files move by rename alone, never by copying, and only a taken name is
-// stepped past: any other failure ends the moving on at once.
+// Files move by rename alone, never by copying. A file's own failure (its new
+// name taken, the file gone, its new name too long) skips that file alone;
+// any other (no rights, a read-only folder, a full disk, I/O) ends the moving
+// on at once. Each failed file's result carries its reason.
 // The plan is saved first, so a crash in between can be finished or undone
 // (IQRenameRecovery); without a saved plan no file moves. A file that can go
 // neither on nor back keeps the plan for the next start or rename.

@@ -11,6 +11,10 @@ struct RenameResult
     QString target;        // the renamed file or the copy
     int mode = 0;          // 0 renamed in place, anything else copied into a folder
     bool success = false;
+    // Why it failed, in the system's error number (ENOENT: the file went;
+    // ENAMETOOLONG: its new name is too long; EEXIST: its new name was taken;
+    // any other: the folder or disk refused the rename); 0 when not known.
+    int error = 0;
 };
 
 Q_DECLARE_METATYPE(RenameResult)

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 
 #include "browser/fileinfoframe.h"
@@ -276,6 +279,71 @@ private slots:
                  QStringList{QStringLiteral("/a/1.jpg is still hidden as /a/.1.jpg.renaming\n/a/2.jpg")});
     }
 
+    void failureBoxSaysWhy_data()
+    {
+        QTest::addColumn<QList<RenameResult>>("results");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+
+        const QString gone = QStringLiteral("1 file(s) were not renamed as they were no longer there: another "
+                                            "program moved or deleted them.");
+        QTest::newRow("one gone among many")
+            << QList<RenameResult>{{"/a/1.png", "/a/Photo_1.png", 0, true, 0},
+                                   {"/a/2.png", "/a/Photo_2.png", 0, false, ENOENT},
+                                   {"/a/3.png", "/a/Photo_3.png", 0, true, 0}}
+            << gone << "/a/2.png";
+        QTest::newRow("name too long")
+            << QList<RenameResult>{{"/a/long.png", "/a/long.png", 0, false, ENAMETOOLONG}}
+            << "1 file(s) were not renamed as their new name would be longer than the file system allows."
+            << "/a/long.png";
+        QTest::newRow("name taken") << QList<RenameResult>{{"/a/1.png", "/a/1.png", 0, false, EEXIST}}
+                                    << "1 file(s) were not renamed as another file took their new name meanwhile."
+                                    << "/a/1.png";
+        QTest::newRow("no rights, hidden ones")
+            << QList<RenameResult>{{"/a/1.png", "/a/.1.png.renaming", 0, false, EACCES},
+                                   {"/a/2.png", "/a/2.png", 0, false, EPERM}}
+            << "2 file(s) were not renamed as you have no rights to change their folder. 1 of them stay under a "
+               "hidden name until the next start or rename tries again to put them back."
+            << "/a/1.png is still hidden as /a/.1.png.renaming\n/a/2.png";
+        QTest::newRow("disk full") << QList<RenameResult>{{"/a/1.png", "/a/1.png", 0, false, ENOSPC}}
+                                   << "1 file(s) were not renamed as the disk is full." << "/a/1.png";
+        QTest::newRow("input/output") << QList<RenameResult>{{"/a/1.png", "/a/1.png", 0, false, EIO}}
+                                      << "1 file(s) were not renamed as the disk could not be read or written."
+                                      << "/a/1.png";
+        QTest::newRow("another error, in the system's words")
+            << QList<RenameResult>{{"/a/1.png", "/a/1.png", 0, false, EXDEV}}
+            << QStringLiteral("1 file(s) were not renamed: %1.").arg(QString::fromLocal8Bit(std::strerror(EXDEV)))
+            << "/a/1.png";
+        // Several reasons: a sentence each, own failures first, and the
+        // details group the files under them.
+        QTest::newRow("several reasons")
+            << QList<RenameResult>{{"/a/1.png", "/a/.1.png.renaming", 0, false, EROFS},
+                                   {"/a/2.png", "/a/2.png", 0, false, ENOENT},
+                                   {"/a/3.png", "/b/3.png", 1, false, 0},
+                                   {"/a/4.png", "/a/4.png", 0, false, EROFS},
+                                   {"/a/5.png", "/a/5.png", 0, false, ENAMETOOLONG}}
+            << gone + " 1 file(s) were not renamed as their new name would be longer than the file system allows. "
+                      "2 file(s) were not renamed as their folder is read-only. 1 file(s) could not be renamed. 1 of "
+                      "them stay under a hidden name until the next start or rename tries again to put them back."
+            << gone + "\n/a/2.png\n\n1 file(s) were not renamed as their new name would be longer than the file "
+                      "system allows.\n/a/5.png\n\n2 file(s) were not renamed as their folder is read-only.\n"
+                      "/a/1.png is still hidden as /a/.1.png.renaming\n/a/4.png\n\n1 file(s) could not be renamed.\n"
+                      "/a/3.png";
+    }
+
+    // Every failure box says why, a sentence per reason, the files behind
+    // "Show Details".
+    void failureBoxSaysWhy()
+    {
+        QFETCH(QList<RenameResult>, results);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        Browser browser;
+        browser.renameFinished(results);
+        QCOMPARE(browser.failures, QStringList{text});
+        QCOMPARE(browser.failureDetails, QStringList{details});
+    }
+
     void batchRename()
     {
         QTemporaryDir dir;
@@ -504,6 +572,32 @@ private slots:
         QCOMPARE(details.split(QLatin1Char('\n')).size(), 3);
         for (int i = 0; i < files.size(); ++i)
             QCOMPARE(readFile(files.at(i)), QByteArray::number(i));
+    }
+
+    // A record not acted on still tells which files stay hidden, and where.
+    void setAsideRecordNamesHiddenFiles()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        writeFile(dir.filePath(".a.png.renaming"), "a");
+        writeFile(dir.filePath(".b.png.renaming"), "b");
+        // No file ids: not as the rename writes a record.
+        QVERIFY(QDir().mkpath(IQRenameJournal::folder()));
+        const QString record = IQRenameJournal::folder() + QStringLiteral("/renaming-2147483646.json");
+        writeFile(record, R"({"folders":[{"folder":")" + QFile::encodeName(folder)
+                              + R"(","steps":[["a.png",".a.png.renaming","x.png","?"],)"
+                                R"(["b.png",".b.png.renaming","y.png","?"],["c.png",".c.png.renaming","z.png","?"]]}]})");
+        Browser browser;
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+        const auto& [text, details] = browser.recoveries.first();
+        QCOMPARE(text, QStringLiteral("The record of a rename that was cut short was set aside unread, as it does "
+                                      "not describe a rename this program made. 2 file(s) named in a record set "
+                                      "aside stay under a hidden name; the details say where."));
+        QCOMPARE(details, QStringLiteral("The record is kept as %1.set-aside.\n%2/a.png is still hidden as "
+                                         "%2/.a.png.renaming\n%2/b.png is still hidden as %2/.b.png.renaming")
+                              .arg(record, folder));
+        QVERIFY(browser.warned);
+        QFile::remove(record + QStringLiteral(".set-aside"));
     }
 
     // Without a saved plan the rename does not start, and says where it could not save it.

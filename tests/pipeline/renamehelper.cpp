@@ -4,12 +4,16 @@
 // stage ("planned", "temporary" or "final") for the file at index: a crash at
 // that point. The folder may be reached through a link. Shares the data
 // folder of tst_iqrenamethread (or of the named test, or with --real of the
-// named program), where the rename journal lives.
+// named program), where the rename journal lives. With RENAME_HELPER_REPLACE
+// set to an index, another program saves over that file (a new file renamed
+// onto its name, so a new inode) once the plan is saved, before it moves.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 #include "pipeline/iqconvertsettings.h"
@@ -22,6 +26,7 @@ class CrashingRename : public IQRenameThread
 public:
     CrashingRename(const QStringList& files, const IQConvertSettings* settings, Stage stage, int index)
         : IQRenameThread(files, settings, QString(), 0)
+        , files(files)
         , stage(stage)
         , index(index)
     { }
@@ -29,11 +34,22 @@ public:
 protected:
     void reached(Stage now, int at) override
     {
+        bool replaceSet = false;
+        const int replace = qEnvironmentVariableIntValue("RENAME_HELPER_REPLACE", &replaceSet);
+        if (now == Stage::Planned && replaceSet && replace >= 0 && replace < files.size()) {
+            const QString edited = files.at(replace) + QStringLiteral(".saving");
+            QFile file(edited);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("replaced by another program");
+            file.close();
+            std::rename(QFile::encodeName(edited).constData(), QFile::encodeName(files.at(replace)).constData());
+        }
         if (now == stage && at == index)
             ::kill(::getpid(), SIGKILL);
     }
 
 private:
+    QStringList files;
     Stage stage;
     int index;
 };

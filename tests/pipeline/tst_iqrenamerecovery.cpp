@@ -65,6 +65,10 @@ private slots:
     void neitherWayLeavesNothingHidden();
     void plantedJournalSetAside_data();
     void plantedJournalSetAside();
+    void replacedFileFoundByName_data();
+    void replacedFileFoundByName();
+    void hiddenNamesFit_data();
+    void hiddenNamesFit();
     void heldJournalLeftAlone();
     void ownIdNotOwnJournal();
     void oversizedPlanNotRecorded();
@@ -128,63 +132,74 @@ void TestIQRenameRecovery::plantedJournalSetAside_data()
     QTest::addColumn<QByteArray>("journal");
     QTest::addColumn<bool>("trusted");
     QTest::addColumn<QString>("kind"); // what is planted: file, folder, link or pipe
+    // Trusted: the name the planted file comes back under. Set aside: how
+    // many hidden names of it the report says are held.
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<int>("hidden");
 
     const auto one = [](const char* folder, const char* source, const char* temporary, const char* target) {
         return QByteArray(R"({"pid":1,"folders":[{"folder":")") + folder + R"(","steps":[[")" + source + R"(",")"
             + temporary + R"(",")" + target + R"(","$ID"]]}]})";
     };
     QTest::newRow("as the rename writes it") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
-                                             << true << "file";
+                                             << true << "file" << "a.jpg" << 0;
     QTest::newRow("numbered temporary") << ".a.jpg.renaming2" << one("$DIR", "a.jpg", ".a.jpg.renaming2", "b.jpg")
-                                        << true << "file";
-    QTest::newRow("hidden target") << ".q.renaming" << one("$DIR", "q", ".q.renaming", ".bashrc") << false << "file";
-    QTest::newRow("hidden source") << "..bashrc.renaming" << one("$DIR", ".bashrc", "..bashrc.renaming", "x.jpg")
-                                   << false << "file";
+                                        << true << "file" << "a.jpg" << 0;
+    // Names the dialog gives (a prefix "."), and hidden files among those renamed.
+    QTest::newRow("hidden target") << ".q.renaming" << one("$DIR", "q", ".q.renaming", ".Photo_1") << true << "file"
+                                   << "q" << 0;
+    QTest::newRow("hidden source") << "..photo.jpg.renaming"
+                                   << one("$DIR", ".photo.jpg", "..photo.jpg.renaming", "x.jpg") << true << "file"
+                                   << ".photo.jpg" << 0;
     QTest::newRow("temporary of another file") << ".b.jpg.renaming"
-                                               << one("$DIR", "a.jpg", ".b.jpg.renaming", "c.jpg") << false << "file";
+                                               << one("$DIR", "a.jpg", ".b.jpg.renaming", "c.jpg") << false << "file"
+                                               << "" << 1;
     QTest::newRow("temporary not ours") << ".a.jpg.renamingx" << one("$DIR", "a.jpg", ".a.jpg.renamingx", "c.jpg")
-                                        << false << "file";
+                                        << false << "file" << "" << 0;
     QTest::newRow("target in another folder") << ".a.jpg.renaming"
-                                              << one("$DIR", "a.jpg", ".a.jpg.renaming", "../c.jpg") << false << "file";
+                                              << one("$DIR", "a.jpg", ".a.jpg.renaming", "../c.jpg") << false << "file"
+                                              << "" << 1;
     QTest::newRow("relative folder") << ".a.jpg.renaming" << one("tmp", "a.jpg", ".a.jpg.renaming", "c.jpg")
-                                     << false << "file";
+                                     << false << "file" << "" << 0;
     QTest::newRow("folder with ..") << ".a.jpg.renaming" << one("$DIR/../x", "a.jpg", ".a.jpg.renaming", "c.jpg")
-                                    << false << "file";
+                                    << false << "file" << "" << 0;
     // The rename keeps folders as the system resolves them, never through a link.
     QTest::newRow("folder through a link") << ".a.jpg.renaming" << one("$LINK", "a.jpg", ".a.jpg.renaming", "b.jpg")
-                                           << false << "file";
+                                           << false << "file" << "" << 1;
     QTest::newRow("two files to one name")
         << ".a.jpg.renaming"
         << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming","c.jpg","$ID"],)"
                       R"(["b.jpg",".b.jpg.renaming","c.jpg","$ID"]]}]})")
-        << false << "file";
+        << false << "file" << "" << 1;
     QTest::newRow("no file id") << ".a.jpg.renaming"
                                 << QByteArray(R"({"folders":[{"folder":"$DIR","steps":[["a.jpg",".a.jpg.renaming",)"
                                               R"("c.jpg","x"]]}]})")
-                                << false << "file";
-    QTest::newRow("not JSON") << ".a.jpg.renaming" << QByteArray("{\"folders\":[") << false << "file";
+                                << false << "file" << "" << 1;
+    QTest::newRow("not JSON") << ".a.jpg.renaming" << QByteArray("{\"folders\":[") << false << "file" << "" << 0;
     // Valid, but larger than a journal is read.
     QTest::newRow("too large") << ".a.jpg.renaming"
                                << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
                                       + QByteArray(int(IQRenameJournal::kMaximumBytes), ' ')
-                               << false << "file";
+                               << false << "file" << "" << 0;
     // A batch rename moves regular files only.
     QTest::newRow("names a folder") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg")
-                                    << false << "folder";
+                                    << false << "folder" << "" << 1;
     QTest::newRow("names a link") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg") << false
-                                  << "link";
+                                  << "link" << "" << 1;
     QTest::newRow("names a pipe") << ".a.jpg.renaming" << one("$DIR", "a.jpg", ".a.jpg.renaming", "b.jpg") << false
-                                  << "pipe";
+                                  << "pipe" << "" << 1;
 }
 
-// A journal the rename would not write is renamed out of the way unread:
-// no file it names moves.
+// A journal the rename would not write is renamed out of the way: no file it
+// names moves, and those it left under hidden names are told of.
 void TestIQRenameRecovery::plantedJournalSetAside()
 {
     QFETCH(QString, planted);
     QFETCH(QByteArray, journal);
     QFETCH(bool, trusted);
     QFETCH(QString, kind);
+    QFETCH(QString, back);
+    QFETCH(int, hidden);
 
     QTemporaryDir dir;
     const QString plantedPath = dir.filePath(planted);
@@ -210,11 +225,16 @@ void TestIQRenameRecovery::plantedJournalSetAside()
     if (trusted) {
         QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
         QCOMPARE(reports[0].files.size(), 1);
-        QCOMPARE(entries(dir.path()), QStringList{"a.jpg"});
-        QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("planted"));
+        QCOMPARE(entries(dir.path()), QStringList{back});
+        QCOMPARE(readFile(dir.filePath(back)), QByteArray("planted"));
     } else {
         QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::SetAside);
         QVERIFY(reports[0].files.isEmpty());
+        QCOMPARE(reports[0].stuck.size(), hidden);
+        for (const RenameResult& file : reports[0].stuck) {
+            QVERIFY(!file.success);
+            QCOMPARE(QFileInfo(file.target).fileName(), planted);
+        }
         QCOMPARE(reports[0].journal, goneJournal() + ".set-aside");
         QCOMPARE(readFile(reports[0].journal), journal);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -241,6 +261,128 @@ QStringList journals()
 }
 
 } // namespace
+
+void TestIQRenameRecovery::replacedFileFoundByName_data()
+{
+    QTest::addColumn<QStringList>("taken"); // names other files hold
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<bool>("kept"); // the journal stays for the next start
+
+    QTest::newRow("old name free") << QStringList() << QStringList{"a.jpg", "c.jpg"} << 2 << false;
+    QTest::newRow("old name free, new name taken") << QStringList{"b.jpg"} << QStringList{"a.jpg", "b.jpg", "c.jpg"}
+                                                   << 2 << false;
+    // The way back blocked, the plan is finished instead.
+    QTest::newRow("old name taken") << QStringList{"a.jpg"} << QStringList{"a.jpg", "b.jpg", "d.jpg"} << 2 << false;
+    // Neither way open: the other file comes out under its new name.
+    QTest::newRow("both names taken") << QStringList{"a.jpg", "b.jpg"}
+                                      << QStringList{".a.jpg.renaming", "a.jpg", "b.jpg", "d.jpg"} << 1 << true;
+}
+
+// Another program saved over a file between the plan and its move (a new
+// inode under the old name), and the move hid the new file: found under its
+// hidden name by name, it is put back with the rest, or told of where it is;
+// the journal stays while a hidden name of it is held.
+void TestIQRenameRecovery::replacedFileFoundByName()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, after);
+    QFETCH(int, moved);
+    QFETCH(bool, kept);
+
+    QTemporaryDir dir;
+    // The plan saw the file under another inode than the one now hidden.
+    writeFile(dir.filePath("planned"), "as planned");
+    IQRenameJournal::Step replaced = step(dir, "a.jpg", "b.jpg", "planned");
+    // Made before the planned one goes, so that its inode is another.
+    writeFile(dir.filePath(".a.jpg.renaming"), "edited");
+    QVERIFY(QFile::remove(dir.filePath("planned")));
+    QVERIFY(fileId(dir.filePath(".a.jpg.renaming")) != QStringLiteral("%1:%2").arg(replaced.device).arg(replaced.inode));
+    writeFile(dir.filePath(".c.jpg.renaming"), "c");
+    const IQRenameJournal::Step other = step(dir, "c.jpg", "d.jpg", ".c.jpg.renaming");
+    for (const QString& name : taken)
+        writeFile(dir.filePath(name), "other");
+    {
+        // Let go without being cleared: as a killed rename leaves it.
+        IQRenameJournal journal;
+        QVERIFY(journal.record({replaced, other}));
+    }
+
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].files.size(), moved);
+    QCOMPARE(entries(dir.path()), after);
+    const QString edited = after.contains("b.jpg") && !taken.contains("b.jpg") ? "b.jpg"
+        : after.contains(".a.jpg.renaming")                                 ? ".a.jpg.renaming"
+                                                                            : "a.jpg";
+    QCOMPARE(readFile(dir.filePath(edited)), QByteArray("edited"));
+    if (kept) {
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+        QCOMPARE(reports[0].stuck.size(), 1);
+        QCOMPARE(reports[0].stuck[0].source, dir.filePath("a.jpg"));
+        QCOMPARE(reports[0].stuck[0].target, dir.filePath(".a.jpg.renaming"));
+        QCOMPARE(journals().size(), 1);
+        // Freed, the next start puts it back.
+        QVERIFY(QFile::remove(dir.filePath("a.jpg")));
+        const QList<IQRenameRecovery::Report> again = IQRenameRecovery::recoverAll();
+        QCOMPARE(again.size(), 1);
+        QVERIFY(again[0].stuck.isEmpty());
+        QCOMPARE(readFile(dir.filePath("a.jpg")), QByteArray("edited"));
+    } else {
+        QVERIFY(reports[0].stuck.isEmpty());
+    }
+    QVERIFY(journals().isEmpty());
+}
+
+void TestIQRenameRecovery::hiddenNamesFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("short") << QStringLiteral("a.jpg") << false;
+    QTest::newRow("239 bytes") << QString(235, QLatin1Char('x')) + QStringLiteral(".jpg") << false;
+    QTest::newRow("240 bytes") << QString(236, QLatin1Char('x')) + QStringLiteral(".jpg") << true;
+    QTest::newRow("250 bytes") << QString(246, QLatin1Char('x')) + QStringLiteral(".jpg") << true;
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('x')) + QStringLiteral(".jpg") << true;
+    // Cut at a whole character: two bytes each, and four.
+    QTest::newRow("250 bytes of é") << QString(123, QChar(0xe9)) + QStringLiteral(".jpg") << true;
+    QTest::newRow("252 bytes of emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(62) + QStringLiteral(".jpg")
+                                        << true;
+}
+
+// The hidden name of any name the file system takes fits its limit, with a
+// number up to a million; a journal with it reads back.
+void TestIQRenameRecovery::hiddenNamesFit()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+
+    QVERIFY(QFile::encodeName(name).size() <= IQRenameJournal::kNameMaxBytes);
+    for (const int n : {0, 1, 999999}) {
+        const QString hidden = IQRenameJournal::temporaryName(name, n);
+        QVERIFY2(QFile::encodeName(hidden).size() <= IQRenameJournal::kNameMaxBytes, qPrintable(hidden));
+        QVERIFY(IQRenameJournal::isTemporaryName(hidden));
+        QVERIFY(QString::fromUtf8(QFile::encodeName(hidden)) == hidden); // no character split
+    }
+    QCOMPARE(IQRenameJournal::temporaryName(name) == QLatin1Char('.') + name + QStringLiteral(".renaming"), !cut);
+    // Names cut alike stay apart.
+    const QString twin = name.left(name.size() - 6) + QStringLiteral("yy.jpg");
+    QVERIFY(IQRenameJournal::temporaryName(twin) != IQRenameJournal::temporaryName(name));
+
+    // Made, recorded, and put back by the next start.
+    QTemporaryDir dir;
+    writeFile(dir.filePath(IQRenameJournal::temporaryName(name)), "long");
+    IQRenameJournal::Step hidden = step(dir, name, "b.jpg", IQRenameJournal::temporaryName(name));
+    {
+        IQRenameJournal journal;
+        QVERIFY(journal.record({hidden}));
+    }
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    QVERIFY(journals().isEmpty());
+}
 
 // A journal whose lock is held belongs to a rename still going on: no
 // recovery touches it, in this process or another, until the lock is free.

@@ -124,6 +124,10 @@ private slots:
     void failedMoveBackKeepsJournal();
     void lastingFailureEndsTheRename_data();
     void lastingFailureEndsTheRename();
+    void replacedFileComesBack_data();
+    void replacedFileComesBack();
+    void fileErrorsStayWithTheirFile_data();
+    void fileErrorsStayWithTheirFile();
     void unsavedPlanRenamesNothing();
 };
 
@@ -687,6 +691,17 @@ QString ownerOf(const QString& name)
     return owner;
 }
 
+const QByteArray kReplaced("replaced by another program");
+
+// Another program saves over path as editors and sync tools do: a new file
+// renamed onto its name, which then holds a new inode.
+void saveOver(const QString& path, const QByteArray& content)
+{
+    const QString saving = path + QStringLiteral(".saving");
+    writeFile(saving, content);
+    QCOMPARE(std::rename(QFile::encodeName(saving).constData(), QFile::encodeName(path).constData()), 0);
+}
+
 // Fails the moves from the folder for good part-way through the rename: made
 // read-only (the rename then runs as a plain user, as root is refused
 // nothing) or full. A stop may come as the first file is moved back.
@@ -696,6 +711,7 @@ public:
     LastingFailure(const QStringList& files, const IQConvertSettings* settings, const QString& folder,
                    bool readOnly, bool stopMovingBack)
         : IQRenameThread(files, settings, QString(), 0)
+        , paths(files)
         , folder(folder)
         , readOnly(readOnly)
         , stopMovingBack(stopMovingBack)
@@ -704,10 +720,13 @@ public:
 
     bool locked = false;
     int movesAtStop = -1;
+    int replace = -1; // the file another program saves over once the plan is made
 
 protected:
     void reached(Stage stage, int index) override
     {
+        if (stage == Stage::Planned && replace >= 0)
+            saveOver(paths.at(replace), kReplaced);
         if (readOnly && stage == Stage::Temporary && index == last) {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -728,6 +747,7 @@ protected:
     }
 
 private:
+    QStringList paths;
     QString folder;
     bool readOnly;
     bool stopMovingBack;
@@ -743,12 +763,16 @@ void TestIQRenameThread::lastingFailureEndsTheRename_data()
     QTest::addColumn<bool>("readOnly"); // else the disk fills up
     QTest::addColumn<int>("failFrom"); // the first move that fails on the full disk
     QTest::addColumn<bool>("stopMovingBack");
+    QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("folder made read-only, 2 000 files") << 2000 << true << -1 << false;
-    QTest::newRow("folder made read-only, cancelled moving back") << 20 << true << -1 << true;
-    QTest::newRow("disk full among the temporary names") << 20 << false << 7 << false;
-    QTest::newRow("disk full among the new names") << 20 << false << 20 + 6 << false;
-    QTest::newRow("disk full, cancelled moving back") << 20 << false << 20 + 6 << true;
+    QTest::newRow("folder made read-only, 2 000 files") << 2000 << true << -1 << false << QString();
+    QTest::newRow("folder made read-only, cancelled moving back") << 20 << true << -1 << true << QString();
+    QTest::newRow("disk full among the temporary names") << 20 << false << 7 << false << QString();
+    QTest::newRow("disk full among the new names") << 20 << false << 20 + 6 << false << QString();
+    QTest::newRow("disk full, cancelled moving back") << 20 << false << 20 + 6 << true << QString();
+    // The dialog takes a prefix "."; the journal of such a rename is read back.
+    QTest::newRow("folder made read-only, new names begin with a dot") << 679 << true << -1 << false << ".";
+    QTest::newRow("disk full among the new names, which begin with a dot") << 20 << false << 20 + 6 << false << ".";
 }
 
 // A move that fails for another reason than a taken name fails the same way
@@ -760,6 +784,7 @@ void TestIQRenameThread::lastingFailureEndsTheRename()
     QFETCH(bool, readOnly);
     QFETCH(int, failFrom);
     QFETCH(bool, stopMovingBack);
+    QFETCH(QString, prefix);
 
     QTemporaryDir dir;
     QStringList paths;
@@ -770,6 +795,7 @@ void TestIQRenameThread::lastingFailureEndsTheRename()
     const QMap<QString, QByteArray> before = checksums(dir.path());
     IQConvertSettings settings;
     settings.renameNewName = QStringLiteral("trip");
+    settings.renamePrefix = prefix;
     LastingFailure worker(paths, &settings, dir.path(), readOnly, stopMovingBack);
     QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
     {
@@ -820,13 +846,17 @@ void TestIQRenameThread::lastingFailureEndsTheRename()
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
         if (IQRenameJournal::isTemporaryName(name))
             hidden << dir.filePath(ownerOf(name));
-        else if (name.startsWith(QLatin1String("trip_")))
+        else if (name.startsWith(prefix + QLatin1String("trip_")))
             ++renamed;
     }
     QVERIFY(!hidden.isEmpty());
     int succeeded = 0;
-    for (const RenameResult& result : results)
+    for (const RenameResult& result : results) {
         succeeded += result.success ? 1 : 0;
+        // Each file not renamed is told why: the folder's or the disk's failure.
+        if (!result.success)
+            QCOMPARE(result.error, readOnly ? EACCES : ENOSPC);
+    }
     QCOMPARE(succeeded, renamed);
 
     // The journal holds the hidden files, and only those.
@@ -860,6 +890,196 @@ void TestIQRenameThread::lastingFailureEndsTheRename()
     std::sort(contentsBefore.begin(), contentsBefore.end());
     std::sort(contentsAfter.begin(), contentsAfter.end());
     QCOMPARE(contentsAfter, contentsBefore);
+    QVERIFY(journals().isEmpty());
+}
+
+void TestIQRenameThread::replacedFileComesBack_data()
+{
+    QTest::addColumn<bool>("crash"); // else the folder is made read-only after the first step
+
+    QTest::newRow("crash after 15 of 20 first steps") << true;
+    QTest::newRow("folder made read-only") << false;
+}
+
+// Another program saves over a file between the plan and its move: the move
+// takes the new file (a new inode) by name to the hidden name. The next start
+// finds it there by that name and puts it back with the others, counted.
+void TestIQRenameThread::replacedFileComesBack()
+{
+    QFETCH(bool, crash);
+
+    QTemporaryDir dir;
+    const int count = 20;
+    const int replaced = 10;
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << dir.filePath(QStringLiteral("img_%1.png").arg(i, 5, 10, QLatin1Char('0')));
+        writeFile(paths.last(), "picture " + QByteArray::number(i * 7919));
+    }
+    const QString replacedName = QFileInfo(paths.at(replaced)).fileName();
+    // Every file back under its name, the replaced one with what the other program wrote.
+    QMap<QString, QByteArray> expected = checksums(dir.path());
+    expected[replacedName] = QCryptographicHash::hash(kReplaced, QCryptographicHash::Sha256);
+
+    int hidden = 0;
+    if (crash) {
+        qputenv("RENAME_HELPER_REPLACE", QByteArray::number(replaced));
+        const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), dir.path(), QStringLiteral("temporary"),
+                                    QStringLiteral("14"), QStringLiteral("1")});
+        qunsetenv("RENAME_HELPER_REPLACE");
+        QVERIFY(helper > 0);
+        QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+        collect(helper);
+        hidden = 15;
+    } else {
+        IQConvertSettings settings;
+        settings.renameNewName = QStringLiteral("trip");
+        LastingFailure worker(paths, &settings, dir.path(), true, false);
+        worker.replace = replaced;
+        QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+        worker.run();
+        QVERIFY(worker.locked);
+        const auto results = finished[0][0].value<QList<RenameResult>>();
+        QCOMPARE(results.size(), count);
+        for (const RenameResult& result : results) {
+            QVERIFY(!result.success);
+            QCOMPARE(result.error, EACCES);
+            QVERIFY(IQRenameJournal::isTemporaryName(QFileInfo(result.target).fileName()));
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner));
+        hidden = count;
+    }
+    QCOMPARE(readFile(dir.filePath(IQRenameJournal::temporaryName(replacedName))), kReplaced);
+    int hiddenNow = 0;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        hiddenNow += IQRenameJournal::isTemporaryName(name) ? 1 : 0;
+    QCOMPARE(hiddenNow, hidden);
+    QCOMPARE(journals().size(), 1);
+
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), hidden);
+    QVERIFY(reports[0].stuck.isEmpty());
+    QCOMPARE(checksums(dir.path()), expected);
+    QVERIFY(journals().isEmpty());
+}
+
+namespace {
+
+// Another program deletes one file during the rename: before its first move,
+// or under its hidden name.
+class FileDeleted : public IQRenameThread
+{
+public:
+    FileDeleted(const QStringList& files, const IQConvertSettings* settings, int gone, bool whileHidden)
+        : IQRenameThread(files, settings, QString(), 0)
+        , paths(files)
+        , gone(gone)
+        , whileHidden(whileHidden)
+    { }
+
+protected:
+    void reached(Stage stage, int index) override
+    {
+        if (gone < 0)
+            return;
+        const QString path = paths.at(gone);
+        if (stage == Stage::Planned && !whileHidden)
+            QVERIFY(QFile::remove(path));
+        if (stage == Stage::Temporary && index == gone && whileHidden)
+            QVERIFY(QFile::remove(QFileInfo(path).path() + QLatin1Char('/')
+                                  + IQRenameJournal::temporaryName(QFileInfo(path).fileName())));
+    }
+
+private:
+    QStringList paths;
+    int gone;
+    bool whileHidden;
+};
+
+} // namespace
+
+void TestIQRenameThread::fileErrorsStayWithTheirFile_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("gone"); // the file another program deletes, or -1
+    QTest::addColumn<bool>("goneWhileHidden"); // else before its first move
+    QTest::addColumn<int>("longName"); // the file whose name is 250 bytes long, or -1
+    // The new names keep the old ones with a suffix: the long one's passes 255 bytes.
+    QTest::addColumn<bool>("keepNames");
+
+    QTest::newRow("file deleted after the plan") << 20 << 7 << false << -1 << false;
+    QTest::newRow("file deleted under its hidden name") << 20 << 7 << true << -1 << false;
+    QTest::newRow("250-byte name given a short one") << 20 << -1 << false << 5 << false;
+    QTest::newRow("250-byte name whose new name is too long") << 20 << -1 << false << 5 << true;
+    QTest::newRow("one gone and one new name too long among 2 000") << 2000 << 1500 << false << 700 << true;
+}
+
+// A file gone or a name too long is that file's failure alone: it is told
+// with its reason, every other file is renamed, none is left hidden.
+void TestIQRenameThread::fileErrorsStayWithTheirFile()
+{
+    QFETCH(int, count);
+    QFETCH(int, gone);
+    QFETCH(bool, goneWhileHidden);
+    QFETCH(int, longName);
+    QFETCH(bool, keepNames);
+
+    QTemporaryDir dir;
+    QStringList paths;
+    QMap<QString, QByteArray> contents; // by file, what it holds
+    for (int i = 0; i < count; ++i) {
+        QString name = QStringLiteral("img_%1.png").arg(i, 4, 10, QLatin1Char('0'));
+        if (i == longName)
+            name = QStringLiteral("long_") + QString(250 - 9, QLatin1Char('x')) + QStringLiteral(".png");
+        paths << dir.filePath(name);
+        contents.insert(paths.last(), "picture " + QByteArray::number(i * 7919));
+        writeFile(paths.last(), contents.value(paths.last()));
+    }
+    if (longName >= 0)
+        QCOMPARE(QFile::encodeName(QFileInfo(paths.at(longName)).fileName()).size(), 250);
+    IQConvertSettings settings;
+    if (keepNames) {
+        settings.renameNewName.clear();
+        settings.renameSuffix = QStringLiteral("_trip");
+    } else {
+        settings.renameNewName = QStringLiteral("trip");
+    }
+    const QStringList planned = IQRenameThread::plannedTargets(paths, settings, QString(), 0);
+    const bool longFails = longName >= 0 && keepNames;
+
+    FileDeleted worker(paths, &settings, gone, goneWhileHidden);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), count);
+    QMap<QString, QByteArray> expected;
+    for (int i = 0; i < count; ++i) {
+        const RenameResult& result = results.at(i);
+        QCOMPARE(result.source, paths.at(i));
+        if (i == gone) {
+            QVERIFY(!result.success);
+            QCOMPARE(result.error, ENOENT);
+            continue;
+        }
+        if (i == longName && longFails) {
+            QVERIFY(!result.success);
+            QCOMPARE(result.error, ENAMETOOLONG);
+            expected.insert(QFileInfo(paths.at(i)).fileName(), contents.value(paths.at(i)));
+            continue;
+        }
+        QVERIFY2(result.success, qPrintable(paths.at(i)));
+        QCOMPARE(result.target, planned.at(i));
+        expected.insert(QFileInfo(planned.at(i)).fileName(), contents.value(paths.at(i)));
+    }
+    for (auto file = expected.begin(); file != expected.end(); ++file)
+        file.value() = QCryptographicHash::hash(file.value(), QCryptographicHash::Sha256);
+    // Nothing else, nothing hidden, nothing to recover.
+    QCOMPARE(checksums(dir.path()), expected);
     QVERIFY(journals().isEmpty());
 }
 
