@@ -1301,6 +1301,17 @@
     </message>
 </context>
 <context>
+    <name>IQWebpSavingHelper</name>
+    <message>
+        <source>There is not enough memory to encode the WebP file.</source>
+        <translation>لا توجد ذاكرة كافية لترميز ملف WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot encode this picture.</source>
+        <translation>لا يستطيع مرمّز WebP ترميز هذه الصورة.</translation>
+    </message>
+</context>
+<context>
     <name>IQWizardFrame</name>
     <message>
         <source>Import</source>

@@ -1217,6 +1217,17 @@
     </message>
 </context>
 <context>
+    <name>IQWebpSavingHelper</name>
+    <message>
+        <source>There is not enough memory to encode the WebP file.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του αρχείου WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot encode this picture.</source>
+        <translation>Ο κωδικοποιητής WebP δεν μπορεί να κωδικοποιήσει αυτή την εικόνα.</translation>
+    </message>
+</context>
+<context>
     <name>IQWizardFrame</name>
     <message>
         <source>Import</source>

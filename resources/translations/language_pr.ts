@@ -1217,6 +1217,17 @@
     </message>
 </context>
 <context>
+    <name>IQWebpSavingHelper</name>
+    <message>
+        <source>There is not enough memory to encode the WebP file.</source>
+        <translation>Não há memória suficiente para codificar o ficheiro WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot encode this picture.</source>
+        <translation>O codificador WebP não consegue codificar esta imagem.</translation>
+    </message>
+</context>
+<context>
     <name>IQWizardFrame</name>
     <message>
         <source>Import</source>

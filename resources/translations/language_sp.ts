@@ -1217,6 +1217,17 @@
     </message>
 </context>
 <context>
+    <name>IQWebpSavingHelper</name>
+    <message>
+        <source>There is not enough memory to encode the WebP file.</source>
+        <translation>No hay memoria suficiente para codificar el archivo WebP.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot encode this picture.</source>
+        <translation>El codificador WebP no puede codificar esta imagen.</translation>
+    </message>
+</context>
+<context>
     <name>IQWizardFrame</name>
     <message>
         <source>Import</source>

@@ -1217,6 +1217,17 @@
     </message>
 </context>
 <context>
+    <name>IQWebpSavingHelper</name>
+    <message>
+        <source>There is not enough memory to encode the WebP file.</source>
+        <translation>Det finns inte tillräckligt med minne för att koda WebP-filen.</translation>
+    </message>
+    <message>
+        <source>The WebP encoder cannot encode this picture.</source>
+        <translation>WebP-kodaren kan inte koda den här bilden.</translation>
+    </message>
+</context>
+<context>
     <name>IQWizardFrame</name>
     <message>
         <source>Import</source>

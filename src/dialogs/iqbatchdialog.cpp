@@ -253,12 +253,13 @@ IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQ
     if (forecast.refusal.isEmpty())
         reader.setFileName(path);
     reader.setAutoTransform(true);
+    const bool readable = reader.canRead();
     forecast.frameCount = qMax(1, IQAnimationBound::frameCount(reader));
     // The size the worker converts: upright after the file's own
     // orientation, as the header tells it.
     forecast.size = prepareScaledRead(reader, nullptr);
     if (forecast.refusal.isEmpty())
-        forecast.refusal = IQBatchSourceCheck::beforeReading(reader, forecast.frameCount, format);
+        forecast.refusal = IQBatchSourceCheck::beforeReading(reader, readable, forecast.frameCount, format);
     if (!forecast.size.isValid() && forecast.refusal.isEmpty())
         forecast.size = IQDocumentInfo::imageSize(path);
     if (forecast.refusal.isEmpty() && forecast.size.isEmpty())

@@ -16,9 +16,9 @@ QString IQBatchSourceCheck::beforeOpening(const QString& path, const IQConvertSe
     return QString();
 }
 
-QString IQBatchSourceCheck::beforeReading(QImageReader& reader, int frameCount, IQOutputFormat format)
+QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, int frameCount, IQOutputFormat format)
 {
-    if (!reader.canRead())
+    if (!readable)
         return unreadableText();
     if (frameCount > 1) {
         const QSize canvas = IQAnimationBound::canvasSize(reader);

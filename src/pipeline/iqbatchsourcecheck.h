@@ -25,8 +25,10 @@ public:
     // readers count frames wrongly after one), with the frames it counts:
     // a file no reader takes, an animation past the bound, or one whose
     // canvas, held as it is written to format, passes the reading limit.
-    // Empty when its frames may be decoded.
-    static QString beforeReading(QImageReader& reader, int frameCount, IQOutputFormat format);
+    // Empty when its frames may be decoded. readable: the reader's canRead,
+    // asked before any other question (Qt's ICO reader looks for its header
+    // where the file stands, which the others move).
+    static QString beforeReading(QImageReader& reader, bool readable, int frameCount, IQOutputFormat format);
 
     // Whether an animation is written to format as one animation, whose
     // encoder holds canvases of its own, rather than frame by frame.

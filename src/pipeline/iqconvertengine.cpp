@@ -297,6 +297,9 @@ QSize IQConvertEngine::resizedSize(int width, int height, const IQConvertSetting
     default:
         break;
     }
+    // A thin strip shrunk by its long side keeps a row: no side rounds to nothing.
+    if (width > 0 && height > 0)
+        return QSize(qMax(1, w), qMax(1, h));
     return QSize(w, h);
 }
 

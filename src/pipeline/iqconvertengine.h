@@ -35,8 +35,7 @@ public:
     explicit IQConvertEngine(IQConvertSettings* settings);
     ~IQConvertEngine() override;
 
-    // The converted copy; the source is left alone. Null for a null source or
-    // a resize that leaves a side of 0.
+    // The converted copy; the source is left alone. Null for a null source.
     QImage convert(const QImage& image);
     // The same for an image decoded smaller than its source: the output gets
     // the size a source of sourceSize would give. A source handed over by
@@ -46,7 +45,8 @@ public:
     // once it says yes, convert() gives up and returns a null image.
     void setStopCheck(std::function<bool()> stopped);
 
-    // The size the resize module asks for, before the enlarge rule.
+    // The size the resize module asks for, before the enlarge rule; each
+    // side of a picture at least one pixel.
     static QSize resizedSize(int width, int height, const IQConvertSettings* settings);
     // The size convert() gives a source of this size.
     static QSize outputSize(int width, int height, const IQConvertSettings* settings);

@@ -9,6 +9,7 @@
 
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
+#include "codecs/iqgifstream.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqreadablefile.h"
@@ -110,6 +111,8 @@ struct IQConvertThread::Source
     int missingFrames = 0;
     // Why the output refuses the converted picture, in the user's words.
     QString outputRefusal;
+    // Known before the read: Qt's reader names no format once it has read the last frame.
+    bool gif = false;
 };
 
 // A source's turn in list order: waited for when made, until it comes or
@@ -330,7 +333,8 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     }
     source.partial = frame < source.plan.frameCount;
     const bool finished = gif ? gifWriter.finish() : webpWriter.finish();
-    if (!finished)
+    // A file of no frame says why its frames were refused.
+    if (!finished || added == 0)
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
     // A file in place is written, whatever frames it lacks.
     return finished && added > 0;
@@ -376,6 +380,9 @@ void IQConvertThread::convertSource(int index, Lane& lane)
         written = writeSource(source, *lane.engine, &reason);
     if (written && source.written.isEmpty())
         source.written = source.targets;
+    // Every frame was read, the one the file cuts short too.
+    if (!source.written.isEmpty() && !source.partial && source.gif && IQGifStream::cutShort(source.path))
+        IQDecodeDamage::report();
     reportSource(source, written, reason);
     std::lock_guard<std::mutex> lock(turnMutex);
     batch->written[index] = source.written;
@@ -401,10 +408,15 @@ void IQConvertThread::planSource(Source& source) const
     source.reader.setDevice(&source.file);
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
+    // Asked first: Qt's ICO reader looks for its header where the file
+    // stands, and the plan's questions move it.
+    const bool readable = source.reader.canRead();
+    source.gif = source.reader.format() == "gif";
     source.plan = IQSourcePlan::prepare(source.reader, settings, batchOptions.format, budget.total(),
                                         IQComputePool::instance().threadCount(), batchOptions.webpQuality);
     // Refused before any frame is decoded.
-    source.refusal = IQBatchSourceCheck::beforeReading(source.reader, source.plan.frameCount, batchOptions.format);
+    source.refusal
+        = IQBatchSourceCheck::beforeReading(source.reader, readable, source.plan.frameCount, batchOptions.format);
     if (!source.refusal.isEmpty())
         source.plan = IQSourcePlan::refused();
 }

@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "codecs/iqdecodedamage.h"
+#include "codecs/iqgifstream.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqleftoverwork.h"
 #include "codecs/iqfilecost.h"
@@ -48,6 +50,14 @@ QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
             return own.read();
         },
         stopped);
+}
+
+// Qt's GIF reader hands out a frame the file cuts short as if it were
+// whole: once every frame is read, the blocks say whether one was.
+void noteCutFrame(const QImageReader& reader)
+{
+    if (reader.format() == "gif" && IQGifStream::cutShort(reader.fileName()))
+        IQDecodeDamage::report();
 }
 
 } // namespace
@@ -215,6 +225,7 @@ bool IQExportThread::exportFrames(QString& path)
     // The last file in place, when the last frames were left out.
     if (!lastWritten.isEmpty())
         path = lastWritten;
+    noteCutFrame(reader);
     return ok && !lastWritten.isEmpty();
 }
 
@@ -288,6 +299,7 @@ bool IQExportThread::exportAnimation(QString& path)
             return false;
         const bool finished = writer.finish();
         writeFailure = writer.errorString();
+        noteCutFrame(reader);
         return finished && added > 0;
     }
 
@@ -299,6 +311,7 @@ bool IQExportThread::exportAnimation(QString& path)
         // In place is written, whenever a stop comes.
         if (written)
             emit saving(1);
+        noteCutFrame(reader);
         return written;
     }
     IQWebpSavingHelper writer;
@@ -328,6 +341,7 @@ bool IQExportThread::exportAnimation(QString& path)
         return false;
     const bool finished = writer.finish();
     writeFailure = writer.errorString();
+    noteCutFrame(reader);
     return finished && added > 0;
 }
 
@@ -343,6 +357,8 @@ void IQExportThread::stop()
 
 void IQExportThread::run()
 {
+    // What the readers meet of damaged data while the document is read again.
+    const IQDecodeDamage damage;
     applyImageReaderLimit();
     QString path;
     bool ok = false;
@@ -372,7 +388,13 @@ void IQExportThread::run()
         emit saveFailed(writeFailure);
     if (ok && missingFrames > 0)
         emit savedDamaged(IQConvertThread::framesLeftOutText(missingFrames, frameTotal));
-    else if (ok && !leftOut.isEmpty())
-        emit savedDamaged(leftOut);
+    else if (ok && (damage.found() || !leftOut.isEmpty())) {
+        QStringList notes;
+        if (damage.found())
+            notes << IQDecodeDamage::text();
+        if (!leftOut.isEmpty())
+            notes << leftOut;
+        emit savedDamaged(notes.join(QLatin1Char(' ')));
+    }
     emit saveFinished(imageFile, path, ok);
 }

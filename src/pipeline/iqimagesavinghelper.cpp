@@ -60,6 +60,16 @@ QImage onWhite(QImage image)
     return flat;
 }
 
+// The format as the user knows it.
+QString formatName(const QByteArray& format)
+{
+    if (format == "jpg" || format == "jpeg")
+        return QStringLiteral("JPEG");
+    if (format == "webp")
+        return QStringLiteral("WebP");
+    return QString::fromLatin1(format).toUpper();
+}
+
 } // namespace
 
 int IQImageSavingHelper::maxSide(const QByteArray& format)
@@ -68,6 +78,9 @@ int IQImageSavingHelper::maxSide(const QByteArray& format)
         return 65500;
     if (format == "png")
         return 1000000;
+    // The VP8 and VP8L bit streams hold 14 bits a side.
+    if (format == "webp")
+        return 16383;
     return 0;
 }
 
@@ -87,7 +100,7 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
     const QLocale locale;
     return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.")
         .arg(locale.toString(size.width()), locale.toString(size.height()),
-             format == "jpg" ? QStringLiteral("JPEG") : QString::fromLatin1(format).toUpper(),
+             formatName(format),
              locale.toString(side));
 }
 

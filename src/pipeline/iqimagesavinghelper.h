@@ -37,7 +37,8 @@ public:
     QString leftOut() const { return omitted; }
 
     // The longest side a file of this format holds (JPEG's markers, libpng's
-    // limit on what it writes); 0 when the writer has no such limit.
+    // limit on what it writes, VovU's bit stream); 0 when the writer has no
+    // such limit.
     static int maxSide(const QByteArray& format);
     // Why a picture of this size cannot be written in the format; empty when it can.
     static QString tooLargeText(const QSize& size, const QByteArray& format);

@@ -1,11 +1,15 @@
 #include "pipeline/iqwebpsavinghelper.h"
 
+#include <QColorSpace>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <webp/encode.h>
 
+#include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqoutputfile.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,6 +48,108 @@ qint64 pixels(const QSize& size)
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
+// What libwebp's error means to the user; empty for a stop, which is no failure.
+QString encoderFailure(WebPEncodingError error)
+{
+    switch (error) {
+    case VP8_ENC_ERROR_USER_ABORT:
+        return QString();
+    case VP8_ENC_ERROR_OUT_OF_MEMORY:
+    case VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY:
+        return QCoreApplication::translate("IQWebpSavingHelper", "There is not enough memory to encode the WebP file.");
+    default:
+        return QCoreApplication::translate("IQWebpSavingHelper", "The WebP encoder cannot encode this picture.");
+    }
+}
+
+QByteArray profileOf(const QImage& image)
+{
+    return image.colorSpace().isValid() ? image.colorSpace().iccProfile() : QByteArray();
+}
+
+// The chunks that carry a colour profile in front of a plain lossy picture:
+// the extended header that announces it, then the profile itself.
+QByteArray profileChunks(const QSize& size, const QByteArray& profile)
+{
+    QByteArray chunks;
+    const auto put32 = [&chunks](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        chunks.append(bytes, 4);
+    };
+    const auto put24 = [&chunks](quint32 value) {
+        for (int i = 0; i < 3; ++i)
+            chunks.append(char((value >> (8 * i)) & 0xff));
+    };
+    chunks.append("VP8X", 4);
+    put32(10);
+    chunks.append(char(0x20)); // the profile flag
+    chunks.append(3, '\0');
+    put24(quint32(size.width() - 1));
+    put24(quint32(size.height() - 1));
+    chunks.append("ICCP", 4);
+    put32(quint32(profile.size()));
+    chunks.append(profile);
+    if (profile.size() % 2)
+        chunks.append('\0');
+    return chunks;
+}
+
+// The encoder's bytes on their way to the file, with the profile's chunks
+// put in after the RIFF header, which libwebp writes first and which counts
+// the whole file: the picture is still written as it is encoded.
+struct ProfiledOutput
+{
+    IQOutputFile* file = nullptr;
+    QByteArray chunks;
+    QByteArray head;
+};
+
+int writeProfiled(const uint8_t* data, size_t size, const WebPPicture* picture)
+{
+    auto* out = static_cast<ProfiledOutput*>(picture->custom_ptr);
+    constexpr qsizetype riffHeader = 12;
+    if (out->head.size() < riffHeader) {
+        const size_t taken = std::min(size, size_t(riffHeader - out->head.size()));
+        out->head.append(reinterpret_cast<const char*>(data), qsizetype(taken));
+        data += taken;
+        size -= taken;
+        if (out->head.size() < riffHeader)
+            return 1;
+        if (!out->head.startsWith("RIFF") || out->head.mid(8, 4) != "WEBP")
+            return 0;
+        const quint32 riffSize = qFromLittleEndian<quint32>(out->head.constData() + 4) + quint32(out->chunks.size());
+        qToLittleEndian(riffSize, out->head.data() + 4);
+        const QByteArray start = out->head + out->chunks;
+        if (out->file->write(start) != start.size())
+            return 0;
+    }
+    return size == 0 || out->file->write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size) ? 1 : 0;
+}
+
+// The assembled file with the profile's chunk; the data as it was without a profile.
+bool addProfile(WebPData* data, const QByteArray& profile)
+{
+    if (profile.isEmpty())
+        return true;
+    WebPMux* mux = WebPMuxCreate(data, 1);
+    if (!mux)
+        return false;
+    WebPData chunk{reinterpret_cast<const uint8_t*>(profile.constData()), size_t(profile.size())};
+    WebPData withProfile;
+    WebPDataInit(&withProfile);
+    const bool ok
+        = WebPMuxSetChunk(mux, "ICCP", &chunk, 0) == WEBP_MUX_OK && WebPMuxAssemble(mux, &withProfile) == WEBP_MUX_OK;
+    WebPMuxDelete(mux);
+    if (!ok) {
+        WebPDataClear(&withProfile);
+        return false;
+    }
+    WebPDataClear(data);
+    *data = withProfile;
+    return true;
+}
+
 } // namespace
 
 IQWebpSavingHelper::~IQWebpSavingHelper()
@@ -58,7 +164,9 @@ bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
 {
     if (encoder)
         return false;
-    failure.clear();
+    failure = tooLargeText(QSize(width, height));
+    if (!failure.isEmpty())
+        return false;
     auto output = std::make_unique<IQOutputFile>(path);
     if (!output->begin()) {
         failure = output->reason();
@@ -67,12 +175,16 @@ bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
     if (!WebPAnimEncoderOptionsInit(&options))
         return false;
     encoder = WebPAnimEncoderNew(width, height, &options);
-    if (!encoder)
+    if (!encoder) {
+        failure = encoderFailure(VP8_ENC_ERROR_OUT_OF_MEMORY);
         return false;
+    }
     file = output.release();
     this->width = width;
     this->height = height;
     timestamp = 0;
+    profile.clear();
+    profileTaken = false;
     return true;
 }
 
@@ -80,6 +192,10 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
 {
     if (!encoder || image.isNull())
         return false;
+    if (!profileTaken) {
+        profile = profileOf(image);
+        profileTaken = true;
+    }
 
     // ARGB32 is B, G, R, A in memory on the little-endian machines we build for.
     // RGB32 words are the same when their unused byte is 0xff, as Qt writes it.
@@ -114,6 +230,9 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
         picture.user_data = &stopCheck;
     }
     const bool added = WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+    // Kept for a file that ends with no frame at all.
+    if (!added)
+        failure = encoderFailure(picture.error_code);
     WebPPictureFree(&picture); // frees nothing of the frame: the picture owns no pixels
     timestamp += duration;
     return added;
@@ -131,15 +250,18 @@ bool IQWebpSavingHelper::finish()
     WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
     WebPData data;
     WebPDataInit(&data);
-    bool written = WebPAnimEncoderAssemble(encoder, &data);
+    bool written = WebPAnimEncoderAssemble(encoder, &data) && addProfile(&data, profile);
     if (written) {
         written = file->write(reinterpret_cast<const char*>(data.bytes), qint64(data.size))
                       == qint64(data.size)
                   && file->commit();
         if (!written)
             failure = file->reason();
-        WebPFree(const_cast<uint8_t*>(data.bytes));
+    } else {
+        failure = encoderFailure(VP8_ENC_ERROR_OUT_OF_MEMORY);
     }
+    // What the encoder assembled is ours to free, also when it gave up half-way.
+    WebPDataClear(&data);
     delete file;
     file = nullptr;
     WebPAnimEncoderDelete(encoder);
@@ -193,6 +315,16 @@ bool IQWebpSavingHelper::writeStill(QImage image, const QString& path, int quali
 {
     if (!writesStill(image))
         return false;
+    const QString tooLarge = tooLargeText(image.size());
+    if (!tooLarge.isEmpty()) {
+        if (reason)
+            *reason = tooLarge;
+        return false;
+    }
+    ProfiledOutput output;
+    const QByteArray profile = profileOf(image);
+    if (!profile.isEmpty())
+        output.chunks = profileChunks(image.size(), profile);
     // The words the animation encoder would have been given; the copy
     // replaces the picture handed over.
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
@@ -222,21 +354,32 @@ bool IQWebpSavingHelper::writeStill(QImage image, const QString& path, int quali
         return false;
     }
     image = QImage();
-    picture.writer = writeToFile;
-    picture.custom_ptr = &file;
+    output.file = &file;
+    picture.writer = output.chunks.isEmpty() ? writeToFile : writeProfiled;
+    picture.custom_ptr = output.chunks.isEmpty() ? static_cast<void*>(&file) : static_cast<void*>(&output);
     std::function<bool()> check = stopCheck;
     if (check) {
         picture.progress_hook = continueUnlessStopped;
         picture.user_data = &check;
     }
     const bool encoded = WebPEncode(&config, &picture);
+    const WebPEncodingError error = picture.error_code;
     WebPPictureFree(&picture);
     if (!encoded || !file.commit()) {
-        if (reason)
+        if (reason) {
+            // A write the disk refused says so; the encoder's own failures in words.
             *reason = file.reason();
+            if (reason->isEmpty() && !encoded)
+                *reason = encoderFailure(error);
+        }
         return false;
     }
     return true;
+}
+
+QString IQWebpSavingHelper::tooLargeText(const QSize& size)
+{
+    return IQImageSavingHelper::tooLargeText(size, "webp");
 }
 
 qint64 IQWebpSavingHelper::stillWorkingBytes(const QSize& size, bool converted, int quality, bool compact)

@@ -2,6 +2,9 @@
 
 #include "pipeline/iqsavingheler.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 #include <webp/mux.h>
@@ -14,17 +17,22 @@ class IQOutputFile;
 // addFrame per frame, finish once. Also a still writer, saveWebp.
 class IQWebpSavingHelper : public IQSavingHeler
 {
+    Q_DECLARE_TR_FUNCTIONS(IQWebpSavingHelper)
+
 public:
     IQWebpSavingHelper() = default;
     // An animation its caller did not finish is dropped: no half file
     // appears, and an existing file of that name stays as it was.
     ~IQWebpSavingHelper() override;
 
-    // Opens the output and creates the encoder for a canvas of this size.
+    // Opens the output and creates the encoder for a canvas of this size; a
+    // canvas past what a VovU file holds is refused with the limit in words.
     bool begin(int width, int height, const QString& path);
     // Frames of another size are scaled to the canvas width and letterboxed.
+    // The first frame's colour profile is the file's.
     bool addFrame(const QImage& image, int duration, bool lossless, int quality);
-    // Assembles the animation and puts the file in place; false if anything failed.
+    // Assembles the animation and puts the file in place; false if anything
+    // failed, and errorString says why.
     bool finish();
     // Asked while a frame is encoded; true ends that frame's encoding at
     // once and the frame is not added.
@@ -46,6 +54,8 @@ public:
     // fit in its memory. A stop ends the encoding; nothing is left then.
     static bool writeStill(QImage image, const QString& path, int quality, bool compact, QString* reason,
                            const std::function<bool()>& stopCheck = {});
+    // Why a picture of this size cannot be a VovU file; empty when it can.
+    static QString tooLargeText(const QSize& size);
     // What writeStill takes besides the picture it is handed, at most, for a
     // picture of this size at this quality; converted: the picture is not in
     // Qt's 32-bit RGB formats and is copied into one first.
@@ -68,4 +78,7 @@ private:
     IQOutputFile* file = nullptr;
     int timestamp = 0;
     std::function<bool()> stopCheck;
+    // The ICC profile written with the animation; the first frame's.
+    QByteArray profile;
+    bool profileTaken = false;
 };

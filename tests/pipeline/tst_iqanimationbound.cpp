@@ -149,13 +149,14 @@ void TestIQAnimationBound::webpFactsFromChunks()
     // The batch's plan, and its refusal before any frame is decoded.
     QImageReader planned(path);
     planned.setAutoTransform(true);
+    const bool readable = planned.canRead();
     const IQSourcePlan plan =
         IQSourcePlan::prepare(planned, IQConvertSettings(), IQOutputFormat::Jpg, qint64(400) << 20, 2);
     QCOMPARE(plan.frameCount, frames);
     QCOMPARE(plan.canvas, canvas);
     QCOMPARE(plan.tooLarge, refused);
     QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::WebpFrames);
-    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, plan.frameCount, IQOutputFormat::Jpg), tooLarge);
+    QCOMPARE(IQBatchSourceCheck::beforeReading(planned, readable, plan.frameCount, IQOutputFormat::Jpg), tooLarge);
 }
 
 void TestIQAnimationBound::heldWithinReadLimit_data()

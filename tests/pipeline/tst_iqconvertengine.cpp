@@ -166,8 +166,15 @@ private slots:
         QTest::newRow("odd size, turn right, width 640")
             << QSize(239, 607) << 2 << 0 << 640 << 0 << 100 << true << QSize(640, 252)
             << QSize(640, 252);
-        QTest::newRow("1 percent empties a side") << QSize(50, 300) << 0 << 2 << 0 << 0 << 1
-                                                  << false << QSize(0, 3) << QSize(0, 3);
+        // No side rounds to nothing: a thin strip keeps a row.
+        QTest::newRow("1 percent keeps a column") << QSize(50, 300) << 0 << 2 << 0 << 0 << 1
+                                                  << false << QSize(1, 3) << QSize(1, 3);
+        QTest::newRow("strip to width 333") << QSize(4001, 3) << 0 << 0 << 333 << 0 << 100 << false
+                                            << QSize(333, 1) << QSize(333, 1);
+        QTest::newRow("strip turned, height 333") << QSize(4001, 3) << 1 << 1 << 0 << 333 << 100 << false
+                                                  << QSize(1, 333) << QSize(1, 333);
+        QTest::newRow("strip at 10 percent") << QSize(4001, 3) << 0 << 2 << 0 << 0 << 10 << false
+                                             << QSize(400, 1) << QSize(400, 1);
         QTest::newRow("percent enlarges only when allowed")
             << QSize(50, 30) << 0 << 2 << 0 << 0 << 200 << false << QSize(100, 60)
             << QSize(50, 30);
@@ -947,9 +954,10 @@ private slots:
         s.borderWidth = 3;
         IQConvertEngine engine(&s);
         QVERIFY(engine.convert(QImage()).isNull());
+        // A percentage that rounds both sides to nothing keeps a pixel.
         s.resizeMode = 2;
         s.resizePercent = 1;
-        QVERIFY(engine.convert(solid(50, 50, Qt::white)).isNull());
+        QCOMPARE(engine.convert(solid(50, 50, Qt::white)).size(), QSize(1, 1));
     }
 
     void bgrBuffers()

@@ -1,3 +1,4 @@
+#include <QColorSpace>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -245,8 +246,9 @@ QStringList reportedNames(const QSignalSpy& written)
     return names;
 }
 
-// A multi-page TIFF of these pictures as 8-bit RGB.
-bool writeTiffPages(const QString& path, const QList<QImage>& pages)
+// A multi-page TIFF of these pictures as 8-bit RGB, each page tagged with
+// the profile when one is given.
+bool writeTiffPages(const QString& path, const QList<QImage>& pages, const QByteArray& profile = {})
 {
     TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
     if (!tiff)
@@ -263,6 +265,8 @@ bool writeTiffPages(const QString& path, const QList<QImage>& pages)
         TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
         TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, uint32_t(FILETYPE_PAGE));
         TIFFSetField(tiff, TIFFTAG_PAGENUMBER, uint16_t(page), uint16_t(pages.size()));
+        if (!profile.isEmpty())
+            TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.constData());
         for (int y = 0; ok && y < rgb.height(); ++y)
             ok = TIFFWriteScanline(tiff, const_cast<uchar*>(rgb.constScanLine(y)), uint32_t(y), 0) == 1;
         ok = ok && TIFFWriteDirectory(tiff) == 1;
@@ -391,6 +395,16 @@ private slots:
     void everyBatchEnds();
     void stopEndsTheBatch_data();
     void stopEndsTheBatch();
+    void icoConvertsAsAnyFile_data();
+    void icoConvertsAsAnyFile();
+    void cutGifListedAsDamaged_data();
+    void cutGifListedAsDamaged();
+    void thinStripKeepsARow_data();
+    void thinStripKeepsARow();
+    void vovuPastItsSideRefused_data();
+    void vovuPastItsSideRefused();
+    void vovuKeepsTheProfile_data();
+    void vovuKeepsTheProfile();
 
 private:
     IQBatchOptions* options = nullptr;
@@ -1805,6 +1819,248 @@ void TestIQConvertThread::stopEndsTheBatch()
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
     if (stopAt < 0)
         QCOMPARE(reported, unreadable);
+}
+
+void TestIQConvertThread::icoConvertsAsAnyFile_data()
+{
+    QTest::addColumn<QList<int>>("sides");
+    QTest::addColumn<QList<bool>>("png");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QSize>>("sizes");
+
+    QTest::newRow("one entry to PNG") << QList<int>{32} << QList<bool>{false} << 1 << QStringList{"icon.png"}
+                                      << QList<QSize>{{32, 32}};
+    QTest::newRow("one entry to JPEG") << QList<int>{48} << QList<bool>{false} << 0 << QStringList{"icon.jpg"}
+                                       << QList<QSize>{{48, 48}};
+    QTest::newRow("one PNG entry to TIFF") << QList<int>{256} << QList<bool>{true} << 3 << QStringList{"icon.tif"}
+                                           << QList<QSize>{{256, 256}};
+    // As icon makers store 256, 48 and 16: each entry a frame of its own.
+    QTest::newRow("256/48/16 to PNG frames")
+        << QList<int>{256, 48, 16} << QList<bool>{true, false, false} << 1
+        << QStringList{"icon_1.png", "icon_2.png", "icon_3.png"} << QList<QSize>{{256, 256}, {48, 48}, {16, 16}};
+    QTest::newRow("256/48/16 to VovU") << QList<int>{256, 48, 16} << QList<bool>{true, false, false} << 5
+                                       << QStringList{"icon.webp"} << QList<QSize>{{256, 256}, {256, 256}, {256, 256}};
+}
+
+// A Windows icon is read as any file is, by Qt's reader: its entries are its frames.
+void TestIQConvertThread::icoConvertsAsAnyFile()
+{
+    QFETCH(QList<int>, sides);
+    QFETCH(QList<bool>, png);
+    QFETCH(int, format);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QSize>, sizes);
+    const QList<QColor> colours{QColor(200, 30, 40), QColor(30, 160, 60), QColor(40, 60, 200)};
+    QList<QImage> entries;
+    for (int i = 0; i < sides.size(); ++i)
+        entries << fixtures::solid(QSize(sides[i], sides[i]), colours[i]);
+    const QString path = source.filePath("icon.ico");
+    QVERIFY(fixtures::writeBytes(path, fixtures::icoOf(entries, png)));
+
+    options->format = format;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    worker.run();
+
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed[0][2].toString()));
+    QCOMPARE(damaged.size(), 0);
+    QCOMPARE(outputNames(output.path()), files);
+    QList<QImage> written;
+    for (const QString& name : files)
+        written += framesOf(output.filePath(name));
+    QCOMPARE(written.size(), sizes.size());
+    for (int k = 0; k < sizes.size(); ++k) {
+        QCOMPARE(written[k].size(), sizes[k]);
+        const QPoint centre(sizes[k].width() / 2, sizes[k].height() / 2);
+        QVERIFY2(fixtures::near(written[k].pixel(centre), colours[k], 40), qPrintable(QString::number(k)));
+    }
+}
+
+void TestIQConvertThread::cutGifListedAsDamaged_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("damagedFile");
+
+    const QStringList frames{"anim_1.png", "anim_2.png", "anim_3.png"};
+    QTest::newRow("last frame cut, to GIF") << 12 << 4 << QStringList{"anim.gif"} << true;
+    QTest::newRow("last frame cut, to VovU") << 12 << 5 << QStringList{"anim.webp"} << true;
+    QTest::newRow("last frame cut, to PNG frames") << 12 << 1 << frames << true;
+    QTest::newRow("last frame cut, to JPEG frames")
+        << 12 << 0 << QStringList{"anim_1.jpg", "anim_2.jpg", "anim_3.jpg"} << true;
+    // Every frame whole, only the closing byte missing: nothing is lost.
+    QTest::newRow("closing byte missing") << 1 << 1 << frames << false;
+    QTest::newRow("whole") << 0 << 1 << frames << false;
+}
+
+// A GIF cut short inside its last frame is converted, with that frame as far
+// as it goes, and listed as damaged, as a damaged PNG or JPEG is.
+void TestIQConvertThread::cutGifListedAsDamaged()
+{
+    QFETCH(int, cut);
+    QFETCH(int, format);
+    QFETCH(QStringList, files);
+    QFETCH(bool, damagedFile);
+    const QString path = source.filePath("anim.gif");
+    QVERIFY(fixtures::writeCutGif(path, {Qt::red, Qt::green, Qt::blue}, QSize(64, 48), cut));
+
+    options->format = format;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    worker.run();
+
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(outputNames(output.path()), files);
+    QCOMPARE(damaged.size(), damagedFile ? 1 : 0);
+    if (damagedFile) {
+        QCOMPARE(damaged[0][1].toString(), path);
+        QCOMPARE(damaged[0][2].toString(), QString("The file is damaged: part of the picture is missing."));
+    }
+}
+
+void TestIQConvertThread::thinStripKeepsARow_data()
+{
+    QTest::addColumn<QSize>("sourceSize");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("expected");
+
+    QTest::newRow("width 333, PNG") << QSize(4001, 3) << 0 << 333 << 1 << QSize(333, 1);
+    QTest::newRow("width 333, JPEG") << QSize(4001, 3) << 0 << 333 << 0 << QSize(333, 1);
+    QTest::newRow("width 333, VovU") << QSize(4001, 3) << 0 << 333 << 5 << QSize(333, 1);
+    QTest::newRow("width 333, TIFF") << QSize(4001, 3) << 0 << 333 << 3 << QSize(333, 1);
+    QTest::newRow("10 %, PNG") << QSize(4001, 3) << 2 << 10 << 1 << QSize(400, 1);
+    QTest::newRow("1 %, BMP") << QSize(4001, 3) << 2 << 1 << 2 << QSize(40, 1);
+    QTest::newRow("height 333, standing strip") << QSize(3, 4001) << 1 << 333 << 1 << QSize(1, 333);
+}
+
+// A resize that would round a side of a thin strip to nothing keeps one pixel
+// there, in the file and in the size the batch dialog forecasts.
+void TestIQConvertThread::thinStripKeepsARow()
+{
+    QFETCH(QSize, sourceSize);
+    QFETCH(int, mode);
+    QFETCH(int, value);
+    QFETCH(int, format);
+    QFETCH(QSize, expected);
+    const QString path = source.filePath("strip.png");
+    QVERIFY(fixtures::photoLike(sourceSize).save(path));
+    IQConvertSettings settings;
+    settings.resizeEnabled = true;
+    settings.resizeMode = mode;
+    settings.resizeWidth = mode == 0 ? value : 0;
+    settings.resizeHeight = mode == 1 ? value : 0;
+    settings.resizePercent = mode == 2 ? value : 100;
+    QCOMPARE(IQConvertEngine::outputSize(sourceSize.width(), sourceSize.height(), &settings), expected);
+
+    options->format = format;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed[0][2].toString()));
+    const QStringList files = outputNames(output.path());
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QImageReader(output.filePath(files[0])).size(), expected);
+}
+
+void TestIQConvertThread::vovuPastItsSideRefused_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+
+    QTest::newRow("wide, opaque") << QSize(16384, 2) << false;
+    QTest::newRow("tall, opaque") << QSize(2, 16400) << false;
+    // Through the animation encoder, which gave up only when the file was
+    // put together, keeping what it had assembled.
+    QTest::newRow("wide, transparent") << QSize(16384, 2) << true;
+}
+
+// A picture with a side past what a VovU file holds is refused with the
+// limit in words, and nothing is left (nor leaked, under LeakSanitizer).
+void TestIQConvertThread::vovuPastItsSideRefused()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+    const QString path = source.filePath("wide.png");
+    QImage picture = fixtures::photoLike(size).convertToFormat(QImage::Format_ARGB32);
+    if (alpha)
+        picture.setPixel(0, 0, qRgba(10, 20, 30, 128));
+    QVERIFY(picture.save(path));
+
+    options->format = 5;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+
+    QCOMPARE(failed.size(), 1);
+    const QString reason = failed[0][2].toString();
+    QVERIFY2(reason.contains(QString("%1 x %2 pixels, too large for a WebP file").arg(QLocale().toString(size.width()),
+                                                                                      QLocale().toString(size.height())))
+                 && reason.contains(QLocale().toString(16383)),
+             qPrintable(reason));
+    QCOMPARE(everyFileIn(output.path()), QStringList());
+}
+
+void TestIQConvertThread::vovuKeepsTheProfile_data()
+{
+    QTest::addColumn<int>("space");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("A98, opaque") << int(QColorSpace::AdobeRgb) << false << 1;
+    QTest::newRow("Display P3, opaque") << int(QColorSpace::DisplayP3) << false << 1;
+    QTest::newRow("A98, transparent") << int(QColorSpace::AdobeRgb) << true << 1;
+    QTest::newRow("A98, three TIFF pages") << int(QColorSpace::AdobeRgb) << false << 3;
+}
+
+// A tagged picture written as VovU keeps its profile, as in JPEG, PNG and
+// TIFF: in an ICCP chunk, still or animated.
+void TestIQConvertThread::vovuKeepsTheProfile()
+{
+    QFETCH(int, space);
+    QFETCH(bool, alpha);
+    QFETCH(int, frames);
+    const QColorSpace colourSpace{QColorSpace::NamedColorSpace(space)};
+    QImage picture = fixtures::photoLike(QSize(64, 48)).convertToFormat(QImage::Format_ARGB32);
+    if (alpha)
+        picture.setPixel(0, 0, qRgba(10, 20, 30, 128));
+    picture.setColorSpace(colourSpace);
+    QString path = source.filePath("tagged.png");
+    if (frames > 1) {
+        path = source.filePath("tagged.tif");
+        // Frames that differ: the encoder merges equal ones.
+        QList<QImage> pages;
+        for (int i = 0; i < frames; ++i)
+            pages << picture.mirrored(i % 2, i / 2 % 2);
+        QVERIFY(writeTiffPages(path, pages, colourSpace.iccProfile()));
+    } else {
+        QVERIFY(picture.save(path));
+    }
+    QCOMPARE(QImageReader(path).read().colorSpace(), colourSpace);
+
+    options->format = 5;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed[0][2].toString()));
+    const QString written = output.filePath(QFileInfo(path).completeBaseName() + ".webp");
+    QCOMPARE(fixtures::webpIccProfile(written), colourSpace.iccProfile());
+    const QList<QImage> read = framesOf(written);
+    QCOMPARE(read.size(), frames);
+    QCOMPARE(read[0].colorSpace(), colourSpace);
 }
 
 QTEST_MAIN(TestIQConvertThread)

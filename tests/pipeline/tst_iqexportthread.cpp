@@ -1,5 +1,7 @@
+#include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -75,6 +77,14 @@ private slots:
     void alphaOntoWhiteWhereTheFormatHasNone();
     void unreadableFramesLeftOut_data();
     void unreadableFramesLeftOut();
+    void cutGifSaidToBeDamaged_data();
+    void cutGifSaidToBeDamaged();
+    void icoEntriesExported_data();
+    void icoEntriesExported();
+    void vovuKeepsTheProfile_data();
+    void vovuKeepsTheProfile();
+    void vovuPastItsSideRefused_data();
+    void vovuPastItsSideRefused();
 
 private:
     // Export options writing "out" into the output folder.
@@ -700,6 +710,166 @@ void TestIQExportThread::unreadableFramesLeftOut()
         QCOMPARE(written[k].size(), size);
         QVERIFY2(fixtures::near(written[k].pixel(20, 15), frames[k], 40), qPrintable(QString::number(k)));
     }
+}
+
+void TestIQExportThread::cutGifSaidToBeDamaged_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QStringList>("files");
+
+    const QStringList frames{"out_1.jpg", "out_2.jpg", "out_3.jpg"};
+    QTest::newRow("every frame, jpg") << 1 << 0 << 12 << frames;
+    QTest::newRow("animation, gif") << 2 << 4 << 12 << QStringList{"out.gif"};
+    QTest::newRow("animation, vovu") << 2 << 5 << 12 << QStringList{"out.webp"};
+    QTest::newRow("whole, every frame") << 1 << 0 << 0 << frames;
+    QTest::newRow("closing byte missing, animation") << 2 << 4 << 1 << QStringList{"out.gif"};
+}
+
+// A GIF cut short inside its last frame is exported with that frame as far
+// as it goes, and the export says the file is damaged.
+void TestIQExportThread::cutGifSaidToBeDamaged()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(int, cut);
+    QFETCH(QStringList, files);
+    const QString path = source.filePath("cut.gif");
+    QVERIFY(fixtures::writeCutGif(path, Colors, QSize(64, 48), cut));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, QImage(), outOptions(format, mode, false));
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy damaged(&worker, &IQExportThread::savedDamaged);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    QCOMPARE(damaged.size(), cut > 1 ? 1 : 0);
+    if (cut > 1)
+        QCOMPARE(damaged[0][0].toString(), QString("The file is damaged: part of the picture is missing."));
+}
+
+void TestIQExportThread::icoEntriesExported_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QSize>>("sizes");
+
+    QTest::newRow("every entry, png") << 1 << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+                                      << QList<QSize>{{256, 256}, {48, 48}, {16, 16}};
+    QTest::newRow("animation, vovu") << 2 << 5 << QStringList{"out.webp"}
+                                     << QList<QSize>{{256, 256}, {256, 256}, {256, 256}};
+}
+
+// An icon of 256 (stored as PNG), 48 and 16 pixels exports each entry.
+void TestIQExportThread::icoEntriesExported()
+{
+    QFETCH(int, mode);
+    QFETCH(int, format);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QSize>, sizes);
+    const QList<int> sides{256, 48, 16};
+    QList<QImage> entries;
+    for (int i = 0; i < sides.size(); ++i)
+        entries << fixtures::solid(QSize(sides[i], sides[i]), Colors[i]);
+    const QString path = source.filePath("icon.ico");
+    QVERIFY(fixtures::writeBytes(path, fixtures::icoOf(entries, {true, false, false})));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, QImage(), outOptions(format, mode, false));
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished[0][2].toBool());
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    QList<QImage> written;
+    for (const QString& name : files)
+        written += framesOf(output.filePath(name));
+    QCOMPARE(written.size(), sizes.size());
+    for (int k = 0; k < sizes.size(); ++k) {
+        QCOMPARE(written[k].size(), sizes[k]);
+        QVERIFY2(fixtures::near(written[k].pixel(sizes[k].width() / 2, sizes[k].height() / 2), Colors[k], 40),
+                 qPrintable(QString::number(k)));
+    }
+}
+
+void TestIQExportThread::vovuKeepsTheProfile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("alpha");
+
+    QTest::newRow("current image") << 0 << false;
+    QTest::newRow("current image, transparent") << 0 << true;
+    QTest::newRow("every frame") << 1 << false;
+    QTest::newRow("animation") << 2 << false;
+    QTest::newRow("animation, transparent") << 2 << true;
+}
+
+// An A98-tagged picture exported as VovU keeps its profile in an ICCP chunk.
+void TestIQExportThread::vovuKeepsTheProfile()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, alpha);
+    const QColorSpace a98(QColorSpace::AdobeRgb);
+    QImage picture = fixtures::photoLike(QSize(64, 48)).convertToFormat(QImage::Format_ARGB32);
+    if (alpha)
+        picture.setPixel(0, 0, qRgba(10, 20, 30, 128));
+    picture.setColorSpace(a98);
+    const QString path = source.filePath("tagged.png");
+    QVERIFY(picture.save(path));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, QImageReader(path).read(), outOptions(5, mode, false));
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished[0][2].toBool());
+    const QString written = finished[0][1].toString();
+    QCOMPARE(fixtures::webpIccProfile(written), a98.iccProfile());
+    QCOMPARE(QImageReader(written).read().colorSpace(), a98);
+}
+
+void TestIQExportThread::vovuPastItsSideRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("alpha");
+
+    QTest::newRow("current image") << 0 << false;
+    QTest::newRow("every frame") << 1 << false;
+    QTest::newRow("animation") << 2 << false;
+    QTest::newRow("animation, transparent") << 2 << true;
+}
+
+// A side past what a VovU file holds is refused with the limit in words.
+void TestIQExportThread::vovuPastItsSideRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, alpha);
+    const QSize size(16384, 2);
+    QImage picture = fixtures::photoLike(size).convertToFormat(QImage::Format_ARGB32);
+    if (alpha)
+        picture.setPixel(0, 0, qRgba(10, 20, 30, 128));
+    const QString path = source.filePath("wide.png");
+    QVERIFY(picture.save(path));
+    IQImageFile file(path);
+    IQExportThread worker(&file, nullptr, picture, outOptions(5, mode, false));
+    QSignalSpy failed(&worker, &IQExportThread::saveFailed);
+    QSignalSpy finished(&worker, &IQExportThread::saveFinished);
+    worker.run();
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished[0][2].toBool());
+    QCOMPARE(failed.size(), 1);
+    const QString reason = failed[0][0].toString();
+    QVERIFY2(reason.contains(QString("%1 x 2 pixels, too large for a WebP file").arg(QLocale().toString(16384)))
+                 && reason.contains(QLocale().toString(16383)),
+             qPrintable(reason));
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestIQExportThread::queuedToGuiThread()

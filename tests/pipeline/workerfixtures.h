@@ -5,6 +5,7 @@
 // Qt cannot write one), a JPEG carrying an Exif orientation (Qt's writer
 // rotates the pixels instead of writing the tag) and an undecodable file.
 
+#include <QBuffer>
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include <gif_lib.h>
 #include <tiffio.h>
+#include <webp/demux.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -314,6 +316,75 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 inline bool writeIco(const QString& path, const QList<QColor>& entries)
 {
     return writeBytes(path, icoBytes(entries));
+}
+
+// A Windows icon of these pictures (sides up to 256), as icon makers store
+// them: a PNG where png says so (the 256-pixel entry), a 32-bit DIB with an
+// AND mask otherwise.
+inline QByteArray icoOf(const QList<QImage>& pictures, const QList<bool>& png)
+{
+    using namespace detail;
+    QList<QByteArray> images;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QImage argb = pictures[i].convertToFormat(QImage::Format_ARGB32);
+        QByteArray data;
+        if (png.value(i)) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            argb.save(&buffer, "PNG");
+        } else {
+            put32(data, 40); put32(data, quint32(argb.width())); put32(data, quint32(argb.height() * 2));
+            put16(data, 1); put16(data, 32); put32(data, 0); put32(data, 0);
+            put32(data, 0); put32(data, 0); put32(data, 0); put32(data, 0);
+            for (int y = argb.height() - 1; y >= 0; --y)
+                data.append(reinterpret_cast<const char*>(argb.constScanLine(y)), argb.width() * 4);
+            data += QByteArray(((argb.width() + 31) / 32) * 4 * argb.height(), '\0');
+        }
+        images << data;
+    }
+    QByteArray ico;
+    put16(ico, 0); put16(ico, 1); put16(ico, int(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        const QSize size = pictures[i].size();
+        ico += char(size.width() & 0xff); ico += char(size.height() & 0xff); ico += char(0); ico += char(0);
+        put16(ico, 1); put16(ico, 32); put32(ico, quint32(images[i].size())); put32(ico, offset);
+        offset += quint32(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        ico += image;
+    return ico;
+}
+
+// The ICC profile a VovU file carries in its ICCP chunk, read with libwebp's
+// demuxer; empty when it has none.
+inline QByteArray webpIccProfile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+    WebPDemuxer* demux = WebPDemux(&data);
+    if (!demux)
+        return {};
+    QByteArray profile;
+    WebPChunkIterator chunk;
+    if (WebPDemuxGetChunk(demux, "ICCP", 1, &chunk))
+        profile = QByteArray(reinterpret_cast<const char*>(chunk.chunk.bytes), qsizetype(chunk.chunk.size));
+    WebPDemuxReleaseChunkIterator(&chunk);
+    WebPDemuxDelete(demux);
+    return profile;
+}
+
+// A GIF of these solid frames without its last bytes: cut bytes from the
+// end into the last frame's picture data, or only the closing byte with 1.
+inline bool writeCutGif(const QString& path, const QList<QColor>& frames, const QSize& size, int cut)
+{
+    if (!writeGif(path, frames, size))
+        return false;
+    QFile file(path);
+    return file.resize(file.size() - cut);
 }
 
 // Looks like a JPEG by name and start, but decodes to nothing.

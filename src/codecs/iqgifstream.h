@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+// The block structure of a GIF file, walked without decoding. Qt's GIF
+// reader hands out a frame whose data the file cuts short as if it were
+// whole (the new rows over the old canvas), so only the blocks tell that a
+// frame lacks part of its picture.
+class IQGifStream
+{
+public:
+    // Whether the file ends inside a frame: its descriptor, colour table or
+    // picture data. A file that only lacks its closing byte after whole
+    // frames is not cut short; nor is one that is no GIF.
+    static bool cutShort(const QString& path);
+    static bool cutShort(QIODevice& device);
+};
