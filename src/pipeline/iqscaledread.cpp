@@ -7,6 +7,7 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
@@ -38,8 +39,11 @@ QImage::Format storedFormat(QImageReader& reader)
         const QImage::Format png = IQPngRowReader::headerFormat(reader.fileName());
         if (png != QImage::Format_Invalid)
             return png;
-        // Grey with alpha, which Qt's reader reports as opaque colour.
-        const QImage::Format tiff = IQTiffRowReader::headerFormat(reader.fileName());
+        // The TIFF kinds Qt's reader reports in another format than they
+        // are read in (grey with alpha, CMYK with alpha, 16-bit CMYK).
+        QImage::Format tiff = IQTiffKindReader::pageFormat(reader.fileName());
+        if (tiff == QImage::Format_Invalid)
+            tiff = IQTiffRowReader::headerFormat(reader.fileName());
         if (tiff != QImage::Format_Invalid)
             return tiff;
     }
