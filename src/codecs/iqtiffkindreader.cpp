@@ -409,7 +409,12 @@ bool bandsOf(TIFF* tiff, const Layout& l, Bands& b)
     // Whole rows of the page, tiles reaching past its right side included.
     const qint64 across = b.tiled ? (qint64(l.size.width()) + b.tileWidth - 1) / b.tileWidth * b.tileWidth
                                   : qint64(l.size.width());
-    b.planeBytes = qint64(b.rows) * rowBytes(l, across);
+    // A band past any reading limit is no band at all: its bytes would not
+    // even add up.
+    const qint64 row = rowBytes(l, across);
+    if (row > (qint64(1) << 40) / b.rows)
+        return false;
+    b.planeBytes = qint64(b.rows) * row;
     return true;
 }
 

@@ -83,6 +83,19 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
     return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
 }
 
+QImage readScaled(QImageReader& reader, const QSize& size)
+{
+    if (!IQConvertEngine::misscaledByQt(storedFormat(reader))) {
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    const QImage whole = reader.read();
+    if (whole.isNull())
+        return whole;
+    const bool turned = reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return IQConvertEngine::scaledSmoothly(whole, turned ? size.transposed() : size);
+}
+
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)
 {
     const QSize stored = storedSize(reader);

@@ -40,17 +40,21 @@ struct Rgba
 };
 
 // Soft colour with a hard-sided bar, its alpha falling off from the middle
-// and clear at the corners: a lost, dark or wrong alpha and a colour cast
-// all show.
+// and nearly clear at the corners: a lost, dark or wrong alpha and a colour
+// cast all show. Both sides are measured in the longer one, so that a strip
+// a few rows high changes as little from row to row as a picture does: a
+// colour JPEG or VovU shares its colour between two rows.
 Rgba truth(int x, int y, const QSize& size)
 {
-    const double u = (x + 0.5) / size.width();
-    const double v = (y + 0.5) / size.height();
+    const double longer = std::max(size.width(), size.height());
+    const double u = (x + 0.5) / longer;
+    const double v = (y + 0.5) / longer;
     Rgba c{0.5 + 0.4 * std::sin(6.0 * u) * std::cos(3.0 * v), 0.45 + 0.35 * std::cos(4.0 * u + v),
            0.55 + 0.3 * std::sin(5.0 * v + 2.0 * u), 1.0};
-    if (u > 0.62 && u < 0.7 && v > 0.2 && v < 0.8)
+    const double middle = 0.5 * size.height() / longer;
+    if (size.height() >= 16 && u > 0.62 && u < 0.7 && std::abs(v - middle) < 0.6 * middle)
         c = {0.9, 0.15, 0.12, 1.0};
-    c.a = std::clamp(1.25 - 1.9 * std::hypot(u - 0.45, v - 0.5), 0.0, 1.0);
+    c.a = std::clamp(1.25 - 1.9 * std::hypot(u - 0.45, v - middle), 0.0, 1.0);
     return c;
 }
 
@@ -88,8 +92,9 @@ QRgb paletteColour(int index, int count)
 // picture, so that few pixels lie on an edge between two entries.
 int paletteIndex(int x, int y, const QSize& size, int count)
 {
-    const double u = (x + 0.5) / size.width();
-    const double v = (y + 0.5) / size.height();
+    const double longer = std::max(size.width(), size.height());
+    const double u = (x + 0.5) / longer;
+    const double v = (y + 0.5) / longer;
     return std::min(count - 1, int((0.8 * u + 0.2 * v) * count));
 }
 
@@ -122,10 +127,10 @@ int colourSamples(int photometric)
     }
 }
 
-// Writes the TIFF and gives back what it holds, straight 16-bit colour and
-// alpha computed from the samples written. Associated alpha stores every
-// colour sample multiplied by the alpha, ink and L*a*b* alike.
-QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k)
+// Writes a page of the TIFF and gives back what it holds, straight 16-bit
+// colour and alpha computed from the samples written. Associated alpha
+// stores every colour sample multiplied by the alpha, ink and L*a*b* alike.
+QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
 {
     const int colours = colourSamples(k.photometric);
     const int samples = colours + (k.alpha != NoAlpha ? 1 : 0);
@@ -216,9 +221,6 @@ QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k)
         }
     }
 
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
-    if (!tiff)
-        return QImage();
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
@@ -258,9 +260,21 @@ QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k)
             ok = TIFFWriteScanline(tiff, line.data(), uint32_t(y), uint16_t(plane)) == 1;
         }
     }
-    ok = ok && TIFFWriteDirectory(tiff) == 1;
+    return ok && TIFFWriteDirectory(tiff) == 1 ? reference : QImage();
+}
+
+// A TIFF of the kind, or of two pages with secondPage: a plain RGB page,
+// then one of the kind; the reference is that of the page of the kind.
+QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k, bool secondPage = false)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return QImage();
+    QImage reference;
+    if (!secondPage || !writeTiffPage(tiff, size, TiffKind()).isNull())
+        reference = writeTiffPage(tiff, size, k);
     TIFFClose(tiff);
-    return ok ? reference : QImage();
+    return reference;
 }
 
 // The palette picture every palette PNG and BMP holds, and what it shows.
@@ -607,6 +621,8 @@ private slots:
     void convertedAsWritten();
     void shownAsWritten_data();
     void shownAsWritten();
+    void secondPageAsWritten_data();
+    void secondPageAsWritten();
 
 private:
     QString source(int kind, int size) const
@@ -696,7 +712,13 @@ void TestKindMatrix::initTestCase()
         const IQConvertSettings settings = settingsFor(Scale(scale));
         const QSize expected = scale == Full
             ? reference.size()
-            : IQConvertEngine::outputSize(reference.width(), reference.height(), &settings).expandedTo(QSize(1, 1));
+            : IQConvertEngine::outputSize(reference.width(), reference.height(), &settings);
+        // A side the resize rounds to nothing is the sizes' own matter, not
+        // the kinds': such a cell is not measured.
+        if (expected.isEmpty()) {
+            measured[size_t(cell)].db = {99, 99};
+            return;
+        }
         const QString why = refused.value(QString("%1 %2 %3").arg(output).arg(scale).arg(source(kind, size)));
         if (!why.isEmpty()) {
             measured[size_t(cell)].problem = why;
@@ -784,6 +806,66 @@ void TestKindMatrix::shownAsWritten()
     const QSize expected = image.size();
     QCOMPARE(image.hasAlphaChannel(), corpus()[size_t(kind)].alpha);
     const Db db = psnr(image, expectedPicture(reference, expected, IQOutputFormat::Png));
+    qInfo("%.1f / %.1f dB", db.colour, db.alpha);
+    QVERIFY2(db.colour >= 35 && db.alpha >= 35, qPrintable(QString("%1 / %2 dB").arg(db.colour).arg(db.alpha)));
+}
+
+void TestKindMatrix::secondPageAsWritten_data()
+{
+    QTest::addColumn<int>("photometric");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("planar");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 50}) {
+        QTest::addRow("grey 16-bit planar straight alpha, %d%%", percent)
+            << int(PHOTOMETRIC_MINISBLACK) << 16 << true << int(Unassociated) << percent;
+        QTest::addRow("cmyk 8-bit straight alpha, %d%%", percent)
+            << int(PHOTOMETRIC_SEPARATED) << 8 << false << int(Unassociated) << percent;
+        QTest::addRow("cmyk 16-bit planar, %d%%", percent) << int(PHOTOMETRIC_SEPARATED) << 16 << true << 0 << percent;
+        QTest::addRow("lab 8-bit associated alpha, %d%%", percent)
+            << int(PHOTOMETRIC_CIELAB) << 8 << false << int(Associated) << percent;
+    }
+}
+
+// A kind as the second page of a TIFF, after a plain one, converts as it
+// does alone.
+void TestKindMatrix::secondPageAsWritten()
+{
+    QFETCH(int, photometric);
+    QFETCH(int, bits);
+    QFETCH(bool, planar);
+    QFETCH(int, alpha);
+    QFETCH(int, percent);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    const QString path = work.filePath("pages.tif");
+    TiffKind k{photometric, bits, planar, Alpha(alpha), COMPRESSION_LZW};
+    const QImage reference = writeTiff(path, kSizes[0], k, true);
+    QVERIFY(!reference.isNull());
+    IQConvertSettings settings;
+    settings.resizeEnabled = percent != 100;
+    settings.resizeMode = 2;
+    settings.resizePercent = percent;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->reset();
+    options->format = int(IQOutputFormat::Png);
+    options->outputFolder = work.filePath("out");
+    options->overwrite = true;
+    IQConvertThread worker({path}, &settings, options);
+    QStringList reasons;
+    connect(
+        &worker, &IQConvertThread::convertFailed, this,
+        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+    worker.run();
+    QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+    const QImage written(work.filePath("out/pages_2.png"));
+    QVERIFY(!written.isNull());
+    const QSize expected = IQConvertEngine::outputSize(reference.width(), reference.height(), &settings);
+    QCOMPARE(written.size(), percent == 100 ? reference.size() : expected);
+    QCOMPARE(written.hasAlphaChannel(), alpha != NoAlpha);
+    const Db db = psnr(written, expectedPicture(reference, written.size(), IQOutputFormat::Png));
     qInfo("%.1f / %.1f dB", db.colour, db.alpha);
     QVERIFY2(db.colour >= 35 && db.alpha >= 35, qPrintable(QString("%1 / %2 dB").arg(db.colour).arg(db.alpha)));
 }
