@@ -54,8 +54,8 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
             return image;
         return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-    return reader.read();
+    // Palette, 1-bit and 16-bit straight-alpha pictures in full colour.
+    return readScaled(reader, size.scaled(box, Qt::KeepAspectRatio));
 }
 
 QString IQImageFileItem::displayName()

@@ -8,6 +8,7 @@
 #include "codecs/iqpixelrows.h"
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iqwebpstillreader.h"
 
@@ -377,6 +378,8 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
             ? readThroughVips(path, size, transformation, stopped, threads, refusal)
             : QImage();
     }
+    if (IQTiffKindReader::takes(path, 0))
+        return IQTiffKindReader::read(path, 0, size, transformation, stopped, refusal);
     if (IQTiffRowReader::reads(path, size))
         return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
     if (IQWebpStillReader::isWebp(path)) {
@@ -411,6 +414,8 @@ bool hasAlpha(const QString& path)
     // a TIFF's where Qt's reader would tell it wrong.
     QImage::Format format = IQPngRowReader::headerFormat(path);
     if (format == QImage::Format_Invalid)
+        format = IQTiffKindReader::pageFormat(path);
+    if (format == QImage::Format_Invalid)
         format = IQTiffRowReader::headerFormat(path);
     if (format == QImage::Format_Invalid)
         format = QImageReader(path).imageFormat();
@@ -437,9 +442,10 @@ bool canRead(const QString& path, const QSize& size)
         if (!stored.isValid() || (size == stored && !IQPngRowReader::misreadByQt(path)))
             return false;
     }
-    // Plain TIFFs go to libtiff row by row, without starting libvips; of the
+    // Plain TIFFs go to libtiff row by row, and the kinds Qt's reader gets
+    // wrong to libtiff sample by sample, without starting libvips; of the
     // others libvips takes those Qt reads in the same format.
-    if (IQTiffRowReader::reads(path, size))
+    if (IQTiffKindReader::takes(path, 0) || IQTiffRowReader::reads(path, size))
         return true;
     if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
         return false;
@@ -466,7 +472,7 @@ bool misreadByQt(const QString& path, int page)
 {
     if (IQPngChunks::isPng(path))
         return page <= 0 && IQPngRowReader::misreadByQt(path);
-    return IQTiffRowReader::misreadByQt(path, page);
+    return IQTiffRowReader::misreadByQt(path, page) || IQTiffKindReader::takes(path, page);
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -499,7 +505,9 @@ QImage readPage(const QString& path, int page, QImageIOHandler::Transformations 
     Refusal refused = Refusal::None;
     QImage image;
     try {
-        if (IQTiffRowReader::isTiff(path)) {
+        if (IQTiffKindReader::takes(path, page)) {
+            image = IQTiffKindReader::read(path, page, QSize(), transformation, stopped, &refused);
+        } else if (IQTiffRowReader::isTiff(path)) {
             image = readThroughVips(path, QSize(), transformation, stopped, 1, &refused, page);
         } else if (page == 0) {
             const QSize stored = IQPngRowReader::storedSize(path);
@@ -537,6 +545,8 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
             return jpeg;
     }
     // Nothing for a TIFF that reader does not take.
+    if (const qint64 kind = IQTiffKindReader::workingBytes(path, size, transformation))
+        return kind;
     if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
         return tiff;
     // libvips premultiplies a picture with alpha into floats before it

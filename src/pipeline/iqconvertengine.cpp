@@ -515,6 +515,17 @@ bool IQConvertEngine::hasOverlays(const IQConvertSettings* s, const QSize& image
             && !scaledStampSize(s, image, s->stampImage.size()).isEmpty());
 }
 
+QImage IQConvertEngine::scaledSmoothly(const QImage& image, const QSize& size)
+{
+    return image.size() == size ? image : smoothScaled(image, size, 1);
+}
+
+bool IQConvertEngine::misscaledByQt(QImage::Format format)
+{
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB
+        || format == QImage::Format_RGBA64;
+}
+
 bool IQConvertEngine::isPaintable(QImage::Format format)
 {
     switch (format) {

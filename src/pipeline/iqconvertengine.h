@@ -99,6 +99,14 @@ public:
     // would lose the overlay's colour there: those become 32-bit first.
     static bool isPaintable(QImage::Format format);
     static QImage paintable(const QImage& image);
+    // Qt's smooth scale, in a format it keeps the picture's colours and
+    // alpha in: a palette or 1-bit picture is scaled in full colour, a
+    // 16-bit one with straight alpha premultiplied here (Qt 6.4 squares its
+    // alpha when it premultiplies it).
+    static QImage scaledSmoothly(const QImage& image, const QSize& size);
+    // Whether Qt's own smooth scale of a picture in this format loses its
+    // colours or alpha.
+    static bool misscaledByQt(QImage::Format format);
 
 protected:
     // Draws a prepared stamp where the settings place it, turned about its centre.

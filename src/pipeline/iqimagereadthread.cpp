@@ -80,9 +80,9 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
             *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
     }
-    if (shownSize.width() < size.width() && shownSize.height() < size.height())
-        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    const QImage image = shownSize.width() < size.width() && shownSize.height() < size.height()
+        ? readScaled(reader, size.scaled(box, Qt::KeepAspectRatio))
+        : reader.read();
     // The camera data is shown beside the preview; reading it can take
     // as long as the picture for a large file, so it is read here too.
     imageFile->exifInfo();

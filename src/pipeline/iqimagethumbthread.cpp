@@ -65,6 +65,5 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
         *imageOriginalSize = size;
     if (!IQImageReadLimit::allowsThumbnailOf(size))
         return QImage();
-    reader.setScaledSize(scaledReadSize(size, boxSize));
-    return reader.read();
+    return readScaled(reader, scaledReadSize(size, boxSize));
 }

@@ -7,6 +7,7 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
@@ -38,8 +39,11 @@ QImage::Format storedFormat(QImageReader& reader)
         const QImage::Format png = IQPngRowReader::headerFormat(reader.fileName());
         if (png != QImage::Format_Invalid)
             return png;
-        // Grey with alpha, which Qt's reader reports as opaque colour.
-        const QImage::Format tiff = IQTiffRowReader::headerFormat(reader.fileName());
+        // The TIFF kinds Qt's reader reports in another format than they
+        // are read in (grey with alpha, CMYK with alpha, 16-bit CMYK).
+        QImage::Format tiff = IQTiffKindReader::pageFormat(reader.fileName());
+        if (tiff == QImage::Format_Invalid)
+            tiff = IQTiffRowReader::headerFormat(reader.fileName());
         if (tiff != QImage::Format_Invalid)
             return tiff;
     }
@@ -77,6 +81,19 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
     if (!prescaled.isValid())
         return QSize();
     return IQShrinkingReader::canRead(reader.fileName(), prescaled) ? prescaled : QSize();
+}
+
+QImage readScaled(QImageReader& reader, const QSize& size)
+{
+    if (!IQConvertEngine::misscaledByQt(storedFormat(reader))) {
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    const QImage whole = reader.read();
+    if (whole.isNull())
+        return whole;
+    const bool turned = reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return IQConvertEngine::scaledSmoothly(whole, turned ? size.transposed() : size);
 }
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)

@@ -28,6 +28,12 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings);
 // (but those Qt's reader gets wrong, which come at their own size).
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings);
 
+// The reader's picture at size (as Qt's reader takes a scaled size: before
+// it turns the picture), scaled smoothly; a picture Qt's own scale would
+// lose the colours or alpha of (palette, 1-bit, 16-bit with straight alpha)
+// is read whole and scaled in full colour.
+QImage readScaled(QImageReader& reader, const QSize& size);
+
 // Prepares a reader with automatic orientation for an image the engine will
 // shrink with these settings: where the format decodes smaller by itself, the
 // reader is asked for a size no smaller than the output, so the engine's one

@@ -31,6 +31,20 @@ bool opaque(const QImage& image)
     return true;
 }
 
+// Qt's TIFF writer stores a 1-bit picture as black and white whatever its
+// two colours: one of other colours goes as a palette.
+QImage keptColours(const QImage& image)
+{
+    if (image.format() != QImage::Format_Mono && image.format() != QImage::Format_MonoLSB)
+        return image;
+    const QList<QRgb> table = image.colorTable();
+    const QList<QRgb> blackWhite{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    const QList<QRgb> whiteBlack{qRgb(255, 255, 255), qRgb(0, 0, 0)};
+    if (table == blackWhite || table == whiteBlack)
+        return image;
+    return image.convertToFormat(QImage::Format_Indexed8);
+}
+
 // Qt writes a premultiplied picture as associated alpha, which readers that
 // ignore the distinction show dark: the writer gets straight alpha. A picture
 // whose every pixel is opaque is written as 24-bit RGB.
@@ -89,7 +103,7 @@ bool IQTiffSavingHelper::save(const QImage& image, const QString& path)
     if (writer.supportsOption(QImageIOHandler::CompressionRatio))
         writer.setCompression(compression != 0 ? 1 : 0);
     // Qt's TIFF writer does not look at what each write took; the file does.
-    if (!writer.write(straightAlpha(image))) {
+    if (!writer.write(straightAlpha(keptColours(image)))) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }

@@ -501,6 +501,19 @@ QtRead readWithQt(const QString& path)
     QtRead read;
     read.transformation = reader.transformation();
     read.image = reader.read();
+    // Qt 6.4 gives a CMYK TIFF without alpha an alpha band of its own, every
+    // pixel opaque: the picture is the same without it, as the program reads it.
+    if (reader.format() == "tiff" && read.image.format() == QImage::Format_ARGB32) {
+        uint16_t photometric = 0;
+        uint16_t samples = 0;
+        if (TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "r")) {
+            TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+            TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+            TIFFClose(tiff);
+        }
+        if (photometric == PHOTOMETRIC_SEPARATED && samples == 4)
+            read.image = read.image.convertToFormat(QImage::Format_RGB32);
+    }
     return read;
 }
 

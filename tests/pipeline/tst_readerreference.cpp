@@ -1003,6 +1003,28 @@ QImage libtiffSamples(const QString& path, int page = 0)
     return image;
 }
 
+// The 16-bit samples writeTiffPage puts into a page of the picture, as
+// straight colour and alpha: grey with alpha, or opaque RGB.
+QImage writtenSamples(const QImage& picture, int page, bool grey)
+{
+    const QImage image = page % 2 ? picture.mirrored(true, false) : picture;
+    QImage samples(image.size(), QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgba64*>(samples.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = from[x];
+            if (grey) {
+                const quint16 v = deep(qGray(p), x, y);
+                to[x] = QRgba64::fromRgba64(v, v, v, deep(qAlpha(p), x, y));
+            } else {
+                to[x] = QRgba64::fromRgba64(deep(qRed(p), x, y), deep(qGreen(p), x, y), deep(qBlue(p), x, y), 65535);
+            }
+        }
+    }
+    return samples;
+}
+
 // 16-bit colour and alpha, a transparent colour made clear. Everything with
 // a destructor is made before the jump point.
 QImage libpngRgba64(const QString& path)
@@ -1189,7 +1211,8 @@ std::vector<Single> singles()
         return writeTiff(p, content(kLarge), k);
     };
     all.push_back({"tiff grey alpha 16-bit tiled to jpeg 50%", "tif", greyAlpha,
-                   [](const QString& p, int page) { return libtiffSamples(p, page); }, IQOutputFormat::Jpg, 2, 50, 1,
+                   [](const QString&, int page) { return writtenSamples(content(kLarge), page, true); },
+                   IQOutputFormat::Jpg, 2, 50, 1,
                    true, 30});
     // Every page of a TIFF of several that Qt's reader gets wrong.
     const auto pages = [](bool grey) {
@@ -1208,13 +1231,17 @@ std::vector<Single> singles()
             return writeTiff(p, content(kLarge), k);
         };
     };
-    const auto pageRead = [](const QString& p, int page) { return libtiffSamples(p, page); };
+    // The samples written into each page, not a library's read of them:
+    // libtiff is the program's own reader of these kinds.
+    const auto pageRead = [](bool grey) {
+        return [grey](const QString&, int page) { return writtenSamples(content(kLarge), page, grey); };
+    };
     for (const int percent : {0, 50}) {
         const QString size = percent ? "50%" : "100%";
-        all.push_back({"tiff 2 pages planar rgb 16-bit " + size, "tif", pages(false), pageRead, IQOutputFormat::Png, 2,
-                       percent, 2});
-        all.push_back({"tiff 2 pages grey alpha 16-bit " + size, "tif", pages(true), pageRead, IQOutputFormat::Png, 2,
-                       percent, 2});
+        all.push_back({"tiff 2 pages planar rgb 16-bit " + size, "tif", pages(false), pageRead(false),
+                       IQOutputFormat::Png, 2, percent, 2});
+        all.push_back({"tiff 2 pages grey alpha 16-bit " + size, "tif", pages(true), pageRead(true),
+                       IQOutputFormat::Png, 2, percent, 2});
     }
     return all;
 }

@@ -1,0 +1,874 @@
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+#include <QtTest>
+
+#include <png.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+#include "pipeline/iqbatchoptions.h"
+#include "pipeline/iqconvertengine.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagefile.h"
+#include "pipeline/iqimagereadthread.h"
+#include "pipeline/iqimagethumbthread.h"
+
+// Every kind of TIFF (each photometric, planes side by side or apart, no,
+// associated or straight alpha, each depth the kind takes) and palette PNGs
+// and BMPs of coloured palettes, converted by the batch to every output
+// format at full size, half size and a width of 333, and read by the viewer,
+// the editing preview and the thumbnails. The reference of each file is made
+// from the samples the test wrote into it, never by a reader the program
+// uses for that kind.
+
+namespace {
+
+// An odd size whose half rounds and that a width of 333 shrinks, and a strip
+// that leaves almost no rows when shrunk.
+const QSize kSizes[] = {QSize(401, 301), QSize(4001, 3)};
+
+struct Rgba
+{
+    double r, g, b, a;
+};
+
+// Soft colour with a hard-sided bar, its alpha falling off from the middle
+// and nearly clear at the corners: a lost, dark or wrong alpha and a colour
+// cast all show. Both sides are measured in the longer one, so that a strip
+// a few rows high changes as little from row to row as a picture does: a
+// colour JPEG or VovU shares its colour between two rows.
+Rgba truth(int x, int y, const QSize& size)
+{
+    const double longer = std::max(size.width(), size.height());
+    const double u = (x + 0.5) / longer;
+    const double v = (y + 0.5) / longer;
+    Rgba c{0.5 + 0.4 * std::sin(6.0 * u) * std::cos(3.0 * v), 0.45 + 0.35 * std::cos(4.0 * u + v),
+           0.55 + 0.3 * std::sin(5.0 * v + 2.0 * u), 1.0};
+    const double middle = 0.5 * size.height() / longer;
+    if (size.height() >= 16 && u > 0.62 && u < 0.7 && std::abs(v - middle) < 0.6 * middle)
+        c = {0.9, 0.15, 0.12, 1.0};
+    c.a = std::clamp(1.25 - 1.9 * std::hypot(u - 0.45, v - middle), 0.0, 1.0);
+    return c;
+}
+
+int quantised(double value, int bits)
+{
+    const int most = (1 << bits) - 1;
+    return int(std::lround(std::clamp(value, 0.0, 1.0) * most));
+}
+
+// sRGB to CIE L*a*b* under D65, as an sRGB picture is seen.
+void toLab(const Rgba& c, double lab[3])
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+    double f[3];
+    for (int i = 0; i < 3; ++i)
+        f[i] = xyz[i] > 216.0 / 24389 ? std::cbrt(xyz[i]) : (24389.0 / 27 * xyz[i] + 16) / 116;
+    lab[0] = 116 * f[1] - 16;
+    lab[1] = 500 * (f[0] - f[1]);
+    lab[2] = 200 * (f[1] - f[2]);
+}
+
+// A coloured palette of count entries: two far apart, more along a
+// gradient of hues, none grey.
+QRgb paletteColour(int index, int count)
+{
+    if (count == 2)
+        return index ? qRgb(40, 70, 200) : qRgb(220, 60, 40);
+    return QColor::fromHsv(index * 240 / (count - 1), 190, 220 - index * 60 / (count - 1)).rgb();
+}
+
+// The index a pixel takes in a palette of count entries: bands across the
+// picture, so that few pixels lie on an edge between two entries.
+int paletteIndex(int x, int y, const QSize& size, int count)
+{
+    const double longer = std::max(size.width(), size.height());
+    const double u = (x + 0.5) / longer;
+    const double v = (y + 0.5) / longer;
+    return std::min(count - 1, int((0.8 * u + 0.2 * v) * count));
+}
+
+enum Alpha
+{
+    NoAlpha,
+    Associated,
+    Unassociated
+};
+
+struct TiffKind
+{
+    int photometric = PHOTOMETRIC_RGB;
+    int bits = 8;
+    bool planar = false;
+    Alpha alpha = NoAlpha;
+    int compression = COMPRESSION_NONE;
+};
+
+int colourSamples(int photometric)
+{
+    switch (photometric) {
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_PALETTE:
+        return 1;
+    case PHOTOMETRIC_SEPARATED:
+        return 4;
+    default:
+        return 3;
+    }
+}
+
+// Writes a page of the TIFF and gives back what it holds, straight 16-bit
+// colour and alpha computed from the samples written. Associated alpha
+// stores every colour sample multiplied by the alpha, ink and L*a*b* alike.
+QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
+{
+    const int colours = colourSamples(k.photometric);
+    const int samples = colours + (k.alpha != NoAlpha ? 1 : 0);
+    const int most = (1 << k.bits) - 1;
+    QImage reference(size, QImage::Format_RGBA64);
+    // The samples of every pixel, in order, as written.
+    std::vector<std::vector<quint32>> rows(size_t(size.height()), std::vector<quint32>(size_t(size.width()) * samples));
+    std::vector<uint16_t> map[3];
+    if (k.photometric == PHOTOMETRIC_PALETTE) {
+        for (int i = 0; i <= most; ++i) {
+            const QRgb c = paletteColour(i, most + 1);
+            map[0].push_back(uint16_t(qRed(c) * 257));
+            map[1].push_back(uint16_t(qGreen(c) * 257));
+            map[2].push_back(uint16_t(qBlue(c) * 257));
+        }
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        auto* to = reinterpret_cast<QRgba64*>(reference.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgba c = truth(x, y, size);
+            quint32* s = rows[size_t(y)].data() + size_t(x) * samples;
+            const int alpha = k.alpha != NoAlpha ? quantised(c.a, k.bits) : most;
+            const double a = double(alpha) / most;
+            double shown[3] = {0, 0, 0};
+            // Colour samples as fractions, signed for a* and b*.
+            double values[4] = {0, 0, 0, 0};
+            switch (k.photometric) {
+            case PHOTOMETRIC_MINISBLACK: {
+                const int grey = quantised(0.3 * c.r + 0.59 * c.g + 0.11 * c.b, k.bits);
+                values[0] = double(grey) / most;
+                shown[0] = shown[1] = shown[2] = values[0];
+                break;
+            }
+            case PHOTOMETRIC_PALETTE: {
+                const int index = paletteIndex(x, y, size, most + 1);
+                s[0] = quint32(index);
+                shown[0] = map[0][size_t(index)] / 65535.0;
+                shown[1] = map[1][size_t(index)] / 65535.0;
+                shown[2] = map[2][size_t(index)] / 65535.0;
+                break;
+            }
+            case PHOTOMETRIC_RGB:
+                for (int i = 0; i < 3; ++i) {
+                    values[i] = double(quantised((&c.r)[i], k.bits)) / most;
+                    shown[i] = values[i];
+                }
+                break;
+            case PHOTOMETRIC_SEPARATED: {
+                const double black = 1 - std::max({c.r, c.g, c.b});
+                const double keep = 1 - black;
+                for (int i = 0; i < 3; ++i)
+                    values[i] = keep > 0 ? double(quantised((keep - (&c.r)[i]) / keep, k.bits)) / most : 0;
+                values[3] = double(quantised(black, k.bits)) / most;
+                for (int i = 0; i < 3; ++i)
+                    shown[i] = (1 - values[i]) * (1 - values[3]);
+                break;
+            }
+            case PHOTOMETRIC_CIELAB: {
+                // The true picture is the sRGB one the samples were made from.
+                double lab[3];
+                toLab(c, lab);
+                values[0] = lab[0] / 100;
+                values[1] = lab[1];
+                values[2] = lab[2];
+                shown[0] = c.r, shown[1] = c.g, shown[2] = c.b;
+                break;
+            }
+            }
+            if (k.photometric != PHOTOMETRIC_PALETTE) {
+                for (int i = 0; i < colours; ++i) {
+                    const double stored = k.alpha == Associated ? values[i] * a : values[i];
+                    if (k.photometric == PHOTOMETRIC_CIELAB && i > 0) {
+                        // Signed: a byte of -128 to 127, or 256ths in 16 bits.
+                        const long v = std::lround(k.bits == 8 ? stored : stored * 256);
+                        const long lo = k.bits == 8 ? -128 : -32768;
+                        s[i] = quint32(std::clamp(v, lo, -lo - 1)) & quint32(most);
+                    } else {
+                        s[i] = quint32(std::lround(std::clamp(stored, 0.0, 1.0) * most));
+                    }
+                }
+            }
+            if (k.alpha != NoAlpha)
+                s[colours] = quint32(alpha);
+            to[x] = QRgba64::fromRgba64(quint16(std::lround(std::clamp(shown[0], 0.0, 1.0) * 65535)),
+                                        quint16(std::lround(std::clamp(shown[1], 0.0, 1.0) * 65535)),
+                                        quint16(std::lround(std::clamp(shown[2], 0.0, 1.0) * 65535)),
+                                        quint16(alpha * 65535 / most));
+        }
+    }
+
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(size.height()));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(k.bits));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(k.photometric));
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, k.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(k.compression));
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
+    if (k.alpha != NoAlpha) {
+        const uint16_t extra = k.alpha == Associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+    }
+    if (k.photometric == PHOTOMETRIC_SEPARATED)
+        TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
+    if (k.photometric == PHOTOMETRIC_PALETTE)
+        TIFFSetField(tiff, TIFFTAG_COLORMAP, map[0].data(), map[1].data(), map[2].data());
+    const int planes = k.planar ? samples : 1;
+    const int perPixel = k.planar ? 1 : samples;
+    const size_t lineBytes = (size_t(size.width()) * perPixel * k.bits + 7) / 8;
+    std::vector<uint8_t> line(lineBytes);
+    bool ok = true;
+    for (int plane = 0; ok && plane < planes; ++plane) {
+        for (int y = 0; ok && y < size.height(); ++y) {
+            std::fill(line.begin(), line.end(), 0);
+            for (int x = 0; x < size.width(); ++x) {
+                for (int i = 0; i < perPixel; ++i) {
+                    const quint32 v = rows[size_t(y)][size_t(x) * samples + size_t(k.planar ? plane : i)];
+                    const size_t at = size_t(x) * perPixel + size_t(i);
+                    if (k.bits == 16)
+                        reinterpret_cast<uint16_t*>(line.data())[at] = uint16_t(v);
+                    else if (k.bits == 8)
+                        line[at] = uint8_t(v);
+                    else // packed, high bits first
+                        line[at * k.bits / 8] |= uint8_t(v << (8 - k.bits - at * k.bits % 8));
+                }
+            }
+            ok = TIFFWriteScanline(tiff, line.data(), uint32_t(y), uint16_t(plane)) == 1;
+        }
+    }
+    return ok && TIFFWriteDirectory(tiff) == 1 ? reference : QImage();
+}
+
+// A TIFF of the kind, or of two pages with secondPage: a plain RGB page,
+// then one of the kind; the reference is that of the page of the kind.
+QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k, bool secondPage = false)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return QImage();
+    QImage reference;
+    if (!secondPage || !writeTiffPage(tiff, size, TiffKind()).isNull())
+        reference = writeTiffPage(tiff, size, k);
+    TIFFClose(tiff);
+    return reference;
+}
+
+// The palette picture every palette PNG and BMP holds, and what it shows.
+QImage paletted(const QSize& size, int bits, QImage* reference)
+{
+    const int count = 1 << bits;
+    QImage indexed(size, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < count; ++i)
+        table << paletteColour(i, count);
+    indexed.setColorTable(table);
+    *reference = QImage(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int index = paletteIndex(x, y, size, count);
+            indexed.scanLine(y)[x] = uchar(index);
+            reinterpret_cast<QRgb*>(reference->scanLine(y))[x] = table[index];
+        }
+    }
+    return indexed;
+}
+
+QImage writePalettePng(const QString& path, const QSize& size, int bits)
+{
+    QImage reference;
+    const QImage indexed = paletted(size, bits, &reference);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return QImage();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_byte> row(size_t(size.width()) + 1);
+    std::vector<png_color> colours;
+    for (const QRgb c : indexed.colorTable())
+        colours.push_back({png_byte(qRed(c)), png_byte(qGreen(c)), png_byte(qBlue(c))});
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return QImage();
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), bits, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours.data(), int(colours.size()));
+    png_write_info(png, info);
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < size.width(); ++x) {
+            const int bit = x * bits;
+            row[size_t(bit / 8)] |= png_byte(indexed.constScanLine(y)[x] << (8 - bits - bit % 8));
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 ? reference : QImage();
+}
+
+void putLe(QByteArray& to, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A bottom-up palette BMP by hand, rows padded to whole words.
+QImage writePaletteBmp(const QString& path, const QSize& size, int bits)
+{
+    QImage reference;
+    const QImage indexed = paletted(size, bits, &reference);
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        QByteArray line((size.width() * bits + 31) / 32 * 4, '\0');
+        for (int x = 0; x < size.width(); ++x) {
+            const int bit = x * bits;
+            line[bit / 8] = char(uchar(line[bit / 8]) | uchar(indexed.constScanLine(y)[x] << (8 - bits - bit % 8)));
+        }
+        pixels += line;
+    }
+    const quint32 offset = 14 + 40 + (4u << bits);
+    QByteArray file("BM");
+    putLe(file, offset + quint32(pixels.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, 40, 4);
+    putLe(file, quint32(size.width()), 4);
+    putLe(file, quint32(size.height()), 4);
+    putLe(file, 1, 2);
+    putLe(file, quint32(bits), 2);
+    putLe(file, 0, 4);
+    putLe(file, quint32(pixels.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, 1u << bits, 4);
+    putLe(file, 0, 4);
+    for (const QRgb c : indexed.colorTable())
+        putLe(file, c & 0xffffff, 4);
+    file += pixels;
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size() ? reference : QImage();
+}
+
+struct Kind
+{
+    QString name;
+    QString suffix;
+    std::function<QImage(const QString&, const QSize&)> make;
+    bool alpha = false;
+    bool deep = false;
+    bool grey = false;
+    bool tiff = false;
+};
+
+std::vector<Kind> kinds()
+{
+    std::vector<Kind> all;
+    const auto tiff = [&](const TiffKind& k) {
+        static const char* const alphas[] = {"", " associated alpha", " straight alpha"};
+        const QString photometric = k.photometric == PHOTOMETRIC_MINISBLACK ? "grey"
+            : k.photometric == PHOTOMETRIC_PALETTE                          ? "palette"
+            : k.photometric == PHOTOMETRIC_RGB                              ? "rgb"
+            : k.photometric == PHOTOMETRIC_SEPARATED                        ? "cmyk"
+                                                                            : "lab";
+        TiffKind made = k;
+        // Every compression the kinds come in, in turn.
+        static const int compressions[] = {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE};
+        made.compression = compressions[all.size() % 3];
+        all.push_back({QString("tiff %1 %2-bit%3%4")
+                           .arg(photometric)
+                           .arg(k.bits)
+                           .arg(k.planar ? " planar" : "")
+                           .arg(alphas[k.alpha]),
+                       "tif", [made](const QString& p, const QSize& s) { return writeTiff(p, s, made); },
+                       k.alpha != NoAlpha, k.bits == 16 && k.photometric != PHOTOMETRIC_PALETTE,
+                       k.photometric == PHOTOMETRIC_MINISBLACK, true});
+    };
+    for (const int bits : {1, 2, 4, 8, 16})
+        tiff({PHOTOMETRIC_MINISBLACK, bits});
+    for (const int bits : {1, 2, 4, 8})
+        tiff({PHOTOMETRIC_PALETTE, bits});
+    for (const int photometric : {PHOTOMETRIC_MINISBLACK, PHOTOMETRIC_RGB, PHOTOMETRIC_SEPARATED, PHOTOMETRIC_CIELAB}) {
+        for (const int bits : {8, 16}) {
+            for (const bool planar : {false, true}) {
+                for (const Alpha alpha : {NoAlpha, Associated, Unassociated}) {
+                    // Grey alone is above: one sample has no planes to lay apart.
+                    if (photometric == PHOTOMETRIC_MINISBLACK && alpha == NoAlpha)
+                        continue;
+                    tiff({photometric, bits, planar, alpha});
+                }
+            }
+        }
+    }
+    for (const int bits : {1, 2, 4, 8})
+        all.push_back({QString("png palette %1-bit").arg(bits), "png",
+                       [bits](const QString& p, const QSize& s) { return writePalettePng(p, s, bits); }});
+    // A BMP palette is of 1, 4 or 8 bits.
+    for (const int bits : {1, 4, 8})
+        all.push_back({QString("bmp palette %1-bit").arg(bits), "bmp",
+                       [bits](const QString& p, const QSize& s) { return writePaletteBmp(p, s, bits); }});
+    return all;
+}
+
+const std::vector<Kind>& corpus()
+{
+    static const std::vector<Kind> all = kinds();
+    return all;
+}
+
+struct Output
+{
+    IQOutputFormat format;
+    // Colour and alpha must reach this.
+    double leastDb;
+};
+
+const Output kOutputs[] = {{IQOutputFormat::Png, 35},  {IQOutputFormat::Tif, 35}, {IQOutputFormat::Jpg, 30},
+                           {IQOutputFormat::Bmp, 35},  {IQOutputFormat::Webp, 35}, {IQOutputFormat::Gif, 25}};
+
+// Full size (no resize), half, and a width of 333.
+enum Scale
+{
+    Full,
+    Half,
+    Width333
+};
+
+IQConvertSettings settingsFor(Scale scale)
+{
+    IQConvertSettings settings;
+    settings.resizeEnabled = scale != Full;
+    settings.resizeMode = scale == Half ? 2 : 0;
+    settings.resizePercent = scale == Half ? 50 : 100;
+    settings.resizeWidth = scale == Width333 ? 333 : 0;
+    return settings;
+}
+
+QString scaleName(Scale scale)
+{
+    return scale == Full ? "full" : scale == Half ? "half" : "w333";
+}
+
+// The format keeps alpha, and how: GIF only a clear or an opaque pixel.
+bool keepsAlpha(IQOutputFormat format)
+{
+    return format != IQOutputFormat::Jpg && format != IQOutputFormat::Bmp;
+}
+
+bool sixteenBits(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64
+        || format == QImage::Format_RGBA64_Premultiplied;
+}
+
+// 16-bit premultiplied colour. Qt 6.4 multiplies the alpha of a 16-bit
+// straight picture by itself too when it premultiplies one: done here.
+QImage premultiplied64(const QImage& image)
+{
+    const QPixelFormat format = QImage::toPixelFormat(image.format());
+    if (format.alphaUsage() == QPixelFormat::UsesAlpha && format.premultiplied() == QPixelFormat::Premultiplied)
+        return image.convertToFormat(QImage::Format_RGBA64_Premultiplied);
+    QImage result = image.convertToFormat(QImage::Format_RGBA64);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* p = reinterpret_cast<quint16*>(result.scanLine(y));
+        for (int x = 0; x < result.width() * 4; x += 4) {
+            const quint32 a = p[x + 3];
+            for (int c = 0; c < 3; ++c)
+                p[x + c] = quint16((p[x + c] * a + 32767) / 65535);
+        }
+    }
+    result.reinterpretAsFormat(QImage::Format_RGBA64_Premultiplied);
+    return result;
+}
+
+// What a reader of the output should see, premultiplied: the reference
+// shrunk by Qt's smooth scale over premultiplied colour, on white for a
+// format without alpha, its alpha cut at half for GIF.
+QImage expectedPicture(const QImage& reference, const QSize& size, IQOutputFormat format)
+{
+    QImage scaled = premultiplied64(reference);
+    if (scaled.size() != size)
+        scaled = scaled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* p = reinterpret_cast<quint16*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width() * 4; x += 4) {
+            const quint32 a = p[x + 3];
+            if (!keepsAlpha(format)) {
+                for (int c = 0; c < 3; ++c)
+                    p[x + c] = quint16(std::min<quint32>(65535, p[x + c] + 65535 - a));
+                p[x + 3] = 65535;
+            } else if (format == IQOutputFormat::Gif) {
+                for (int c = 0; c < 3; ++c)
+                    p[x + c] = a >= 32768 ? quint16(std::min<quint32>(65535, (p[x + c] * 65535 + a / 2) / a)) : 0;
+                p[x + 3] = a >= 32768 ? 65535 : 0;
+            }
+        }
+    }
+    return scaled;
+}
+
+// Peak signal to noise in 8-bit levels over the premultiplied colour, and
+// over the alpha: a colour where nothing shows does not count.
+struct Db
+{
+    double colour = 0;
+    double alpha = 0;
+};
+
+Db psnr(const QImage& a, const QImage& b)
+{
+    const QImage x = premultiplied64(a);
+    const QImage y = premultiplied64(b);
+    double colour = 0;
+    double alpha = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const quint16*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const quint16*>(y.constScanLine(row));
+        for (int i = 0; i < x.width() * 4; ++i) {
+            const double d = (int(p[i]) - int(q[i])) / 257.0;
+            (i % 4 == 3 ? alpha : colour) += d * d;
+        }
+    }
+    const double pixels = double(x.width()) * x.height();
+    const auto db = [](double mse) { return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse); };
+    return {db(colour / (3 * pixels)), db(alpha / pixels)};
+}
+
+// What one output came to.
+struct Measured
+{
+    QString problem;
+    Db db;
+};
+
+Measured measure(const Kind& kind, const QImage& reference, const QString& path, IQOutputFormat format,
+                 const QSize& expectedSize)
+{
+    Measured m;
+    QImageReader reader(path);
+    const QImage output = reader.read();
+    if (output.isNull()) {
+        m.problem = "nothing written";
+        return m;
+    }
+    if (output.size() != expectedSize) {
+        m.problem = QString("%1 x %2, not %3 x %4")
+                        .arg(output.width())
+                        .arg(output.height())
+                        .arg(expectedSize.width())
+                        .arg(expectedSize.height());
+        return m;
+    }
+    const bool alpha = kind.alpha && keepsAlpha(format);
+    if (output.hasAlphaChannel() != alpha)
+        m.problem = alpha ? "no alpha" : "an alpha";
+    else if (!kind.grey && output.isGrayscale())
+        m.problem = "grey";
+    else if (kind.deep && (format == IQOutputFormat::Png || format == IQOutputFormat::Tif)
+             && !sixteenBits(output.format()))
+        m.problem = "8 bits of 16";
+    m.db = psnr(output, expectedPicture(reference, expectedSize, format));
+    return m;
+}
+
+// The picture at a size through the viewer ("whole"), the editing preview or a thumbnail.
+QImage readThe(const QString& read, const QString& path, const QSize& box)
+{
+    IQImageFile file(path);
+    if (read == "whole")
+        return IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
+    if (read == "preview")
+        return IQImageReadThread::readStillPreview(&file, box, box);
+    return IQImageThumbThread::read(path, box, nullptr);
+}
+
+} // namespace
+
+class TestKindMatrix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void convertedAsWritten_data();
+    void convertedAsWritten();
+    void shownAsWritten_data();
+    void shownAsWritten();
+    void secondPageAsWritten_data();
+    void secondPageAsWritten();
+
+private:
+    QString source(int kind, int size) const
+    {
+        return dir.filePath(QString("in/k%1_%2.%3").arg(kind).arg(size).arg(corpus()[size_t(kind)].suffix));
+    }
+    QString converted(int kind, int size, int output, Scale scale) const
+    {
+        return dir.filePath(QString("%1_%2/k%3_%4.%5")
+                                .arg(int(kOutputs[output].format))
+                                .arg(scaleName(scale))
+                                .arg(kind)
+                                .arg(size)
+                                .arg(formatSuffix(kOutputs[output].format)));
+    }
+
+    QTemporaryDir dir;
+    // By kind, then size.
+    std::vector<QImage> references;
+    // By kind, size, output, then scale.
+    std::vector<Measured> measured;
+    QHash<QString, QString> refused;
+};
+
+void TestKindMatrix::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("in"));
+    const int kindCount = int(corpus().size());
+    const int sizeCount = int(std::size(kSizes));
+    const int outputCount = int(std::size(kOutputs));
+    references.resize(size_t(kindCount * sizeCount));
+    std::vector<int> jobs(references.size());
+    std::iota(jobs.begin(), jobs.end(), 0);
+    QtConcurrent::blockingMap(jobs, [&](int job) {
+        references[size_t(job)] = corpus()[size_t(job / sizeCount)].make(source(job / sizeCount, job % sizeCount),
+                                                                          kSizes[job % sizeCount]);
+    });
+    for (const int job : jobs)
+        QVERIFY2(!references[size_t(job)].isNull(), qPrintable(source(job / sizeCount, job % sizeCount)));
+
+    // Every source of a size in one batch per output and scale, as a user
+    // converts a folder.
+    for (int output = 0; output < outputCount; ++output) {
+        for (const Scale scale : {Full, Half, Width333}) {
+            QStringList sources;
+            for (int kind = 0; kind < kindCount; ++kind) {
+                for (int size = 0; size < sizeCount; ++size) {
+                    // GIF holds no side below 16.
+                    if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+                        continue;
+                    sources << source(kind, size);
+                }
+            }
+            const QString folder = QFileInfo(converted(0, 0, output, scale)).path();
+            QVERIFY(QDir().mkpath(folder));
+            const IQConvertSettings settings = settingsFor(scale);
+            IQBatchOptions* options = IQBatchOptions::instance();
+            options->reset();
+            options->format = int(kOutputs[output].format);
+            options->quality = 95;
+            options->webpQuality = 95;
+            options->outputFolder = folder;
+            options->overwrite = true;
+            IQConvertThread worker(sources, &settings, options);
+            connect(
+                &worker, &IQConvertThread::convertFailed, this,
+                [this, output, scale](int, const QString& file, const QString& reason) {
+                    refused[QString("%1 %2 %3").arg(output).arg(int(scale)).arg(file)] = reason;
+                },
+                Qt::DirectConnection);
+            worker.run();
+        }
+    }
+
+    measured.resize(size_t(kindCount * sizeCount * outputCount * 3));
+    std::vector<int> cells(measured.size());
+    std::iota(cells.begin(), cells.end(), 0);
+    QtConcurrent::blockingMap(cells, [&](int cell) {
+        const int scale = cell % 3;
+        const int output = cell / 3 % outputCount;
+        const int size = cell / 3 / outputCount % sizeCount;
+        const int kind = cell / 3 / outputCount / sizeCount;
+        if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+            return;
+        const QImage& reference = references[size_t(kind * sizeCount + size)];
+        const IQConvertSettings settings = settingsFor(Scale(scale));
+        const QSize expected = scale == Full
+            ? reference.size()
+            : IQConvertEngine::outputSize(reference.width(), reference.height(), &settings);
+        // A side the resize rounds to nothing is the sizes' own matter, not
+        // the kinds': such a cell is not measured.
+        if (expected.isEmpty()) {
+            measured[size_t(cell)].db = {99, 99};
+            return;
+        }
+        const QString why = refused.value(QString("%1 %2 %3").arg(output).arg(scale).arg(source(kind, size)));
+        if (!why.isEmpty()) {
+            measured[size_t(cell)].problem = why;
+            return;
+        }
+        measured[size_t(cell)] = measure(corpus()[size_t(kind)], reference,
+                                         converted(kind, size, output, Scale(scale)), kOutputs[output].format, expected);
+    });
+}
+
+void TestKindMatrix::cleanupTestCase()
+{
+    IQBatchOptions::instance()->reset();
+}
+
+void TestKindMatrix::convertedAsWritten_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("output");
+    for (int kind = 0; kind < int(corpus().size()); ++kind) {
+        for (int size = 0; size < int(std::size(kSizes)); ++size) {
+            for (int output = 0; output < int(std::size(kOutputs)); ++output) {
+                if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+                    continue;
+                QTest::addRow("%s %dx%d to %s", qPrintable(corpus()[size_t(kind)].name), kSizes[size].width(),
+                              kSizes[size].height(), qPrintable(formatSuffix(kOutputs[output].format)))
+                    << kind << size << output;
+            }
+        }
+    }
+}
+
+// Each output at full size, half size and width 333: the right size and
+// bands, and colour and alpha at least the format's least dB against the
+// samples written.
+void TestKindMatrix::convertedAsWritten()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    QFETCH(int, output);
+    const int sizeCount = int(std::size(kSizes));
+    const int outputCount = int(std::size(kOutputs));
+    QStringList faults;
+    QString line;
+    for (const Scale scale : {Full, Half, Width333}) {
+        const Measured& m = measured[size_t(((kind * sizeCount + size) * outputCount + output) * 3 + int(scale))];
+        line += QString("%1 %2/%3 dB; ").arg(scaleName(scale)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
+        if (!m.problem.isEmpty())
+            faults << scaleName(scale) + ": " + m.problem;
+        else if (m.db.colour < kOutputs[output].leastDb || m.db.alpha < kOutputs[output].leastDb)
+            faults << scaleName(scale) + ": under " + QString::number(kOutputs[output].leastDb) + " dB";
+    }
+    qInfo("%s", qPrintable(line));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestKindMatrix::shownAsWritten_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("read");
+    for (int kind = 0; kind < int(corpus().size()); ++kind) {
+        for (const char* read : {"whole", "preview", "thumbnail"})
+            QTest::addRow("%s, %s", qPrintable(corpus()[size_t(kind)].name), read) << kind << QString(read);
+    }
+}
+
+// The viewer shows the picture written at its own size, the preview and the
+// thumbnail fitted into their box, each with its alpha.
+void TestKindMatrix::shownAsWritten()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, read);
+    const QImage& reference = references[size_t(kind * int(std::size(kSizes)))];
+    const QSize box(120, 120);
+    const QImage image = readThe(read, source(kind, 0), box);
+    QVERIFY(!image.isNull());
+    // Fitted into the box, each side within a pixel of the picture's shape.
+    const QSize fitted = reference.size().scaled(box, Qt::KeepAspectRatio);
+    if (read == "whole")
+        QCOMPARE(image.size(), reference.size());
+    else
+        QVERIFY2(qAbs(image.width() - fitted.width()) <= 1 && qAbs(image.height() - fitted.height()) <= 1,
+                 qPrintable(QString("%1 x %2").arg(image.width()).arg(image.height())));
+    const QSize expected = image.size();
+    QCOMPARE(image.hasAlphaChannel(), corpus()[size_t(kind)].alpha);
+    const Db db = psnr(image, expectedPicture(reference, expected, IQOutputFormat::Png));
+    qInfo("%.1f / %.1f dB", db.colour, db.alpha);
+    QVERIFY2(db.colour >= 35 && db.alpha >= 35, qPrintable(QString("%1 / %2 dB").arg(db.colour).arg(db.alpha)));
+}
+
+void TestKindMatrix::secondPageAsWritten_data()
+{
+    QTest::addColumn<int>("photometric");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("planar");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 50}) {
+        QTest::addRow("grey 16-bit planar straight alpha, %d%%", percent)
+            << int(PHOTOMETRIC_MINISBLACK) << 16 << true << int(Unassociated) << percent;
+        QTest::addRow("cmyk 8-bit straight alpha, %d%%", percent)
+            << int(PHOTOMETRIC_SEPARATED) << 8 << false << int(Unassociated) << percent;
+        QTest::addRow("cmyk 16-bit planar, %d%%", percent) << int(PHOTOMETRIC_SEPARATED) << 16 << true << 0 << percent;
+        QTest::addRow("lab 8-bit associated alpha, %d%%", percent)
+            << int(PHOTOMETRIC_CIELAB) << 8 << false << int(Associated) << percent;
+    }
+}
+
+// A kind as the second page of a TIFF, after a plain one, converts as it
+// does alone.
+void TestKindMatrix::secondPageAsWritten()
+{
+    QFETCH(int, photometric);
+    QFETCH(int, bits);
+    QFETCH(bool, planar);
+    QFETCH(int, alpha);
+    QFETCH(int, percent);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    const QString path = work.filePath("pages.tif");
+    TiffKind k{photometric, bits, planar, Alpha(alpha), COMPRESSION_LZW};
+    const QImage reference = writeTiff(path, kSizes[0], k, true);
+    QVERIFY(!reference.isNull());
+    IQConvertSettings settings;
+    settings.resizeEnabled = percent != 100;
+    settings.resizeMode = 2;
+    settings.resizePercent = percent;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->reset();
+    options->format = int(IQOutputFormat::Png);
+    options->outputFolder = work.filePath("out");
+    options->overwrite = true;
+    IQConvertThread worker({path}, &settings, options);
+    QStringList reasons;
+    connect(
+        &worker, &IQConvertThread::convertFailed, this,
+        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+    worker.run();
+    QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+    const QImage written(work.filePath("out/pages_2.png"));
+    QVERIFY(!written.isNull());
+    const QSize expected = IQConvertEngine::outputSize(reference.width(), reference.height(), &settings);
+    QCOMPARE(written.size(), percent == 100 ? reference.size() : expected);
+    QCOMPARE(written.hasAlphaChannel(), alpha != NoAlpha);
+    const Db db = psnr(written, expectedPicture(reference, written.size(), IQOutputFormat::Png));
+    qInfo("%.1f / %.1f dB", db.colour, db.alpha);
+    QVERIFY2(db.colour >= 35 && db.alpha >= 35, qPrintable(QString("%1 / %2 dB").arg(db.colour).arg(db.alpha)));
+}
+
+QTEST_GUILESS_MAIN(TestKindMatrix)
+#include "tst_kindmatrix.moc"
