@@ -34,8 +34,8 @@ void clampToAlpha(QImage& image)
     }
 }
 
-// Through the Lanczos filter, in the formats Qt's smooth scale works in.
-QImage lanczosScaled(const QImage& image, const QSize& size)
+// The image in a format Qt's smooth scale works in, and its bytes a pixel.
+QImage workingCopy(const QImage& image, int* pixelBytes)
 {
     QImage source = image;
     int bytes = 4;
@@ -63,19 +63,53 @@ QImage lanczosScaled(const QImage& image, const QSize& size)
                                                                : QImage::Format_RGB32);
         break;
     }
+    *pixelBytes = bytes;
+    return source;
+}
+
+// Each result pixel the mean of a 2 x 2 block, as Qt's smooth scale makes a
+// halving (an odd last row or column is left out); four samples a pixel.
+template <typename Sample>
+void halve(const QImage& source, QImage& result)
+{
+    const int samples = 4 * result.width();
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* top = reinterpret_cast<const Sample*>(source.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const Sample*>(source.constScanLine(2 * y + 1));
+        auto* out = reinterpret_cast<Sample*>(result.scanLine(y));
+        for (int i = 0; i < samples; ++i) {
+            const int left = 2 * (i & ~3) + (i & 3);
+            out[i] = Sample((quint32(top[left]) + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+        }
+    }
+}
+
+// Where Qt's smooth scale cannot: a halving through the 2 x 2 mean, any
+// other size through the Lanczos filter.
+QImage ownScaled(const QImage& image, const QSize& size)
+{
+    int bytes = 4;
+    const QImage source = workingCopy(image, &bytes);
     if (source.isNull())
         return QImage();
     QImage result(size, source.format());
     if (result.isNull())
         return QImage();
-    IQLanczosScaler scaler(source.size(), size, bytes, IQLanczosScaler::RowSink());
-    scaler.writeInto(result.bits(), result.bytesPerLine());
-    for (int y = 0; y < source.height(); ++y)
-        scaler.addRow(source.constScanLine(y));
-    if (result.format() == QImage::Format_ARGB32_Premultiplied)
-        clampToAlpha<quint32, 8, 0xff>(result);
-    else if (result.format() == QImage::Format_RGBA64_Premultiplied)
-        clampToAlpha<quint64, 16, 0xffff>(result);
+    if (size.width() == source.width() / 2 && size.height() == source.height() / 2) {
+        if (bytes == 8)
+            halve<quint16>(source, result);
+        else
+            halve<quint8>(source, result);
+    } else {
+        IQLanczosScaler scaler(source.size(), size, bytes, IQLanczosScaler::RowSink());
+        scaler.writeInto(result.bits(), result.bytesPerLine());
+        for (int y = 0; y < source.height(); ++y)
+            scaler.addRow(source.constScanLine(y));
+        if (result.format() == QImage::Format_ARGB32_Premultiplied)
+            clampToAlpha<quint32, 8, 0xff>(result);
+        else if (result.format() == QImage::Format_RGBA64_Premultiplied)
+            clampToAlpha<quint64, 16, 0xffff>(result);
+    }
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
     result.setDevicePixelRatio(image.devicePixelRatio());
@@ -98,7 +132,7 @@ QImage IQSmoothScale::scaled(const QImage& image, const QSize& size)
         return QImage();
     if (qtScales(image.size(), size))
         return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return lanczosScaled(image, size);
+    return ownScaled(image, size);
 }
 
 QImage IQSmoothScale::fitted(const QImage& image, const QSize& box)

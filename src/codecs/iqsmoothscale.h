@@ -8,8 +8,9 @@
 // (result side x 16384 + source side - 1) in a 32-bit int: past 2^31 that
 // wraps, and the picture comes out in wrong colours or, when the share wraps
 // to 0, Qt's filter never finishes a pixel and reads past the picture (a
-// 73 x 1 048 576 picture halved crashes). Those sizes go through the
-// program's own Lanczos filter instead; every other keeps Qt's scale.
+// 73 x 1 048 576 picture halved crashes). At those sizes a halving takes
+// the mean of each 2 x 2 block, as Qt's would, and any other scale goes
+// through the program's own Lanczos filter; every other size keeps Qt's.
 namespace IQSmoothScale {
 
 // Whether Qt's smooth scale gives right pixels from one size to the other.

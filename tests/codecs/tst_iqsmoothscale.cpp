@@ -1,5 +1,5 @@
-// The smooth scale every screen shrinks with: Qt's where it holds, the
-// Lanczos filter where Qt's shares of a pixel wrap. Pixels are checked
+// The smooth scale every screen shrinks with: Qt's where it holds, a 2 x 2
+// mean or the Lanczos filter where Qt's shares of a pixel wrap. Pixels are checked
 // against the ramp the test drew, never against another scale.
 #include <QtTest>
 
@@ -86,7 +86,9 @@ void TestIQSmoothScale::followsTheRamp_data()
     QTest::newRow("own: shrunk a little") << QSize(4, 300000) << QSize(4, 131100) << QImage::Format_RGB32;
     QTest::newRow("own: 4-bit BMP halved") << QSize(73, 524288) << QSize(36, 262144) << QImage::Format_Indexed8;
     QTest::newRow("own: grey") << QSize(2, 300000) << QSize(1, 150000) << QImage::Format_Grayscale8;
-    QTest::newRow("own: 16 bits") << QSize(2, 300000) << QSize(1, 150000) << QImage::Format_RGBA64;
+    QTest::newRow("own: 16 bits halved") << QSize(2, 300000) << QSize(1, 150000) << QImage::Format_RGBA64;
+    QTest::newRow("own: 16 bits shrunk a little") << QSize(2, 300000) << QSize(1, 140000) << QImage::Format_RGBA64;
+    QTest::newRow("own: grey shrunk a little") << QSize(3, 300000) << QSize(2, 140000) << QImage::Format_Grayscale8;
 }
 
 void TestIQSmoothScale::followsTheRamp()
