@@ -1,6 +1,7 @@
 #include "browser/iqimagefileitem.h"
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqsmoothscale.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqfilethumbthread.h"
@@ -52,7 +53,7 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
         const QImage image = reader.read();
         if (image.isNull())
             return image;
-        return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return IQSmoothScale::scaled(image, image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     // Palette, 1-bit and 16-bit straight-alpha pictures in full colour.
     return readScaled(reader, size.scaled(box, Qt::KeepAspectRatio));

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "codecs/iqsmoothscale.h"
+
 #include <cmath>
 
 void ViewerPixmapItem::setScaledLevels(QList<QImage> newLevels)
@@ -28,9 +30,11 @@ QList<QImage> ViewerPixmapItem::makeLevels(QImage image, int minSide,
     while (current.width() / 2 >= minSide && current.height() / 2 >= minSide) {
         if (cancelled())
             return {};
-        // Smooth scaling averages every source pixel of the halved area.
-        current = current.scaled(current.width() / 2, current.height() / 2, Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+        // Smooth scaling averages every source pixel of the halved area; a
+        // picture too long for Qt's own is halved all the same.
+        current = IQSmoothScale::scaled(current, QSize(current.width() / 2, current.height() / 2));
+        if (current.isNull())
+            return result;
         result.append(current);
     }
     return result;

@@ -129,7 +129,12 @@ bool ViewerPlaybackController::showFrame(int frame)
     // Sources decode forwards only: an earlier frame is reached from the start.
     if (frame < movie->currentFrameNumber())
         movie->jumpToFrame(0);
-    while (movie->currentFrameNumber() != frame && movie->jumpToNextFrame()) {
+    // A step that does not reach the following frame ends the walk: a damaged
+    // file may count frames its source never gives.
+    while (movie->currentFrameNumber() < frame) {
+        const int from = movie->currentFrameNumber();
+        if (!movie->jumpToNextFrame() || movie->currentFrameNumber() != from + 1)
+            break;
     }
     presentCurrentFrame();
     return true;

@@ -1,6 +1,7 @@
 #include "pipeline/iqconvertengine.h"
 
 #include "codecs/iqleftoverwork.h"
+#include "codecs/iqsmoothscale.h"
 #include "core/iqcomputepool.h"
 #include "pipeline/iqimagebuffers.h"
 
@@ -184,17 +185,16 @@ QImage smoothScaled(const QImage& image, const QSize& size, int threads)
         const QImage premultiplied = premultiplied64(image);
         if (premultiplied.isNull())
             return QImage();
-        return premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGBA64);
+        return IQSmoothScale::scaled(premultiplied, size).convertToFormat(QImage::Format_RGBA64);
     }
     default:
         break;
     }
     if (image.format() != QImage::Format_ARGB32 || threads <= 1)
-        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return IQSmoothScale::scaled(image, size);
     QImage premultiplied = IQImageBuffers::create(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (premultiplied.isNull())
-        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return IQSmoothScale::scaled(image, size);
     const int width = image.width();
     const uchar* source = image.constBits();
     uchar* target = premultiplied.bits();
@@ -207,7 +207,7 @@ QImage smoothScaled(const QImage& image, const QSize& size, int threads)
         }
     });
     IQImageBuffers::copyMetadata(image, premultiplied);
-    QImage scaled = premultiplied.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = IQSmoothScale::scaled(premultiplied, size);
     return std::move(scaled).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -478,7 +478,7 @@ QImage IQConvertEngine::scaledStamp(int width, int height, const QImage& stamp) 
         return QImage();
     if (size == stamp.size())
         return stamp;
-    return stamp.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return IQSmoothScale::scaled(stamp, size);
 }
 
 QImage IQConvertEngine::preparedStamp(const QImage& scaled, int opacity)

@@ -1,6 +1,7 @@
 #include "pipeline/iqfilethumbthread.h"
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqsmoothscale.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchsourcecheck.h"
 
@@ -45,8 +46,7 @@ QImage IQFileThumbThread::composeIcon(const QImage& image, const QSize& boxSize)
         if (target.size() == image.size())
             painter.drawImage(target.topLeft(), image);
         else
-            painter.drawImage(target, image.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation));
+            painter.drawImage(target, IQSmoothScale::scaled(image, target.size()));
     }
     return canvas;
 }

@@ -5,6 +5,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
+#include "codecs/iqsmoothscale.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "pipeline/qscaledwebpmovie.h"
@@ -84,5 +85,5 @@ QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSi
         return image;
     if (storedSize)
         *storedSize = stored;
-    return size == stored ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return size == stored ? image : IQSmoothScale::scaled(image, size);
 }

@@ -1,6 +1,7 @@
 #include "pipeline/qprefetchingmovie.h"
 
 #include "codecs/iqleftoverwork.h"
+#include "codecs/iqsmoothscale.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -41,13 +42,19 @@ struct QPrefetchingMovie::Source
         Frame frame;
         if (frameNumber < movie->currentFrameNumber() && !movie->jumpToFrame(0))
             return frame;
-        while (movie->currentFrameNumber() != frameNumber) {
-            if (!movie->jumpToNextFrame())
+        // Every step must reach the following frame: a source that starts
+        // over or stays put short of it (a damaged file gives fewer frames
+        // than it counts) would be walked for ever.
+        while (movie->currentFrameNumber() < frameNumber) {
+            const int from = movie->currentFrameNumber();
+            if (!movie->jumpToNextFrame() || movie->currentFrameNumber() != from + 1)
                 return frame;
         }
+        if (movie->currentFrameNumber() != frameNumber)
+            return frame;
         frame.image = movie->currentImage();
         if (box.isValid() && (frame.image.width() > box.width() || frame.image.height() > box.height()))
-            frame.image = frame.image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            frame.image = IQSmoothScale::fitted(frame.image, box);
         frame.image = pixmapReady(std::move(frame.image));
         frame.number = frameNumber;
         frame.delay = movie->nextFrameDelay();

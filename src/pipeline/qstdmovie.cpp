@@ -84,7 +84,16 @@ bool QStdMovie::isValid() const
 
 bool QStdMovie::jumpToNextFrame()
 {
-    return m_valid && m_movie->jumpToNextFrame();
+    if (!m_valid)
+        return false;
+    const int from = m_movie->currentFrameNumber();
+    if (!m_movie->jumpToNextFrame())
+        return false;
+    // Qt's movie starts over when the next frame it counted cannot be read (a
+    // cut or damaged file), and says it went on: that is no step, or a walk
+    // to the frame would go round for ever.
+    const int to = m_movie->currentFrameNumber();
+    return to == from + 1 || (to == 0 && from == m_movie->frameCount() - 1);
 }
 
 QString QStdMovie::lastErrorString() const

@@ -63,6 +63,12 @@ public:
     bool jumpToNextFrame() override
     {
         ++nextFrameCalls;
+        // Qt's movie on a cut file: back to the first frame, saying it went on
+        // (given up after many steps, so a walk that never ends still fails).
+        if (givenFrames > 0 && current + 1 >= givenFrames && nextFrameCalls < 100000) {
+            current = 0;
+            return true;
+        }
         if (failNextFrame || current + 1 >= frames.size())
             return false;
         ++current;
@@ -75,6 +81,8 @@ public:
     bool valid = true;
     int current = 0;
     bool failNextFrame = false;
+    // Frames given before the source starts over; all when 0.
+    int givenFrames = 0;
     bool ready = true;
     int jumpToFrameCalls = 0;
     int nextFrameCalls = 0;

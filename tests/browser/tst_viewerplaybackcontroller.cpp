@@ -14,6 +14,7 @@ private slots:
     void stepsReportThenPresent_data();
     void stepsReportThenPresent();
     void inertWithoutSource();
+    void seekToAFrameNeverGiven();
 };
 
 namespace {
@@ -117,6 +118,21 @@ void TestViewerPlaybackController::inertWithoutSource()
     QCOMPARE(paused.count(), 0);
     QCOMPARE(frames.count(), 0);
     QVERIFY(recorder.events.isEmpty());
+}
+
+// A damaged file counts frames its source never gives: the seek to one ends
+// where the source starts over instead of going round for ever.
+void TestViewerPlaybackController::seekToAFrameNeverGiven()
+{
+    Recorder recorder;
+    ViewerPlaybackController playback(recorder.present(), nullptr);
+    auto *fake = new FakeMovieProxy(FakeMovieProxy::uniform(4));
+    fake->givenFrames = 2;
+    playback.take(std::unique_ptr<QMovieProxy>(fake));
+    playback.showFrame(3);
+    QVERIFY2(fake->nextFrameCalls <= 3, qPrintable(QString::number(fake->nextFrameCalls)));
+    QVERIFY(fake->current < 2);
+    QCOMPARE(recorder.events.count(QStringLiteral("present")), 1);
 }
 
 QTEST_MAIN(TestViewerPlaybackController)

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -134,6 +135,9 @@ private slots:
     void prefetchedFramesArePixmapReady_data();
     void prefetchedFramesArePixmapReady();
     void lettingGoLeavesTheDecodeInHand();
+    void countedFrameNeverGiven_data();
+    void countedFrameNeverGiven();
+    void prefetchingWalkStopsWhereTheSourceStartsOver();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -695,6 +699,116 @@ void TestQMovieProxy::lettingGoLeavesTheDecodeInHand()
     QPrefetchingMovie::waitForLeftovers();
     QVERIFY(gate->freedOnThread());
     QVERIFY(gate->freedOnThread() != QThread::currentThread());
+}
+
+void TestQMovieProxy::countedFrameNeverGiven_data()
+{
+    QTest::addColumn<int>("cutInto");
+    QTest::addColumn<int>("cutAt");
+    // Qt's reader counts the frames from their headers, but its movie
+    // starts over where a frame's data is missing and says it went on.
+    QTest::newRow("second frame's data cut") << 1 << 12;
+    QTest::newRow("third frame's data cut") << 2 << 12;
+    QTest::newRow("third frame's header cut") << 2 << 3;
+}
+
+// Every step of Qt's movie is a step to the following frame or from the
+// last back to the first; a walk to a frame the file counts but never
+// gives ends (the preview's prefetch went round for ever).
+void TestQMovieProxy::countedFrameNeverGiven()
+{
+    QFETCH(int, cutInto);
+    QFETCH(int, cutAt);
+    const QByteArray whole = gifBytes(frameColours, {10, 10, 10}, QSize(40, 30));
+    qsizetype frame = -1;
+    for (int f = 0; f <= cutInto; ++f)
+        frame = whole.indexOf(QByteArray("\x21\xF9\x04", 3), frame + 1);
+    QVERIFY(frame > 0);
+    const QString path = write(QStringLiteral("cut.gif"), whole.left(frame + 8 + cutAt));
+
+    auto source = std::make_unique<QStdMovie>();
+    QVERIFY(source->open(path, "gif"));
+    const int counted = source->frameCount();
+    for (int step = 0; step < 2 * counted; ++step) {
+        const int from = source->currentFrameNumber();
+        if (!source->jumpToNextFrame())
+            break;
+        const int to = source->currentFrameNumber();
+        QVERIFY2(to == from + 1 || (to == 0 && from == counted - 1),
+                 qPrintable(QStringLiteral("%1 to %2 of %3").arg(from).arg(to).arg(counted)));
+    }
+
+    QVERIFY(source->open(path, "gif"));
+    QPrefetchingMovie movie(std::move(source), QSize(100, 100));
+    QVERIFY(movie.isValid());
+    // Played as the viewer plays it: each next frame once it is ready.
+    for (int step = 0; step < 2 * counted; ++step) {
+        QTRY_VERIFY_WITH_TIMEOUT(movie.nextFrameReady(), 30000);
+        if (!movie.jumpToNextFrame())
+            break;
+    }
+    // A seek to the last frame counted ends too, given or not.
+    QTRY_VERIFY_WITH_TIMEOUT(movie.nextFrameReady(), 30000);
+    movie.jumpToFrame(counted - 1);
+    QVERIFY(movie.currentFrameNumber() < counted);
+}
+
+namespace {
+
+// Counts three frames and gives two: the step past the second comes back
+// to the first, and says it went on, as Qt's movie does for a cut file.
+// Gives up after many steps so that a walk that never ends still fails.
+class StartsOverSource : public QMovieProxy
+{
+public:
+    explicit StartsOverSource(std::shared_ptr<std::atomic<int>> steps) : steps(std::move(steps)) { }
+    QRect frameRect() const override { return QRect(0, 0, 8, 8); }
+    QImage currentImage() const override
+    {
+        QImage frame(8, 8, QImage::Format_RGB32);
+        frame.fill(current == 0 ? Qt::red : Qt::green);
+        return frame;
+    }
+    QPixmap currentPixmap() const override { return QPixmap::fromImage(currentImage()); }
+    bool jumpToFrame(int frameNumber) override
+    {
+        current = frameNumber;
+        return frameNumber == 0 || frameNumber == 1;
+    }
+    int currentFrameNumber() const override { return current; }
+    int nextFrameDelay() const override { return 10; }
+    int loopCount() const override { return -1; }
+    int frameCount() const override { return 3; }
+    bool isValid() const override { return true; }
+    bool jumpToNextFrame() override
+    {
+        if (++*steps > 100000)
+            return false;
+        current = current == 0 ? 1 : 0;
+        return true;
+    }
+    QString lastErrorString() const override { return QString(); }
+
+private:
+    std::shared_ptr<std::atomic<int>> steps;
+    int current = 0;
+};
+
+} // namespace
+
+void TestQMovieProxy::prefetchingWalkStopsWhereTheSourceStartsOver()
+{
+    auto steps = std::make_shared<std::atomic<int>>(0);
+    QPrefetchingMovie movie(std::make_unique<StartsOverSource>(steps), QSize());
+    QVERIFY(movie.isValid());
+    QTRY_VERIFY(movie.nextFrameReady());
+    QVERIFY(movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 1);
+    QTRY_VERIFY(movie.nextFrameReady());
+    // Frame 2 never comes: refused after the one step that went back.
+    QVERIFY(!movie.jumpToNextFrame());
+    QCOMPARE(movie.currentFrameNumber(), 1);
+    QVERIFY2(*steps <= 3, qPrintable(QString::number(*steps)));
 }
 
 QTEST_MAIN(TestQMovieProxy)
