@@ -42,9 +42,10 @@
 
 namespace {
 
-// Long enough for any of these files on a busy machine under the sanitizers;
-// a run past it went round for ever.
-constexpr int kWatchdogMs = 60000;
+// Far longer than any of these files takes on a crowded machine under the
+// sanitizers (the longest row reads a 76-megapixel BMP six times): a run
+// past it went round for ever.
+constexpr int kWatchdogMs = 300000;
 
 QByteArray noiseBytes(qsizetype count, quint32 seed)
 {
