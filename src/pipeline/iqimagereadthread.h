@@ -30,8 +30,7 @@ public:
     // and the file's Exif summary is read as well (it is kept in the file).
     void setStillPreview(const QSize& shownSize, const QSize& box);
     // That still-picture read as a plain function; a null image when the
-    // file cannot be read, with refusal (optional) saying why when it was
-    // refused before any pixel.
+    // file cannot be read, with refusal (optional) saying why.
     static QImage readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
                                    QString* refusal = nullptr);
 
