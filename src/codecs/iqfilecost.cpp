@@ -218,8 +218,8 @@ QString IQFileCost::text(const Weight& weight)
                   "picture needs, so it is not read.")
             .arg(kMostMetadataBytes / (1024 * 1024));
     case Verdict::TooManyScans:
-        return tr("The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.")
-            .arg(weight.mostScans);
+        return tr("The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.",
+                  nullptr, weight.mostScans);
     }
     return QString();
 }

@@ -77,10 +77,10 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
     if (side <= 0 || (size.width() <= side && size.height() <= side))
         return QString();
     const QLocale locale;
-    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.")
+    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.",
+              nullptr, side)
         .arg(locale.toString(size.width()), locale.toString(size.height()),
-             format == "jpg" ? QStringLiteral("JPEG") : QString::fromLatin1(format).toUpper(),
-             locale.toString(side));
+             format == "jpg" ? QStringLiteral("JPEG") : QString::fromLatin1(format).toUpper());
 }
 
 bool IQImageSavingHelper::save(QImage picture, const QString& path)
