@@ -78,9 +78,16 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>الرسوم المتحركة أكبر من أن تُحوَّل: %1 إطارًا بحجم %2 x %3 بكسل. يمكن تحويل %4 ميغابكسل على الأكثر لجميع الإطارات معًا.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطار بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطار بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطار بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطارات بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطارًا بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+            <numerusform>الرسوم المتحركة أكبر من أن تُحوَّل: %Ln إطار بحجم %1 x %2 بكسل. يمكن تحويل %3 ميغابكسل على الأكثر لجميع الإطارات معًا.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +184,19 @@
         <translation>لا تملك إذن الكتابة في المجلد الذي حددته.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 ملفات)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>لن يتم تحويله: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n ملف)</numerusform>
+            <numerusform>%1 … %2 (ملف واحد)</numerusform>
+            <numerusform>%1 … %2 (ملفان)</numerusform>
+            <numerusform>%1 … %2 (%n ملفات)</numerusform>
+            <numerusform>%1 … %2 (%n ملفًا)</numerusform>
+            <numerusform>%1 … %2 (%n ملف)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +361,16 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>يحتاج ملف GIF إلى 16 بكسل على الأقل في كل جانب.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>لا يمكن قراءة %1 من %2 إطارات، وقد تُركت خارج الملف.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>لا يمكن قراءة %n إطار من أصل %1، وقد تُركت خارج الملف.</numerusform>
+            <numerusform>لا يمكن قراءة إطار واحد من أصل %1، وقد تُرك خارج الملف.</numerusform>
+            <numerusform>لا يمكن قراءة إطارين من أصل %1، وقد تُركا خارج الملف.</numerusform>
+            <numerusform>لا يمكن قراءة %n إطارات من أصل %1، وقد تُركت خارج الملف.</numerusform>
+            <numerusform>لا يمكن قراءة %n إطارًا من أصل %1، وقد تُركت خارج الملف.</numerusform>
+            <numerusform>لا يمكن قراءة %n إطار من أصل %1، وقد تُركت خارج الملف.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +611,23 @@
         <translation>تحتاج الصورة إلى أكثر من %1 ميغابايت من الذاكرة لقراءتها.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>يتكون ملف JPEG من أكثر من %1 مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>تحمل الصورة أكثر من %1 ميغابايت من النصوص وملفات تعريف الألوان وبيانات الكاميرا، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءتها.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>تحتوي الصورة على بيانات صورة أكثر بكثير مما يحتاجه حجمها، لذلك لا تتم قراءتها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عمليتي مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عمليات مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -931,12 +959,19 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %4 بكسل على الأكثر في كل جانب.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>ملف تعريف الألوان الخاص بها بحجم %1 ميغابايت أكبر مما يتسع له ملف %2، لذلك تم حذفه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+            <numerusform>حجم الصورة %1 x %2 بكسل، وهي أكبر من أن يحملها ملف %3: يحمل %Ln بكسل على الأكثر في كل جانب.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

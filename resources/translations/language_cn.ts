@@ -78,9 +78,11 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>動畫太大，無法轉換：%1 個 %2 x %3 像素的影格。所有影格合計最多只能轉換 %4 百萬像素。</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>動畫太大，無法轉換：%Ln 個 %1 x %2 像素的影格。所有影格合計最多只能轉換 %3 百萬像素。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +179,14 @@
         <translation>您選取的資料夾沒有寫入權限。</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2（%3 個檔案）</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>不會轉換：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2（%n 個檔案）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +351,11 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF 的每一邊至少需要 16 像素。</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%2 個影格中有 %1 個無法讀取，已略過。</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%1 個影格中有 %n 個無法讀取，已略過。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +596,18 @@
         <translation>讀取此圖片需要超過 %1 MB 的記憶體。</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>此 JPEG 檔案由超過 %1 次掃描組成，遠多於一張圖片所需，因此不予讀取。</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>此圖片所帶的文字、色彩描述檔與相機資料超過 %1 MB，遠多於一張圖片所需，因此不予讀取。</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>此圖片所含的影像資料遠多於其尺寸所需，因此不予讀取。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>此 JPEG 檔案由超過 %n 次掃描組成，遠多於一張圖片所需，因此不予讀取。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -831,12 +839,14 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>圖片為 %1 x %2 像素，對 %3 檔案而言太大：每邊最多只能容納 %4 像素。</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>其 %1 MB 的色彩描述檔超過 %2 檔案所能容納的大小，因此已省略。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>圖片為 %1 x %2 像素，對 %3 檔案而言太大：每邊最多只能容納 %Ln 像素。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Animationen er for stor til at blive konverteret: %1 billeder på %2 x %3 pixel. Højst %4 megapixel kan konverteres for alle billeder tilsammen.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Animationen er for stor til at blive konverteret: %Ln billede på %1 x %2 pixel. Højst %3 megapixel kan konverteres for alle billeder tilsammen.</numerusform>
+            <numerusform>Animationen er for stor til at blive konverteret: %Ln billeder på %1 x %2 pixel. Højst %3 megapixel kan konverteres for alle billeder tilsammen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Du har ikke skrivetilladelse til den valgte mappe.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 filer)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>konverteres ikke: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n fil)</numerusform>
+            <numerusform>%1 … %2 (%n filer)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF skal have mindst 16 pixel på hver side.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 af %2 billeder kan ikke læses og er udeladt.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n af %1 billeder kan ikke læses og er udeladt.</numerusform>
+            <numerusform>%n af %1 billeder kan ikke læses og er udeladt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Billedet kræver mere end %1 MB hukommelse for at blive læst.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>JPEG-filen består af mere end %1 scanninger, langt flere end et billede behøver, så den læses ikke.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Billedet indeholder mere end %1 MB tekster, farveprofiler og kameradata, langt mere end et billede behøver, så det læses ikke.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Billedet indeholder langt flere billeddata, end dets størrelse behøver, så det læses ikke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>JPEG-filen består af mere end %n scanning, langt flere end et billede behøver, så den læses ikke.</numerusform>
+            <numerusform>JPEG-filen består af mere end %n scanninger, langt flere end et billede behøver, så den læses ikke.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Billedet er %1 x %2 pixel, for stort til en %3-fil: den kan højst rumme %4 pixel på hver side.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Dens farveprofil på %1 MB er mere, end en %2-fil kan rumme, og blev udeladt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Billedet er %1 x %2 pixel, for stort til en %3-fil: den kan højst rumme %Ln pixel på hver side.</numerusform>
+            <numerusform>Billedet er %1 x %2 pixel, for stort til en %3-fil: den kan højst rumme %Ln pixel på hver side.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Die Animation ist zu groß für die Konvertierung: %1 Einzelbilder mit %2 x %3 Pixeln. Für alle Einzelbilder zusammen können höchstens %4 Megapixel konvertiert werden.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Die Animation ist zu groß für die Konvertierung: %Ln Einzelbild mit %1 x %2 Pixeln. Für alle Einzelbilder zusammen können höchstens %3 Megapixel konvertiert werden.</numerusform>
+            <numerusform>Die Animation ist zu groß für die Konvertierung: %Ln Einzelbilder mit %1 x %2 Pixeln. Für alle Einzelbilder zusammen können höchstens %3 Megapixel konvertiert werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Für den ausgewählten Ordner fehlt die Schreibberechtigung.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 Dateien)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>wird nicht konvertiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n Datei)</numerusform>
+            <numerusform>%1 … %2 (%n Dateien)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ein GIF braucht auf jeder Seite mindestens 16 Pixel.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 von %2 Einzelbildern können nicht gelesen werden und fehlen.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n von %1 Einzelbildern kann nicht gelesen werden und fehlt.</numerusform>
+            <numerusform>%n von %1 Einzelbildern können nicht gelesen werden und fehlen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Zum Lesen braucht das Bild mehr als %1 MB Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Die JPEG-Datei besteht aus mehr als %1 Scans, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Das Bild enthält mehr als %1 MB an Texten, Farbprofilen und Kameradaten, weit mehr, als ein Bild braucht; es wird daher nicht gelesen.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Das Bild enthält weit mehr Bilddaten, als seine Größe braucht; es wird daher nicht gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Die JPEG-Datei besteht aus mehr als %n Scan, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</numerusform>
+            <numerusform>Die JPEG-Datei besteht aus mehr als %n Scans, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Das Bild hat %1 x %2 Pixel und ist zu groß für eine %3-Datei: Sie fasst höchstens %4 Pixel je Seite.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Sein Farbprofil von %1 MB ist größer, als eine %2-Datei fassen kann, und wurde weggelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Das Bild hat %1 x %2 Pixel und ist zu groß für eine %3-Datei: Sie fasst höchstens %Ln Pixel je Seite.</numerusform>
+            <numerusform>Das Bild hat %1 x %2 Pixel und ist zu groß für eine %3-Datei: Sie fasst höchstens %Ln Pixel je Seite.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>De animatie is te groot om te converteren: %1 frames van %2 x %3 pixels. Voor alle frames samen kan maximaal %4 megapixel worden geconverteerd.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>De animatie is te groot om te converteren: %Ln frame van %1 x %2 pixels. Voor alle frames samen kan maximaal %3 megapixel worden geconverteerd.</numerusform>
+            <numerusform>De animatie is te groot om te converteren: %Ln frames van %1 x %2 pixels. Voor alle frames samen kan maximaal %3 megapixel worden geconverteerd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Je hebt geen schrijfrechten voor de geselecteerde map.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 bestanden)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>wordt niet geconverteerd: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n bestand)</numerusform>
+            <numerusform>%1 … %2 (%n bestanden)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Een GIF heeft aan elke zijde minstens 16 pixels nodig.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 van %2 frames kunnen niet worden gelezen en zijn weggelaten.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n van %1 frames kan niet worden gelezen en is weggelaten.</numerusform>
+            <numerusform>%n van %1 frames kunnen niet worden gelezen en zijn weggelaten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Het JPEG-bestand bestaat uit meer dan %1 scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>De afbeelding bevat meer dan %1 MB aan teksten, kleurprofielen en cameragegevens, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>De afbeelding bevat veel meer beeldgegevens dan haar formaat nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Het JPEG-bestand bestaat uit meer dan %n scan, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</numerusform>
+            <numerusform>Het JPEG-bestand bestaat uit meer dan %n scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>De afbeelding is %1 x %2 pixels, te groot voor een %3-bestand: dat bevat hoogstens %4 pixels per zijde.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Het kleurprofiel van %1 MB is groter dan een %2-bestand kan bevatten en is weggelaten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>De afbeelding is %1 x %2 pixels, te groot voor een %3-bestand: dat bevat hoogstens %Ln pixel per zijde.</numerusform>
+            <numerusform>De afbeelding is %1 x %2 pixels, te groot voor een %3-bestand: dat bevat hoogstens %Ln pixels per zijde.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

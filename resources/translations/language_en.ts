@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>The animation is too large to convert: %Ln frame of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</numerusform>
+            <numerusform>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>The folder you selected does not have write permissions.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 files)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>not converted: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n file)</numerusform>
+            <numerusform>%1 … %2 (%n files)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>A GIF needs at least 16 pixels on each side.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 of %2 frames cannot be read and are left out.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n of %1 frames cannot be read and is left out.</numerusform>
+            <numerusform>%n of %1 frames cannot be read and are left out.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>The image needs more than %1 MB of memory to be read.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>The image holds far more picture data than its size needs, so it is not read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>The JPEG file is made of more than %n scan, far more than a picture needs, so it is not read.</numerusform>
+            <numerusform>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Its colour profile of %1 MB is more than a %2 file holds and was left out.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixel on each side.</numerusform>
+            <numerusform>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>L&apos;animation est trop grande pour être convertie&#xa0;: %1 images de %2 x %3 pixels. Au plus %4 mégapixels peuvent être convertis pour l&apos;ensemble des images.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>L&apos;animation est trop grande pour être convertie&#xa0;: %Ln image de %1 x %2 pixels. Au plus %3 mégapixels peuvent être convertis pour l&apos;ensemble des images.</numerusform>
+            <numerusform>L&apos;animation est trop grande pour être convertie&#xa0;: %Ln images de %1 x %2 pixels. Au plus %3 mégapixels peuvent être convertis pour l&apos;ensemble des images.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire dans le dossier sélectionné.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 fichiers)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>ne sera pas converti&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n fichier)</numerusform>
+            <numerusform>%1 … %2 (%n fichiers)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF doit mesurer au moins 16 pixels de chaque côté.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 images sur %2 sont illisibles et ont été omises.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n image sur %1 est illisible et a été omise.</numerusform>
+            <numerusform>%n images sur %1 sont illisibles et ont été omises.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>La lecture de l&apos;image demande plus de %1 Mo de mémoire.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Le fichier JPEG comporte plus de %1 passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; elle n&apos;est donc pas lue.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>L&apos;image contient bien plus de données d&apos;image que sa taille n&apos;en demande&#xa0;; elle n&apos;est donc pas lue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Le fichier JPEG comporte plus de %n passe, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</numerusform>
+            <numerusform>Le fichier JPEG comporte plus de %n passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %4 pixels de chaque côté.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Son profil de couleur de %1 Mo dépasse ce que peut contenir un fichier %2 et a été omis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %Ln pixel de chaque côté.</numerusform>
+            <numerusform>L&apos;image fait %1 x %2 pixels, trop grande pour un fichier %3&#xa0;: il contient au plus %Ln pixels de chaque côté.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

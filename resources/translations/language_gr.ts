@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Η κινούμενη εικόνα είναι πολύ μεγάλη για μετατροπή: %1 καρέ των %2 x %3 pixel. Για όλα τα καρέ μαζί μπορούν να μετατραπούν το πολύ %4 megapixel.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Η κινούμενη εικόνα είναι πολύ μεγάλη για μετατροπή: %Ln καρέ των %1 x %2 pixel. Για όλα τα καρέ μαζί μπορούν να μετατραπούν το πολύ %3 megapixel.</numerusform>
+            <numerusform>Η κινούμενη εικόνα είναι πολύ μεγάλη για μετατροπή: %Ln καρέ των %1 x %2 pixel. Για όλα τα καρέ μαζί μπορούν να μετατραπούν το πολύ %3 megapixel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Ο φάκελος που επιλέξατε δεν έχει δικαιώματα εγγραφής.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 αρχεία)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>δεν θα μετατραπεί: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n αρχείο)</numerusform>
+            <numerusform>%1 … %2 (%n αρχεία)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Ένα GIF χρειάζεται τουλάχιστον 16 pixel σε κάθε πλευρά.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 από %2 καρέ δεν μπορούν να διαβαστούν και παραλείπονται.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n από %1 καρέ δεν μπορεί να διαβαστεί και παραλείπεται.</numerusform>
+            <numerusform>%n από %1 καρέ δεν μπορούν να διαβαστούν και παραλείπονται.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Το αρχείο JPEG αποτελείται από περισσότερες από %1 σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Η εικόνα περιέχει περισσότερα από %1 MB κειμένων, προφίλ χρωμάτων και δεδομένων φωτογραφικής μηχανής, πολύ περισσότερα από όσα χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Η εικόνα περιέχει πολύ περισσότερα δεδομένα εικόνας από όσα χρειάζεται το μέγεθός της, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Το αρχείο JPEG αποτελείται από περισσότερες από %n σάρωση, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+            <numerusform>Το αρχείο JPEG αποτελείται από περισσότερες από %n σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Η εικόνα έχει %1 x %2 pixel, πολύ μεγάλη για αρχείο %3: χωράει το πολύ %4 pixel σε κάθε πλευρά.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Το προφίλ χρωμάτων των %1 MB υπερβαίνει όσα χωράει ένα αρχείο %2 και παραλείφθηκε.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Η εικόνα έχει %1 x %2 pixel, πολύ μεγάλη για αρχείο %3: χωράει το πολύ %Ln pixel σε κάθε πλευρά.</numerusform>
+            <numerusform>Η εικόνα έχει %1 x %2 pixel, πολύ μεγάλη για αρχείο %3: χωράει το πολύ %Ln pixel σε κάθε πλευρά.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

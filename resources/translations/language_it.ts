@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>L&apos;animazione è troppo grande per essere convertita: %1 fotogrammi di %2 x %3 pixel. Per tutti i fotogrammi insieme si possono convertire al massimo %4 megapixel.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>L&apos;animazione è troppo grande per essere convertita: %Ln fotogramma di %1 x %2 pixel. Per tutti i fotogrammi insieme si possono convertire al massimo %3 megapixel.</numerusform>
+            <numerusform>L&apos;animazione è troppo grande per essere convertita: %Ln fotogrammi di %1 x %2 pixel. Per tutti i fotogrammi insieme si possono convertire al massimo %3 megapixel.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>La cartella selezionata non ha i permessi di scrittura.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 file)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>non verrà convertito: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n file)</numerusform>
+            <numerusform>%1 … %2 (%n file)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Una GIF richiede almeno 16 pixel per lato.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 fotogrammi su %2 non possono essere letti e sono stati omessi.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n fotogramma su %1 non può essere letto ed è stato omesso.</numerusform>
+            <numerusform>%n fotogrammi su %1 non possono essere letti e sono stati omessi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Il file JPEG è composto da più di %1 scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>L&apos;immagine contiene più di %1 MB di testi, profili colore e dati della fotocamera, molto più di quanto serva a un&apos;immagine, quindi non viene letta.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>L&apos;immagine contiene molti più dati d&apos;immagine di quanti ne servano alle sue dimensioni, quindi non viene letta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Il file JPEG è composto da più di %n scansione, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</numerusform>
+            <numerusform>Il file JPEG è composto da più di %n scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>L&apos;immagine è di %1 x %2 pixel, troppo grande per un file %3: può contenere al massimo %4 pixel per lato.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Il profilo colore di %1 MB supera quanto può contenere un file %2 ed è stato omesso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>L&apos;immagine è di %1 x %2 pixel, troppo grande per un file %3: può contenere al massimo %Ln pixel per lato.</numerusform>
+            <numerusform>L&apos;immagine è di %1 x %2 pixel, troppo grande per un file %3: può contenere al massimo %Ln pixel per lato.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,11 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>アニメーションが大きすぎるため変換できません：%2 x %3 ピクセルのフレームが %1 枚あります。全フレーム合計で変換できるのは最大 %4 メガピクセルです。</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>アニメーションが大きすぎるため変換できません：%1 x %2 ピクセルのフレームが %Ln 枚あります。全フレーム合計で変換できるのは最大 %3 メガピクセルです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +179,14 @@
         <translation>選択したフォルダーには書き込み権限がありません。</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2（%3 個のファイル）</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>変換されません：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2（%n 個のファイル）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +351,11 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>GIF の各辺は 16 ピクセル以上必要です。</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%2 フレーム中 %1 フレームを読み込めないため、省きました。</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%1 フレーム中 %n フレームを読み込めないため、省きました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +596,18 @@
         <translation>この画像の読み込みには %1 MB を超えるメモリが必要です。</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>この JPEG ファイルは %1 を超えるスキャンで構成されており、画像に必要な数をはるかに超えているため、読み込みません。</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>この画像には %1 MB を超えるテキスト、カラープロファイル、カメラデータが含まれており、画像に必要な量をはるかに超えているため、読み込みません。</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>この画像にはサイズに必要な量をはるかに超える画像データが含まれているため、読み込みません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>この JPEG ファイルは %n を超えるスキャンで構成されており、画像に必要な数をはるかに超えているため、読み込みません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -831,12 +839,14 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>画像は %1 x %2 ピクセルで、%3 ファイルには大きすぎます：各辺は最大 %4 ピクセルまでです。</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>%1 MB のカラープロファイルは %2 ファイルに収まる大きさを超えているため、省きました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>画像は %1 x %2 ピクセルで、%3 ファイルには大きすぎます：各辺は最大 %Ln ピクセルまでです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Animasjonen er for stor til å konverteres: %1 bilder på %2 x %3 piksler. Høyst %4 megapiksler kan konverteres for alle bildene til sammen.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Animasjonen er for stor til å konverteres: %Ln bilde på %1 x %2 piksler. Høyst %3 megapiksler kan konverteres for alle bildene til sammen.</numerusform>
+            <numerusform>Animasjonen er for stor til å konverteres: %Ln bilder på %1 x %2 piksler. Høyst %3 megapiksler kan konverteres for alle bildene til sammen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Du har ikke skrivetilgang til mappen du valgte.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 filer)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>konverteres ikke: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n fil)</numerusform>
+            <numerusform>%1 … %2 (%n filer)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF må ha minst 16 piksler på hver side.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 av %2 animasjonsbilder kan ikke leses og er utelatt.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n av %1 animasjonsbilder kan ikke leses og er utelatt.</numerusform>
+            <numerusform>%n av %1 animasjonsbilder kan ikke leses og er utelatt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Bildet trenger mer enn %1 MB minne for å bli lest.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>JPEG-filen består av mer enn %1 skanninger, langt flere enn et bilde trenger, så den leses ikke.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Bildet inneholder mer enn %1 MB med tekster, fargeprofiler og kameradata, langt mer enn et bilde trenger, så det leses ikke.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Bildet inneholder langt mer bildedata enn størrelsen trenger, så det leses ikke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>JPEG-filen består av mer enn %n skanning, langt flere enn et bilde trenger, så den leses ikke.</numerusform>
+            <numerusform>JPEG-filen består av mer enn %n skanninger, langt flere enn et bilde trenger, så den leses ikke.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Bildet er %1 x %2 piksler, for stort for en %3-fil: den rommer høyst %4 piksler på hver side.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Fargeprofilen på %1 MB er mer enn en %2-fil kan romme, og ble utelatt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Bildet er %1 x %2 piksler, for stort for en %3-fil: den rommer høyst %Ln piksel på hver side.</numerusform>
+            <numerusform>Bildet er %1 x %2 piksler, for stort for en %3-fil: den rommer høyst %Ln piksler på hver side.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>A animação é demasiado grande para ser convertida: %1 imagens de %2 x %3 píxeis. No máximo, podem ser convertidos %4 megapíxeis para todas as imagens em conjunto.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>A animação é demasiado grande para ser convertida: %Ln imagem de %1 x %2 píxeis. No máximo, podem ser convertidos %3 megapíxeis para todas as imagens em conjunto.</numerusform>
+            <numerusform>A animação é demasiado grande para ser convertida: %Ln imagens de %1 x %2 píxeis. No máximo, podem ser convertidos %3 megapíxeis para todas as imagens em conjunto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>A pasta selecionada não tem permissões de escrita.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 ficheiros)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>não será convertido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n ficheiro)</numerusform>
+            <numerusform>%1 … %2 (%n ficheiros)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Um GIF precisa de pelo menos 16 píxeis em cada lado.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 de %2 fotogramas não podem ser lidos e foram omitidos.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n de %1 fotogramas não pode ser lido e foi omitido.</numerusform>
+            <numerusform>%n de %1 fotogramas não podem ser lidos e foram omitidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>O ficheiro JPEG é composto por mais de %1 varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>A imagem contém mais de %1 MB de textos, perfis de cor e dados da câmara, muito mais do que uma imagem precisa, por isso não é lida.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>A imagem contém muito mais dados de imagem do que o seu tamanho precisa, por isso não é lida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>O ficheiro JPEG é composto por mais de %n varrimento, muito mais do que uma imagem precisa, por isso não é lido.</numerusform>
+            <numerusform>O ficheiro JPEG é composto por mais de %n varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>A imagem tem %1 x %2 píxeis, demasiado grande para um ficheiro %3: este comporta no máximo %4 píxeis em cada lado.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>O perfil de cor de %1 MB excede o que um ficheiro %2 pode conter e foi omitido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>A imagem tem %1 x %2 píxeis, demasiado grande para um ficheiro %3: este comporta no máximo %Ln píxel em cada lado.</numerusform>
+            <numerusform>A imagem tem %1 x %2 píxeis, demasiado grande para um ficheiro %3: este comporta no máximo %Ln píxeis em cada lado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,13 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Анимация слишком велика для преобразования: %1 кадров размером %2 x %3 пикселей. Для всех кадров вместе можно преобразовать не более %4 мегапикселей.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Анимация слишком велика для преобразования: %Ln кадр размером %1 x %2 пикселей. Для всех кадров вместе можно преобразовать не более %3 мегапикселей.</numerusform>
+            <numerusform>Анимация слишком велика для преобразования: %Ln кадра размером %1 x %2 пикселей. Для всех кадров вместе можно преобразовать не более %3 мегапикселей.</numerusform>
+            <numerusform>Анимация слишком велика для преобразования: %Ln кадров размером %1 x %2 пикселей. Для всех кадров вместе можно преобразовать не более %3 мегапикселей.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +181,16 @@
         <translation>Нет прав на запись в выбранную папку.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (файлов: %3)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>не будет преобразован: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n файл)</numerusform>
+            <numerusform>%1 … %2 (%n файла)</numerusform>
+            <numerusform>%1 … %2 (%n файлов)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +355,13 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Для GIF нужно не менее 16 пикселей по каждой стороне.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 из %2 кадров не удаётся прочитать, они пропущены.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n кадр из %1 не удаётся прочитать, он пропущен.</numerusform>
+            <numerusform>%n кадра из %1 не удаётся прочитать, они пропущены.</numerusform>
+            <numerusform>%n кадров из %1 не удаётся прочитать, они пропущены.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +602,20 @@
         <translation>Для чтения изображения нужно более %1 МБ памяти.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>Файл JPEG состоит более чем из %1 сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Изображение содержит более %1 МБ текстов, цветовых профилей и данных камеры — гораздо больше, чем нужно изображению, поэтому оно не читается.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Изображение содержит гораздо больше данных изображения, чем нужно для его размера, поэтому оно не читается.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>Файл JPEG состоит более чем из %n скана — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
+            <numerusform>Файл JPEG состоит более чем из %n сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
+            <numerusform>Файл JPEG состоит более чем из %n сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -871,12 +887,16 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Изображение размером %1 x %2 пикселей слишком велико для файла %3: он вмещает не более %4 пикселей по каждой стороне.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Цветовой профиль размером %1 МБ больше, чем вмещает файл %2, и был опущен.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Изображение размером %1 x %2 пикселей слишком велико для файла %3: он вмещает не более %Ln пикселя по каждой стороне.</numerusform>
+            <numerusform>Изображение размером %1 x %2 пикселей слишком велико для файла %3: он вмещает не более %Ln пикселей по каждой стороне.</numerusform>
+            <numerusform>Изображение размером %1 x %2 пикселей слишком велико для файла %3: он вмещает не более %Ln пикселей по каждой стороне.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

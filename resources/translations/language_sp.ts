@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>La animación es demasiado grande para convertirla: %1 fotogramas de %2 x %3 píxeles. Como máximo se pueden convertir %4 megapíxeles para todos los fotogramas juntos.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>La animación es demasiado grande para convertirla: %Ln fotograma de %1 x %2 píxeles. Como máximo se pueden convertir %3 megapíxeles para todos los fotogramas juntos.</numerusform>
+            <numerusform>La animación es demasiado grande para convertirla: %Ln fotogramas de %1 x %2 píxeles. Como máximo se pueden convertir %3 megapíxeles para todos los fotogramas juntos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>La carpeta seleccionada no tiene permisos de escritura.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 archivos)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>no se convertirá: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n archivo)</numerusform>
+            <numerusform>%1 … %2 (%n archivos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Un GIF necesita al menos 16 píxeles por lado.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 de %2 fotogramas no se pueden leer y se han omitido.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n de %1 fotogramas no se puede leer y se ha omitido.</numerusform>
+            <numerusform>%n de %1 fotogramas no se pueden leer y se han omitido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>La lectura de la imagen necesita más de %1 MB de memoria.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>El archivo JPEG consta de más de %1 barridos, muchos más de los que necesita una imagen, por lo que no se lee.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>La imagen contiene más de %1 MB de textos, perfiles de color y datos de cámara, mucho más de lo que necesita una imagen, por lo que no se lee.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>La imagen contiene muchos más datos de imagen de los que necesita su tamaño, por lo que no se lee.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>El archivo JPEG consta de más de %n barrido, muchos más de los que necesita una imagen, por lo que no se lee.</numerusform>
+            <numerusform>El archivo JPEG consta de más de %n barridos, muchos más de los que necesita una imagen, por lo que no se lee.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>La imagen mide %1 x %2 píxeles, demasiado grande para un archivo %3: admite como máximo %4 píxeles por lado.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Su perfil de color de %1 MB supera lo que admite un archivo %2 y se ha omitido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>La imagen mide %1 x %2 píxeles, demasiado grande para un archivo %3: admite como máximo %Ln píxel por lado.</numerusform>
+            <numerusform>La imagen mide %1 x %2 píxeles, demasiado grande para un archivo %3: admite como máximo %Ln píxeles por lado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -78,9 +78,12 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Animationen är för stor för att konverteras: %1 bildrutor på %2 x %3 pixlar. Högst %4 megapixlar kan konverteras för alla bildrutor tillsammans.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Animationen är för stor för att konverteras: %Ln bildruta på %1 x %2 pixlar. Högst %3 megapixlar kan konverteras för alla bildrutor tillsammans.</numerusform>
+            <numerusform>Animationen är för stor för att konverteras: %Ln bildrutor på %1 x %2 pixlar. Högst %3 megapixlar kan konverteras för alla bildrutor tillsammans.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +180,15 @@
         <translation>Du har inte skrivbehörighet till den valda mappen.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 filer)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>konverteras inte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n fil)</numerusform>
+            <numerusform>%1 … %2 (%n filer)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +353,12 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>En GIF behöver minst 16 pixlar på varje sida.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%1 av %2 bildrutor kan inte läsas och har utelämnats.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%n av %1 bildrutor kan inte läsas och har utelämnats.</numerusform>
+            <numerusform>%n av %1 bildrutor kan inte läsas och har utelämnats.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +599,19 @@
         <translation>Bilden behöver mer än %1 MB minne för att kunna läsas.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>JPEG-filen består av mer än %1 skanningar, långt fler än en bild behöver, så den läses inte.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Bilden innehåller mer än %1 MB text, färgprofiler och kameradata, långt mer än en bild behöver, så den läses inte.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Bilden innehåller långt mer bilddata än dess storlek behöver, så den läses inte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>JPEG-filen består av mer än %n skanning, långt fler än en bild behöver, så den läses inte.</numerusform>
+            <numerusform>JPEG-filen består av mer än %n skanningar, långt fler än en bild behöver, så den läses inte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -851,12 +863,15 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Bilden är %1 x %2 pixlar, för stor för en %3-fil: den rymmer högst %4 pixlar på varje sida.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>Dess färgprofil på %1 MB är mer än en %2-fil rymmer och utelämnades.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Bilden är %1 x %2 pixlar, för stor för en %3-fil: den rymmer högst %Ln pixel på varje sida.</numerusform>
+            <numerusform>Bilden är %1 x %2 pixlar, för stor för en %3-fil: den rymmer högst %Ln pixlar på varje sida.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

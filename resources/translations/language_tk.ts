@@ -78,9 +78,11 @@
 </context>
 <context>
     <name>IQAnimationBound</name>
-    <message>
-        <source>The animation is too large to convert: %1 frames of %2 x %3 pixels. At most %4 megapixels can be converted for all frames together.</source>
-        <translation>Animasyon dönüştürülemeyecek kadar büyük: %2 x %3 piksellik %1 kare. Tüm kareler için toplamda en fazla %4 megapiksel dönüştürülebilir.</translation>
+    <message numerus="yes">
+        <source>The animation is too large to convert: %Ln frames of %1 x %2 pixels. At most %3 megapixels can be converted for all frames together.</source>
+        <translation>
+            <numerusform>Animasyon dönüştürülemeyecek kadar büyük: %1 x %2 piksellik %Ln kare. Tüm kareler için toplamda en fazla %3 megapiksel dönüştürülebilir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -177,12 +179,14 @@
         <translation>Seçtiğiniz klasörde yazma izni yok.</translation>
     </message>
     <message>
-        <source>%1 … %2 (%3 files)</source>
-        <translation>%1 … %2 (%3 dosya)</translation>
-    </message>
-    <message>
         <source>not converted: %1</source>
         <translation>dönüştürülmeyecek: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 … %2 (%n files)</source>
+        <translation>
+            <numerusform>%1 … %2 (%n dosya)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,9 +351,11 @@
         <source>A GIF needs at least 16 pixels on each side.</source>
         <translation>Bir GIF her kenarda en az 16 piksel gerektirir.</translation>
     </message>
-    <message>
-        <source>%1 of %2 frames cannot be read and are left out.</source>
-        <translation>%2 karenin %1 tanesi okunamıyor ve atlandı.</translation>
+    <message numerus="yes">
+        <source>%n of %1 frames cannot be read and are left out.</source>
+        <translation>
+            <numerusform>%1 karenin %n tanesi okunamıyor ve atlandı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -590,16 +596,18 @@
         <translation>Resmin okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
     </message>
     <message>
-        <source>The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.</source>
-        <translation>JPEG dosyası %1 taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
-    </message>
-    <message>
         <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
         <translation>Resim %1 MB&apos;tan fazla metin, renk profili ve kamera verisi taşıyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
     </message>
     <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Resim, boyutunun gerektirdiğinden çok daha fazla resim verisi içeriyor, bu yüzden okunmuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
+        <translation>
+            <numerusform>JPEG dosyası %n taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -831,12 +839,14 @@
 <context>
     <name>IQImageSavingHelper</name>
     <message>
-        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.</source>
-        <translation>Resim %1 x %2 piksel, bir %3 dosyası için çok büyük: her kenarda en fazla %4 piksel tutabilir.</translation>
-    </message>
-    <message>
         <source>Its colour profile of %1 MB is more than a %2 file holds and was left out.</source>
         <translation>%1 MB boyutundaki renk profili bir %2 dosyasının alabileceğinden büyük olduğu için dışarıda bırakıldı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.</source>
+        <translation>
+            <numerusform>Resim %1 x %2 piksel, bir %3 dosyası için çok büyük: her kenarda en fazla %Ln piksel tutabilir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "codecs/iqfilecost.h"
 #include "core/iqlocaletexts.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/qprefetchingmovie.h"
@@ -260,6 +261,7 @@ void FileInfoFrame::showPreviewMovie(std::unique_ptr<QMovieProxy> movie)
         followFrames(false);
         preview->closeImage();
         histogram->setImage(QImage());
+        previewMessage->showMessage(IQBatchSourceCheck::unreadableText());
     } else if (!isVisible()) {
         // Files can be selected while the browser is hidden: play on show.
         preview->stopPlayback();

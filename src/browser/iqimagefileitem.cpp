@@ -4,6 +4,7 @@
 #include "codecs/iqsmoothscale.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqfilethumbthread.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
@@ -45,8 +46,11 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
     // picture) instead of allocating gigabytes on the GUI thread.
     applyImageReaderLimit();
     const QSize size = storedSize(reader);
-    if (!IQImageReadLimit::allowsThumbnailOf(size))
+    if (!IQImageReadLimit::allowsThumbnailOf(size, reader.format())) {
+        if (refusal)
+            *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
+    }
     if (!size.isValid()) {
         // Without a known size a scaled read would squash the picture into the
         // box; read it whole and scale it here instead.

@@ -380,8 +380,8 @@ QString IQFileCost::text(const Weight& weight)
     case Verdict::TooMuchPictureData:
         return tr("The image holds far more picture data than its size needs, so it is not read.");
     case Verdict::TooManyScans:
-        return tr("The JPEG file is made of more than %1 scans, far more than a picture needs, so it is not read.")
-            .arg(weight.mostScans);
+        return tr("The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.",
+                  nullptr, weight.mostScans);
     }
     return QString();
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kLimitBytes = qint64(IQImageReaderAllocationLimit) * 1024 * 1024;
+// Qt 6.4's GIF reader decodes screens of fewer pixels than this only.
+constexpr qint64 kQtGifScreenPixels = qint64(16384) * 16384;
 
 } // namespace
 
@@ -44,9 +46,17 @@ bool allows(qint64 pictureBytes, qint64 workingBytes)
     return sum(pictureBytes, workingBytes) <= kLimitBytes;
 }
 
-bool allowsThumbnailOf(const QSize& stored)
+bool qtDecodes(const QByteArray& format, const QSize& size)
 {
-    return !stored.isValid() || allows(pictureBytes(stored.width(), stored.height(), 32));
+    if (!size.isValid() || format.compare("gif", Qt::CaseInsensitive) != 0)
+        return true;
+    return qint64(size.width()) * size.height() < kQtGifScreenPixels;
+}
+
+bool allowsThumbnailOf(const QSize& stored, const QByteArray& format)
+{
+    return !stored.isValid()
+        || (allows(pictureBytes(stored.width(), stored.height(), 32)) && qtDecodes(format, stored));
 }
 
 qint64 remaining(qint64 pictureBytes, qint64 workingBytes)

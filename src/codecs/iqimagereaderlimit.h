@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QtGlobal>
 
@@ -31,11 +32,19 @@ qint64 sum(qint64 a, qint64 b);
 // refuse is refused, and so is everything that adds up past the limit.
 bool allows(qint64 pictureBytes, qint64 workingBytes = 0);
 
+// Whether Qt's reader of this format (its key, as QImageReader::format
+// gives it) decodes a picture of this size at all. Its GIF reader refuses a
+// logical screen of 16384 x 16384 pixels or more whatever the allocation
+// limit, so a valid GIF of 22 000 x 22 000 reads as if it were damaged: that
+// is the reading limit too. An unknown size is left to the reader.
+bool qtDecodes(const QByteArray& format, const QSize& size);
+
 // Whether Qt's reader may read a picture stored at this size for a
 // thumbnail: what is refused at its own size is refused at a small one too,
 // since Qt decodes a JPEG at an eighth of its size at best, in seconds for
-// a huge one. An unknown size is left to the reader.
-bool allowsThumbnailOf(const QSize& stored);
+// a huge one. Neither is what Qt's reader of the format does not decode
+// (qtDecodes). An unknown size is left to the reader.
+bool allowsThumbnailOf(const QSize& stored, const QByteArray& format);
 
 // What is left of the limit for a library's own buffers besides these.
 qint64 remaining(qint64 pictureBytes, qint64 workingBytes = 0);

@@ -424,7 +424,8 @@ void IQBatchDialog::showRows(int from, int to)
             const QStringList& written = names.at(row);
             QString shownName = written.value(0);
             if (written.size() > 1)
-                shownName = tr("%1 … %2 (%3 files)").arg(written.first(), written.last()).arg(written.size());
+                shownName =
+                    tr("%1 … %2 (%n files)", nullptr, int(written.size())).arg(written.first(), written.last());
             name = arrow(info.fileName(), shownName);
             // Every name, for frames whose names had to step aside.
             if (written.size() > 1)

@@ -36,9 +36,10 @@ bool IQAnimationBound::exceeds(const QSize& canvas, int frameCount)
 QString IQAnimationBound::tooLargeText(const QSize& canvas, int frameCount)
 {
     const QLocale locale;
-    return tr("The animation is too large to convert: %1 frames of %2 x %3 pixels. "
-              "At most %4 megapixels can be converted for all frames together.")
-        .arg(locale.toString(frameCount), locale.toString(canvas.width()), locale.toString(canvas.height()),
+    return tr("The animation is too large to convert: %Ln frames of %1 x %2 pixels. "
+              "At most %3 megapixels can be converted for all frames together.",
+              nullptr, frameCount)
+        .arg(locale.toString(canvas.width()), locale.toString(canvas.height()),
              locale.toString(maxPixels / (1024 * 1024)));
 }
 
@@ -110,6 +111,10 @@ QString IQAnimationBound::checkFile(const QString& path, Held held)
     QImageReader reader(path);
     if (!reader.canRead())
         return QString();
+    // A GIF's frames, one or many, are Qt's to decode at the screen's size,
+    // however they are held.
+    if (reader.format() == "gif" && !IQImageReadLimit::qtDecodes(reader.format(), canvasSize(reader)))
+        return overReadLimitText();
     // As check does, with the canvas weighed once more for what is held.
     const int frames = frameCount(reader);
     if (frames <= 1)

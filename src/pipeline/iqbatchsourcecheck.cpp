@@ -1,6 +1,7 @@
 #include "pipeline/iqbatchsourcecheck.h"
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqimagereaderlimit.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqoutputnaming.h"
 
@@ -20,6 +21,10 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, i
 {
     if (!readable)
         return unreadableText();
+    // A GIF's screen past what Qt's reader decodes, still or animated.
+    if (reader.format() == "gif"
+        && !IQImageReadLimit::qtDecodes(reader.format(), IQAnimationBound::canvasSize(reader)))
+        return IQAnimationBound::overReadLimitText();
     if (frameCount > 1) {
         const QSize canvas = IQAnimationBound::canvasSize(reader);
         if (IQAnimationBound::exceeds(canvas, frameCount))

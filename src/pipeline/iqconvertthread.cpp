@@ -342,7 +342,7 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
 
 QString IQConvertThread::framesLeftOutText(int missing, int count)
 {
-    return tr("%1 of %2 frames cannot be read and are left out.").arg(missing).arg(count);
+    return tr("%n of %1 frames cannot be read and are left out.", nullptr, missing).arg(count);
 }
 
 bool IQConvertThread::stopped() const

@@ -10,6 +10,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include "codecs/iqpngchunks.h"
+#include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqreadablefile.h"
@@ -306,12 +307,17 @@ QSize IQDocumentInfo::imageSize() const
 
 QSize IQDocumentInfo::imageSize(const QString& path)
 {
-    if (!IQFileCost::mayRead(path))
+    if (!IQReadableFile::isRegularFile(path))
         return QSize(0, 0);
     // A PNG's from its header alone: Qt's reader unpacks every text to answer.
     const QSize png = IQPngRowReader::storedSize(path);
     if (!png.isEmpty())
         return png;
+    // A file refused for its weight still shows the size its header states:
+    // a JPEG's, which Qt's reader finds before the first scan. No other file
+    // past its weight goes to a reader.
+    if (IQFileCost::weigh(path).verdict != IQFileCost::Verdict::Allowed && !IQJpegShrinkingReader::isJpeg(path))
+        return QSize(0, 0);
     // An animated VovU's canvas from its chunks: Qt's reader fills the whole
     // canvas to answer.
     QSize canvas;

@@ -26,8 +26,9 @@ public:
     QMimeType mimeType() const;
     // Read on first demand, like the Exif summary: call it off the GUI thread.
     int transformation() const;
-    // From the file's header, never from a decode; (0, 0) when it cannot be
-    // read or tells no size. Reads the file: call it off the GUI thread.
+    // From the file's header, never from a decode, also for a file refused
+    // for its weight or size; (0, 0) when no reader takes it or it tells no
+    // size. Reads the file: call it off the GUI thread.
     QSize imageSize() const;
     static QSize imageSize(const QString& path);
     QMap<QString, QString> exifInfo();

@@ -6,6 +6,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqpipelinetypes.h"
@@ -75,7 +76,7 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QSize size = storedSize(reader);
-    if (!IQImageReadLimit::allowsThumbnailOf(size)) {
+    if (!IQImageReadLimit::allowsThumbnailOf(size, reader.format())) {
         if (refusal)
             *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
@@ -83,6 +84,9 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     const QImage image = shownSize.width() < size.width() && shownSize.height() < size.height()
         ? readScaled(reader, size.scaled(box, Qt::KeepAspectRatio))
         : reader.read();
+    // A file that is no picture, or a damaged one, says so as the batch does.
+    if (image.isNull() && refusal)
+        *refusal = IQBatchSourceCheck::unreadableText();
     // The camera data is shown beside the preview; reading it can take
     // as long as the picture for a large file, so it is read here too.
     imageFile->exifInfo();
@@ -143,7 +147,7 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     reader.setAutoTransform(true);
     // Shown at full size: a picture past the reading limit is refused with
     // its reason rather than failing to decode as if it were damaged.
-    if (!IQImageReadLimit::allowsThumbnailOf(storedSize(reader))) {
+    if (!IQImageReadLimit::allowsThumbnailOf(storedSize(reader), reader.format())) {
         refused.refusal = IQAnimationBound::overReadLimitText();
         return refused;
     }

@@ -32,8 +32,7 @@ public:
     // and the file's Exif summary is read as well (it is kept in the file).
     void setStillPreview(const QSize& shownSize, const QSize& box);
     // That still-picture read as a plain function; a null image when the
-    // file cannot be read, with refusal (optional) saying why when it was
-    // refused before any pixel.
+    // file cannot be read, with refusal (optional) saying why.
     // Once stopped says so, the read gives up at its next read of the file.
     static QImage readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
                                    QString* refusal = nullptr, const std::function<bool()>& stopped = {});

@@ -98,10 +98,10 @@ QString IQImageSavingHelper::tooLargeText(const QSize& size, const QByteArray& f
     if (side <= 0 || (size.width() <= side && size.height() <= side))
         return QString();
     const QLocale locale;
-    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %4 pixels on each side.")
+    return tr("The picture is %1 x %2 pixels, too large for a %3 file: it holds at most %Ln pixels on each side.",
+              nullptr, side)
         .arg(locale.toString(size.width()), locale.toString(size.height()),
-             formatName(format),
-             locale.toString(side));
+             formatName(format));
 }
 
 bool IQImageSavingHelper::save(QImage picture, const QString& path)

@@ -4,6 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
 
@@ -63,7 +64,10 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
     const QSize size = storedSize(reader);
     if (imageOriginalSize)
         *imageOriginalSize = size;
-    if (!IQImageReadLimit::allowsThumbnailOf(size))
+    if (!IQImageReadLimit::allowsThumbnailOf(size, reader.format())) {
+        if (refusal)
+            *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
+    }
     return readScaled(reader, scaledReadSize(size, boxSize));
 }

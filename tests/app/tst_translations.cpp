@@ -1,8 +1,10 @@
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -10,7 +12,11 @@
 #include "app/helplinks.h"
 #include "app/iqtranslators.h"
 #include "app/languages.h"
+#include "codecs/iqfilecost.h"
 #include "core/iqsettings.h"
+#include "pipeline/iqanimationbound.h"
+#include "pipeline/iqconvertthread.h"
+#include "pipeline/iqimagesavinghelper.h"
 
 
 class TestTranslations : public QObject
@@ -25,6 +31,8 @@ private slots:
     void localeFollowsLanguage();
     void countsTakeTheLanguagesPluralForms_data();
     void countsTakeTheLanguagesPluralForms();
+    void reasonsTakeThePluralForms_data();
+    void reasonsTakeThePluralForms();
     void qtDialogsSpeakTheLanguage_data();
     void qtDialogsSpeakTheLanguage();
 };
@@ -125,6 +133,72 @@ void TestTranslations::countsTakeTheLanguagesPluralForms()
     const QString translated = QCoreApplication::translate("IQImageBrowserFrame", "%n Photo(s)", nullptr, count);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated, text);
+}
+
+void TestTranslations::reasonsTakeThePluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const QString megapixels = QLocale().toString(2048);
+    QTest::newRow("English, one frame left out") << "en" << "frames" << 1
+                                                 << "1 of 40 frames cannot be read and is left out.";
+    QTest::newRow("English, three frames left out") << "en" << "frames" << 3
+                                                    << "3 of 40 frames cannot be read and are left out.";
+    QTest::newRow("German, one frame left out")
+        << "de" << "frames" << 1 << "1 von 40 Einzelbildern kann nicht gelesen werden und fehlt.";
+    QTest::newRow("Russian, 21 frames left out")
+        << "ru" << "frames" << 21 << QString::fromUtf8("21 кадр из 40 не удаётся прочитать, он пропущен.");
+    QTest::newRow("Russian, 3 frames left out")
+        << "ru" << "frames" << 3 << QString::fromUtf8("3 кадра из 40 не удаётся прочитать, они пропущены.");
+    QTest::newRow("Arabic, two frames left out")
+        << "ae" << "frames" << 2 << QString::fromUtf8("لا يمكن قراءة إطارين من أصل 40، وقد تُركا خارج الملف.");
+    QTest::newRow("Russian, more than 21 scans")
+        << "ru" << "scans" << 21
+        << QString::fromUtf8("Файл JPEG состоит более чем из 21 скана — гораздо больше, чем нужно изображению, "
+                             "поэтому он не читается.");
+    QTest::newRow("English, more than 20 scans")
+        << "en" << "scans" << 20
+        << "The JPEG file is made of more than 20 scans, far more than a picture needs, so it is not read.";
+    QTest::newRow("Russian, 22 frames of an animation")
+        << "ru" << "animation" << 22
+        << QString::fromUtf8("Анимация слишком велика для преобразования: 22 кадра размером 100 x 50 пикселей. "
+                             "Для всех кадров вместе можно преобразовать не более %1 мегапикселей.")
+               .arg(megapixels);
+    QTest::newRow("Russian, at most 65 500 pixels")
+        << "ru" << "side" << 16383
+        << QString::fromUtf8("Изображение размером %1 x 2 пикселей слишком велико для файла JPEG: он вмещает "
+                             "не более %2 пикселей по каждой стороне.")
+               .arg(QLocale().toString(70000), QLocale().toString(65500));
+}
+
+// Reasons with a count read as the language words them for that count.
+void TestTranslations::reasonsTakeThePluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(":/qm/language_" + code));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QString translated;
+    if (text == QLatin1String("frames")) {
+        translated = IQConvertThread::framesLeftOutText(count, 40);
+    } else if (text == QLatin1String("scans")) {
+        IQFileCost::Weight weight;
+        weight.verdict = IQFileCost::Verdict::TooManyScans;
+        weight.mostScans = count;
+        translated = IQFileCost::text(weight);
+    } else if (text == QLatin1String("animation")) {
+        translated = IQAnimationBound::tooLargeText(QSize(100, 50), count);
+    } else {
+        // JPEG's limit, 65 500.
+        translated = IQImageSavingHelper::tooLargeText(QSize(70000, 2), "jpg");
+    }
+    QCOMPARE(translated, expected);
 }
 
 void TestTranslations::qtDialogsSpeakTheLanguage_data()

@@ -1,3 +1,7 @@
+// QT_STATICPLUGIN makes moc emit the static form of the test-only plug-in
+// below, a reader that holds its read until the test lets it go.
+#define QT_STATICPLUGIN
+
 #include "editing/iqeditingframe.h"
 
 #include "browser/imageviewerwidget.h"
@@ -11,12 +15,15 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QImageIOHandler>
+#include <QImageIOPlugin>
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -24,7 +31,87 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace EditingFixtures;
+
+// Format "heldread": the file is "HELDREAD"; its 40 x 30 red picture is
+// handed out only once the test lets reads go, so a read is surely still
+// running when the screen's waiting dialog is looked at.
+class HeldReads
+{
+public:
+    static HeldReads& instance()
+    {
+        static HeldReads reads;
+        return reads;
+    }
+    void hold()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = true;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
+    // Waits while reads are held; a test that never lets go fails on its
+    // own checks after a minute instead of hanging.
+    void pass()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::minutes(1), [this] { return !held; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+};
+
+class HeldReadHandler : public QImageIOHandler
+{
+public:
+    bool canRead() const override { return device() && device()->peek(8) == "HELDREAD"; }
+    bool read(QImage* image) override
+    {
+        HeldReads::instance().pass();
+        *image = QImage(40, 30, QImage::Format_RGB32);
+        image->fill(Qt::red);
+        return true;
+    }
+    bool supportsOption(ImageOption option) const override { return option == Size; }
+    QVariant option(ImageOption option) const override
+    {
+        return option == Size ? QVariant(QSize(40, 30)) : QVariant();
+    }
+};
+
+class HeldReadPlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QImageIOHandlerFactoryInterface" FILE "heldread.json")
+public:
+    Capabilities capabilities(QIODevice* device, const QByteArray& format) const override
+    {
+        if (format == "heldread" || (device && device->isReadable() && device->peek(8) == "HELDREAD"))
+            return CanRead;
+        return Capabilities();
+    }
+    QImageIOHandler* create(QIODevice* device, const QByteArray& format) const override
+    {
+        auto* handler = new HeldReadHandler;
+        handler->setDevice(device);
+        handler->setFormat(format.isEmpty() ? QByteArray("heldread") : format);
+        return handler;
+    }
+};
+
+Q_IMPORT_PLUGIN(HeldReadPlugin)
 
 // The file strip, reading the chosen file, removing files and leaving, and
 // the screen's form.
@@ -446,10 +533,16 @@ void TestIQEditingFrame::backButtonLeaves()
 
 void TestIQEditingFrame::waitingDialogIgnoresEscape()
 {
-    // Large enough that the read is still running when the dialog is reached.
-    const QString big = writeImage(dir, "big.jpg", QSize(6000, 4000));
+    // Held until the dialog has been tried: the read is surely still running.
+    const QString held = dir.filePath("held.heldread");
+    QFile file(held);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("HELDREAD");
+    file.close();
     auto frame = shownScreen();
     QVERIFY(frame);
+    HeldReads::instance().hold();
+    const auto released = qScopeGuard([] { HeldReads::instance().release(); });
     bool reached = false;
     bool stayed = false;
     whenModal<QWaitingDialog>(this, [&](QWaitingDialog* dialog) {
@@ -457,12 +550,12 @@ void TestIQEditingFrame::waitingDialogIgnoresEscape()
         QTest::keyClick(dialog, Qt::Key_Escape);
         dialog->close();
         stayed = dialog->isVisible();
+        HeldReads::instance().release();
     });
-    frame->loadFiles({big}, 0);
-    if (!reached)
-        QSKIP("the read ended before the waiting dialog could be reached");
+    frame->loadFiles({held}, 0);
+    QVERIFY2(reached, "no waiting dialog while the file was read");
     QVERIFY(stayed);
-    QCOMPARE(frame->image().size(), QSize(6000, 4000));
+    QCOMPARE(frame->image().size(), QSize(40, 30));
 }
 
 void TestIQEditingFrame::formLayout()

@@ -845,8 +845,21 @@ void TestIQConvertThread::stopKeepsFinishedSources()
     if (lanes > 1) {
         // Deflating the large source takes ten times as long as the small
         // ones take here; a machine too busy for that leaves nothing to see.
-        if (QFile::exists(output.filePath("pic_1.png")))
-            QSKIP("the large source was done before the small ones: the machine is too busy");
+        // Lanes that run at once still wrote a small source before the large
+        // one was done, however busy the machine; lanes taken one after
+        // another never do.
+        const QString largeWritten = output.filePath("pic_1.png");
+        if (QFile::exists(largeWritten)) {
+            const QDateTime largeDone = QFileInfo(largeWritten).fileTime(QFileDevice::FileModificationTime);
+            QStringList before;
+            for (int i = 2; i <= int(sources.size()); ++i) {
+                const QFileInfo small(output.filePath(QString("pic_%1.png").arg(i)));
+                if (small.exists() && small.fileTime(QFileDevice::FileModificationTime) < largeDone)
+                    before << small.fileName();
+            }
+            QVERIFY2(!before.isEmpty(), "the lanes converted one source after another");
+            QSKIP("the large source was done before all the small ones: the machine is too busy");
+        }
         // Its one temporary is there while it is written.
         const auto temporaries = [&] { return QDir(output.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).filter(QRegularExpression("^\\.")); };
         QTRY_VERIFY_WITH_TIMEOUT(!temporaries().isEmpty() || QFile::exists(output.filePath("pic_1.png")), 60000);
