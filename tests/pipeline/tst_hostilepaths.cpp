@@ -225,7 +225,6 @@ const QList<QPair<QString, QString>> kKnownFaults = {
     {"texts-within/icns/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
     {"size-past/ico/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
     {"size-past/icns/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
-    {"pages-past/plain/batch", "The batch converts pages past the bound on pages times their size."},
 };
 
 QString knownFault(const QString& row)
