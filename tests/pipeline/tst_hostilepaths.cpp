@@ -37,8 +37,9 @@ using hostile::Expect;
 
 constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
 #ifdef IQ_TEST_HEAP_HOOKS
-// AddressSanitizer makes every read a few times slower.
-constexpr qint64 kMostCpuMs = 4 * 3000;
+// AddressSanitizer makes every read slower: a batch of a thousand small
+// pages, which allocates most, fifteen times.
+constexpr qint64 kMostCpuMs = 8 * 3000;
 #else
 constexpr qint64 kMostCpuMs = 3000;
 #endif

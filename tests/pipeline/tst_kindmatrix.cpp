@@ -217,7 +217,7 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
             to[x] = QRgba64::fromRgba64(quint16(std::lround(std::clamp(shown[0], 0.0, 1.0) * 65535)),
                                         quint16(std::lround(std::clamp(shown[1], 0.0, 1.0) * 65535)),
                                         quint16(std::lround(std::clamp(shown[2], 0.0, 1.0) * 65535)),
-                                        quint16(alpha * 65535 / most));
+                                        quint16(qint64(alpha) * 65535 / most));
         }
     }
 
