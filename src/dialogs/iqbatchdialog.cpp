@@ -2,6 +2,7 @@
 
 #include "ui_IQBatchDialog.h"
 
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "core/iqsettings.h"
@@ -249,9 +250,11 @@ IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQ
     // checks below ask that walk.
     if (forecast.refusal.isEmpty() && IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
         return forecast;
+    // Declared first: the reader reads from it to its end.
+    QFile file(path);
     QImageReader reader;
     if (forecast.refusal.isEmpty())
-        reader.setFileName(path);
+        IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     const bool readable = reader.canRead();
     forecast.frameCount = qMax(1, IQAnimationBound::frameCount(reader));

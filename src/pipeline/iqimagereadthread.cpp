@@ -5,6 +5,7 @@
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -21,7 +22,9 @@ namespace {
 
 int imageCount(const QString& path)
 {
-    QImageReader probe(path);
+    QFile file(path);
+    QImageReader probe;
+    IQProbedFile::setSource(probe, file);
     return probe.imageCount();
 }
 
@@ -71,7 +74,7 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         return own;
     }
     IQStoppableFile file(stopped, path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!IQProbedFile::open(file))
         return QImage();
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -143,7 +146,9 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
         return {QImage(), QImage(), movie, QString()};
     }
 
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     // Shown at full size: a picture past the reading limit is refused with
     // its reason rather than failing to decode as if it were damaged.
