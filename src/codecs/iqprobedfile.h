@@ -16,8 +16,9 @@ public:
     // Opens file for buffered reading and fills its buffer with the first
     // bytes; false when it does not open or the read fails.
     static bool open(QFile& file);
-    // Hands file to reader opened so; when it does not open, its path, so
-    // the reader reports the failure as it always does. file must outlive
-    // reader's use of it.
-    static void setSource(QImageReader& reader, QFile& file);
+    // Hands file to reader opened so, with its kind found from the buffered
+    // bytes (format, when given, is tried first as Qt would); when it does
+    // not open, its path, so the reader reports the failure as it always
+    // does. file must outlive reader's use of it.
+    static void setSource(QImageReader& reader, QFile& file, const QByteArray& format = QByteArray());
 };

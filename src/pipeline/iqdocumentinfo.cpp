@@ -252,8 +252,7 @@ void IQDocumentInfo::loadTransformation() const
         return;
     QFile file(absoluteFilePath());
     QImageReader reader;
-    reader.setFormat(m_formatName.toUtf8());
-    IQProbedFile::setSource(reader, file);
+    IQProbedFile::setSource(reader, file, m_formatName.toUtf8());
     if (reader.canRead())
         m_transformation = int(reader.transformation());
 }
