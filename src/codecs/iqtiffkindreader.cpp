@@ -14,6 +14,7 @@
 #include <tiffio.h>
 
 #include "codecs/iqlanczosscaler.h"
+#include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iquprightrows.h"
 
@@ -192,10 +193,23 @@ bool layoutOf(TIFF* tiff, Layout& l)
         && TIFFIsCODECConfigured(compression);
 }
 
-// The page's layout when this reader takes it.
-bool takenPage(TIFF* tiff, int page, Layout& l)
+// Goes to the page (counted from 0) straight from where its directory lies,
+// as the file's one walk found it: libtiff's own TIFFSetDirectory walks again
+// from the first page, which makes reading every page cost pages squared.
+bool toPage(TIFF* tiff, const QString& path, int page)
 {
-    return TIFFSetDirectory(tiff, tdir_t(page)) && layoutOf(tiff, l) && l.misread();
+    if (page <= 0)
+        return page == 0 && TIFFSetDirectory(tiff, 0);
+    const std::shared_ptr<const IQTiffPages> pages = IQTiffPages::of(path);
+    if (!pages || page >= pages->count())
+        return false;
+    return TIFFSetSubDirectory(tiff, pages->page(page).offset);
+}
+
+// The page's layout when this reader takes it.
+bool takenPage(TIFF* tiff, const QString& path, int page, Layout& l)
+{
+    return toPage(tiff, path, page) && layoutOf(tiff, l) && l.misread();
 }
 
 // Bytes of n pixels' samples in one row of one plane.
@@ -502,17 +516,22 @@ void boundByAlpha(QImage& image)
 
 namespace IQTiffKindReader {
 
+bool takesDirectory(TIFF* tiff)
+{
+    Layout l;
+    return layoutOf(tiff, l) && l.misread();
+}
+
 bool takes(const QString& path, int page)
 {
-    File f;
-    if (!f.open(path))
+    // Told by the file's one walk of its pages, kept for the asks that follow.
+    const std::shared_ptr<const IQTiffPages> pages = IQTiffPages::of(path);
+    if (!pages)
         return false;
-    Layout l;
     if (page >= 0)
-        return takenPage(f.tiff, page, l);
-    const tdir_t pages = TIFFNumberOfDirectories(f.tiff);
-    for (tdir_t d = 0; d < pages; ++d) {
-        if (takenPage(f.tiff, int(d), l))
+        return page < pages->count() && pages->page(page).kind;
+    for (int index = 0; index < pages->count(); ++index) {
+        if (pages->page(index).kind)
             return true;
     }
     return false;
@@ -522,14 +541,14 @@ QImage::Format pageFormat(const QString& path, int page)
 {
     File f;
     Layout l;
-    return f.open(path) && takenPage(f.tiff, page, l) ? l.format() : QImage::Format_Invalid;
+    return f.open(path) && takenPage(f.tiff, path, page, l) ? l.format() : QImage::Format_Invalid;
 }
 
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
     File f;
     Layout l;
-    if (!f.open(path) || !takenPage(f.tiff, 0, l))
+    if (!f.open(path) || !takenPage(f.tiff, path, 0, l))
         return 0;
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
     return readingBytes(f.tiff, l, target.isValid() ? target : l.size);
@@ -541,7 +560,7 @@ QImage read(const QString& path, int page, const QSize& size, QImageIOHandler::T
     File f;
     Layout l;
     Bands b;
-    if (page < 0 || !f.open(path) || !takenPage(f.tiff, page, l) || !bandsOf(f.tiff, l, b))
+    if (page < 0 || !f.open(path) || !takenPage(f.tiff, path, page, l) || !bandsOf(f.tiff, l, b))
         return QImage();
     const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = size.isValid() ? size : (turned ? l.size.transposed() : l.size);

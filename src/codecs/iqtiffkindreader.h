@@ -20,11 +20,16 @@
 // (a strip or a row of tiles of every plane) and are shrunk on the way with
 // the Lanczos filter, so only the bands, the filter's rows and the result
 // are ever held.
+typedef struct tiff TIFF;
+
 namespace IQTiffKindReader {
 
 // Whether the file is a TIFF whose page (counted from 0), or any page (-1),
 // is such a kind.
 bool takes(const QString& path, int page = -1);
+// Whether this reader takes the directory libtiff stands on; the walk of a
+// file's pages asks it once for each page.
+bool takesDirectory(TIFF* tiff);
 
 // The format the page comes in; Format_Invalid for a page this reader does
 // not take.

@@ -15,6 +15,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqlanczosscaler.h"
 #include "codecs/iqpixelrows.h"
+#include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iquprightrows.h"
 #include "core/iqcomputepool.h"
@@ -487,6 +488,7 @@ bool walkPages(const QString& path, std::vector<PageFacts>* pages, const std::fu
         page.offset = quint64(TIFFCurrentDirOffset(f.tiff));
         page.size = storedSize(f.tiff);
         page.misread = separatePlanes(f.tiff) || greyWithAlpha(f.tiff);
+        page.kind = IQTiffKindReader::takesDirectory(f.tiff);
         pages->push_back(page);
         // Each step reads the next directory only, from where the last one
         // ended; a chain that breaks off ends the pages there, as Qt counts them.

@@ -43,6 +43,8 @@ struct PageFacts
     quint64 offset = 0;
     QSize size;
     bool misread = false;
+    // Read sample by sample by the program's own TIFF reader.
+    bool kind = false;
 };
 
 // The file's pages in one walk along its chain of directories, each read

@@ -1,6 +1,7 @@
 #include "pipeline/iqimagereadthread.h"
 
 #include <QImageReader>
+#include <cmath>
 
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
@@ -19,6 +20,26 @@
 #include "pipeline/qstdmovie.h"
 
 namespace {
+
+// A picture larger than the preview on both sides is read at about the
+// preview's size. One larger on a single side is read whole, so a panorama
+// keeps its detail, but never past a few megapixels: a thin picture of a
+// hundred megapixels would otherwise reach the screen whole and hold the
+// window for seconds while it is made a pixmap.
+QSize previewReadSize(const QSize& size, const QSize& shownSize, const QSize& box)
+{
+    if (shownSize.width() < size.width() && shownSize.height() < size.height())
+        return size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    constexpr qint64 kWholePixels = qint64(4) << 20;
+    constexpr int kLongestSide = 16384;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= kWholePixels && size.width() <= kLongestSide && size.height() <= kLongestSide)
+        return size;
+    const double byPixels = std::sqrt(double(kWholePixels) / double(pixels));
+    const double bySide = double(kLongestSide) / double(qMax(size.width(), size.height()));
+    const double factor = qMin(1.0, qMin(byPixels, bySide));
+    return QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor)));
+}
 
 int imageCount(const QString& path)
 {
@@ -84,9 +105,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
             *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
     }
-    const QImage image = shownSize.width() < size.width() && shownSize.height() < size.height()
-        ? readScaled(reader, size.scaled(box, Qt::KeepAspectRatio))
-        : reader.read();
+    const QSize wanted = previewReadSize(size, shownSize, box);
+    const QImage image = wanted == size ? reader.read() : readScaled(reader, wanted);
     // A file that is no picture, or a damaged one, says so as the batch does.
     if (image.isNull() && refusal)
         *refusal = IQBatchSourceCheck::unreadableText();
