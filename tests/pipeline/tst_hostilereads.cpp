@@ -828,6 +828,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("scans.jpg");
         QVERIFY(fixtures::writeBytes(path, manyScansJpeg(8000, 499)));
+        // The peak is this decode's, not that of the tests before it.
+        MemoryPeak memory;
+        QVERIFY(memory.start());
         QElapsedTimer clock;
         qint64 askedAt = -1;
         const std::function<bool()> stopped = [&] {
