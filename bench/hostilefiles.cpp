@@ -816,19 +816,41 @@ QString worstInputLag(int seconds)
         .arg(worstBusyAt);
 }
 
+// The calling thread's time on a processor and waiting in the run queue, in
+// ms (the kernel's schedstat): whatever else of a delay it spent asleep,
+// waiting for a lock, a disk or the timer.
+QPair<qint64, qint64> threadSchedMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    if (fields.size() < 2)
+        return {0, 0};
+    return {fields[0].toLongLong() / 1000000, fields[1].toLongLong() / 1000000};
+}
+
 // The worst delay of a 10 ms timer from its start until report: what a key
-// press or a click would wait for while something else goes on.
+// press or a click would wait for while something else goes on. A loaded
+// machine delays the GUI thread by keeping it from a processor; the worst
+// time it slept within one delay past the timer's own 10 ms is what it
+// waited for besides (a lock, a read).
 class LagProbe
 {
 public:
     LagProbe()
     {
         clock.start();
+        lastSched = threadSchedMs();
         QObject::connect(&tick, &QTimer::timeout, [this] {
             const qint64 now = clock.elapsed();
+            const QPair<qint64, qint64> sched = threadSchedMs();
             worst = qMax(worst, now - last - 10);
             stalls += now - last - 10 > 50 ? 1 : 0;
+            const qint64 asleep = (now - last) - (sched.first - lastSched.first) - (sched.second - lastSched.second);
+            worstAsleep = qMax(worstAsleep, asleep - 10);
             last = now;
+            lastSched = sched;
         });
         tick.start(10);
     }
@@ -836,7 +858,10 @@ public:
     {
         // A stall still going on counts up to now.
         worst = qMax(worst, clock.elapsed() - last - 10);
-        return QStringLiteral("%1 ms (%2 over 50 ms)").arg(worst).arg(stalls);
+        return QStringLiteral("%1 ms (%2 over 50 ms; the GUI thread waited besides at most %3 ms)")
+            .arg(worst)
+            .arg(stalls)
+            .arg(worstAsleep);
     }
 
 private:
@@ -844,6 +869,8 @@ private:
     QTimer tick;
     qint64 last = 0;
     qint64 worst = 0;
+    qint64 worstAsleep = 0;
+    QPair<qint64, qint64> lastSched;
     int stalls = 0;
 };
 

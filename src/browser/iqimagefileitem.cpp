@@ -75,7 +75,9 @@ QImage IQImageFileItem::image()
 {
     if (!IQFileCost::mayRead(filePath()))
         return QImage();
-    QImageReader reader(filePath());
+    QFile file(filePath());
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     applyImageReaderLimit();
     return reader.read();

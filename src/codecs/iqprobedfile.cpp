@@ -1,27 +1,93 @@
 #include "codecs/iqprobedfile.h"
 
-#include <QBuffer>
 #include <QImageReader>
+
+#include <cstring>
 
 namespace {
 
-// One read of the device's own buffer size: more than any handler's probe
-// looks at.
+// More than any handler's probe looks at.
 constexpr qint64 probedBytes = 16 * 1024;
 
-}
-
-bool IQProbedFile::open(QFile& file)
+// A file whose first bytes are served from memory, under the file's own
+// name: Qt's reader weighs a QFile's suffix before its bytes, as it does for
+// the file itself. A probe that looks past those bytes (a camera file's
+// first directory may lie anywhere) reads the rest from disk.
+class HeadCopy : public QFile
 {
-    if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
-        return false;
-    char probe[probedBytes];
-    return file.peek(probe, probedBytes) >= 0;
+public:
+    HeadCopy(const QString& path, const QByteArray& head, qint64 size)
+        : QFile(path)
+        , m_head(head)
+        , m_size(size)
+        , m_rest(path)
+    {
+    }
+    ~HeadCopy() override { close(); }
+
+    bool open(OpenMode mode) override
+    {
+        if (mode != QIODevice::ReadOnly)
+            return false;
+        m_at = 0;
+        // Unbuffered: each read is served at the position this copy keeps.
+        return QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    void close() override
+    {
+        if (isOpen())
+            QIODevice::close();
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_size; }
+    bool seek(qint64 offset) override
+    {
+        if (!QIODevice::seek(offset))
+            return false;
+        m_at = offset;
+        return true;
+    }
+    bool atEnd() const override { return QIODevice::atEnd(); }
+
+protected:
+    qint64 readData(char* data, qint64 length) override
+    {
+        if (m_at < m_head.size()) {
+            const qint64 count = qMin(length, m_head.size() - m_at);
+            std::memcpy(data, m_head.constData() + m_at, size_t(count));
+            m_at += count;
+            return count;
+        }
+        if ((!m_rest.isOpen() && !m_rest.open(QIODevice::ReadOnly)) || !m_rest.seek(m_at))
+            return -1;
+        const qint64 count = m_rest.read(data, length);
+        if (count > 0)
+            m_at += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_size = 0;
+    QFile m_rest;
+    qint64 m_at = 0;
+};
+
+} // namespace
+
+QByteArray IQProbedFile::kindOf(const QString& path, const QByteArray& head, qint64 size)
+{
+    HeadCopy copy(path, head, size);
+    if (!copy.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QImageReader probe(&copy);
+    return probe.canRead() ? probe.format() : QByteArray();
 }
 
 void IQProbedFile::setSource(QImageReader& reader, QFile& file, const QByteArray& format)
 {
-    if (!open(file)) {
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
         reader.setFileName(file.fileName());
         reader.setFormat(format);
         return;
@@ -30,14 +96,7 @@ void IQProbedFile::setSource(QImageReader& reader, QFile& file, const QByteArray
     reader.setFormat(format);
     if (!format.isEmpty())
         return;
-    // Handlers that do not match seek back to the start, which empties the
-    // file's buffer: the kind is found on a copy of the first bytes instead
-    // and told to the reader, whose handler then probes nothing.
-    QByteArray head = file.peek(probedBytes);
-    QBuffer copy(&head);
-    if (!copy.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray kind = QImageReader::imageFormat(&copy);
+    const QByteArray kind = kindOf(file.fileName(), file.peek(probedBytes), file.size());
     if (kind.isEmpty())
         return;
     reader.setFormat(kind);

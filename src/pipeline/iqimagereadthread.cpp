@@ -95,9 +95,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         return own;
     }
     IQStoppableFile file(stopped, path);
-    if (!IQProbedFile::open(file))
-        return QImage();
-    QImageReader reader(&file);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     const QSize size = storedSize(reader);
     if (!IQImageReadLimit::allowsThumbnailOf(size, reader.format())) {

@@ -44,6 +44,9 @@ void TestIQProbedFile::probeReadsFromMemory_data()
     // The name says one kind, the bytes another: every handler probes.
     QTest::newRow("png named jpg") << "b.jpg" << QByteArray("png");
     QTest::newRow("bmp without suffix") << "c" << QByteArray("bmp");
+    QTest::newRow("tiff") << "d.tif" << QByteArray("tiff");
+    QTest::newRow("jpeg named tif") << "e.tif" << QByteArray("jpeg");
+    QTest::newRow("webp") << "f.webp" << QByteArray("webp");
 }
 
 void TestIQProbedFile::probeReadsFromMemory()
@@ -61,10 +64,10 @@ void TestIQProbedFile::probeReadsFromMemory()
     QVERIFY(QFileInfo(path).size() > 64 * 1024);
 
     CountingFile file(path);
-    QVERIFY(IQProbedFile::open(file));
-    const int opened = file.reads;
     QImageReader reader;
     IQProbedFile::setSource(reader, file);
+    const int opened = file.reads;
+    QCOMPARE(opened, 1);
     // Picking the handler, under Qt's lock, and asking it.
     QVERIFY(reader.canRead());
     QCOMPARE(file.reads, opened);
