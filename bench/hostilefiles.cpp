@@ -48,6 +48,12 @@
 //                                         while the forecast runs (reads slowed: see slowreads.c);
 //                                         STYLE=1 puts the program's style sheet on, whose images
 //                                         the GUI thread reads through Qt's image readers
+//   hostilefiles lock-wait FILE...         the batch dialog's forecast of the files (60 s at most)
+//                                         while the GUI thread reads a style image through Qt's
+//                                         image readers every 10 ms, as the style sheet does: the
+//                                         longest such read, all of it waiting for the lock the
+//                                         readers pick their handler under (reads slowed: see
+//                                         slowreads.c)
 //   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
 //   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
@@ -984,6 +990,42 @@ int forecast(const QString& format, const QString& shot, const QStringList& file
     return 0;
 }
 
+int lockWait(const QStringList& files)
+{
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance());
+    dialog.show();
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.setFiles(files);
+    qint64 worst = 0;
+    int reads = 0, over20 = 0, over50 = 0;
+    QTimer reading;
+    QObject::connect(&reading, &QTimer::timeout, [&] {
+        QElapsedTimer one;
+        one.start();
+        QImageReader reader(QStringLiteral(":/qss/psblack/checkbox_checked.png"));
+        if (reader.read().isNull())
+            return;
+        const qint64 ms = one.elapsed();
+        worst = qMax(worst, ms);
+        ++reads;
+        over20 += ms > 20 ? 1 : 0;
+        over50 += ms > 50 ? 1 : 0;
+    });
+    reading.start(10);
+    QEventLoop loop;
+    QObject::connect(&dialog, &IQBatchDialog::forecastShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (dialog.isForecasting())
+        loop.exec();
+    out << "forecast " << (dialog.isForecasting() ? "not whole" : "whole") << " after " << clock.elapsed() << " ms; "
+        << reads << " style image reads on the GUI thread, the longest " << worst << " ms (" << over20
+        << " over 20 ms, " << over50 << " over 50 ms)\n";
+    return 0;
+}
+
 int open(const QString& file, int seconds)
 {
     IQEditingFrame frame;
@@ -1265,6 +1307,8 @@ int main(int argc, char** argv)
         result = open(target, args.value(3, "10").toInt());
     else if (command == "forecast")
         result = forecast(target, args.value(3), args.mid(4));
+    else if (command == "lock-wait")
+        result = lockWait(args.mid(2));
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")
@@ -1277,7 +1321,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast|lock-wait ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -225,7 +225,13 @@ void IQBatchDialog::nameKnownRows()
     if (!naming) {
         naming = std::make_unique<IQOutputNaming>(*settings, options->outputFormat(), options->outputFolder,
                                                   options->overwrite, int(files.size()));
-        naming->protect(files);
+        // Found once for the files: a change of format or folder names the
+        // same sources again.
+        if (!sourcesResolved) {
+            canonicalSources = IQOutputNaming::canonicalPaths(files);
+            sourcesResolved = true;
+        }
+        naming->protectCanonical(canonicalSources);
         names.clear();
     }
     for (int row = int(names.size()); row < last; ++row) {
@@ -284,6 +290,8 @@ void IQBatchDialog::setFiles(const QStringList& files)
     sizes = QList<QSize>(files.size());
     known = QList<bool>(files.size(), false);
     naming.reset();
+    sourcesResolved = false;
+    canonicalSources.clear();
     shownRows = 0;
     forecast();
 }
