@@ -48,6 +48,12 @@
 //                                         while the forecast runs (reads slowed: see slowreads.c);
 //                                         STYLE=1 puts the program's style sheet on, whose images
 //                                         the GUI thread reads through Qt's image readers
+//   hostilefiles lock-wait FILE...         the batch dialog's forecast of the files (60 s at most)
+//                                         while the GUI thread reads a style image through Qt's
+//                                         image readers every 10 ms, as the style sheet does: the
+//                                         longest such read, all of it waiting for the lock the
+//                                         readers pick their handler under (reads slowed: see
+//                                         slowreads.c)
 //   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
 //   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
@@ -816,19 +822,41 @@ QString worstInputLag(int seconds)
         .arg(worstBusyAt);
 }
 
+// The calling thread's time on a processor and waiting in the run queue, in
+// ms (the kernel's schedstat): whatever else of a delay it spent asleep,
+// waiting for a lock, a disk or the timer.
+QPair<qint64, qint64> threadSchedMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {0, 0};
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    if (fields.size() < 2)
+        return {0, 0};
+    return {fields[0].toLongLong() / 1000000, fields[1].toLongLong() / 1000000};
+}
+
 // The worst delay of a 10 ms timer from its start until report: what a key
-// press or a click would wait for while something else goes on.
+// press or a click would wait for while something else goes on. A loaded
+// machine delays the GUI thread by keeping it from a processor; the worst
+// time it slept within one delay past the timer's own 10 ms is what it
+// waited for besides (a lock, a read).
 class LagProbe
 {
 public:
     LagProbe()
     {
         clock.start();
+        lastSched = threadSchedMs();
         QObject::connect(&tick, &QTimer::timeout, [this] {
             const qint64 now = clock.elapsed();
+            const QPair<qint64, qint64> sched = threadSchedMs();
             worst = qMax(worst, now - last - 10);
             stalls += now - last - 10 > 50 ? 1 : 0;
+            const qint64 asleep = (now - last) - (sched.first - lastSched.first) - (sched.second - lastSched.second);
+            worstAsleep = qMax(worstAsleep, asleep - 10);
             last = now;
+            lastSched = sched;
         });
         tick.start(10);
     }
@@ -836,7 +864,10 @@ public:
     {
         // A stall still going on counts up to now.
         worst = qMax(worst, clock.elapsed() - last - 10);
-        return QStringLiteral("%1 ms (%2 over 50 ms)").arg(worst).arg(stalls);
+        return QStringLiteral("%1 ms (%2 over 50 ms; the GUI thread waited besides at most %3 ms)")
+            .arg(worst)
+            .arg(stalls)
+            .arg(worstAsleep);
     }
 
 private:
@@ -844,6 +875,8 @@ private:
     QTimer tick;
     qint64 last = 0;
     qint64 worst = 0;
+    qint64 worstAsleep = 0;
+    QPair<qint64, qint64> lastSched;
     int stalls = 0;
 };
 
@@ -954,6 +987,42 @@ int forecast(const QString& format, const QString& shot, const QStringList& file
         out << model->index(row, 0).data().toString() << " | " << model->index(row, 2).data().toString() << "\n";
     if (shot != QLatin1String("-"))
         dialog.grab().save(shot);
+    return 0;
+}
+
+int lockWait(const QStringList& files)
+{
+    IQConvertSettings settings;
+    IQBatchDialog dialog(&settings, IQBatchOptions::instance());
+    dialog.show();
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.setFiles(files);
+    qint64 worst = 0;
+    int reads = 0, over20 = 0, over50 = 0;
+    QTimer reading;
+    QObject::connect(&reading, &QTimer::timeout, [&] {
+        QElapsedTimer one;
+        one.start();
+        QImageReader reader(QStringLiteral(":/qss/psblack/checkbox_checked.png"));
+        if (reader.read().isNull())
+            return;
+        const qint64 ms = one.elapsed();
+        worst = qMax(worst, ms);
+        ++reads;
+        over20 += ms > 20 ? 1 : 0;
+        over50 += ms > 50 ? 1 : 0;
+    });
+    reading.start(10);
+    QEventLoop loop;
+    QObject::connect(&dialog, &IQBatchDialog::forecastShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (dialog.isForecasting())
+        loop.exec();
+    out << "forecast " << (dialog.isForecasting() ? "not whole" : "whole") << " after " << clock.elapsed() << " ms; "
+        << reads << " style image reads on the GUI thread, the longest " << worst << " ms (" << over20
+        << " over 20 ms, " << over50 << " over 50 ms)\n";
     return 0;
 }
 
@@ -1238,6 +1307,8 @@ int main(int argc, char** argv)
         result = open(target, args.value(3, "10").toInt());
     else if (command == "forecast")
         result = forecast(target, args.value(3), args.mid(4));
+    else if (command == "lock-wait")
+        result = lockWait(args.mid(2));
     else if (command == "thumb-reader")
         result = thumbThroughReader(target);
     else if (command == "batch")
@@ -1250,7 +1321,7 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast|lock-wait ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");

@@ -1,6 +1,7 @@
 #include "browser/iqimagefileitem.h"
 
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqsmoothscale.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
@@ -40,7 +41,9 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
     const QImage own = readPngAsQtScales(storedPath(), png.scaled(box, Qt::KeepAspectRatio));
     if (!own.isNull())
         return own;
-    QImageReader reader(storedPath());
+    QFile file(storedPath());
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     // A finite limit: a file declaring a gigantic size reads as null (error
     // picture) instead of allocating gigabytes on the GUI thread.
@@ -72,7 +75,9 @@ QImage IQImageFileItem::image()
 {
     if (!IQFileCost::mayRead(filePath()))
         return QImage();
-    QImageReader reader(filePath());
+    QFile file(filePath());
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     applyImageReaderLimit();
     return reader.read();

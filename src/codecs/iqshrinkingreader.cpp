@@ -8,6 +8,7 @@
 #include "codecs/iqpixelrows.h"
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iqwebpstillreader.h"
@@ -399,7 +400,9 @@ QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Trans
 // The texts the file carries, as Qt's reader finds them: the writers pass them on.
 void setTexts(const QString& path, QImage& image)
 {
-    QImageReader texts(path);
+    QFile file(path);
+    QImageReader texts;
+    IQProbedFile::setSource(texts, file);
     const QStringList keys = texts.textKeys();
     for (const QString& key : keys)
         image.setText(key, texts.text(key));
@@ -417,8 +420,12 @@ bool hasAlpha(const QString& path)
         format = IQTiffKindReader::pageFormat(path);
     if (format == QImage::Format_Invalid)
         format = IQTiffRowReader::headerFormat(path);
-    if (format == QImage::Format_Invalid)
-        format = QImageReader(path).imageFormat();
+    if (format == QImage::Format_Invalid) {
+        QFile file(path);
+        QImageReader reader;
+        IQProbedFile::setSource(reader, file);
+        format = reader.imageFormat();
+    }
     return format > QImage::Format_Invalid && format < QImage::NImageFormats
         && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }

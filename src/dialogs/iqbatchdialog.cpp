@@ -2,6 +2,7 @@
 
 #include "ui_IQBatchDialog.h"
 
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "core/iqsettings.h"
@@ -224,7 +225,13 @@ void IQBatchDialog::nameKnownRows()
     if (!naming) {
         naming = std::make_unique<IQOutputNaming>(*settings, options->outputFormat(), options->outputFolder,
                                                   options->overwrite, int(files.size()));
-        naming->protect(files);
+        // Found once for the files: a change of format or folder names the
+        // same sources again.
+        if (!sourcesResolved) {
+            canonicalSources = IQOutputNaming::canonicalPaths(files);
+            sourcesResolved = true;
+        }
+        naming->protectCanonical(canonicalSources);
         names.clear();
     }
     for (int row = int(names.size()); row < last; ++row) {
@@ -249,9 +256,11 @@ IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQ
     // checks below ask that walk.
     if (forecast.refusal.isEmpty() && IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
         return forecast;
+    // Declared first: the reader reads from it to its end.
+    QFile file(path);
     QImageReader reader;
     if (forecast.refusal.isEmpty())
-        reader.setFileName(path);
+        IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     const bool readable = reader.canRead();
     forecast.frameCount = qMax(1, IQAnimationBound::frameCount(reader));
@@ -281,6 +290,8 @@ void IQBatchDialog::setFiles(const QStringList& files)
     sizes = QList<QSize>(files.size());
     known = QList<bool>(files.size(), false);
     naming.reset();
+    sourcesResolved = false;
+    canonicalSources.clear();
     shownRows = 0;
     forecast();
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QList>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,9 @@ private:
     // The rule names are claimed by, and the names claimed so far, a list
     // per row from the first; reset when anything they follow changes.
     std::unique_ptr<IQOutputNaming> naming;
+    // The sources' canonical paths, which the rule protects.
+    QSet<QString> canonicalSources;
+    bool sourcesResolved = false;
     QList<QStringList> names;
     // The rows the table shows a forecast for.
     int shownRows = 0;

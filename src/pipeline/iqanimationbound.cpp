@@ -6,6 +6,7 @@
 
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
 #include "pipeline/iqwebpanimationfile.h"
 
@@ -108,7 +109,9 @@ QString IQAnimationBound::overReadLimitText()
 
 QString IQAnimationBound::checkFile(const QString& path, Held held)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     if (!reader.canRead())
         return QString();
     // A GIF's frames, one or many, are Qt's to decode at the screen's size,

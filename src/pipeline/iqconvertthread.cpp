@@ -12,6 +12,7 @@
 #include "codecs/iqgifstream.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqreadablefile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
@@ -405,7 +406,7 @@ void IQConvertThread::planSource(Source& source) const
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
         return;
-    source.reader.setDevice(&source.file);
+    IQProbedFile::setSource(source.reader, source.file);
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
     // Asked first: Qt's ICO reader looks for its header where the file

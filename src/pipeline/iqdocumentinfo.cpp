@@ -13,6 +13,7 @@
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqfilecost.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqreadablefile.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqwebpanimationfile.h"
@@ -249,7 +250,9 @@ void IQDocumentInfo::loadTransformation() const
     // Asking a PNG's orientation unpacks its texts.
     if (m_kind == Unknown || !IQFileCost::mayRead(absoluteFilePath()))
         return;
-    QImageReader reader(absoluteFilePath(), m_formatName.toUtf8());
+    QFile file(absoluteFilePath());
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file, m_formatName.toUtf8());
     if (reader.canRead())
         m_transformation = int(reader.transformation());
 }
@@ -331,7 +334,9 @@ QSize IQDocumentInfo::imageSize(const QString& path)
     const QSize icns = icnsStoredSize(path);
     if (icns.isValid())
         return icns;
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     if (!reader.canRead())
         return QSize(0, 0);
     // Never a decode: a header that tells nothing gives no size.

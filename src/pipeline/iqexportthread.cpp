@@ -7,6 +7,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqleftoverwork.h"
 #include "codecs/iqfilecost.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
@@ -126,8 +127,7 @@ bool IQExportThread::openReader(QImageReader& reader, IQStoppableFile& file) con
     file.setFileName(imageFile->absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    reader.setDevice(&file);
-    reader.setFormat(imageFile->formatName().toUtf8());
+    IQProbedFile::setSource(reader, file, imageFile->formatName().toUtf8());
     reader.setAutoTransform(true);
     return true;
 }

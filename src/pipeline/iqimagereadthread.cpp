@@ -6,6 +6,7 @@
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
@@ -44,7 +45,9 @@ QSize previewReadSize(const QSize& size, const QSize& shownSize, const QSize& bo
 
 int imageCount(const QString& path)
 {
-    QImageReader probe(path);
+    QFile file(path);
+    QImageReader probe;
+    IQProbedFile::setSource(probe, file);
     return probe.imageCount();
 }
 
@@ -94,9 +97,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         return own;
     }
     IQStoppableFile file(stopped, path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    QImageReader reader(&file);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     const QSize size = storedSize(reader);
     if (!IQImageReadLimit::allowsThumbnailOf(size, reader.format())) {
@@ -177,7 +179,8 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     IQStoppableFile file(stopped, path);
     if (!file.open(QIODevice::ReadOnly))
         return Read();
-    QImageReader reader(&file);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     // Shown at full size: a picture past the reading limit is refused with
     // its reason rather than failing to decode as if it were damaged.

@@ -4,6 +4,7 @@
 
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
@@ -59,7 +60,9 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
     if (!own.isNull())
         return own;
     applyImageReaderLimit();
-    QImageReader reader(file);
+    QFile device(file);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, device);
     reader.setAutoTransform(true);
     const QSize size = storedSize(reader);
     if (imageOriginalSize)

@@ -115,8 +115,21 @@ IQOutputNaming::IQOutputNaming(const IQConvertSettings& settings, IQOutputFormat
 
 void IQOutputNaming::protect(const QStringList& paths)
 {
+    protectCanonical(canonicalPaths(paths));
+}
+
+void IQOutputNaming::protectCanonical(const QSet<QString>& paths)
+{
+    protectedPaths.unite(paths);
+}
+
+QSet<QString> IQOutputNaming::canonicalPaths(const QStringList& paths)
+{
+    QSet<QString> canonical;
+    canonical.reserve(paths.size());
     for (const QString& path : paths)
-        protectedPaths.insert(canonicalPath(path));
+        canonical.insert(canonicalPath(path));
+    return canonical;
 }
 
 void IQOutputNaming::leave(const QStringList& paths)

@@ -50,6 +50,10 @@ public:
     // Files never replaced, except a file by its own output (a source
     // converted onto itself).
     void protect(const QStringList& paths);
+    // The same with the paths made canonical already (canonicalPaths): finding
+    // them asks the file system for every folder of every path.
+    void protectCanonical(const QSet<QString>& paths);
+    static QSet<QString> canonicalPaths(const QStringList& paths);
     // Files leaving their names (renamed in place): their names are free.
     void leave(const QStringList& paths);
 

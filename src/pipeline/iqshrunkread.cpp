@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqscaledpngreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "codecs/iqsmoothscale.h"
@@ -16,7 +17,9 @@ namespace {
 // into the box (never enlarged) and turned as Qt turns it.
 QImage readMisreadPicture(const QString& path, const QSize& box, QSize* storedSize)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isEmpty() || box.isEmpty())
