@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqtiffpages.h"
 #include "pipeline/iqwebpanimationfile.h"
@@ -72,6 +73,9 @@ int IQAnimationBound::frameCount(QImageReader& reader)
         return frames;
     if (const auto pages = tiffPages(reader))
         return pages->count();
+    // An ICO's from its header, as far as its directory lies within the file.
+    if (const int icons = IQIconFile::icoCount(reader.fileName()); icons >= 0)
+        return icons;
     return reader.imageCount();
 }
 
