@@ -194,9 +194,10 @@ bool isIcnsPicture(const Entry& entry)
     return entry.png || icnsTypeSize(entry.type).isValid();
 }
 
-// An ICNS's pictures, kept for the next frames of the same file: the
-// batch and the editing screen ask for each frame in turn.
-QList<Entry> icnsPictures(const QString& path)
+// The pictures of an icon as Qt's reader lists them, kept for the next
+// questions about the same file: the batch and the editing screen ask for
+// each frame in turn.
+QList<Entry> pictures(const QString& path)
 {
     struct Known
     {
@@ -208,10 +209,8 @@ QList<Entry> icnsPictures(const QString& path)
     thread_local Known known;
     const QFileInfo info(path);
     if (known.path != path || known.size != info.size() || known.modified != info.lastModified()) {
-        known = Known{path, info.size(), info.lastModified(), {}};
-        for (const Entry& entry : IQIconFile::entries(path))
-            if (isIcnsPicture(entry))
-                known.pictures.append(entry);
+        known = Known{path, info.size(), info.lastModified(), IQIconFile::entries(path)};
+        known.pictures.removeIf([](const Entry& entry) { return !entry.type.isEmpty() && !isIcnsPicture(entry); });
     }
     return known.pictures;
 }
@@ -264,11 +263,11 @@ std::optional<Entry> pngEntry(QImageReader& reader, const QString& path, int fra
         if (frame < icoRecords(file))
             entry = icoEntry(file, frame);
     } else if (kind == Kind::Icns) {
-        const QList<Entry> pictures = icnsPictures(path);
+        const QList<Entry> listed = pictures(path);
         // Told by the type Qt's reader names for the frame.
-        if (frame < pictures.size() && reader.jumpToImage(frame) && reader.subType() == pictures[frame].type
-            && pictures[frame].whole)
-            entry = pictures[frame];
+        if (frame < listed.size() && reader.jumpToImage(frame) && reader.subType() == listed[frame].type
+            && listed[frame].whole)
+            entry = listed[frame];
         else
             *doubtful = true;
     }
@@ -334,6 +333,20 @@ QSize icnsSize(const QString& path)
             return entry.declared.isEmpty() ? QSize() : entry.declared;
     }
     return QSize();
+}
+
+QSize largestPicture(const QString& path)
+{
+    QSize largest;
+    qint64 most = 0;
+    for (const Entry& entry : pictures(path)) {
+        const qint64 pixels = entry.declared.isValid() ? qint64(entry.declared.width()) * entry.declared.height() : 0;
+        if (pixels > most) {
+            most = pixels;
+            largest = entry.declared;
+        }
+    }
+    return largest;
 }
 
 std::optional<QImage> readPng(QImageReader& reader, int frame, bool texts)

@@ -62,6 +62,11 @@ int icoCount(const QString& path);
 // any other file, one that holds no icon, or one cut short before it.
 QSize icnsSize(const QString& path);
 
+// The largest picture among those Qt's reader lists as the frames (every
+// entry of an ICO, the icons of an ICNS), as their headers declare them:
+// what a reader holds at most at once. Invalid for any other file.
+QSize largestPicture(const QString& path);
+
 // Frame (counted from 0) of the reader's file where that entry of an ICO or
 // ICNS holds a PNG: the picture Qt's icon reader gives (pixels, format,
 // colour space, resolution, texts), decoded by Qt's PNG reader from a copy

@@ -53,6 +53,9 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
     // reader holds at most at once.
     if (const auto pages = tiffPages(reader); pages && pages->count() > 1)
         return pages->largest();
+    // So do an icon's entries.
+    if (const QSize icon = IQIconFile::largestPicture(reader.fileName()); icon.isValid())
+        return icon;
     if (reader.format() != "gif")
         return reader.size();
     // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
