@@ -153,6 +153,17 @@ bool isJpeg(const QString& path)
     return head.size() == 3 && uchar(head[0]) == 0xff && uchar(head[1]) == 0xd8 && uchar(head[2]) == 0xff;
 }
 
+QSize storedSize(const QString& path)
+{
+    const auto d = std::make_unique<Decode>();
+    if (!prepare(*d, path))
+        return QSize();
+    if (setjmp(d->errors.jump))
+        return QSize();
+    start(*d, false);
+    return QSize(int(d->info.image_width), int(d->info.image_height));
+}
+
 bool canRead(const QString& path)
 {
     const auto d = std::make_unique<Decode>();

@@ -23,6 +23,11 @@ QSize scaledDecodeSize(const QSize& stored, const QSize& wanted);
 // Whether the file starts like a JPEG. Reads three bytes.
 bool isJpeg(const QString& path);
 
+// The stored size from the header, as Qt's reader reports it, with the
+// comments and application segments skipped unread: Qt's reader keeps them
+// all to answer. Invalid when libjpeg does not take the file.
+QSize storedSize(const QString& path);
+
 // Whether this reader takes the file: 8-bit grey, colour or CMYK (made
 // colour as Qt's reader makes it). Reads the header only.
 bool canRead(const QString& path);

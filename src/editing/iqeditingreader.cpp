@@ -63,8 +63,10 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
 
     runner.run(
         &dialog,
-        [facts, settingsCopy, convert] {
-            const IQImageReadThread::Read read = IQImageReadThread::readFile(facts.get(), settingsCopy, convert);
+        [facts, settingsCopy, convert](const IQTaskRunner::StaleCheck& dropped) {
+            // A dropped read ends at its next step instead of running to its end.
+            const IQImageReadThread::Read read =
+                IQImageReadThread::readFile(facts.get(), settingsCopy, convert, dropped);
             auto result = std::make_shared<Result>();
             result->image = read.image;
             result->convertedImage = read.convertedImage;

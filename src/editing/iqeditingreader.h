@@ -42,7 +42,8 @@ public:
     // came first.
     void read(const IQImageFile& file, IQConvertSettings* settings, bool convert, Done done);
     // A result still to come is not handed on; its waiting dialog closes.
-    // The read itself holds copies only and ends on its own thread.
+    // The read itself holds copies only, sees the drop at its next step or
+    // read of the file, and ends on its own thread.
     void drop();
 
 private:

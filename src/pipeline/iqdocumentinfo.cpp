@@ -236,10 +236,13 @@ QSize IQDocumentInfo::imageSize(const QString& path)
     if (!png.isEmpty())
         return png;
     // A file refused for its weight still shows the size its header states:
-    // a JPEG's, which Qt's reader finds before the first scan. No other file
-    // past its weight goes to a reader.
-    if (IQFileCost::weigh(path).verdict != IQFileCost::Verdict::Allowed && !IQJpegShrinkingReader::isJpeg(path))
-        return QSize(0, 0);
+    // a JPEG's, read before the first scan by libjpeg, which skips the
+    // comments and segments Qt's reader would keep. No other file past its
+    // weight goes to a reader.
+    if (IQFileCost::weigh(path).verdict != IQFileCost::Verdict::Allowed) {
+        const QSize jpeg = IQJpegShrinkingReader::isJpeg(path) ? IQJpegShrinkingReader::storedSize(path) : QSize();
+        return jpeg.width() >= 1 && jpeg.height() >= 1 ? jpeg : QSize(0, 0);
+    }
     // An animated VovU's canvas from its chunks: Qt's reader fills the whole
     // canvas to answer.
     QSize canvas;

@@ -7,6 +7,8 @@
 #include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
+#include "codecs/iqtiffpages.h"
+#include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -130,8 +132,9 @@ void IQImageReadThread::run()
 }
 
 IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQConvertSettings settings,
-                                                    bool convert)
+                                                    bool convert, const std::function<bool()>& stopped)
 {
+    const auto isStopped = [&stopped] { return stopped && stopped(); };
     // A pipe or device would keep the reader waiting for ever: refused at once.
     Read refused;
     if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused.refusal))
@@ -140,6 +143,10 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     const QString path = imageFile->absoluteFilePath();
     const QByteArray format = imageFile->formatName().toUtf8();
     const QByteArray mime = imageFile->mimeType().name().toUtf8();
+    // A TIFF's pages are walked once, here where the walk sees the stop;
+    // every question about its pages that follows is answered from it.
+    if (IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped) && isStopped())
+        return Read();
 
     if (mime == "image/x-icns" && imageCount(path) > 1) {
         imageFile->setKind(IQDocumentInfo::Animation);
@@ -160,12 +167,19 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
         refused.refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play);
         if (!refused.refusal.isEmpty())
             return refused;
+        if (isStopped())
+            return Read();
         auto* movie = new QStdMovie;
         movie->open(path, format);
         return {QImage(), QImage(), movie, QString()};
     }
 
-    QImageReader reader(path);
+    // Qt's reader decodes in one call, but reads the file in pieces: a
+    // stop fails its next read.
+    IQStoppableFile file(stopped, path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Read();
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     // Shown at full size: a picture past the reading limit is refused with
     // its reason rather than failing to decode as if it were damaged.
@@ -175,18 +189,23 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     }
     Read read;
     // What Qt's reader gets wrong is read by the streaming readers, if they take it.
-    read.image = readMisreadFrame(reader);
+    read.image = readMisreadFrame(reader, 0, stopped);
     // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
-    if (read.image.isNull())
-        read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path));
+    if (read.image.isNull() && !isStopped())
+        read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path), nullptr, stopped);
     // An icon's PNG entry without Qt's reader unpacking its texts.
-    if (read.image.isNull()) {
+    if (read.image.isNull() && !isStopped()) {
         const std::optional<QImage> icon = IQIconFile::readPng(reader, 0);
         read.image = icon ? *icon : reader.read();
     }
+    if (isStopped())
+        return Read();
     if (!read.image.isNull() && convert) {
         IQConvertEngine engine(&settings);
+        engine.setStopCheck(stopped);
         read.convertedImage = engine.convert(read.image);
+        if (isStopped())
+            return Read();
     }
     return read;
 }

@@ -47,8 +47,11 @@ public:
         // Why nothing was read, when the file was refused before any pixel.
         QString refusal;
     };
-    // The whole read as a plain function; run emits what it returns.
-    static Read readFile(IQImageFile* imageFile, IQConvertSettings settings, bool convert);
+    // The whole read as a plain function; run emits what it returns. Once
+    // stopped says so, the read gives up at its next step or read of the
+    // file (a TIFF's walk of its pages too) and returns nothing.
+    static Read readFile(IQImageFile* imageFile, IQConvertSettings settings, bool convert,
+                         const std::function<bool()>& stopped = {});
 
 signals:
     void readStaticFinished(IQImageFile* imageFile, QImage image, QImage convertedImage, bool update);

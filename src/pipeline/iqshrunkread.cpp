@@ -76,14 +76,15 @@ QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>&
     return reader.read();
 }
 
-QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize)
+QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize,
+                         const std::function<bool()>& stopped)
 {
     const QSize stored = IQPngRowReader::storedSize(path);
     // Qt's reader reduces a PNG its own way.
     if (stored.isEmpty() || size.width() < stored.width() || size.height() < stored.height()
         || !IQPngRowReader::takes(path, stored))
         return QImage();
-    QImage image = IQPngRowReader::read(path, stored);
+    QImage image = IQPngRowReader::read(path, stored, stopped);
     if (image.isNull())
         return image;
     if (storedSize)

@@ -44,6 +44,8 @@ QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>&
 // A PNG our own reader takes at its own size (storedSize), read there and
 // enlarged smoothly to size as Qt's reader enlarges it: the same picture, its
 // texts unpacked far faster than by Qt's reader, which takes seconds for a
-// file of large texts. A null image for every other file, and for a size
-// smaller than the picture (Qt's reader reduces a PNG its own way).
-QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize = nullptr);
+// file of large texts. A null image for every other file, for a size
+// smaller than the picture (Qt's reader reduces a PNG its own way), and once
+// stopped says so.
+QImage readPngAsQtScales(const QString& path, const QSize& size, QSize* storedSize = nullptr,
+                         const std::function<bool()>& stopped = {});

@@ -3,12 +3,13 @@
 // their reads, which end on their own threads. Told by order, not by time:
 // a read that sees no stop (a thumbnail's) is still running when the close
 // has returned, and one that sees it ended before its walk of the pages
-// was whole.
+// was whole. The editing screen's own read of such a file sees its drop.
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <tiffio.h>
 
@@ -20,8 +21,10 @@
 #include "core/iqtaskrunner.h"
 #include "dialogs/iqbatchdialog.h"
 #include "editing/iqeditingframe.h"
+#include "editing/iqeditingreader.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqimagefile.h"
 
 namespace {
 
@@ -60,6 +63,7 @@ private slots:
     void cleanup();
     void factsPanel();
     void editingScreen();
+    void editingReadDropped();
     void batchDialog();
 
 private:
@@ -129,6 +133,34 @@ void TestCloseWhileReading::editingScreen()
     delete screen;
     QVERIFY2(IQTaskRunner::workRunning() > 0, "the editing screen's end waited for its reads");
     QTRY_COMPARE_WITH_TIMEOUT(IQTaskRunner::workRunning(), 0, 60000);
+}
+
+void TestCloseWhileReading::editingReadDropped()
+{
+    const QString path = freshCopy(QStringLiteral("editing.tif"));
+    QVERIFY(!path.isEmpty());
+    QWidget screen;
+    screen.show();
+    IQEditingReader reader(&screen);
+    // Dropped as the screen drops it when it closes or moves to another
+    // file: once the read is under way, from the waiting dialog's loop.
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, &watch, [&watch, &reader] {
+        if (IQTaskRunner::workRunning() > 0) {
+            watch.stop();
+            reader.drop();
+        }
+    });
+    watch.start();
+    bool delivered = false;
+    IQConvertSettings settings;
+    reader.read(IQImageFile(path), &settings, false,
+                [&delivered](const std::shared_ptr<IQEditingReader::Result>&) { delivered = true; });
+    QVERIFY(!watch.isActive());
+    QVERIFY(!delivered);
+    QTRY_COMPARE_WITH_TIMEOUT(IQTaskRunner::workRunning(), 0, 60000);
+    QVERIFY(walkCutShort(path));
 }
 
 void TestCloseWhileReading::batchDialog()

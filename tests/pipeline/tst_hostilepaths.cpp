@@ -219,8 +219,6 @@ QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
 // (a star stands for any text between slashes), with the fault. Remove a
 // line once its rows pass.
 const QList<QPair<QString, QString>> kKnownFaults = {
-    {"comments-past/plain/facts", "The facts' header read holds comments past the bound, past 400 MB, before the file is refused."},
-    {"pages-past/plain/batch", "The batch converts pages past the bound on pages times their size."},
 };
 
 QString knownFault(const QString& row)

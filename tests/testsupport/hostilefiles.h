@@ -610,13 +610,14 @@ inline Composed compose(const QString& payload, bool past, const QString& carrie
         made.suffix = "jpg";
     } else if (payload == "pages" && carrier == "plain") {
         // Pages times their size fall under the bound of frames times the
-        // canvas: 2048 megapixels. 130 pages of 4096 x 4096 share one strip.
+        // canvas: 2048 megapixels of 1024 x 1024, 2 147 483 648 pixels.
+        // 135 pages of 4000 x 4000 (130 would be within) share one strip.
         made.suffix = "tif";
         made.expect = past ? Expect::Either : Expect::Read;
         made.everyFrameRefused = past;
         if (past) {
             const QByteArray strip = zlibStream(QByteArray(), letters(kMB, 9), 16);
-            made.bytes = tiff(QList<TiffPage>(130, TiffPage{4000, 4000, 1, 8, 0}), {strip});
+            made.bytes = tiff(QList<TiffPage>(135, TiffPage{4000, 4000, 1, 8, 0}), {strip});
         } else {
             made.bytes = manyPagesTiff(1000);
         }
