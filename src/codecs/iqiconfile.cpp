@@ -21,8 +21,8 @@ using IQIconFile::Kind;
 constexpr int kIcoHeaderBytes = 6;
 constexpr int kIcoRecordBytes = 16;
 constexpr int kIcnsHeadBytes = 8;
-// What Qt's reader holds of texts and costs in time, past which an entry
-// that cannot be told for certain is not left to it.
+// Texts held at their cost past which an entry that cannot be told for
+// certain is not left to Qt's reader, which would unpack them again.
 constexpr qint64 kCheaplyHeld = qint64(4) * 1024 * 1024;
 
 quint32 littleEndian(const QByteArray& bytes, int at)
@@ -77,11 +77,8 @@ QSize icnsTypeSize(const QByteArray& type)
 
 // What an entry's data start with: a PNG and its size, or a bitmap's
 // header (an ICO's: its height counts the mask's rows too).
-void readStart(QFile& file, Entry& entry, Kind kind)
+void setStart(Entry& entry, const QByteArray& start, Kind kind)
 {
-    if (!file.seek(entry.offset))
-        return;
-    const QByteArray start = file.read(qMin<qint64>(24, entry.length));
     entry.png = IQPngChunks::isSignature(start);
     if (entry.png) {
         entry.declared = pngSize(start);
@@ -93,6 +90,43 @@ void readStart(QFile& file, Entry& entry, Kind kind)
         entry.declared = QSize(clampedSide(width), clampedSide(height));
     }
 }
+
+constexpr qint64 kStartBytes = 24;
+
+void readStart(QFile& file, Entry& entry, Kind kind)
+{
+    if (file.seek(entry.offset))
+        setStart(entry, file.read(qMin(kStartBytes, entry.length)), kind);
+}
+
+// The file's bytes read forward a piece at a time: an ICNS's blocks follow
+// each other, most of them small, and a seek for each is a system call.
+class ForwardBytes
+{
+public:
+    explicit ForwardBytes(QFile& file)
+        : file(file)
+    {
+    }
+
+    // count bytes at offset, fewer at the file's end.
+    QByteArray at(qint64 offset, qint64 count)
+    {
+        if (offset < start || offset + count > start + piece.size()) {
+            if (!file.seek(offset))
+                return QByteArray();
+            start = offset;
+            piece = file.read(qMax(count, kPieceBytes));
+        }
+        return piece.mid(offset - start, count);
+    }
+
+private:
+    static constexpr qint64 kPieceBytes = 64 * 1024;
+    QFile& file;
+    qint64 start = 0;
+    QByteArray piece;
+};
 
 // The records of the ICO's directory that lie within the file.
 int icoRecords(QFile& file)
@@ -165,10 +199,9 @@ QList<Entry> icnsEntries(QFile& file)
     if (head.size() != kIcnsHeadBytes || !head.startsWith("icns"))
         return entries;
     const qint64 end = qMin<qint64>(file.size(), bigEndian(head, 4));
+    ForwardBytes bytes(file);
     for (qint64 at = kIcnsHeadBytes; at + kIcnsHeadBytes <= end;) {
-        if (!file.seek(at))
-            break;
-        const QByteArray block = file.read(kIcnsHeadBytes);
+        const QByteArray block = bytes.at(at, kIcnsHeadBytes);
         if (block.size() != kIcnsHeadBytes)
             break;
         const qint64 length = bigEndian(block, 4);
@@ -179,7 +212,7 @@ QList<Entry> icnsEntries(QFile& file)
         entry.offset = at + kIcnsHeadBytes;
         entry.length = qMin(length, end - at) - kIcnsHeadBytes;
         entry.whole = length <= end - at;
-        readStart(file, entry, Kind::Icns);
+        setStart(entry, bytes.at(entry.offset, qMin(kStartBytes, entry.length)), Kind::Icns);
         entries.append(entry);
         at += length;
     }
@@ -299,18 +332,13 @@ Kind kindOf(const QString& path)
 QList<Entry> entries(const QString& path)
 {
     QFile file(path);
-    // Each entry's start is a small read of its own.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const Kind kind = kindOf(path);
+    // An ICO's entries lie anywhere, each start a small read of its own; an
+    // ICNS's follow each other, most within one buffer.
+    if (kind == Kind::None || !file.open(kind == Kind::Ico ? QIODevice::ReadOnly | QIODevice::Unbuffered
+                                                            : QIODevice::ReadOnly))
         return {};
-    switch (kindOf(file.read(kIcoHeaderBytes))) {
-    case Kind::Ico:
-        return icoEntries(file);
-    case Kind::Icns:
-        return icnsEntries(file);
-    case Kind::None:
-        break;
-    }
-    return {};
+    return kind == Kind::Ico ? icoEntries(file) : icnsEntries(file);
 }
 
 int icoCount(const QString& path)
