@@ -13,6 +13,7 @@
 
 #include <png.h>
 
+#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegdecode.h"
 #include "codecs/iqpngchunks.h"
@@ -208,60 +209,46 @@ void weighJpeg(const QString& path, Tally& tally)
     tally.hold(segments.others, IQFileCost::kTextCopies);
 }
 
-quint32 littleEndian(const QByteArray& bytes, int at)
+// Each entry of an ICO or ICNS as the file it is: a PNG weighed as one
+// (Qt's reader reads it whole), by the picture its header declares too,
+// and an ICO's bitmap by the picture its header declares. An entry that
+// many records point at is walked once and counted for each.
+void weighIcon(const QString& path, Tally& tally)
 {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-
-quint32 bigEndian(const QByteArray& bytes, int at)
-{
-    return qFromBigEndian<quint32>(bytes.constData() + at);
-}
-
-// Each entry of an ICO as the file it is: a PNG weighed as one (Qt's
-// reader reads it whole), a bitmap by the picture its header declares.
-void weighIco(const QString& path, QFile& file, Tally& tally)
-{
-    file.seek(0);
-    const QByteArray header = file.read(6);
-    const int count = header.size() == 6 ? qFromLittleEndian<quint16>(header.constData() + 4) : 0;
-    const QByteArray entries = file.read(qint64(count) * 16);
-    for (int i = 0; i < count && (i + 1) * 16 <= entries.size() && !tally.over(); ++i) {
-        const qint64 size = littleEndian(entries, i * 16 + 8);
-        const qint64 offset = littleEndian(entries, i * 16 + 12);
-        if (!file.seek(offset))
-            continue;
-        const QByteArray start = file.read(16);
-        if (IQPngChunks::isSignature(start)) {
-            weighPng(path, offset, size, true, tally);
-        } else if (start.size() == 16) {
-            // A bitmap's header: its height counts the mask's rows too.
-            const qint64 width = qAbs(qint64(qint32(littleEndian(start, 4))));
-            const qint64 height = qAbs(qint64(qint32(littleEndian(start, 8)))) / 2;
-            if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(width, height, 32), 0))
-                tally.weight.verdict = IQFileCost::Verdict::OverLimit;
+    struct Walked
+    {
+        qint64 unpacked = 0;
+        IQFileCost::Verdict verdict = IQFileCost::Verdict::Allowed;
+    };
+    QHash<QPair<qint64, qint64>, Walked> walked;
+    for (const IQIconFile::Entry& entry : IQIconFile::entries(path)) {
+        if (tally.over())
+            return;
+        const QSize declared = entry.declared;
+        if (declared.isValid() && (entry.png || entry.type.isEmpty())
+            && !IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(declared.width(), declared.height(), 32))) {
+            tally.weight.verdict = IQFileCost::Verdict::OverLimit;
+            return;
         }
-    }
-}
-
-// Each entry of an ICNS that is a PNG, weighed as one; the others are
-// bitmaps of the sizes their kinds fix, or JPEG 2000, which no reader here
-// takes.
-void weighIcns(const QString& path, QFile& file, Tally& tally)
-{
-    const qint64 end = qMin(file.size(), qint64(bigEndian(file.read(8), 4)));
-    for (qint64 at = 8; at + 8 <= end && !tally.over();) {
-        if (!file.seek(at))
-            break;
-        const QByteArray head = file.read(16);
-        if (head.size() < 8)
-            break;
-        const qint64 length = bigEndian(head, 4);
-        if (length < 8)
-            break;
-        if (IQPngChunks::isSignature(head.mid(8)))
-            weighPng(path, at + 8, length - 8, true, tally);
-        at += length;
+        if (!entry.png)
+            continue;
+        const QPair<qint64, qint64> range(entry.offset, entry.length);
+        const auto known = walked.constFind(range);
+        if (known != walked.constEnd()) {
+            tally.hold(known->unpacked, IQFileCost::kTextCopies);
+            if (known->verdict != IQFileCost::Verdict::Allowed)
+                tally.weight.verdict = known->verdict;
+            continue;
+        }
+        // What this entry alone adds.
+        Tally alone;
+        weighPng(path, entry.offset, entry.length, true, alone);
+        walked.insert(range, Walked{alone.unpacked, alone.weight.verdict});
+        tally.hold(alone.unpacked, IQFileCost::kTextCopies);
+        if (alone.over() && !tally.over()) {
+            tally.weight.verdict = alone.weight.verdict;
+            tally.weight.mostMetadataMb = alone.weight.mostMetadataMb;
+        }
     }
 }
 
@@ -274,7 +261,7 @@ void weighWebp(QFile& file, Tally& tally)
         const QByteArray head = file.read(8);
         if (head.size() < 8)
             break;
-        const qint64 size = littleEndian(head, 4);
+        const qint64 size = qFromLittleEndian<quint32>(head.constData() + 4);
         const QByteArray kind = head.left(4);
         if (kind == "ICCP" || kind == "EXIF" || kind == "XMP ")
             tally.hold(size, IQFileCost::kTextCopies);
@@ -305,12 +292,8 @@ IQFileCost::Weight weighFile(const QString& path)
         // libjpeg wants these two bytes first and skips whatever stray
         // bytes follow them up to the next marker; so does Qt's reader.
         weighJpeg(path, tally);
-    } else if (start.size() >= 6 && start.startsWith(QByteArray("\0\0", 2)) && (start[2] == 1 || start[2] == 2)
-               && start[3] == 0 && (start[4] != 0 || start[5] != 0)) {
-        weighIco(path, file, tally);
-    } else if (start.startsWith("icns")) {
-        file.seek(0);
-        weighIcns(path, file, tally);
+    } else if (IQIconFile::kindOf(start) != IQIconFile::Kind::None) {
+        weighIcon(path, tally);
     } else if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP") {
         weighWebp(file, tally);
     }

@@ -18,7 +18,8 @@ class IQFileCost
 public:
     enum class Verdict {
         Allowed,
-        // A JPEG whose scans' coefficients alone pass the reading limit.
+        // A JPEG whose scans' coefficients alone pass the reading limit, or
+        // an icon with an entry that declares a picture past it.
         OverLimit,
         // Texts, profiles and camera data past what any picture carries.
         TooMuchMetadata,

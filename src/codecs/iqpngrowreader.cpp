@@ -13,6 +13,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr qint64 kWholeFile = std::numeric_limits<qint64>::max();
 // Rows decoded between two looks at the stop request.
 constexpr int kRowsBetweenStops = 16;
 // What libpng may read of the file after the last row: the end of the
@@ -214,14 +216,14 @@ void addText(Texts& texts, const IQPngChunks::Chunk& chunk)
     }
 }
 
-// The texts of the whole file set on image in its order, those after the
-// picture data last, as Qt's reader sets them; a text whose checksum is
-// wrong is left out, as libpng leaves it out. False for a file cut short
-// or damaged after the picture data, which Qt's reader fails on.
-bool setTexts(const QString& path, QImage& image)
+// The texts of the whole PNG at offset set on image in its order, those
+// after the picture data last, as Qt's reader sets them; a text whose
+// checksum is wrong is left out, as libpng leaves it out. False for a file
+// cut short or damaged after the picture data, which Qt's reader fails on.
+bool setTextsOf(const QString& path, qint64 offset, qint64 length, QImage& image)
 {
     Texts texts;
-    const bool whole = IQPngChunks::walk(path, [&](const IQPngChunks::Chunk& chunk) {
+    const bool whole = IQPngChunks::walk(path, offset, length, [&](const IQPngChunks::Chunk& chunk) {
         addText(texts, chunk);
         return true;
     });
@@ -231,7 +233,7 @@ bool setTexts(const QString& path, QImage& image)
 }
 
 // Called after the jump point is set; may jump back. Texts and camera
-// data are skipped unread (setTexts reads the texts), and so are colour
+// data are skipped unread (setTextsOf reads the texts), and so are colour
 // profiles unless the picture is decoded.
 void readHeader(Decode& d, bool decoding = true)
 {
@@ -561,16 +563,21 @@ void setMetadata(const QString& path, QImage& image)
     d->image = image;
     setMetadata(*d);
     image = d->image;
-    setTexts(path, image);
+    setTexts(path, 0, kWholeFile, image);
 }
 
 QImage read(const QString& path, const QSize& size, const std::function<bool()>& stopped,
             IQImageReadLimit::Refusal* refusal, bool narrow)
 {
     QImage image = decodePicture(path, size, stopped, refusal, narrow);
-    if (!image.isNull() && !setTexts(path, image))
+    if (!image.isNull() && !setTexts(path, 0, kWholeFile, image))
         return QImage();
     return image;
+}
+
+bool setTexts(const QString& path, qint64 offset, qint64 length, QImage& image)
+{
+    return setTextsOf(path, offset, length, image);
 }
 
 } // namespace IQPngRowReader

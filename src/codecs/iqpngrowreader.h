@@ -53,6 +53,12 @@ bool narrows(const QString& path, const QSize& size);
 // takes from the chunks.
 void setMetadata(const QString& path, QImage& image);
 
+// Sets on image the texts of the PNG at offset in the file, taking at most
+// length bytes (an entry of an icon file), as Qt's reader sets them, each
+// unpacked once and far faster. False for a PNG cut short or damaged after
+// its picture data, which Qt's reader fails on.
+bool setTexts(const QString& path, qint64 offset, qint64 length, QImage& image);
+
 // The picture, or a null image for a file this reader does not take at size,
 // a damaged or cut-short one, or when stopped says so between rows. A
 // picture over the reading limit is refused before anything is allocated,

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
@@ -53,6 +54,9 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
     // reader holds at most at once.
     if (const auto pages = tiffPages(reader); pages && pages->count() > 1)
         return pages->largest();
+    // So do an icon's entries.
+    if (const QSize icon = IQIconFile::largestPicture(reader.fileName()); icon.isValid())
+        return icon;
     if (reader.format() != "gif")
         return reader.size();
     // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
@@ -73,6 +77,9 @@ int IQAnimationBound::frameCount(QImageReader& reader)
         return frames;
     if (const auto pages = tiffPages(reader))
         return pages->count();
+    // An ICO's from its header, as far as its directory lies within the file.
+    if (const int icons = IQIconFile::icoCount(reader.fileName()); icons >= 0)
+        return icons;
     return reader.imageCount();
 }
 

@@ -31,7 +31,8 @@ public:
     // the first frame's own size instead, so a GIF's is read from its header;
     // an animated VovU's comes from its chunks, since Qt's reader fills a
     // whole canvas to answer. A TIFF's pages each count as its largest page,
-    // so pages x page size fall under the same bound.
+    // an icon's entries as its largest entry, so pages x page size fall
+    // under the same bound.
     static QSize canvasSize(QImageReader& reader);
 
     // How many frames the reader's file holds, counted as canvasSize finds

@@ -9,6 +9,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include "codecs/iqiconfile.h"
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
@@ -19,7 +20,6 @@
 #include "pipeline/iqwebpanimationfile.h"
 
 #include <cmath>
-#include <limits>
 #include <mutex>
 
 namespace {
@@ -68,84 +68,6 @@ bool pngMayHoldExif(const QString& path)
         if (!file.seek(file.pos() + qint64(length) + 4))
             return false;
     }
-}
-
-quint32 bigEndian32(const QByteArray& bytes, int at)
-{
-    return (quint32(uchar(bytes[at])) << 24) | (quint32(uchar(bytes[at + 1])) << 16)
-        | (quint32(uchar(bytes[at + 2])) << 8) | quint32(uchar(bytes[at + 3]));
-}
-
-// The pixels an ICNS icon entry of this type holds; invalid for the entries
-// that hold no icon (the table of contents, the version, masks alone).
-QSize icnsTypeSize(const QByteArray& type)
-{
-    struct Entry
-    {
-        const char* type;
-        int width;
-        int height;
-    };
-    static const Entry entries[] = {
-        {"ICON", 32, 32}, {"ICN#", 32, 32}, {"icm#", 16, 12}, {"icm4", 16, 12}, {"icm8", 16, 12},
-        {"ics#", 16, 16}, {"ics4", 16, 16}, {"ics8", 16, 16}, {"is32", 16, 16}, {"icl4", 32, 32},
-        {"icl8", 32, 32}, {"il32", 32, 32}, {"ich#", 48, 48}, {"ich4", 48, 48}, {"ich8", 48, 48},
-        {"ih32", 48, 48}, {"it32", 128, 128}, {"icp4", 16, 16}, {"icp5", 32, 32}, {"icp6", 64, 64},
-        {"ic04", 16, 16}, {"ic05", 32, 32}, {"ic07", 128, 128}, {"ic08", 256, 256}, {"ic09", 512, 512},
-        {"ic10", 1024, 1024}, {"ic11", 32, 32}, {"ic12", 64, 64}, {"ic13", 256, 256}, {"ic14", 512, 512},
-        {"icsb", 18, 18}, {"icsB", 36, 36}, {"sb24", 24, 24}, {"SB24", 48, 48},
-    };
-    for (const Entry& entry : entries) {
-        if (type == entry.type)
-            return QSize(entry.width, entry.height);
-    }
-    return QSize();
-}
-
-// Real icons have a few dozen entries at most.
-constexpr int icnsMostEntries = 256;
-
-// An ICNS file's size from its table of entries: that of its first icon
-// entry, the one Qt's reader decodes, as its type names it or, for a PNG
-// inside it, as the PNG's header gives it. Every length is checked against
-// the file before it is followed; invalid when the file is no ICNS, holds
-// no icon, or is cut short.
-QSize icnsStoredSize(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QSize();
-    const QByteArray head = file.read(8);
-    if (head.size() != 8 || !head.startsWith("icns"))
-        return QSize();
-    const qint64 end = qMin<qint64>(file.size(), bigEndian32(head, 4));
-    qint64 at = 8;
-    for (int entries = 0; entries < icnsMostEntries && at + 8 <= end; ++entries) {
-        if (!file.seek(at))
-            return QSize();
-        const QByteArray entry = file.read(8);
-        if (entry.size() != 8)
-            return QSize();
-        const qint64 length = bigEndian32(entry, 4);
-        if (length < 8 || length > end - at)
-            return QSize();
-        const QSize typed = icnsTypeSize(entry.left(4));
-        if (typed.isValid()) {
-            // The signature, then the header chunk's length, type, width and height.
-            const QByteArray png = length >= 8 + 24 ? file.read(24) : QByteArray();
-            if (png.size() == 24 && png.startsWith("\x89PNG\r\n\x1a\n") && png.mid(12, 4) == "IHDR") {
-                const quint32 width = bigEndian32(png, 16);
-                const quint32 height = bigEndian32(png, 20);
-                if (width >= 1 && height >= 1 && width <= quint32(std::numeric_limits<int>::max())
-                    && height <= quint32(std::numeric_limits<int>::max()))
-                    return QSize(int(width), int(height));
-                return QSize();
-            }
-            return typed;
-        }
-        at += length;
-    }
-    return QSize();
 }
 
 QString finiteNumber(double value, int precision)
@@ -331,7 +253,7 @@ QSize IQDocumentInfo::imageSize(const QString& path)
         return canvas;
     // An ICNS's from its table of entries: Qt's reader tells no size before
     // it decodes.
-    const QSize icns = icnsStoredSize(path);
+    const QSize icns = IQIconFile::icnsSize(path);
     if (icns.isValid())
         return icns;
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqprobedfile.h"
@@ -107,7 +108,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         return QImage();
     }
     const QSize wanted = previewReadSize(size, shownSize, box);
-    const QImage image = wanted == size ? reader.read() : readScaled(reader, wanted);
+    const std::optional<QImage> icon = readIconScaled(reader, wanted);
+    const QImage image = icon ? *icon : wanted == size ? reader.read() : readScaled(reader, wanted);
     // A file that is no picture, or a damaged one, says so as the batch does.
     if (image.isNull() && refusal)
         *refusal = IQBatchSourceCheck::unreadableText();
@@ -194,8 +196,11 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
     if (read.image.isNull() && !isStopped())
         read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path), nullptr, stopped);
-    if (read.image.isNull() && !isStopped())
-        read.image = reader.read();
+    // An icon's PNG entry without Qt's reader unpacking its texts.
+    if (read.image.isNull() && !isStopped()) {
+        const std::optional<QImage> icon = IQIconFile::readPng(reader, 0);
+        read.image = icon ? *icon : reader.read();
+    }
     if (isStopped())
         return Read();
     if (!read.image.isNull() && convert) {

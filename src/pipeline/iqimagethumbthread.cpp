@@ -72,5 +72,8 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
             *refusal = IQAnimationBound::overReadLimitText();
         return QImage();
     }
-    return readScaled(reader, scaledReadSize(size, boxSize));
+    const QSize shown = scaledReadSize(size, boxSize);
+    if (const std::optional<QImage> icon = readIconScaled(reader, shown))
+        return *icon;
+    return readScaled(reader, shown);
 }

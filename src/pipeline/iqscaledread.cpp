@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "codecs/iqiconfile.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
@@ -18,6 +19,13 @@ QSize storedSize(QImageReader& reader)
     const QSize png = reader.fileName().isEmpty() ? QSize() : IQPngRowReader::storedSize(reader.fileName());
     if (png.isValid())
         return png;
+    // An ICNS's first picture's from its table of entries: Qt's reader tells
+    // no size before it decodes.
+    if (reader.format() == "icns") {
+        const QSize icns = IQIconFile::icnsSize(reader.fileName());
+        if (icns.isValid())
+            return icns;
+    }
     // An animated VovU's from its chunks: Qt's reader fills a canvas to answer.
     QSize canvas;
     if (reader.format() == "webp" && IQWebpAnimationFile::readFacts(reader.fileName(), &canvas, nullptr))
@@ -94,6 +102,17 @@ QImage readScaled(QImageReader& reader, const QSize& size)
         return whole;
     const bool turned = reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     return IQConvertEngine::scaledSmoothly(whole, turned ? size.transposed() : size);
+}
+
+std::optional<QImage> readIconScaled(QImageReader& reader, const QSize& size)
+{
+    const std::optional<QImage> whole = IQIconFile::readPng(reader, 0, false);
+    if (!whole || whole->isNull() || !size.isValid() || size == whole->size())
+        return whole;
+    // As Qt's reader scales what its handler does not.
+    return IQConvertEngine::misscaledByQt(whole->format())
+        ? IQConvertEngine::scaledSmoothly(*whole, size)
+        : whole->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QSize prepareScaledRead(QImageReader& reader, const IQConvertSettings* settings)

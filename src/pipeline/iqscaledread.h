@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 #include "pipeline/iqconvertsettings.h"
 
 class QImageReader;
@@ -10,7 +12,8 @@ class QImageReader;
 // The size and format the reader's file states, as the reader gives them; a
 // PNG's from its header alone: Qt's reader unpacks every text of the file to
 // answer, which for a file of large texts takes seconds each time a file is
-// opened; a GIF's as Qt's reader decodes it (its size misreports some); a
+// opened; an ICNS's from its table of entries (Qt's reader tells none before
+// it decodes); a GIF's as Qt's reader decodes it (its size misreports some); a
 // grey TIFF with alpha's as it is read (Qt's reader reports it opaque). The
 // format is Format_Invalid where the reader cannot tell.
 QSize storedSize(QImageReader& reader);
@@ -33,6 +36,12 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
 // lose the colours or alpha of (palette, 1-bit, 16-bit with straight alpha)
 // is read whole and scaled in full colour.
 QImage readScaled(QImageReader& reader, const QSize& size);
+
+// The reader's first picture at size (its own when invalid), scaled as
+// readScaled scales it, where it is the PNG entry of an icon file: read as
+// IQIconFile::readPng reads it, its texts left unread (a preview or a
+// thumbnail shows pixels only). Nothing for every other file.
+std::optional<QImage> readIconScaled(QImageReader& reader, const QSize& size);
 
 // Prepares a reader with automatic orientation for an image the engine will
 // shrink with these settings: where the format decodes smaller by itself, the

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 
+#include "codecs/iqiconfile.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqscaledpngreader.h"
@@ -67,6 +68,8 @@ QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>&
     QImage page = readMisreadFrame(reader, frame, stopped);
     if (!page.isNull() || (stopped && stopped()))
         return page;
+    if (const std::optional<QImage> icon = IQIconFile::readPng(reader, frame))
+        return *icon;
     const auto pages = IQTiffPages::of(reader.fileName(), stopped);
     if (pages && pages->count() > 1)
         return pages->readWithQt(frame, reader.autoTransform(), stopped);

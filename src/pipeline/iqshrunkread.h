@@ -36,7 +36,8 @@ QImage readMisreadFrame(QImageReader& reader, int frame = 0, const std::function
 // the batch and the export: a page Qt's reader gets wrong as readMisreadFrame
 // reads it, any other page of a TIFF by Qt's reader handed the page as if
 // it were the first (Qt's reader would find it again from the first page,
-// which costs pages² over the file), and other frames by the reader itself.
+// which costs pages² over the file), an icon's PNG entry as
+// IQIconFile::readPng reads it, and other frames by the reader itself.
 // stopped is seen between the reads of the file.
 QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped);
 

@@ -154,6 +154,15 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
             plan.costDecoded(format);
         plan.wholeCost = plan.decodedCost(format, qtDecode, qtFormat);
     }
+    // Frames of other sizes (an icon's entries, a TIFF's pages) are each
+    // decoded whole: the largest is held at some point.
+    if (plan.reader == Reader::Qt && plan.canvas.isValid() && plan.decodeSize.isValid()
+        && imageBytes(plan.canvas) > imageBytes(plan.decodeSize)) {
+        const qint64 largest = plan.decodedCost(format, plan.canvas, plan.decodeFormat);
+        plan.cost = qMax(plan.cost, largest);
+        plan.costAfterRead = qMax(plan.costAfterRead, largest);
+        plan.wholeCost = qMax(plan.wholeCost, largest);
+    }
     // Texts, comments, profiles and camera data the reader keeps with the
     // picture until it is written: eight files of them would hold gigabytes.
     const qint64 held = IQFileCost::weigh(reader.fileName()).heldBytes;

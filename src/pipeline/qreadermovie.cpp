@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "codecs/iqiconfile.h"
+
 QReaderMovie::QReaderMovie() = default;
 
 QReaderMovie::~QReaderMovie()
@@ -33,7 +35,12 @@ QRect QReaderMovie::frameRect() const
 
 QImage QReaderMovie::currentImage() const
 {
-    if (!isValid() || !m_reader->jumpToImage(m_currentFrame))
+    if (!isValid())
+        return QImage();
+    // An icon's PNG entry without Qt's reader unpacking its texts.
+    if (const std::optional<QImage> icon = IQIconFile::readPng(*m_reader, m_currentFrame))
+        return *icon;
+    if (!m_reader->jumpToImage(m_currentFrame))
         return QImage();
     return m_reader->read();
 }

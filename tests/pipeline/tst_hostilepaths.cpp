@@ -220,12 +220,6 @@ QString verdict(const Outcome& outcome, Expect expect, bool nothingWritten)
 // (a star stands for any text between slashes), with the fault. Remove a
 // line once its rows pass.
 const QList<QPair<QString, QString>> kKnownFaults = {
-    {"frames-past/ico/batch", "Counting an icon's 33 000 entries through Qt's reader costs past 3 s before the bound refuses it."},
-    {"*-within/icns/thumbnail", "No thumbnail is made of an ICNS icon."},
-    {"texts-within/ico/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
-    {"texts-within/icns/*", "Texts within the bound, inside an icon, cost Qt's icon reader past 3 s and 400 MB."},
-    {"size-past/ico/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
-    {"size-past/icns/*", "A PNG inside an icon that declares a picture past the reading limit is not refused for it."},
 };
 
 QString knownFault(const QString& row)

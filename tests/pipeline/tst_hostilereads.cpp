@@ -174,18 +174,22 @@ QByteArray withDataPastTheRows(const QByteArray& png, qint64 extra, bool cut)
 }
 
 
-// An ICO of one 16 x 16 entry holding png.
-QByteArray icoOf(const QByteArray& png)
+// An ICO of a 16 x 16 entry holding png, its directory of that many
+// records, all pointing at it.
+QByteArray icoOf(const QByteArray& png, int records = 1)
 {
-    QByteArray bytes("\0\0\1\0\1\0", 6);
+    QByteArray bytes("\0\0\1\0\0\0", 6);
+    qToLittleEndian(quint16(records), bytes.data() + 4);
     QByteArray entry(16, 0);
     entry[0] = 16;
     entry[1] = 16;
     qToLittleEndian(quint16(1), entry.data() + 4);
     qToLittleEndian(quint16(32), entry.data() + 6);
     qToLittleEndian(quint32(png.size()), entry.data() + 8);
-    qToLittleEndian(quint32(22), entry.data() + 12);
-    return bytes + entry + png;
+    qToLittleEndian(quint32(6 + 16 * records), entry.data() + 12);
+    for (int i = 0; i < records; ++i)
+        bytes += entry;
+    return bytes + png;
 }
 
 // An ICNS of a small bitmap entry, then one holding png.
@@ -530,6 +534,19 @@ private slots:
         QTest::newRow("PNG of 9 texts inside an ICO") << icoOf(nine) << "ico" << metadata;
         QTest::newRow("PNG of 9 texts inside an ICNS") << icnsOf(nine) << "icns" << metadata;
         QTest::newRow("PNG of 8 texts inside an ICO, within") << icoOf(eight) << "ico" << QString();
+        // Qt's reader unpacks them again for each record.
+        const QByteArray five = pngWithChunkList(Chunks(5, {"zTXt", text}), {});
+        QTest::newRow("PNG of 5 texts inside an ICO of two records pointing at it") << icoOf(five, 2) << "ico"
+                                                                                     << metadata;
+        QTest::newRow("PNG of 5 texts inside an ICO of one record, within") << icoOf(five) << "ico" << QString();
+        // As a plain PNG declaring as much is refused by our reader.
+        const QString memory = "more than 2048 MB of memory";
+        QTest::newRow("PNG declaring 26 000 x 26 000 inside an ICO") << icoOf(pngchunks::claimingPng(26000))
+                                                                      << "ico" << memory;
+        QTest::newRow("PNG declaring 26 000 x 26 000 inside an ICNS") << icnsOf(pngchunks::claimingPng(26000))
+                                                                       << "icns" << memory;
+        QTest::newRow("PNG declaring 16 000 x 16 000 inside an ICO, within")
+            << icoOf(pngchunks::claimingPng(16000)) << "ico" << QString();
         QTest::newRow("PNG inside an ICO, 64 MB past its last row")
             << icoOf(pastTheRows(grey, far)) << "ico" << pictureData;
         QTest::newRow("PNG inside an ICNS, 64 MB past its last row")

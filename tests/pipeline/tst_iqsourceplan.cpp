@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include "codecs/iqfilecost.h"
@@ -21,6 +22,8 @@ private slots:
     void jpegCopiedIntoTiffOnlyAsItIs();
     void whatTheReaderKeepsIsCosted_data();
     void whatTheReaderKeepsIsCosted();
+    void iconFramesCostAsTheLargest_data();
+    void iconFramesCostAsTheLargest();
 
 private:
     QTemporaryDir dir;
@@ -117,6 +120,50 @@ void TestIQSourcePlan::whatTheReaderKeepsIsCosted()
     const IQSourcePlan with = plan(path);
     QCOMPARE(with.cost - without.cost, held);
     QCOMPARE(with.costAfterRead - without.costAfterRead, held);
+}
+
+void TestIQSourcePlan::iconFramesCostAsTheLargest_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QSize>("largest");
+    const QImage small = fixtures::stripes(QSize(16, 16));
+    const QImage large = fixtures::stripes(QSize(1024, 1024));
+    QTest::newRow("ICO, PNG entries, the small first")
+        << fixtures::icoOf({small, large}, {true, true}) << "ico" << QSize(1024, 1024);
+    QTest::newRow("ICO, bitmap entries, the small first")
+        << fixtures::icoOf({small, fixtures::stripes(QSize(256, 256))}, {false, false}) << "ico" << QSize(256, 256);
+    const auto entry = [](const QByteArray& type, const QImage& image) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        QByteArray length(4, Qt::Uninitialized);
+        qToBigEndian(quint32(8 + png.size()), length.data());
+        return type + length + png;
+    };
+    const QByteArray entries = entry("icp4", small) + entry("ic10", large);
+    QByteArray length(4, Qt::Uninitialized);
+    qToBigEndian(quint32(8 + entries.size()), length.data());
+    QTest::newRow("ICNS, the small first") << QByteArray("icns" + length + entries) << "icns" << QSize(1024, 1024);
+}
+
+// Each entry of an icon is decoded whole in its turn: the batch plans the
+// largest, whichever comes first.
+void TestIQSourcePlan::iconFramesCostAsTheLargest()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QFETCH(QSize, largest);
+    const QString path = dir.filePath("icon." + suffix);
+    QVERIFY(fixtures::writeBytes(path, bytes));
+    QImageReader reader(path);
+    const IQSourcePlan plan =
+        IQSourcePlan::prepare(reader, IQConvertSettings(), IQOutputFormat::Png, IQMemoryBudget::kDefaultBytes, 8);
+    QCOMPARE(plan.frameCount, 2);
+    const qint64 picture = qint64(largest.width()) * largest.height() * 4;
+    QVERIFY2(plan.cost >= picture, qPrintable(QString::number(plan.cost)));
+    QVERIFY2(plan.wholeCost >= picture, qPrintable(QString::number(plan.wholeCost)));
 }
 
 QTEST_MAIN(TestIQSourcePlan)
