@@ -13,7 +13,6 @@
 #include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
-#include "codecs/iqprobedfile.h"
 #include "codecs/iqreadablefile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
@@ -407,7 +406,7 @@ void IQConvertThread::planSource(Source& source) const
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
         return;
-    IQProbedFile::setSource(source.reader, source.file);
+    source.reader.setDevice(&source.file);
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
     // Asked first: Qt's ICO reader looks for its header where the file

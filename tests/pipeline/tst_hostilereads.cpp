@@ -628,6 +628,7 @@ private slots:
         QCOMPARE(failed.size(), 0);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
         const qint64 peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB", peak >> 20);
         QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
