@@ -525,7 +525,7 @@ QImage expectedPicture(const QImage& reference, const QSize& size, IQOutputForma
                 p[x + 3] = 65535;
             } else if (format == IQOutputFormat::Gif) {
                 for (int c = 0; c < 3; ++c)
-                    p[x + c] = a >= 32768 ? quint16(std::min<quint32>(65535, (p[x + c] * 65535 + a / 2) / a)) : 0;
+                    p[x + c] = a >= 32768 ? quint16(std::min<quint32>(65535, (quint32(p[x + c]) * 65535 + a / 2) / a)) : 0;
                 p[x + 3] = a >= 32768 ? 65535 : 0;
             }
         }
