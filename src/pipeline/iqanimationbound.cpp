@@ -9,6 +9,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
+#include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 namespace {
@@ -114,9 +115,10 @@ QString IQAnimationBound::overReadLimitText()
     return IQFileCost::text(overLimit);
 }
 
-QString IQAnimationBound::checkFile(const QString& path, Held held)
+QString IQAnimationBound::checkFile(const QString& path, Held held, const std::function<bool()>& stopped)
 {
-    QFile file(path);
+    // Qt's count of a GIF's frames walks the whole file.
+    IQStoppableFile file(stopped, path);
     QImageReader reader;
     IQProbedFile::setSource(reader, file);
     if (!reader.canRead())

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QImageReader;
 
 // How much of an animation a worker takes on. Every frame is decoded onto
@@ -72,6 +74,8 @@ public:
     // The same for a file, from its header alone: for the thumbnails, the
     // file facts and the editing screen, before any of them decodes a frame.
     // An animation is refused past the bound on all its frames, and when
-    // what its reader holds at once would pass the reading limit.
-    static QString checkFile(const QString& path, Held held);
+    // what its reader holds at once would pass the reading limit. Once
+    // stopped says so, the reader's walk of the file gives up at its next
+    // read (the answer is then of no use).
+    static QString checkFile(const QString& path, Held held, const std::function<bool()>& stopped = {});
 };

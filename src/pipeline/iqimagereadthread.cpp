@@ -44,9 +44,10 @@ QSize previewReadSize(const QSize& size, const QSize& shownSize, const QSize& bo
     return QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor)));
 }
 
-int imageCount(const QString& path)
+int imageCount(const QString& path, const std::function<bool()>& stopped)
 {
-    QFile file(path);
+    // An icon's count reads its whole directory.
+    IQStoppableFile file(stopped, path);
     QImageReader probe;
     IQProbedFile::setSource(probe, file);
     return probe.imageCount();
@@ -150,13 +151,13 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     if (IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped) && isStopped())
         return Read();
 
-    if (mime == "image/x-icns" && imageCount(path) > 1) {
+    if (mime == "image/x-icns" && imageCount(path, stopped) > 1 && !isStopped()) {
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcnsMovie;
         movie->open(path, format); // an unopenable file gives an invalid source the viewer refuses
         return {QImage(), QImage(), movie, QString()};
     }
-    if (mime == "image/vnd.microsoft.icon" && imageCount(path) > 1) {
+    if (mime == "image/vnd.microsoft.icon" && imageCount(path, stopped) > 1 && !isStopped()) {
         imageFile->setKind(IQDocumentInfo::Animation);
         auto* movie = new QIcoMovie;
         if (movie->open(path))
@@ -166,11 +167,11 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     if (imageFile->kind() == IQDocumentInfo::Animation) {
         // Past the bound before a frame is made: a few kilobytes can declare
         // gigabytes of canvas, which the editing screen plays at full size.
-        refused.refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play);
-        if (!refused.refusal.isEmpty())
-            return refused;
+        refused.refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play, stopped);
         if (isStopped())
             return Read();
+        if (!refused.refusal.isEmpty())
+            return refused;
         auto* movie = new QStdMovie;
         movie->open(path, format);
         return {QImage(), QImage(), movie, QString()};

@@ -22,6 +22,7 @@
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqwebpsavinghelper.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/hostilefiles.h"
 #include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/noiseimage.h"
 
@@ -45,6 +46,7 @@ private slots:
     void bound_data();
     void bound();
     void readerCountsBeforeReading();
+    void checkFileSeesItsStop();
     void webpFactsFromChunks_data();
     void webpFactsFromChunks();
     void heldWithinReadLimit_data();
@@ -103,6 +105,28 @@ void TestIQAnimationBound::bound()
     QFETCH(int, frames);
     QFETCH(bool, exceeds);
     QCOMPARE(IQAnimationBound::exceeds(canvas, frames), exceeds);
+}
+
+// Qt's count of a GIF's frames walks the whole file; a dropped read gives up
+// at its next read of the file instead.
+void TestIQAnimationBound::checkFileSeesItsStop()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frames.gif"));
+    QVERIFY(fixtures::writeBytes(path, hostile::manyFramesGif(64, 60000)));
+    int asked = 0;
+    const auto going = [&asked] {
+        ++asked;
+        return false;
+    };
+    QVERIFY(IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play, going).isEmpty());
+    const int whole = asked;
+    QVERIFY2(whole >= 20, qPrintable(QString::number(whole)));
+    // Stopped after a few reads of the walk: it asks once more and ends.
+    asked = 0;
+    const auto stoppedSoon = [&asked] { return ++asked > 5; };
+    IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play, stoppedSoon);
+    QVERIFY2(asked > 5 && asked < whole / 2, qPrintable(QString("%1 of %2").arg(asked).arg(whole)));
 }
 
 void TestIQAnimationBound::readerCountsBeforeReading()
