@@ -6,7 +6,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -14,58 +13,19 @@
 #include <tiffio.h>
 
 #include "codecs/iqlanczosscaler.h"
+#include "codecs/iqtifffile.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "codecs/iquprightrows.h"
 
 namespace {
 
-// A hostile header cannot make libtiff take more than this in one piece.
-constexpr tmsize_t kLargestAllocation = tmsize_t(256) * 1024 * 1024;
-
-// A damaged file is a null picture, left to the caller: nothing is printed.
-int failed(TIFF*, void* flag, const char*, const char*, va_list)
+// A TIFF page the readers here take, opened through the one way this
+// program opens a TIFF.
+bool openTiff(IQTiffFile& f, const QString& path)
 {
-    *static_cast<bool*>(flag) = true;
-    return 1;
+    return IQTiffRowReader::isTiff(path) && f.open(path);
 }
-
-int warned(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-struct File
-{
-    TIFF* tiff = nullptr;
-    bool damaged = false;
-
-    File() = default;
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File()
-    {
-        if (tiff)
-            TIFFClose(tiff);
-    }
-
-    // Never mapped: a file cut short while it is read fails the read
-    // instead of the program.
-    bool open(const QString& path)
-    {
-        if (!IQTiffRowReader::isTiff(path))
-            return false;
-        TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-        if (!options)
-            return false;
-        TIFFOpenOptionsSetErrorHandlerExtR(options, failed, &damaged);
-        TIFFOpenOptionsSetWarningHandlerExtR(options, warned, nullptr);
-        TIFFOpenOptionsSetMaxSingleMemAlloc(options, kLargestAllocation);
-        tiff = TIFFOpenExt(QFile::encodeName(path).constData(), "rm", options);
-        TIFFOpenOptionsFree(options);
-        return tiff != nullptr;
-    }
-};
 
 enum class Colour { Grey, Rgb, Cmyk, Lab };
 enum class Alpha { None, Associated, Straight };
@@ -124,25 +84,10 @@ struct Layout
 
 bool layoutOf(TIFF* tiff, Layout& l)
 {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint16_t photometric = 0;
-    uint16_t bits = 0;
-    uint16_t samples = 0;
-    uint16_t planar = 0;
-    uint16_t sampleFormat = 0;
-    uint16_t compression = 0;
-    uint16_t extraCount = 0;
-    uint16_t* extra = nullptr;
-    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height)
-        || !TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+    IQTiffTags t;
+    if (!t.read(tiff))
         return false;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    const auto [width, height, photometric, bits, samples, planar, sampleFormat, compression, extraCount, extra] = t;
     switch (photometric) {
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_MINISWHITE:
@@ -434,7 +379,7 @@ bool bandsOf(TIFF* tiff, const Layout& l, Bands& b)
 
 // Decodes every band of every plane, and hands each row on with a pointer to
 // its row in each plane. False for a damaged page or a stop.
-bool readBands(File& f, const Layout& l, const Bands& b, const std::function<bool()>& stopped,
+bool readBands(IQTiffFile& f, const Layout& l, const Bands& b, const std::function<bool()>& stopped,
                const std::function<void(int y, const uchar* const* planes)>& row)
 {
     TIFF* tiff = f.tiff;
@@ -539,16 +484,16 @@ bool takes(const QString& path, int page)
 
 QImage::Format pageFormat(const QString& path, int page)
 {
-    File f;
+    IQTiffFile f;
     Layout l;
-    return f.open(path) && takenPage(f.tiff, path, page, l) ? l.format() : QImage::Format_Invalid;
+    return openTiff(f, path) && takenPage(f.tiff, path, page, l) ? l.format() : QImage::Format_Invalid;
 }
 
 qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
-    File f;
+    IQTiffFile f;
     Layout l;
-    if (!f.open(path) || !takenPage(f.tiff, path, 0, l))
+    if (!openTiff(f, path) || !takenPage(f.tiff, path, 0, l))
         return 0;
     const QSize target = transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
     return readingBytes(f.tiff, l, target.isValid() ? target : l.size);
@@ -557,10 +502,10 @@ qint64 workingBytes(const QString& path, const QSize& size, QImageIOHandler::Tra
 QImage read(const QString& path, int page, const QSize& size, QImageIOHandler::Transformations transformation,
             const std::function<bool()>& stopped, IQImageReadLimit::Refusal* refusal)
 {
-    File f;
+    IQTiffFile f;
     Layout l;
     Bands b;
-    if (page < 0 || !f.open(path) || !takenPage(f.tiff, path, page, l) || !bandsOf(f.tiff, l, b))
+    if (page < 0 || !openTiff(f, path) || !takenPage(f.tiff, path, page, l) || !bandsOf(f.tiff, l, b))
         return QImage();
     const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = size.isValid() ? size : (turned ? l.size.transposed() : l.size);

@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqlanczosscaler.h"
 #include "codecs/iqpixelrows.h"
+#include "codecs/iqtifffile.h"
 #include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iquprightrows.h"
@@ -24,102 +24,13 @@ namespace {
 
 // Rows decoded between two looks at the stop request.
 constexpr int kRowsBetweenStops = 16;
-// A hostile header cannot make libtiff take more than this in one piece.
-constexpr tmsize_t kLargestAllocation = tmsize_t(256) * 1024 * 1024;
 // Compressed strips are decoded side by side once the picture has this many
 // pixels: below, opening the file again on each thread costs more than it saves.
 constexpr qint64 kParallelPixels = 2000000;
 // What the strips decoded side by side may hold at once.
 constexpr qint64 kParallelStripBytes = qint64(32) * 1024 * 1024;
 
-// libtiff reads through the file Qt opened: never mapped, so a file cut short
-// while it is read fails the read instead of the program.
-tmsize_t readFile(thandle_t handle, void* data, tmsize_t size)
-{
-    return tmsize_t(static_cast<QFile*>(handle)->read(static_cast<char*>(data), qint64(size)));
-}
-
-tmsize_t writeFile(thandle_t, void*, tmsize_t)
-{
-    return -1;
-}
-
-toff_t seekFile(thandle_t handle, toff_t offset, int whence)
-{
-    auto* file = static_cast<QFile*>(handle);
-    qint64 to = qint64(offset);
-    if (whence == SEEK_CUR)
-        to += file->pos();
-    else if (whence == SEEK_END)
-        to += file->size();
-    if (to < 0 || !file->seek(to))
-        return toff_t(-1);
-    return toff_t(to);
-}
-
-int closeFile(thandle_t)
-{
-    return 0;
-}
-
-toff_t fileSize(thandle_t handle)
-{
-    return toff_t(static_cast<QFile*>(handle)->size());
-}
-
-int noMapping(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
-
-void noUnmapping(thandle_t, void*, toff_t) {}
-
-// A damaged file is a null picture, left to Qt's reader and its messages:
-// nothing is printed here.
-int failed(TIFF*, void* flag, const char*, const char*, va_list)
-{
-    *static_cast<bool*>(flag) = true;
-    return 1;
-}
-
-int warned(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-struct File
-{
-    QFile file;
-    TIFF* tiff = nullptr;
-    bool damaged = false;
-
-    File() = default;
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File()
-    {
-        if (tiff)
-            TIFFClose(tiff);
-    }
-
-    bool open(const QString& path, const char* mode = "rm")
-    {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-        if (!options)
-            return false;
-        TIFFOpenOptionsSetErrorHandlerExtR(options, failed, &damaged);
-        TIFFOpenOptionsSetWarningHandlerExtR(options, warned, nullptr);
-        TIFFOpenOptionsSetMaxSingleMemAlloc(options, kLargestAllocation);
-        const QByteArray name = QFile::encodeName(path);
-        tiff = TIFFClientOpenExt(name.constData(), mode, &file, readFile, writeFile, seekFile, closeFile, fileSize,
-                                 noMapping, noUnmapping, options);
-        TIFFOpenOptionsFree(options);
-        return tiff != nullptr;
-    }
-};
+using File = IQTiffFile;
 
 // Whether the file holds no page after the current first one. Counting the
 // pages would walk the whole chain of directories, and a file of thousands
@@ -137,25 +48,10 @@ bool onePage(TIFF* tiff)
 // (or tiles), in a compression this libtiff decodes.
 bool takes(TIFF* tiff, bool tiled = false, uint16_t depth = 8)
 {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    uint16_t bits = 0;
-    uint16_t samples = 0;
-    uint16_t photometric = 0;
-    uint16_t planar = 0;
-    uint16_t sampleFormat = 0;
-    uint16_t compression = 0;
-    uint16_t extraCount = 0;
-    uint16_t* extra = nullptr;
-    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height)
-        || !TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric))
+    IQTiffTags t;
+    if (!t.read(tiff))
         return false;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    const auto [width, height, photometric, bits, samples, planar, sampleFormat, compression, extraCount, extra] = t;
     const bool grey = samples == 1 && photometric == PHOTOMETRIC_MINISBLACK;
     const bool rgb = samples == 3 && photometric == PHOTOMETRIC_RGB;
     return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 4) && height <= uint32_t(INT_MAX)
@@ -254,7 +150,7 @@ qint64 largestStrip(TIFF* tiff)
     const uint32_t strips = TIFFNumberOfStrips(tiff);
     for (uint32_t i = 0; i < strips; ++i)
         largest = std::max(largest, counts[i]);
-    return qint64(std::min<uint64_t>(largest, uint64_t(kLargestAllocation)));
+    return qint64(std::min<uint64_t>(largest, uint64_t(IQTiffFile::kLargestAllocation)));
 }
 
 // 16-bit R, G, B samples into Qt's four, opaque.
