@@ -23,28 +23,62 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
+using Report = IQRenameRecovery::Report;
+
+// The files of a report that are out of reach (their folder gone, moved,
+// empty or not mounted), and those still under a hidden name.
+int unreachableCount(const Report& report)
+{
+    return int(std::count_if(report.stuck.cbegin(), report.stuck.cend(),
+                             [](const RenameResult& file) { return file.target.isEmpty(); }));
+}
+
+int hiddenCount(const Report& report)
+{
+    return int(report.stuck.size()) - unreachableCount(report);
+}
+
 // What the user is told about one recovered rename: a sentence, and a line
-// per file it moved or could not move.
-QString recoveryDetails(const IQRenameRecovery::Report& report)
+// per file, under the name it has now.
+QString recoveryDetails(const Report& report)
 {
     QStringList lines;
-    if (report.outcome == IQRenameRecovery::Outcome::SetAside && !report.journal.isEmpty())
+    // Set aside: unread, or damaged and put right as far as it was read.
+    if ((report.outcome == IQRenameRecovery::Outcome::SetAside || (report.damaged && report.stuck.isEmpty()))
+        && !report.journal.isEmpty())
         lines << IQImageBrowserFrame::tr("The record is kept as %1.").arg(report.journal);
     for (const RenameResult& file : report.files)
         lines << IQImageBrowserFrame::tr("%1 → %2").arg(file.source, file.target);
+    for (const RenameResult& file : report.placed) {
+        if (file.target == file.source)
+            lines << IQImageBrowserFrame::tr("%1 keeps its name").arg(file.source);
+        else
+            lines << IQImageBrowserFrame::tr("%1 is now %2").arg(file.source, file.target);
+    }
     for (const RenameResult& file : report.stuck) {
         if (file.target.isEmpty())
-            lines << IQImageBrowserFrame::tr("%1 could not be reached; the next start looks for it again")
+            lines << IQImageBrowserFrame::tr("%1 was not found where it was; the next start or rename looks for it "
+                                             "there again")
                          .arg(file.source);
         else
             lines << IQImageBrowserFrame::tr("%1 is still hidden as %2").arg(file.source, file.target);
+    }
+    for (const RenameResult& file : report.gone) {
+        if (file.target.isEmpty())
+            lines << IQImageBrowserFrame::tr("%1 was found under none of its names").arg(file.source);
+        else
+            lines << IQImageBrowserFrame::tr("%1 was found under none of its names; %2 may be it, saved over by "
+                                             "another program")
+                         .arg(file.source, file.target);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -58,48 +92,109 @@ QString setAsideHidden(int count)
                                    "", count);
 }
 
-QString recoveryText(const IQRenameRecovery::Report& report)
+QString unreachableSentence(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) were not found where they were, as their folder is gone, moved, empty "
+                                   "or on a disk that is not mounted. The record is kept, and the next start or "
+                                   "rename looks for them there again; the details say where they were.",
+                                   "", count);
+}
+
+QString hiddenSentence(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) stay under a hidden name, as other files hold both their names; the "
+                                   "next start or rename tries again.",
+                                   "", count);
+}
+
+QString goneSentence(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) were found under none of their names: another program moved or "
+                                   "deleted them; the details name them.",
+                                   "", count);
+}
+
+QString stopLookingSentence()
+{
+    return IQImageBrowserFrame::tr("If their folder was deleted for good, Stop Looking sets the record aside.");
+}
+
+QString recoveryText(const Report& report)
 {
     const int moved = int(report.files.size());
+    QStringList sentences;
+    if (report.damaged)
+        sentences << IQImageBrowserFrame::tr("The record of a rename that was cut short was damaged and was read as "
+                                             "far as it could be; files it named past that point are not known.");
     switch (report.outcome) {
     case IQRenameRecovery::Outcome::Finished:
-        return moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been finished: %n file(s) "
-                                                   "were given their new names.",
-                                                   "", moved)
-                         : IQImageBrowserFrame::tr("A rename was cut short after every file had its new name, so "
-                                                   "no file had to move.");
+        sentences << (moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been finished: %n file(s) "
+                                                          "were given their new names.",
+                                                          "", moved)
+                                : IQImageBrowserFrame::tr("A rename was cut short after every file had its new name, "
+                                                          "so no file had to move."));
+        break;
     case IQRenameRecovery::Outcome::Undone:
-        return moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been undone: %n file(s) were "
-                                                   "given their old names back.",
-                                                   "", moved)
-                         : IQImageBrowserFrame::tr("A rename was cut short before any file had moved, so no file "
-                                                   "had to move.");
-    case IQRenameRecovery::Outcome::Incomplete:
-        return IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor undone: %n file(s) "
-                                       "could not be moved, and the next start or rename tries again.",
-                                       "", int(report.stuck.size()));
-    case IQRenameRecovery::Outcome::SetAside:
+        sentences << (moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been undone: %n file(s) "
+                                                          "were given their old names back.",
+                                                          "", moved)
+                                : IQImageBrowserFrame::tr("A rename was cut short before any file had moved, so no "
+                                                          "file had to move."));
+        break;
+    case IQRenameRecovery::Outcome::Incomplete: {
+        const int unreachable = unreachableCount(report);
+        const int hidden = hiddenCount(report);
+        sentences << (unreachable > 0
+                          ? IQImageBrowserFrame::tr("A rename that was cut short could not be put right yet.")
+                          : IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor "
+                                                    "undone."));
+        if (unreachable > 0)
+            sentences << unreachableSentence(unreachable);
+        if (hidden > 0)
+            sentences << hiddenSentence(hidden);
+        if (moved > 0)
+            sentences << IQImageBrowserFrame::tr("%n file(s) were moved; the details say where.", "", moved);
+        if (unreachable == 0 && hidden == 0) {
+            int renamed = 0;
+            for (const QList<RenameResult>* list : {&report.files, &report.placed})
+                renamed += int(std::count_if(list->cbegin(), list->cend(),
+                                             [](const RenameResult& file) { return file.target != file.source; }));
+            sentences << IQImageBrowserFrame::tr("%n file(s) now have their new names and the others their old "
+                                                 "ones, as other files hold names the rest need; the details name "
+                                                 "each.",
+                                                 "", renamed);
+        }
         break;
     }
-    QStringList sentences{IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, "
-                                                  "as it does not describe a rename this program made.")};
-    if (!report.stuck.isEmpty())
-        sentences << setAsideHidden(int(report.stuck.size()));
+    case IQRenameRecovery::Outcome::SetAside:
+        sentences << IQImageBrowserFrame::tr("The record of a rename that was cut short was set aside unread, as it "
+                                             "does not describe a rename this program made.");
+        if (!report.stuck.isEmpty())
+            sentences << setAsideHidden(int(report.stuck.size()));
+        return IQLocaleTexts::joinSentences(sentences);
+    }
+    if (!report.gone.isEmpty())
+        sentences << goneSentence(int(report.gone.size()));
+    if (unreachableCount(report) > 0)
+        sentences << stopLookingSentence();
     return IQLocaleTexts::joinSentences(sentences);
 }
 
 // One box for every journal found at once: one report is told as above,
 // several in a sentence per outcome with their files added up.
-QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
+QString recoveryText(const QList<Report>& reports)
 {
     if (reports.size() == 1)
         return recoveryText(reports.first());
     int finished = 0;
     int undone = 0;
-    int stuck = 0;
+    int hidden = 0;
+    int unreachable = 0;
+    int gone = 0;
     int setAside = 0;
     int hiddenAside = 0;
-    for (const IQRenameRecovery::Report& report : reports) {
+    int damaged = 0;
+    for (const Report& report : reports) {
         switch (report.outcome) {
         case IQRenameRecovery::Outcome::Finished:
             finished += int(report.files.size());
@@ -108,29 +203,42 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
             undone += int(report.files.size());
             break;
         case IQRenameRecovery::Outcome::Incomplete:
-            stuck += int(report.stuck.size());
+            hidden += hiddenCount(report);
+            unreachable += unreachableCount(report);
+            for (const RenameResult& file : report.files)
+                (file.target == file.source ? undone : finished) += 1;
             break;
         case IQRenameRecovery::Outcome::SetAside:
             ++setAside;
             hiddenAside += int(report.stuck.size());
             break;
         }
+        gone += int(report.gone.size());
+        damaged += report.damaged ? 1 : 0;
     }
     QStringList sentences{IQImageBrowserFrame::tr("%n renames were cut short.", "", int(reports.size()))};
+    if (damaged > 0)
+        sentences << IQImageBrowserFrame::tr("%n record(s) of them were damaged and were read as far as they could "
+                                             "be.",
+                                             "", damaged);
     if (finished > 0)
         sentences << IQImageBrowserFrame::tr("%n file(s) were given their new names.", "", finished);
     if (undone > 0)
         sentences << IQImageBrowserFrame::tr("%n file(s) were given their old names back.", "", undone);
-    if (stuck > 0)
-        sentences << IQImageBrowserFrame::tr("%n file(s) could not be moved, and the next start or rename tries "
-                                             "again.",
-                                             "", stuck);
+    if (unreachable > 0)
+        sentences << unreachableSentence(unreachable);
+    if (hidden > 0)
+        sentences << hiddenSentence(hidden);
+    if (gone > 0)
+        sentences << goneSentence(gone);
     if (setAside > 0)
         sentences << IQImageBrowserFrame::tr("%n record(s) were set aside unread, as they do not describe a rename "
                                              "this program made.",
                                              "", setAside);
     if (hiddenAside > 0)
         sentences << setAsideHidden(hiddenAside);
+    if (unreachable > 0)
+        sentences << stopLookingSentence();
     return IQLocaleTexts::joinSentences(sentences);
 }
 
@@ -138,7 +246,8 @@ QString recoveryText(const QList<IQRenameRecovery::Report>& reports)
 // failures first (gone, a name too long, a name taken), then those of the
 // folder or disk, the system's own words for any other, and last the unknown.
 enum FailureKind : int {
-    Gone = -8,
+    FolderGone = -9,
+    Gone,
     NameTooLong,
     NameTaken,
     NoRights,
@@ -148,9 +257,11 @@ enum FailureKind : int {
     Unknown = 1 << 20, // after every system error number
 };
 
-int failureKind(int error)
+int failureKind(const RenameResult& result)
 {
-    switch (error) {
+    if (!result.goneFolder.isEmpty())
+        return FolderGone;
+    switch (result.error) {
     case 0:
         return Unknown;
     case ENOENT:
@@ -171,13 +282,17 @@ int failureKind(int error)
     case EIO:
         return InputOutput;
     default:
-        return error;
+        return result.error;
     }
 }
 
 QString failureSentence(int kind, int count)
 {
     switch (kind) {
+    case FolderGone:
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed: another program moved or deleted their folder, "
+                                       "or another folder of the rename, while it ran, so the rename stopped.",
+                                       "", count);
     case Gone:
         return IQImageBrowserFrame::tr("%n file(s) were not renamed as they were no longer there: another program "
                                        "moved or deleted them.",
@@ -415,6 +530,7 @@ void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
         return;
     QHash<QString, QString> moves;
     QStringList details;
+    QStringList unreachable; // the journals kept for files out of reach
     bool warning = false;
     for (const IQRenameRecovery::Report& report : std::as_const(reports)) {
         for (const RenameResult& file : report.files)
@@ -423,19 +539,29 @@ void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
         if (!lines.isEmpty())
             details << lines;
         warning = warning || report.outcome == IQRenameRecovery::Outcome::Incomplete
-            || report.outcome == IQRenameRecovery::Outcome::SetAside;
+            || report.outcome == IQRenameRecovery::Outcome::SetAside || report.damaged || !report.gone.isEmpty();
+        if (unreachableCount(report) > 0 && !report.journal.isEmpty())
+            unreachable << report.journal;
     }
     renameFiles(moves);
-    showRenameRecovery(recoveryText(reports), details.join(QLatin1Char('\n')), warning);
+    // A folder deleted for good would be looked for at every start: the user
+    // may end it, and the records are set aside rather than deleted.
+    if (showRenameRecovery(recoveryText(reports), details.join(QLatin1Char('\n')), warning, !unreachable.isEmpty())) {
+        for (const QString& journal : std::as_const(unreachable))
+            IQRenameRecovery::stopLooking(journal);
+    }
 }
 
-void IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning)
+bool IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning,
+                                             bool offerStop)
 {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
                     QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(details);
+    QPushButton* stop = offerStop ? box.addButton(tr("Stop Looking"), QMessageBox::DestructiveRole) : nullptr;
     box.exec();
+    return stop && box.clickedButton() == stop;
 }
 
 void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
@@ -444,18 +570,34 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
     QMap<int, QStringList> failures;
     int hidden = 0;
     QHash<QString, QString> moves;
+    int renamed = 0;
+    QString goneFolder;
+    QString folderNow; // where the folder that went is now, when it was found
     for (const RenameResult& result : std::as_const(resultList)) {
         if (!result.success) {
-            const int kind = failureKind(result.error);
+            const int kind = failureKind(result);
             // Left under its temporary name: the journal brings it back later.
             if (result.mode == 0 && IQRenameJournal::isTemporaryName(QFileInfo(result.target).fileName())) {
                 failures[kind] << tr("%1 is still hidden as %2").arg(result.source, result.target);
                 ++hidden;
+            } else if (result.mode == 0 && !result.target.isEmpty() && result.target != result.source) {
+                // Back under another name (another file took its own), or in
+                // its folder's new place.
+                failures[kind] << tr("%1 is now %2").arg(result.source, result.target);
+                moves.insert(result.source, result.target);
             } else {
                 failures[kind] << result.source;
             }
+            if (!result.goneFolder.isEmpty()) {
+                goneFolder = result.goneFolder;
+                const QString folder = QFileInfo(result.target).path();
+                if (result.mode == 0 && QFileInfo(result.source).path() == goneFolder && folder != goneFolder
+                    && !IQRenameJournal::isTemporaryName(QFileInfo(result.target).fileName()))
+                    folderNow = folder;
+            }
         } else if (result.mode == 0) {
             moves.insert(result.source, result.target);
+            ++renamed;
         }
     }
     renameFiles(moves);
@@ -483,5 +625,11 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
     if (hidden > 0)
         text << tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
                    "", hidden);
+    if (!goneFolder.isEmpty()) {
+        if (renamed > 0)
+            text << tr("%n file(s) had their new names before it stopped.", "", renamed);
+        text << (folderNow.isEmpty() ? tr("The folder %1 was not found again.").arg(goneFolder)
+                                     : tr("The folder %1 is now %2; the files are there.").arg(goneFolder, folderNow));
+    }
     showRenameFailure(IQLocaleTexts::joinSentences(text), details.join(QStringLiteral("\n\n")));
 }

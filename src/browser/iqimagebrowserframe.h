@@ -68,8 +68,9 @@ protected:
     // A sentence, and the files one a line behind "Show Details".
     virtual void showRenameFailure(const QString& text, const QString& details);
     // One box for every journal found at once: a sentence, and the files one
-    // a line behind "Show Details".
-    virtual void showRenameRecovery(const QString& text, const QString& details, bool warning);
+    // a line behind "Show Details". With offerStop, a button to stop looking
+    // for files out of reach; true when the user chose it.
+    virtual bool showRenameRecovery(const QString& text, const QString& details, bool warning, bool offerStop);
 
 private:
     QString filePathAt(int proxyRow) const;

@@ -184,6 +184,55 @@ bool parseJournal(const QByteArray& bytes, QList<IQRenameJournal::Step>* steps)
     return pathsDistinct(*steps);
 }
 
+// A journal cut short (a disk that failed, another tool) up to its last whole
+// step, closed as the rename would have closed it; empty when not even one
+// step is whole.
+QByteArray wholeSteps(const QByteArray& bytes)
+{
+    QByteArray open; // the brackets open at each point
+    QByteArray openAtCut;
+    qsizetype cut = -1;
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            open.append(c);
+        } else if (c == '}' || c == ']') {
+            if (open.isEmpty())
+                return QByteArray();
+            open.chop(1);
+            // A step closed within a folder's steps: the journal, the
+            // folders, a folder and its steps stay open.
+            if (c == ']' && open == "{[{[") {
+                cut = i + 1;
+                openAtCut = open;
+            }
+        }
+    }
+    if (cut < 0)
+        return QByteArray();
+    QByteArray closed = bytes.left(cut);
+    for (qsizetype i = openAtCut.size() - 1; i >= 0; --i)
+        closed.append(openAtCut.at(i) == '[' ? ']' : '}');
+    return closed;
+}
+
+bool isWellFormed(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
 // Of a journal not acted on, every entry that names a file and a hidden name
 // in an absolute folder, whatever the rest holds: only to be told of.
 QList<IQRenameJournal::Step> namedIn(const QByteArray& bytes)
@@ -408,6 +457,12 @@ QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
         QByteArray bytes;
         const bool read = left.lock && readBounded(*left.lock, status, &bytes);
         left.trusted = read && parseJournal(bytes, &left.steps);
+        if (!left.trusted && read && !isWellFormed(bytes)) {
+            // Cut short: what it holds up to there is the rename's own plan.
+            left.steps.clear();
+            const QByteArray whole = wholeSteps(bytes);
+            left.trusted = left.damaged = !whole.isEmpty() && parseJournal(whole, &left.steps);
+        }
         if (!left.trusted) {
             left.steps.clear();
             if (read)
@@ -416,6 +471,27 @@ QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
         journals.append(left);
     }
     return journals;
+}
+
+QSet<QString> IQRenameJournal::hiddenNamesOfOthers(const QString& except)
+{
+    QSet<QString> names;
+    const QDir dir(folder());
+    for (const QString& entry : dir.entryList({QStringLiteral("renaming-*.json")}, QDir::Files | QDir::Hidden)) {
+        const QString path = dir.filePath(entry);
+        if (path == except)
+            continue;
+        // Read, not locked: one held by a rename going on is its own plan.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaximumBytes)
+            continue;
+        QByteArray bytes = file.read(kMaximumBytes);
+        if (!isWellFormed(bytes))
+            bytes = wholeSteps(bytes);
+        for (const Step& step : namedIn(bytes))
+            names.insert(step.temporary);
+    }
+    return names;
 }
 
 void IQRenameJournal::discard(const QString& file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -37,6 +38,9 @@ public:
         // Unreadable, too large, or not in the form the rename writes: such a
         // journal is set aside, never acted on.
         bool trusted = false;
+        // Cut short (a disk that failed, another tool): trusted as far as its
+        // steps are whole, which are in steps; what it named past them is lost.
+        bool damaged = false;
         // Of one set aside, the files it names under their hidden names as far
         // as they could be read (source and temporary only): looked at to tell
         // the user which stay hidden, never moved.
@@ -75,6 +79,9 @@ public:
     // The journals whose lock nobody holds, each locked by the caller now.
     static QList<Left> leftBehind();
     static void discard(const QString& file);
+    // The hidden names every journal but except gives its files, whoever
+    // holds it: those of a damaged journal's folders that none names are its.
+    static QSet<QString> hiddenNamesOfOthers(const QString& except);
     // Renames the journal so it is not read again; returns where it is now.
     static QString setAside(const QString& file);
 

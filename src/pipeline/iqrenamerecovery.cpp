@@ -1,14 +1,20 @@
 #include "pipeline/iqrenamerecovery.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,9 +51,28 @@ Entry entryAt(const QString& path)
     return {true, false, quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode)};
 }
 
+// The folder of some steps as it is now: reachable or not, on which device,
+// and whether it holds any name of the plan's files at all.
+struct Folder
+{
+    bool reachable = false;
+    quint64 device = 0;
+    bool holdsAny = false;
+};
+
+// The file of step, found by device and inode; on a disk mounted again
+// under another device number (the folder's device is not the recorded
+// one), by inode within the folder's device.
+bool isFileOf(const Entry& entry, const Step& step, const Folder& folder)
+{
+    if (!entry.exists || entry.unknown || entry.inode != step.inode)
+        return false;
+    return entry.device == step.device || (folder.device != step.device && entry.device == folder.device);
+}
+
 bool isFileOf(const Entry& entry, const Step& step)
 {
-    return entry.exists && !entry.unknown && entry.device == step.device && entry.inode == step.inode;
+    return isFileOf(entry, step, Folder{true, step.device, true});
 }
 
 bool movable(Place place)
@@ -71,12 +96,39 @@ QString pathAt(const Step& step, Place place)
     return QString();
 }
 
-Place locate(const Step& step)
+// Every folder of the plan, looked at once. One that cannot be looked at,
+// or that holds none of the names of its files (an empty mount point, a
+// folder moved away and another made in its place), is out of reach: its
+// files are not known to be gone.
+QHash<QString, Folder> foldersOf(const QList<Step>& steps)
 {
+    QHash<QString, Folder> folders;
+    for (const Step& step : steps) {
+        const QString path = QFileInfo(step.source).path();
+        auto folder = folders.find(path);
+        if (folder == folders.end()) {
+            struct stat status;
+            Folder seen;
+            seen.reachable = ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            seen.device = seen.reachable ? quint64(status.st_dev) : 0;
+            folder = folders.insert(path, seen);
+        }
+        if (folder->reachable && !folder->holdsAny) {
+            for (const QString& name : {step.source, step.temporary, step.target})
+                folder->holdsAny = folder->holdsAny || entryAt(name).exists;
+        }
+    }
+    return folders;
+}
+
+Place locate(const Step& step, const Folder& folder)
+{
+    if (!folder.reachable || !folder.holdsAny)
+        return Place::Unreachable;
     bool unknown = false;
     for (const Place place : {Place::Temporary, Place::Target, Place::Source}) {
         const Entry entry = entryAt(pathAt(step, place));
-        if (isFileOf(entry, step))
+        if (isFileOf(entry, step, folder))
             return place;
         unknown = unknown || entry.unknown;
     }
@@ -86,11 +138,7 @@ Place locate(const Step& step)
     const Entry hidden = entryAt(step.temporary);
     if (hidden.exists && !hidden.unknown && hidden.regular)
         return Place::Temporary;
-    struct stat folder;
-    if (unknown || ::stat(QFile::encodeName(QFileInfo(step.source).path()).constData(), &folder) != 0
-        || !S_ISDIR(folder.st_mode))
-        return Place::Unreachable;
-    return Place::Gone;
+    return unknown ? Place::Unreachable : Place::Gone;
 }
 
 // A batch rename moves regular files only: a journal whose names hold a
@@ -194,11 +242,58 @@ IQRenameRecovery::Outcome outcomeOf(const QList<Place>& places)
 
 } // namespace
 
+namespace {
+
+// The name the first step hid a file under gives that file's own name back,
+// unless it was cut to fit (a '~' and a hash stand for the rest).
+QString ownName(const QString& hiddenName)
+{
+    static const QRegularExpression cut(QStringLiteral("~[0-9a-f]{8}$"));
+    const int tail = int(hiddenName.lastIndexOf(QLatin1String(".renaming")));
+    if (!hiddenName.startsWith(QLatin1Char('.')) || tail < 2)
+        return QString();
+    const QString name = hiddenName.mid(1, tail - 1);
+    return cut.match(name).hasMatch() ? QString() : name;
+}
+
+// Of a journal cut short, the files past the cut are still hidden in the
+// folders of those read: each hidden name there that no journal gives is
+// one, put back under its own name when that is free.
+void bringBackUnread(const QList<Step>& steps, const QString& journal, IQRenameRecovery::Report* report)
+{
+    QSet<QString> known = IQRenameJournal::hiddenNamesOfOthers(journal);
+    QSet<QString> folders;
+    for (const Step& step : steps) {
+        known.insert(step.temporary);
+        folders.insert(QFileInfo(step.source).path());
+    }
+    for (const QString& folder : std::as_const(folders)) {
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString hidden = prefix + name;
+            if (!IQRenameJournal::isTemporaryName(name) || known.contains(hidden) || !entryAt(hidden).regular)
+                continue;
+            const QString own = ownName(name);
+            if (!own.isEmpty() && IQRenameRecovery::move(hidden, prefix + own) == 0)
+                report->files.append({prefix + own, prefix + own, 0, true});
+            else
+                report->stuck.append({own.isEmpty() ? hidden : prefix + own, hidden, 0, false});
+        }
+    }
+    if (!report->stuck.isEmpty() || (report->outcome == IQRenameRecovery::Outcome::Finished
+                                     && std::any_of(report->files.cbegin(), report->files.cend(),
+                                                    [](const RenameResult& file) { return file.target == file.source; })))
+        report->outcome = IQRenameRecovery::Outcome::Incomplete;
+}
+
+} // namespace
+
 IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
 {
+    const QHash<QString, Folder> folders = foldersOf(steps);
     QList<Place> places;
     for (const Step& step : steps)
-        places.append(locate(step));
+        places.append(locate(step, folders.value(QFileInfo(step.source).path())));
     const QList<Place> before = places;
 
     if (outcomeOf(places) == Outcome::Incomplete) {
@@ -216,17 +311,33 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
     Report report;
     report.outcome = outcomeOf(places);
     for (int i = 0; i < steps.size(); ++i) {
+        const Step& step = steps.at(i);
         const Place place = places.at(i);
-        if (place == Place::Temporary || place == Place::Unreachable) {
-            report.stuck.append({steps.at(i).source, pathAt(steps.at(i), place), 0, false});
+        if (place == Place::Temporary) {
+            report.stuck.append({step.source, step.temporary, 0, false});
+            continue;
+        }
+        if (place == Place::Unreachable) {
+            // Told where it was: the next recovery looks there again.
+            report.stuck.append({step.source, QString(), 0, false});
+            continue;
+        }
+        if (place == Place::Gone) {
+            // Not under any of its names in a folder that holds others: deleted
+            // or moved by another program. A file under its new name that the
+            // plan does not know may be it, saved over by another program.
+            const Entry there = entryAt(step.target);
+            report.gone.append({step.source, there.exists && there.regular ? step.target : QString(), 0, false});
             continue;
         }
         if (place != before.at(i))
-            report.files.append({steps.at(i).source, pathAt(steps.at(i), place), 0, true});
+            report.files.append({step.source, pathAt(step, place), 0, true});
+        else if (report.outcome == Outcome::Incomplete)
+            report.placed.append({step.source, pathAt(step, place), 0, true});
         // Whatever still holds a hidden name of the plan is told of and keeps
         // the journal: no hidden file is forgotten.
-        if (entryAt(steps.at(i).temporary).exists) {
-            report.stuck.append({steps.at(i).source, steps.at(i).temporary, 0, false});
+        if (entryAt(step.temporary).exists) {
+            report.stuck.append({step.source, step.temporary, 0, false});
             report.outcome = Outcome::Incomplete;
         }
     }
@@ -274,12 +385,33 @@ QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
             reports.append(report);
             continue;
         }
-        const Report report = recover(journal.steps);
+        Report report = recover(journal.steps);
+        report.damaged = journal.damaged;
+        if (journal.damaged)
+            bringBackUnread(journal.steps, journal.file, &report);
         // Kept while a hidden name of it is held or a file is out of reach,
-        // for the next try.
-        if (report.stuck.isEmpty())
+        // for the next try. One cut short may have named more files than
+        // could be read: it is set aside for a look, not deleted.
+        if (!report.stuck.isEmpty())
+            report.journal = journal.file;
+        else if (journal.damaged)
+            report.journal = IQRenameJournal::setAside(journal.file);
+        else
             IQRenameJournal::discard(journal.file);
         reports.append(report);
     }
     return reports;
+}
+
+QString IQRenameRecovery::stopLooking(const QString& journal)
+{
+    // Not while another recovery or a rename holds it.
+    const int descriptor = ::open(QFile::encodeName(journal).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return QString();
+    QString aside;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        aside = IQRenameJournal::setAside(journal);
+    ::close(descriptor);
+    return aside;
 }

@@ -11,9 +11,13 @@
 // undone; when the way it leans is blocked (another file took a name since),
 // the other way is taken. Files are found by device and inode under the names
 // the journal gives them, and under their hidden names by name as well (a file
-// another program saved over has a new inode); they are moved only between
-// those names. A journal is deleted only once none of its hidden names is held
-// and no file of it is out of reach; otherwise the next recovery tries again.
+// another program saved over has a new inode, and on a disk mounted again
+// under another device number by inode alone); they are moved only between
+// those names. A folder that cannot be looked at or holds none of the names of
+// its files (a disk not mounted, its mount point empty; a folder moved away)
+// is out of reach, never taken as finished. A journal is deleted only once
+// none of its hidden names is held and no file of it is out of reach;
+// otherwise the next recovery tries again.
 class IQRenameRecovery
 {
 public:
@@ -36,7 +40,21 @@ public:
         // not be looked at. Of a journal set aside, the files that stay
         // under the hidden names it gives.
         QList<RenameResult> stuck;
-        QString journal; // where a set-aside journal now is
+        // The files not found under any of their names in a folder that holds
+        // other files of the plan: another program moved or deleted them.
+        // target: the file under the new name the plan does not know, which
+        // may be this one saved over by another program; else empty.
+        QList<RenameResult> gone;
+        // Of a rename left neither finished nor undone, the files that did
+        // not move: source their old name, target the name they keep.
+        QList<RenameResult> placed;
+        // The journal was damaged (cut short): read as far as it could be,
+        // the files it names are put right, and it is set aside, not deleted,
+        // once none of them is hidden or out of reach.
+        bool damaged = false;
+        // Where a set-aside journal now is; of one kept for the next try, the
+        // journal itself.
+        QString journal;
     };
 
     // Puts right every journal whose lock nobody holds, one report each.
@@ -45,6 +63,11 @@ public:
 
     // The same for one plan.
     static Report recover(const QList<IQRenameJournal::Step>& steps);
+
+    // Sets aside a journal kept for the next try, at the user's word (its
+    // folder was deleted for good): no later recovery looks for its files.
+    // Returns where it is now; empty when it is gone or in use.
+    static QString stopLooking(const QString& journal);
 
     // The files of named found under their hidden names, as stuck files.
     static QList<RenameResult> stillHidden(const QList<IQRenameJournal::Step>& named);

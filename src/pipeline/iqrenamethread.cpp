@@ -4,8 +4,15 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <QDir>
+#include <QHash>
+
+#include <optional>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
@@ -67,19 +74,28 @@ QString temporaryPath(const QString& source, const QSet<QString>& claimed)
 
 // Each file's step of the plan, its paths as the journal keeps them; -1 for
 // a file that keeps its name or cannot be renamed. errors gets, per file, why
-// it cannot be looked at (ENOENT: it is gone), or 0.
+// it cannot be looked at (ENOENT: it is gone), or 0; firstOf, per file, the
+// index of the first listing of the same entry (the file itself, or one
+// listed before it through another spelling of its folder): each entry is
+// renamed once.
 QList<int> planSteps(const QStringList& files, const QStringList& targets, QList<IQRenameJournal::Step>* steps,
-                     QList<int>* errors)
+                     QList<int>* errors, QList<int>* firstOf)
 {
     QList<int> stepOf;
     QSet<QString> claimed;
+    QHash<QString, int> listed;
     for (int i = 0; i < files.size(); ++i) {
         stepOf.append(-1);
         errors->append(0);
+        const QString entry = entryPath(files.at(i));
+        firstOf->append(int(listed.value(entry, i)));
+        if (firstOf->at(i) != i)
+            continue;
+        listed.insert(entry, i);
         if (targets.at(i).isEmpty())
             continue;
         IQRenameJournal::Step step;
-        step.source = entryPath(files.at(i));
+        step.source = entry;
         step.target = entryPath(targets.at(i));
         if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path())
             continue;
@@ -100,6 +116,94 @@ QList<int> planSteps(const QStringList& files, const QStringList& targets, QList
     }
     return stepOf;
 }
+
+// The folders of a rename, each held open from the plan on: when another
+// program moves one away, the rename learns that it went and where to, and
+// puts the files it hid back there.
+class WatchedFolders
+{
+public:
+    WatchedFolders() = default;
+    ~WatchedFolders()
+    {
+        for (const Folder& folder : std::as_const(folders)) {
+            if (folder.descriptor >= 0)
+                ::close(folder.descriptor);
+        }
+    }
+    WatchedFolders(const WatchedFolders&) = delete;
+    WatchedFolders& operator=(const WatchedFolders&) = delete;
+
+    void watch(const QString& path)
+    {
+        if (folders.contains(path))
+            return;
+        Folder folder;
+        folder.descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat status;
+        if (folder.descriptor >= 0 && ::fstat(folder.descriptor, &status) == 0) {
+            folder.device = status.st_dev;
+            folder.inode = status.st_ino;
+        }
+        folders.insert(path, folder);
+    }
+
+    // Whether the folder is no longer under its path: moved, renamed or
+    // deleted by another program. Once it is, where it went is kept.
+    bool gone(const QString& path)
+    {
+        const auto folder = folders.find(path);
+        if (folder == folders.end() || folder->descriptor < 0)
+            return false;
+        if (folder->gone)
+            return true;
+        if (isFolder(path, *folder))
+            return false;
+        folder->gone = true;
+        // The system's name for the open folder: its new place, unless it
+        // was deleted (or is out of this process's reach).
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder->descriptor);
+        QByteArray name(4096, '\0');
+        const ssize_t length = ::readlink(link.constData(), name.data(), size_t(name.size()));
+        if (length > 0 && length < name.size()) {
+            const QString now = QFile::decodeName(name.left(int(length)));
+            if (QDir::isAbsolutePath(now) && isFolder(now, *folder))
+                folder->now = now;
+        }
+        return true;
+    }
+
+    // path where it is now: itself while its folder is in place, in the
+    // folder's new place once another program moved it, empty when the
+    // folder went and could not be found.
+    QString now(const QString& path) const
+    {
+        const QFileInfo info(path);
+        const auto folder = folders.constFind(info.path());
+        if (folder == folders.cend() || !folder->gone)
+            return path;
+        return folder->now.isEmpty() ? QString() : folder->now + QLatin1Char('/') + info.fileName();
+    }
+
+private:
+    struct Folder
+    {
+        int descriptor = -1;
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool gone = false;
+        QString now;
+    };
+
+    static bool isFolder(const QString& path, const Folder& folder)
+    {
+        struct stat status;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == folder.device
+            && status.st_ino == folder.inode;
+    }
+
+    QHash<QString, Folder> folders;
+};
 
 // Errors of the one file: it went (another program moved or deleted it), or
 // its new name is longer than the file system takes. Any other but a taken
@@ -171,7 +275,20 @@ QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQCon
     if (mode == 0)
         naming.leave(files);
     const int first = IQOutputNaming::firstNumber(settings.renameStart, int(files.size()));
+    // A file listed twice (once through a link to its folder) is renamed
+    // once: a later listing gets the name of the first.
+    QHash<QString, int> listed;
     for (int i = 0; i < files.size(); ++i) {
+        if (mode == 0) {
+            const int earlier = int(listed.value(entryPath(files.at(i)), -1));
+            if (earlier >= 0) {
+                targets << (targets.at(earlier).isEmpty() ? QString() : inFolderOf(files.at(i), targets.at(earlier)));
+                if (clashes)
+                    clashes->append(clashes->at(earlier));
+                continue;
+            }
+            listed.insert(entryPath(files.at(i)), i);
+        }
         const QString folder = mode == 0 ? QFileInfo(files.at(i)).absolutePath() : targetFolder;
         if (!valid || folder.isEmpty()) {
             targets << QString();
@@ -206,12 +323,17 @@ RenameResult IQRenameThread::beginFile(int index, const QStringList& targets)
 
 QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
 {
+    using Step = IQRenameJournal::Step;
     // The plan goes to the journal before any file moves; without it a crash
     // could leave files under hidden names, so no plan, no rename.
-    QList<IQRenameJournal::Step> steps;
+    QList<Step> steps;
     // Per file, why it did not get its new name, as far as known.
     QList<int> errors;
-    const QList<int> stepOf = planSteps(files, targets, &steps, &errors);
+    QList<int> firstOf;
+    const QList<int> stepOf = planSteps(files, targets, &steps, &errors, &firstOf);
+    WatchedFolders folders;
+    for (const Step& step : std::as_const(steps))
+        folders.watch(QFileInfo(step.source).path());
     QString reason;
     IQRenameJournal journal;
     if (!steps.isEmpty() && !journal.record(steps, &reason)) {
@@ -221,14 +343,29 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     reached(Stage::Planned, -1);
 
     // A move fails for good (a folder made read-only, a full disk, a share
-    // gone) on every file alike: once one has, no file moves on, each hidden
-    // one is tried once on its way back, and the journal keeps the rest. A
-    // file gone or a name too long stays with its file: the others go on.
+    // gone, a folder moved away) on every file alike: once one has, no file
+    // moves on, each hidden one is tried once on its way back, and the
+    // journal keeps the rest. A file gone from a folder still in place or a
+    // name too long stays with its file: the others go on.
     int lastingError = 0;
-    const auto failedForGood = [&](int error) {
-        if (error != 0 && error != EEXIST && !isFileError(error) && lastingError == 0)
+    QString goneFolder;
+    const auto failedForGood = [&](int index, int error) {
+        if (error == 0 || error == EEXIST || lastingError != 0)
+            return lastingError != 0;
+        const int step = stepOf.at(index);
+        if (step >= 0 && folders.gone(QFileInfo(steps.at(step).source).path())) {
+            lastingError = ENOENT;
+            goneFolder = QFileInfo(files.at(index)).path();
+        } else if (!isFileError(error)) {
             lastingError = error;
+        }
         return lastingError != 0;
+    };
+    // A path of the file at index as the caller is told it: in the caller's
+    // spelling of the folder while the folder is in place.
+    const auto told = [&](int index, const QString& path) {
+        const QString folder = QFileInfo(entryPath(files.at(index))).path();
+        return QFileInfo(path).path() == folder ? inFolderOf(files.at(index), path) : path;
     };
 
     // First step: every file that changes its name goes to a temporary one.
@@ -242,15 +379,48 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         errors[i] = error;
         if (hidden.at(i))
             reached(Stage::Temporary, i);
-        if (failedForGood(error))
+        if (failedForGood(i, error))
             break;
     }
 
-    QList<RenameResult> results;
-    // The files that could go neither on nor back.
-    QList<IQRenameJournal::Step> stillHidden;
+    QList<std::optional<RenameResult>> results(files.size());
+    // The files that could go neither on nor back, or whose folder went.
+    QList<Step> stillHidden;
+    // Back from its hidden name to its own, in its folder wherever that is
+    // now; returns where the file is: its hidden name when it could not
+    // move (kept in the journal), its own path when its folder went and
+    // could not be found (kept too, to be looked for there again).
+    const auto putBack = [&](int index) {
+        const Step& step = steps.at(stepOf.at(index));
+        const QString temporary = folders.now(step.temporary);
+        if (temporary.isEmpty()) {
+            stillHidden.append(step);
+            return step.temporary;
+        }
+        const QString now = moveBack(temporary, folders.now(step.source));
+        if (now == temporary) {
+            if (onDisk(now)) {
+                stillHidden.append({folders.now(step.source), temporary, folders.now(step.target), step.device,
+                                    step.inode});
+            } else if (folders.gone(QFileInfo(step.source).path())) {
+                // The folder went meanwhile: the file is not known to be gone.
+                stillHidden.append(step);
+                lastingError = ENOENT;
+                goneFolder = QFileInfo(files.at(index)).path();
+                return step.temporary;
+            } else {
+                // Gone from its hidden name too, from a folder still in place:
+                // another program deleted it; nothing is left to put back.
+                return step.source;
+            }
+        }
+        return now;
+    };
+
     int i = 0;
     for (; i < files.size() && !stopRequested && lastingError == 0; ++i) {
+        if (firstOf.at(i) != i)
+            continue; // told as its first listing
         RenameResult result = beginFile(i, targets);
         const int step = stepOf.at(i);
         if (hidden.at(i)) {
@@ -258,25 +428,22 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             result.success = error == 0;
             if (!result.success) {
                 result.error = error;
-                failedForGood(error);
-                const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
-                if (now != steps.at(step).source)
-                    result.target = inFolderOf(files.at(i), now);
-                if (now == steps.at(step).temporary) {
-                    // Gone from its hidden name too: nothing is left to put back.
-                    if (onDisk(now))
-                        stillHidden.append(steps.at(step));
-                    else
-                        result.target = files.at(i);
-                }
+                // Its folder went: it goes back with the rest, below.
+                if (failedForGood(i, error) && !goneFolder.isEmpty())
+                    break;
+                const QString now = putBack(i);
+                result.target = told(i, now);
+                if (!goneFolder.isEmpty())
+                    result.goneFolder = goneFolder;
             }
             reached(Stage::Final, i);
         } else if (!targets.at(i).isEmpty() && entryPath(result.target) == entryPath(files.at(i))) {
             result.success = QFileInfo::exists(files.at(i)); // keeps its name
         } else {
             result.error = errors.at(i);
+            result.target = files.at(i);
         }
-        results.append(result);
+        results[i] = result;
     }
 
     // The files not handled go back to their names: after a stop each one, a
@@ -284,11 +451,15 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     // the next. Those left hidden stay in the journal.
     const bool stoppedBefore = stopRequested;
     for (; i < files.size(); ++i) {
+        if (firstOf.at(i) != i)
+            continue;
         RenameResult result;
         result.source = files.at(i);
-        result.target = files.at(i);
         result.mode = mode;
+        result.goneFolder = goneFolder;
         const int step = stepOf.at(i);
+        const QString here = step >= 0 ? folders.now(steps.at(step).source) : QString();
+        result.target = here.isEmpty() ? files.at(i) : told(i, here);
         if (!hidden.at(i)) {
             // After a failure each file is told of, unchanged: a success only
             // where its name was to stay, else with its own error or the one
@@ -296,39 +467,63 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             if (lastingError != 0) {
                 result.success = step < 0 && !targets.at(i).isEmpty()
                     && entryPath(targets.at(i)) == entryPath(files.at(i)) && QFileInfo::exists(files.at(i));
-                if (!result.success)
+                if (result.success) {
+                    result.goneFolder.clear();
+                } else {
                     result.error = errors.at(i) != 0 ? errors.at(i) : lastingError;
-                results.append(result);
+                    // Gone on its own from a folder still in place: its own failure.
+                    if (errors.at(i) != 0 && (step < 0 || !folders.gone(QFileInfo(steps.at(step).source).path())))
+                        result.goneFolder.clear();
+                }
+                results[i] = result;
             }
             continue;
         }
         if (!stoppedBefore && stopRequested) {
             stillHidden.append(steps.at(step));
-            result.target = inFolderOf(files.at(i), steps.at(step).temporary);
+            result.target = told(i, steps.at(step).temporary);
             result.error = lastingError;
-            results.append(result);
+            results[i] = result;
             continue;
         }
-        const QString now = moveBack(steps.at(step).temporary, steps.at(step).source);
+        const QString now = putBack(i);
         reached(Stage::Back, i);
-        if (now == steps.at(step).temporary)
-            stillHidden.append(steps.at(step));
         // Told when it is not back under its name (another file took it, or
         // it is still hidden) or when a failure kept it from its new one.
         if (now != steps.at(step).source || lastingError != 0) {
-            result.target = inFolderOf(files.at(i), now);
+            result.target = told(i, now);
             result.error = lastingError;
-            results.append(result);
+            results[i] = result;
         }
     }
-    // A file still hidden keeps the journal, narrowed to such files, for the
-    // next start or rename to try again; should narrowing fail, the whole
-    // plan stays.
+
+    // The files renamed before a folder went are under their new names in
+    // its new place; a second listing of a file is told as its first.
+    QList<RenameResult> list;
+    for (int j = 0; j < files.size(); ++j) {
+        std::optional<RenameResult> result = results.at(firstOf.at(j));
+        if (!result)
+            continue;
+        if (result->success && !goneFolder.isEmpty()) {
+            const QString now = folders.now(entryPath(result->target));
+            if (!now.isEmpty())
+                result->target = told(firstOf.at(j), now);
+        }
+        if (firstOf.at(j) != j) {
+            const bool inPlace = QFileInfo(result->target).path() == QFileInfo(files.at(firstOf.at(j))).path();
+            result->source = files.at(j);
+            result->target = inPlace ? inFolderOf(files.at(j), result->target) : result->target;
+        }
+        list.append(*result);
+    }
+    // A file still hidden, or in a folder that went, keeps the journal,
+    // narrowed to such files, for the next start or rename to try again;
+    // should narrowing fail, the whole plan stays.
     if (stillHidden.isEmpty())
         journal.clear();
     else
         journal.record(stillHidden);
-    return results;
+    return list;
 }
 
 QList<RenameResult> IQRenameThread::copyToFolder(const QStringList& targets)

@@ -15,6 +15,10 @@ struct RenameResult
     // ENAMETOOLONG: its new name is too long; EEXIST: its new name was taken;
     // any other: the folder or disk refused the rename); 0 when not known.
     int error = 0;
+    // Set when the rename stopped because another program moved or deleted
+    // a folder of it: that folder, as the caller gave it. target then says
+    // where the file is now (in the folder's new place when it was found).
+    QString goneFolder = QString();
 };
 
 Q_DECLARE_METATYPE(RenameResult)

@@ -80,16 +80,20 @@ protected:
         failures.append(text);
         failureDetails.append(details);
     }
-    void showRenameRecovery(const QString& text, const QString& details, bool warning) override
+    bool showRenameRecovery(const QString& text, const QString& details, bool warning, bool offerStop) override
     {
         recoveries.append({text, details});
         warned = warning;
+        offeredStop = offerStop;
+        return stopLooking;
     }
 
 public:
     QStringList failureDetails;
     QList<std::pair<QString, QString>> recoveries;
     bool warned = false;
+    bool offeredStop = false;
+    bool stopLooking = false; // the answer to the box
 };
 
 void writeImage(const QString& path)
@@ -242,7 +246,7 @@ private slots:
         const QStringList before = paths(4);
         QList<RenameResult> results{
             {before.at(0), QStringLiteral("/pictures/Photo_1.jpg"), 0, true},
-            {before.at(1), QStringLiteral("/pictures/Photo_2.jpg"), 0, false},
+            {before.at(1), before.at(1), 0, false},
             {before.at(2), QStringLiteral("/pictures/Photo_3.jpg"), 0, true},
             {before.at(3), QStringLiteral("/copies/Photo_4.jpg"), 1, true},
         };
@@ -289,7 +293,7 @@ private slots:
                                             "program moved or deleted them.");
         QTest::newRow("one gone among many")
             << QList<RenameResult>{{"/a/1.png", "/a/Photo_1.png", 0, true, 0},
-                                   {"/a/2.png", "/a/Photo_2.png", 0, false, ENOENT},
+                                   {"/a/2.png", "/a/2.png", 0, false, ENOENT},
                                    {"/a/3.png", "/a/Photo_3.png", 0, true, 0}}
             << gone << "/a/2.png";
         QTest::newRow("name too long")

@@ -7,6 +7,8 @@
 // named program), where the rename journal lives. With RENAME_HELPER_REPLACE
 // set to an index, another program saves over that file (a new file renamed
 // onto its name, so a new inode) once the plan is saved, before it moves.
+// With RENAME_HELPER_ALSO set to a path, that path is listed too, last: one
+// of the files again through a link to its folder.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,8 @@ int main(int argc, char* argv[])
     QStringList files;
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
         files << folder + QLatin1Char('/') + name;
+    if (qEnvironmentVariableIsSet("RENAME_HELPER_ALSO"))
+        files << qEnvironmentVariable("RENAME_HELPER_ALSO");
 
     IQConvertSettings settings;
     settings.renameNewName = QStringLiteral("renamed");

@@ -129,6 +129,14 @@ private slots:
     void fileErrorsStayWithTheirFile_data();
     void fileErrorsStayWithTheirFile();
     void unsavedPlanRenamesNothing();
+    void folderMovedDuringRename_data();
+    void folderMovedDuringRename();
+    void crashThenFolderAway_data();
+    void crashThenFolderAway();
+    void fileListedTwice_data();
+    void fileListedTwice();
+    void journalCutShort_data();
+    void journalCutShort();
 };
 
 void TestIQRenameThread::names_data()
@@ -1114,6 +1122,300 @@ void TestIQRenameThread::unsavedPlanRenamesNothing()
     QCOMPARE(finished.size(), 1);
     QVERIFY(finished[0][0].value<QList<RenameResult>>().isEmpty());
     QCOMPARE(checksums(dir.path()), before);
+}
+
+namespace {
+
+// Another program renames the folder while the rename runs, when the rename
+// reaches stage for the file at index.
+class FolderMoved : public IQRenameThread
+{
+public:
+    FolderMoved(const QStringList& files, const IQConvertSettings* settings, const QString& folder,
+                const QString& movedTo, Stage stage, int index)
+        : IQRenameThread(files, settings, QString(), 0)
+        , folder(folder)
+        , movedTo(movedTo)
+        , stage(stage)
+        , index(index)
+    { }
+
+    bool moved = false;
+
+protected:
+    void reached(Stage now, int at) override
+    {
+        if (now == stage && at == index && !moved)
+            moved = std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(movedTo).constData()) == 0;
+    }
+
+private:
+    QString folder;
+    QString movedTo;
+    Stage stage;
+    int index;
+};
+
+} // namespace
+
+void TestIQRenameThread::folderMovedDuringRename_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("final"); // else during the first step
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("renamed"); // files with their new names before the folder went
+
+    QTest::newRow("after the first step, 2 000 files") << 2000 << false << 1999 << 0;
+    QTest::newRow("half-way through the first step") << 20 << false << 9 << 0;
+    QTest::newRow("half-way through the new names") << 20 << true << 10 << 11;
+}
+
+// The folder goes while its files are renamed: the rename stops at once, as
+// the folder's failure, and every file it hid goes back to its name in the
+// folder's new place, where the box says they are; nothing stays hidden,
+// nothing is left to recover.
+void TestIQRenameThread::folderMovedDuringRename()
+{
+    QFETCH(int, count);
+    QFETCH(bool, final);
+    QFETCH(int, index);
+    QFETCH(int, renamed);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("photos"));
+    const QString folder = dir.filePath("photos");
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << folder + QStringLiteral("/img_%1.bmp").arg(i, 4, 10, QLatin1Char('0'));
+        writeFile(paths.last(), "picture " + QByteArray::number(i * 7919));
+    }
+    const QMap<QString, QByteArray> before = checksums(folder);
+    IQConvertSettings settings;
+    settings.renameNewName = QStringLiteral("trip");
+    const QStringList planned = IQRenameThread::plannedTargets(paths, settings, QString(), 0);
+    const QString movedTo = dir.filePath("moved by another program");
+    const QString now = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/moved by another program/");
+
+    FolderMoved worker(paths, &settings, folder, movedTo,
+                       final ? IQRenameThread::Stage::Final : IQRenameThread::Stage::Temporary, index);
+    QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+    worker.run();
+    QVERIFY(worker.moved);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QMap<QString, QByteArray> expected;
+    QCOMPARE(finished.size(), 1);
+    const auto results = finished[0][0].value<QList<RenameResult>>();
+    QCOMPARE(results.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const RenameResult& result = results.at(i);
+        const QString name = QFileInfo(i < renamed ? planned.at(i) : paths.at(i)).fileName();
+        expected.insert(name, before.value(QFileInfo(paths.at(i)).fileName()));
+        QCOMPARE(result.source, paths.at(i));
+        // Told under the name it has now, where it is now.
+        QCOMPARE(result.target, now + name);
+        QCOMPARE(result.success, i < renamed);
+        if (i >= renamed) {
+            QCOMPARE(result.error, ENOENT);
+            QCOMPARE(result.goneFolder, folder);
+        }
+    }
+    QCOMPARE(checksums(movedTo), expected);
+    QVERIFY(journals().isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+}
+
+void TestIQRenameThread::crashThenFolderAway_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("emptyFolder"); // the mount point left as an empty folder, else nothing there
+
+    for (const bool empty : {true, false}) {
+        const char* const where = empty ? "an empty folder in its place" : "nothing in its place";
+        QTest::addRow("crash among the first steps, %s", where) << "temporary" << false << empty;
+        QTest::addRow("crash among the new names, %s", where) << "final" << true << empty;
+    }
+}
+
+// A rename killed half-way, then a start while the disk of its folder is
+// not mounted: no file is taken as gone, nothing moves, the journal stays
+// and names every file where it was; a start with the disk back puts the
+// rename right.
+void TestIQRenameThread::crashThenFolderAway()
+{
+    QFETCH(QString, stage);
+    QFETCH(bool, finished);
+    QFETCH(bool, emptyFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("disk"));
+    const QString real = QFileInfo(dir.filePath("disk")).canonicalFilePath();
+    const int count = 20;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(QDir(real).filePath(name), "picture " + name.toLatin1());
+    }
+    const QMap<QString, QByteArray> before = checksums(real);
+    QMap<QString, QByteArray> after;
+    const QStringList order = QDir(real).entryList(QDir::Files, QDir::Name);
+    for (int i = 0; i < order.size(); ++i)
+        after.insert(QStringLiteral("renamed_%1.jpg").arg(1 + i), before.value(order.at(i)));
+
+    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), real, stage, QStringLiteral("9"), QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+    QCOMPARE(journals().size(), 1);
+    const QMap<QString, QByteArray> crashed = checksums(real);
+
+    // The disk goes: its files with it, its mount point stays empty or not at all.
+    const QString away = dir.filePath("unmounted");
+    QVERIFY(QFile::rename(real, away));
+    if (emptyFolder)
+        QVERIFY(QDir().mkdir(real));
+    for (int start = 0; start < 2; ++start) {
+        const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+        QVERIFY(reports[0].files.isEmpty());
+        QVERIFY(reports[0].gone.isEmpty());
+        QCOMPARE(reports[0].stuck.size(), count);
+        QStringList where;
+        for (const RenameResult& file : reports[0].stuck) {
+            QVERIFY(file.target.isEmpty());
+            where << QFileInfo(file.source).fileName();
+        }
+        QCOMPARE(where, order);
+        QCOMPARE(QFileInfo(reports[0].stuck[0].source).path(), real);
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(checksums(away), crashed);
+    }
+
+    // The disk is back.
+    if (emptyFolder)
+        QVERIFY(QDir().rmdir(real));
+    QVERIFY(QFile::rename(away, real));
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, finished ? IQRenameRecovery::Outcome::Finished : IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), finished ? count - 10 : 10);
+    QVERIFY(reports[0].stuck.isEmpty());
+    QCOMPARE(checksums(real), finished ? after : before);
+    QVERIFY(journals().isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+}
+
+void TestIQRenameThread::fileListedTwice_data()
+{
+    QTest::addColumn<bool>("crash"); // after every first step, else the rename runs through
+
+    QTest::newRow("renamed") << false;
+    QTest::newRow("crash after the first steps") << true;
+}
+
+// One file listed twice, once through a link to its folder: it is renamed
+// once, both listings are told its new name, and a crash leaves a journal
+// its recovery acts on.
+void TestIQRenameThread::fileListedTwice()
+{
+    QFETCH(bool, crash);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real");
+    QVERIFY(QFile::link(real, dir.filePath("link")));
+    const int count = 20;
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        paths << real + QStringLiteral("/f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        writeFile(paths.last(), "picture " + QByteArray::number(i * 7919));
+    }
+    const QString twice = dir.filePath("link/f05.jpg");
+    const QMap<QString, QByteArray> before = checksums(real);
+    QMap<QString, QByteArray> after;
+    for (int i = 0; i < count; ++i)
+        after.insert(QStringLiteral("renamed_%1.jpg").arg(1 + i), before.value(QFileInfo(paths.at(i)).fileName()));
+
+    if (crash) {
+        qputenv("RENAME_HELPER_ALSO", QFile::encodeName(twice));
+        const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), real, QStringLiteral("temporary"),
+                                    QString::number(count - 1), QStringLiteral("1")});
+        qunsetenv("RENAME_HELPER_ALSO");
+        QVERIFY(helper > 0);
+        QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+        collect(helper);
+        QCOMPARE(journals().size(), 1);
+        const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+        QCOMPARE(reports[0].files.size(), count);
+        QVERIFY(reports[0].stuck.isEmpty());
+        QCOMPARE(checksums(real), before);
+    } else {
+        IQConvertSettings settings;
+        settings.renameNewName = QStringLiteral("renamed");
+        IQRenameThread worker(paths + QStringList{twice}, &settings, QString(), 0);
+        QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
+        worker.run();
+        const auto results = finished[0][0].value<QList<RenameResult>>();
+        QCOMPARE(results.size(), count + 1);
+        for (const RenameResult& result : results)
+            QVERIFY2(result.success, qPrintable(result.source));
+        QCOMPARE(results[count].source, twice);
+        QCOMPARE(results[count].target, dir.filePath("link/renamed_6.jpg"));
+        QCOMPARE(results[5].target, real + QStringLiteral("/renamed_6.jpg"));
+        QCOMPARE(checksums(real), after);
+    }
+    QVERIFY(journals().isEmpty());
+}
+
+void TestIQRenameThread::journalCutShort_data()
+{
+    QTest::addColumn<double>("kept"); // the share of the journal left
+
+    QTest::newRow("half") << 0.5;
+    QTest::newRow("all but its last byte") << 0.999;
+    QTest::newRow("a tenth") << 0.1;
+}
+
+// A journal a crash left, cut short afterwards (a failing disk, another
+// tool): it is read as far as it goes, the files it names come back and so
+// do the others its folder hides; it is set aside, not deleted, and told.
+void TestIQRenameThread::journalCutShort()
+{
+    QFETCH(double, kept);
+
+    QTemporaryDir dir;
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    const int count = 200;
+    for (int i = 0; i < count; ++i)
+        writeFile(real + QStringLiteral("/f%1.jpg").arg(i, 3, 10, QLatin1Char('0')),
+                  "picture " + QByteArray::number(i * 7919));
+    const QMap<QString, QByteArray> before = checksums(real);
+    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), real, QStringLiteral("temporary"),
+                                QString::number(count - 1), QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+    QCOMPARE(journals().size(), 1);
+    const QString journal = QDir(IQRenameJournal::folder()).filePath(journals().first());
+    QByteArray bytes = readFile(journal);
+    bytes.truncate(qsizetype(bytes.size() * kept));
+    writeFile(journal, bytes);
+
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    const IQRenameRecovery::Report& report = reports.first();
+    QVERIFY(report.damaged);
+    QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(report.files.size(), count);
+    QVERIFY(report.stuck.isEmpty());
+    QCOMPARE(checksums(real), before);
+    QCOMPARE(report.journal, journal + QStringLiteral(".set-aside"));
+    QCOMPARE(readFile(report.journal), bytes);
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+    QVERIFY(QFile::remove(report.journal));
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)
