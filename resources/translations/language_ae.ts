@@ -730,10 +730,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>لم تُعد تسمية أي ملف: تعذّر حفظ الخطة التي تتيح إكمال إعادة تسمية منقطعة أو إلغاءها في %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>تعذّر الوصول إلى %1؛ سيبحث عنه البرنامج مجددًا عند التشغيل التالي</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -763,17 +759,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>انقطعت إعادة تسمية قبل نقل أي ملف، لذا لم يلزم نقل أي ملف.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفين، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفات، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملفًا، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها: تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -810,17 +795,6 @@
             <numerusform>استعادت %n ملفات أسماءها القديمة.</numerusform>
             <numerusform>استعاد %n ملفًا أسماءها القديمة.</numerusform>
             <numerusform>استعاد %n ملف أسماءها القديمة.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر نقل %n ملفين، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر نقل %n ملفات، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر نقل %n ملفًا، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
-            <numerusform>تعذّر نقل %n ملف، وستُعاد المحاولة عند التشغيل التالي أو عند إعادة التسمية التالية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -954,6 +928,142 @@
             <numerusform>لم يُغيَّر اسم %n ملفًا: %1.</numerusform>
             <numerusform>لم يُغيَّر اسم %n ملف: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>يحتفظ %1 باسمه</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>أصبح %1 الآن %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>لم يُعثر على %1 حيث كان؛ سيبحث عنه التشغيل التالي أو إعادة التسمية التالية هناك مجددًا</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>لم يُعثر على %1 تحت أي من أسمائه</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>لم يُعثر على %1 تحت أي من أسمائه؛ قد يكون هو %2 بعد أن حفظ برنامج آخر فوقه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>لم يُعثر على %n ملف حيث كانت، لأن مجلدها اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنها التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>لم يُعثر على ملف واحد حيث كان، لأن مجلده اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنه التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كان.</numerusform>
+            <numerusform>لم يُعثر على ملفين حيث كانا، لأن مجلدهما اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنهما التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كانا.</numerusform>
+            <numerusform>لم يُعثر على %n ملفات حيث كانت، لأن مجلدها اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنها التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>لم يُعثر على %n ملفًا حيث كانت، لأن مجلدها اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنها التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>لم يُعثر على %n ملف حيث كانت، لأن مجلدها اختفى أو نُقل أو صار فارغًا أو على قرص غير مركَّب. يُحتفظ بالسجل، وسيبحث عنها التشغيل التالي أو إعادة التسمية التالية هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>يبقى %n ملف بأسماء مخفية، لأن ملفات أخرى تحمل اسميها كليهما؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى ملف واحد باسم مخفي، لأن ملفات أخرى تحمل اسميه كليهما؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى ملفان باسمين مخفيين، لأن ملفات أخرى تحمل أسماءهما كلها؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>تبقى %n ملفات بأسماء مخفية، لأن ملفات أخرى تحمل اسميها كليهما؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى %n ملفًا بأسماء مخفية، لأن ملفات أخرى تحمل اسميها كليهما؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى %n ملف بأسماء مخفية، لأن ملفات أخرى تحمل اسميها كليهما؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>لم يُعثر على %n ملف تحت أي من أسمائها: نقلها برنامج آخر أو حذفها؛ تذكرها التفاصيل.</numerusform>
+            <numerusform>لم يُعثر على ملف واحد تحت أي من أسمائه: نقله برنامج آخر أو حذفه؛ تذكره التفاصيل.</numerusform>
+            <numerusform>لم يُعثر على ملفين تحت أي من أسمائهما: نقلهما برنامج آخر أو حذفهما؛ تذكرهما التفاصيل.</numerusform>
+            <numerusform>لم يُعثر على %n ملفات تحت أي من أسمائها: نقلها برنامج آخر أو حذفها؛ تذكرها التفاصيل.</numerusform>
+            <numerusform>لم يُعثر على %n ملفًا تحت أي من أسمائها: نقلها برنامج آخر أو حذفها؛ تذكرها التفاصيل.</numerusform>
+            <numerusform>لم يُعثر على %n ملف تحت أي من أسمائها: نقلها برنامج آخر أو حذفها؛ تذكرها التفاصيل.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>إذا حُذف مجلدها نهائيًا، فإن «التوقف عن البحث» يضع السجل جانبًا.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>كان سجل إعادة تسمية انقطعت تالفًا، فقُرئ إلى أبعد حد ممكن؛ الملفات التي ذكرها بعد ذلك الموضع غير معروفة.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>تعذّر إصلاح إعادة تسمية انقطعت حتى الآن.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>تعذّر إكمال إعادة تسمية انقطعت أو إلغاؤها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>نُقل %n ملف؛ تذكر التفاصيل إلى أين.</numerusform>
+            <numerusform>نُقل ملف واحد؛ تذكر التفاصيل إلى أين.</numerusform>
+            <numerusform>نُقل ملفان؛ تذكر التفاصيل إلى أين.</numerusform>
+            <numerusform>نُقلت %n ملفات؛ تذكر التفاصيل إلى أين.</numerusform>
+            <numerusform>نُقل %n ملفًا؛ تذكر التفاصيل إلى أين.</numerusform>
+            <numerusform>نُقل %n ملف؛ تذكر التفاصيل إلى أين.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>أصبح لـ %n ملف أسماؤها الجديدة وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+            <numerusform>أصبح لملف واحد اسمه الجديد وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+            <numerusform>أصبح لملفين اسماهما الجديدان وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+            <numerusform>أصبح لـ %n ملفات أسماؤها الجديدة وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+            <numerusform>أصبح لـ %n ملفًا أسماؤها الجديدة وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+            <numerusform>أصبح لـ %n ملف أسماؤها الجديدة وللبقية أسماؤها القديمة، لأن ملفات أخرى تحمل أسماء تحتاجها البقية؛ تذكر التفاصيل كل ملف.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>كان %n سجل منها تالفًا فقُرئت إلى أبعد حد ممكن.</numerusform>
+            <numerusform>كان سجل واحد منها تالفًا فقُرئ إلى أبعد حد ممكن.</numerusform>
+            <numerusform>كان سجلان منها تالفين فقُرئا إلى أبعد حد ممكن.</numerusform>
+            <numerusform>كانت %n سجلات منها تالفة فقُرئت إلى أبعد حد ممكن.</numerusform>
+            <numerusform>كان %n سجلًا منها تالفًا فقُرئت إلى أبعد حد ممكن.</numerusform>
+            <numerusform>كان %n سجل منها تالفًا فقُرئت إلى أبعد حد ممكن.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>لم يُغيَّر اسم %n ملف: نقل برنامج آخر مجلدها، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملف واحد: نقل برنامج آخر مجلده، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+            <numerusform>لم يُغيَّر اسم ملفين: نقل برنامج آخر مجلدهما، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفات: نقل برنامج آخر مجلدها، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملفًا: نقل برنامج آخر مجلدها، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+            <numerusform>لم يُغيَّر اسم %n ملف: نقل برنامج آخر مجلدها، أو مجلدًا آخر من إعادة التسمية، أو حذفه أثناء عملها، فتوقفت إعادة التسمية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>التوقف عن البحث</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>كان لـ %n ملف أسماؤها الجديدة قبل أن تتوقف.</numerusform>
+            <numerusform>كان لملف واحد اسمه الجديد قبل أن تتوقف.</numerusform>
+            <numerusform>كان لملفين اسماهما الجديدان قبل أن تتوقف.</numerusform>
+            <numerusform>كان لـ %n ملفات أسماؤها الجديدة قبل أن تتوقف.</numerusform>
+            <numerusform>كان لـ %n ملفًا أسماؤها الجديدة قبل أن تتوقف.</numerusform>
+            <numerusform>كان لـ %n ملف أسماؤها الجديدة قبل أن تتوقف.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>لم يُعثر على المجلد %1 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>أصبح المجلد %1 الآن %2؛ الملفات هناك.</translation>
     </message>
 </context>
 <context>

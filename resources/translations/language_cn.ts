@@ -705,10 +705,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>沒有檔案被重新命名：用來完成或復原中斷之重新命名的計畫無法儲存在 %1（%2）。</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>無法存取 %1；下次啟動時會再次尋找</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -728,12 +724,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>重新命名在任何檔案移動之前就已中斷，因此沒有檔案需要移動。</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>一次中斷的重新命名既無法完成也無法復原：%n 個檔案無法移動，下次啟動或重新命名時會再試一次。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -755,12 +745,6 @@
         <source>%n file(s) were given their old names back.</source>
         <translation>
             <numerusform>%n 個檔案已恢復原來的名稱。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n 個檔案無法移動，下次啟動或重新命名時會再試一次。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -834,6 +818,102 @@
         <translation>
             <numerusform>%n 個檔案未重新命名：%1。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 保留原名稱</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 現在是 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>在原來的位置找不到 %1；下次啟動或重新命名時會再到那裡尋找</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 在它的任何名稱下都找不到</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 在它的任何名稱下都找不到；%2 可能就是它，已被另一個程式覆寫儲存</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>在原來的位置找不到 %n 個檔案，因為它們的資料夾已不在、已移動、是空的，或在未掛載的磁碟上。記錄會保留，下次啟動或重新命名時會再到那裡尋找；詳細資料中列出了它們原來的位置。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個檔案仍以隱藏名稱保留，因為其他檔案佔用了它們的兩個名稱；下次啟動或重新命名時會再試一次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n 個檔案在它們的任何名稱下都找不到：另一個程式移動或刪除了它們；詳細資料中列出了它們。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>如果它們的資料夾已永久刪除，「停止尋找」會擱置這份記錄。</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>一次中斷的重新命名的記錄已損毀，已盡可能讀取；記錄中該處之後列出的檔案無從得知。</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>一次中斷的重新命名目前還無法修正。</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>一次中斷的重新命名既無法完成也無法復原。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>已移動 %n 個檔案；詳細資料中列出了位置。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n 個檔案現在使用新名稱，其餘的使用舊名稱，因為其他檔案佔用了其餘檔案需要的名稱；詳細資料中逐一列出。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>其中 %n 份記錄已損毀，已盡可能讀取。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n 個檔案未重新命名：另一個程式在重新命名進行時移動或刪除了它們的資料夾或這次重新命名的另一個資料夾，因此重新命名已停止。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>停止尋找</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>停止前已有 %n 個檔案使用了新名稱。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>再也找不到資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>資料夾 %1 現在是 %2；檔案都在那裡。</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ingen filer blev omdøbt: planen, der gør det muligt at gøre en afbrudt omdøbning færdig eller fortryde den, kunne ikke gemmes i %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 kunne ikke nås; næste start leder efter den igen</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>En omdøbning blev afbrudt, før nogen fil var flyttet, så ingen fil skulle flyttes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes: %n fil kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
-            <numerusform>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes: %n filer kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n fil fik sit gamle navn tilbage.</numerusform>
             <numerusform>%n filer fik deres gamle navne tilbage.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n fil kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
-            <numerusform>%n filer kunne ikke flyttes, og næste start eller omdøbning prøver igen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n fil blev ikke omdøbt: %1.</numerusform>
             <numerusform>%n filer blev ikke omdøbt: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 beholder sit navn</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 er nu %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 blev ikke fundet, hvor den var; næste start eller omdøbning leder efter den der igen</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 blev ikke fundet under nogen af sine navne</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 blev ikke fundet under nogen af sine navne; %2 kan være den, gemt oven i af et andet program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil blev ikke fundet, hvor den var, da dens mappe er væk, flyttet, tom eller på en disk, der ikke er monteret. Optegnelsen beholdes, og næste start eller omdøbning leder efter den der igen; detaljerne siger, hvor den var.</numerusform>
+            <numerusform>%n filer blev ikke fundet, hvor de var, da deres mappe er væk, flyttet, tom eller på en disk, der ikke er monteret. Optegnelsen beholdes, og næste start eller omdøbning leder efter dem der igen; detaljerne siger, hvor de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil bliver under et skjult navn, da andre filer har begge dens navne; næste start eller omdøbning prøver igen.</numerusform>
+            <numerusform>%n filer bliver under skjulte navne, da andre filer har begge deres navne; næste start eller omdøbning prøver igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n fil blev ikke fundet under nogen af sine navne: et andet program flyttede eller slettede den; detaljerne nævner den.</numerusform>
+            <numerusform>%n filer blev ikke fundet under nogen af deres navne: et andet program flyttede eller slettede dem; detaljerne nævner dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Er deres mappe slettet for altid, lægger »Stop med at lede« optegnelsen til side.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Optegnelsen over en afbrudt omdøbning var beskadiget og blev læst så langt, det var muligt; filer, den nævnte efter det sted, kendes ikke.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>En afbrudt omdøbning kunne ikke rettes op endnu.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>En afbrudt omdøbning kunne hverken gøres færdig eller fortrydes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n fil blev flyttet; detaljerne siger hvorhen.</numerusform>
+            <numerusform>%n filer blev flyttet; detaljerne siger hvorhen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n fil har nu sit nye navn og de øvrige deres gamle, da andre filer har navne, som resten skal bruge; detaljerne nævner hver enkelt.</numerusform>
+            <numerusform>%n filer har nu deres nye navne og de øvrige deres gamle, da andre filer har navne, som resten skal bruge; detaljerne nævner hver enkelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n optegnelse af dem var beskadiget og blev læst så langt, det var muligt.</numerusform>
+            <numerusform>%n optegnelser af dem var beskadigede og blev læst så langt, det var muligt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n fil blev ikke omdøbt: et andet program flyttede eller slettede dens mappe, eller en anden mappe i omdøbningen, mens den kørte, så omdøbningen stoppede.</numerusform>
+            <numerusform>%n filer blev ikke omdøbt: et andet program flyttede eller slettede deres mappe, eller en anden mappe i omdøbningen, mens den kørte, så omdøbningen stoppede.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Stop med at lede</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n fil havde fået sit nye navn, før den stoppede.</numerusform>
+            <numerusform>%n filer havde fået deres nye navne, før den stoppede.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Mappen %1 blev ikke fundet igen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Mappen %1 er nu %2; filerne er der.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Keine Datei wurde umbenannt: Der Plan, mit dem sich eine abgebrochene Umbenennung zu Ende führen oder rückgängig machen lässt, konnte nicht in %1 gespeichert werden (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 war nicht erreichbar; der nächste Start sucht erneut danach</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Eine Umbenennung wurde abgebrochen, bevor eine Datei verschoben war, daher musste keine Datei verschoben werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen: %n Datei konnte nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
-            <numerusform>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen: %n Dateien konnten nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n Datei hat ihren alten Namen zurückerhalten.</numerusform>
             <numerusform>%n Dateien haben ihre alten Namen zurückerhalten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
-            <numerusform>%n Dateien konnten nicht verschoben werden, und der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n Datei wurde nicht umbenannt: %1.</numerusform>
             <numerusform>%n Dateien wurden nicht umbenannt: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 behält ihren Namen</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 wurde nicht dort gefunden, wo sie war; der nächste Start oder die nächste Umbenennung sucht dort erneut danach</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 wurde unter keinem ihrer Namen gefunden</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 wurde unter keinem ihrer Namen gefunden; %2 könnte sie sein, von einem anderen Programm überspeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht dort gefunden, wo sie war, da ihr Ordner fehlt, verschoben wurde, leer ist oder auf einem nicht eingehängten Datenträger liegt. Die Aufzeichnung bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut danach; die Details sagen, wo sie war.</numerusform>
+            <numerusform>%n Dateien wurden nicht dort gefunden, wo sie waren, da ihr Ordner fehlt, verschoben wurde, leer ist oder auf einem nicht eingehängten Datenträger liegt. Die Aufzeichnung bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut danach; die Details sagen, wo sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n Datei bleibt unter einem verborgenen Namen, da andere Dateien ihre beiden Namen belegen; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+            <numerusform>%n Dateien bleiben unter verborgenen Namen, da andere Dateien ihre beiden Namen belegen; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n Datei wurde unter keinem ihrer Namen gefunden: Ein anderes Programm hat sie verschoben oder gelöscht; die Details nennen sie.</numerusform>
+            <numerusform>%n Dateien wurden unter keinem ihrer Namen gefunden: Ein anderes Programm hat sie verschoben oder gelöscht; die Details nennen sie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Wurde ihr Ordner endgültig gelöscht, legt „Nicht mehr suchen“ die Aufzeichnung beiseite.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung war beschädigt und wurde so weit wie möglich gelesen; Dateien, die sie nach dieser Stelle nannte, sind nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Eine abgebrochene Umbenennung ließ sich noch nicht in Ordnung bringen.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Eine abgebrochene Umbenennung ließ sich weder zu Ende führen noch rückgängig machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n Datei wurde verschoben; die Details sagen, wohin.</numerusform>
+            <numerusform>%n Dateien wurden verschoben; die Details sagen, wohin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n Datei hat jetzt ihren neuen Namen und die übrigen ihre alten, da andere Dateien Namen belegen, die der Rest braucht; die Details nennen jede.</numerusform>
+            <numerusform>%n Dateien haben jetzt ihre neuen Namen und die übrigen ihre alten, da andere Dateien Namen belegen, die der Rest braucht; die Details nennen jede.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n Aufzeichnung davon war beschädigt und wurde so weit wie möglich gelesen.</numerusform>
+            <numerusform>%n Aufzeichnungen davon waren beschädigt und wurden so weit wie möglich gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n Datei wurde nicht umbenannt: Ein anderes Programm hat ihren Ordner oder einen anderen Ordner der Umbenennung währenddessen verschoben oder gelöscht, daher wurde die Umbenennung angehalten.</numerusform>
+            <numerusform>%n Dateien wurden nicht umbenannt: Ein anderes Programm hat ihren Ordner oder einen anderen Ordner der Umbenennung währenddessen verschoben oder gelöscht, daher wurde die Umbenennung angehalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Nicht mehr suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n Datei hatte ihren neuen Namen, bevor sie angehalten wurde.</numerusform>
+            <numerusform>%n Dateien hatten ihre neuen Namen, bevor sie angehalten wurde.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Der Ordner %1 wurde nicht wiedergefunden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Der Ordner %1 ist jetzt %2; die Dateien sind dort.</translation>
     </message>
 </context>
 <context>

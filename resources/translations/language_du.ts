@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Er is geen bestand hernoemd: het plan waarmee een onderbroken hernoeming kan worden voltooid of ongedaan gemaakt, kon niet worden opgeslagen in %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 was niet bereikbaar; de volgende start zoekt er opnieuw naar</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Een hernoeming werd onderbroken voordat er een bestand was verplaatst, dus hoefde geen bestand te worden verplaatst.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt: %n bestand kon niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
-            <numerusform>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt: %n bestanden konden niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n bestand heeft zijn oude naam terug.</numerusform>
             <numerusform>%n bestanden hebben hun oude namen terug.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n bestand kon niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
-            <numerusform>%n bestanden konden niet worden verplaatst, en de volgende start of hernoeming probeert het opnieuw.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n bestand is niet hernoemd: %1.</numerusform>
             <numerusform>%n bestanden zijn niet hernoemd: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 houdt zijn naam</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 is nu %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 is niet gevonden waar het was; de volgende start of hernoeming zoekt er daar opnieuw naar</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 is onder geen van zijn namen gevonden</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 is onder geen van zijn namen gevonden; %2 kan het zijn, overschreven door een ander programma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n bestand is niet gevonden waar het was, omdat de map weg, verplaatst of leeg is of op een niet-gekoppelde schijf staat. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details vermelden waar het was.</numerusform>
+            <numerusform>%n bestanden zijn niet gevonden waar ze waren, omdat hun map weg, verplaatst of leeg is of op een niet-gekoppelde schijf staat. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details vermelden waar ze waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n bestand blijft onder een verborgen naam, omdat andere bestanden beide namen ervan hebben; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+            <numerusform>%n bestanden blijven onder een verborgen naam, omdat andere bestanden beide namen ervan hebben; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n bestand is onder geen van zijn namen gevonden: een ander programma heeft het verplaatst of verwijderd; de details noemen het.</numerusform>
+            <numerusform>%n bestanden zijn onder geen van hun namen gevonden: een ander programma heeft ze verplaatst of verwijderd; de details noemen ze.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Is hun map definitief verwijderd, dan zet &apos;Niet meer zoeken&apos; het verslag opzij.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Het verslag van een onderbroken hernoeming was beschadigd en is zo ver mogelijk gelezen; bestanden die het na dat punt noemde, zijn niet bekend.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Een onderbroken hernoeming kon nog niet worden rechtgezet.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Een onderbroken hernoeming kon niet worden voltooid of ongedaan gemaakt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n bestand is verplaatst; de details vermelden waarheen.</numerusform>
+            <numerusform>%n bestanden zijn verplaatst; de details vermelden waarheen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n bestand heeft nu zijn nieuwe naam en de andere hun oude, omdat andere bestanden namen hebben die de rest nodig heeft; de details noemen ze allemaal.</numerusform>
+            <numerusform>%n bestanden hebben nu hun nieuwe naam en de andere hun oude, omdat andere bestanden namen hebben die de rest nodig heeft; de details noemen ze allemaal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n verslag daarvan was beschadigd en is zo ver mogelijk gelezen.</numerusform>
+            <numerusform>%n verslagen daarvan waren beschadigd en zijn zo ver mogelijk gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n bestand is niet hernoemd: een ander programma heeft de map ervan, of een andere map van de hernoeming, tijdens het hernoemen verplaatst of verwijderd, dus de hernoeming is gestopt.</numerusform>
+            <numerusform>%n bestanden zijn niet hernoemd: een ander programma heeft hun map, of een andere map van de hernoeming, tijdens het hernoemen verplaatst of verwijderd, dus de hernoeming is gestopt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Niet meer zoeken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n bestand had zijn nieuwe naam al voordat ze stopte.</numerusform>
+            <numerusform>%n bestanden hadden hun nieuwe naam al voordat ze stopte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>De map %1 is niet teruggevonden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>De map %1 is nu %2; de bestanden staan daar.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 could not be reached; the next start looks for it again</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>A rename was cut short before any file had moved, so no file had to move.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>A rename that was cut short could be neither finished nor undone: %n file could not be moved, and the next start or rename tries again.</numerusform>
-            <numerusform>A rename that was cut short could be neither finished nor undone: %n files could not be moved, and the next start or rename tries again.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -769,13 +758,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n file could not be moved, and the next start or rename tries again.</numerusform>
-            <numerusform>%n files could not be moved, and the next start or rename tries again.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n record(s) were set aside unread, as they do not describe a rename this program made.</source>
         <translation>
             <numerusform>%n record was set aside unread, as it does not describe a rename this program made.</numerusform>
@@ -793,71 +775,175 @@
         <source>%n of them stay under a hidden name until the next start or rename tries again to put them back.</source>
         <translation>
             <numerusform>%n of them stays under a hidden name until the next start or rename tries again to put it back.</numerusform>
-            <numerusform>%n of them stay under hidden names until the next start or rename tries again to put them back.</numerusform>
+            <numerusform>%n of them stay under a hidden name until the next start or rename tries again to put them back.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) named in a record set aside stay under a hidden name; the details say where.</source>
         <translation>
-            <numerusform>%n file(s) named in a record set aside stay under a hidden name; the details say where.</numerusform>
-            <numerusform>%n file(s) named in a record set aside stay under a hidden name; the details say where.</numerusform>
+            <numerusform>%n file named in a record set aside stays under a hidden name; the details say where.</numerusform>
+            <numerusform>%n files named in a record set aside stay under a hidden name; the details say where.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</numerusform>
-            <numerusform>%n file(s) were not renamed as they were no longer there: another program moved or deleted them.</numerusform>
+            <numerusform>%n file was not renamed as it was no longer there: another program moved or deleted it.</numerusform>
+            <numerusform>%n files were not renamed as they were no longer there: another program moved or deleted them.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as their new name would be longer than the file system allows.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as their new name would be longer than the file system allows.</numerusform>
-            <numerusform>%n file(s) were not renamed as their new name would be longer than the file system allows.</numerusform>
+            <numerusform>%n file was not renamed as its new name would be longer than the file system allows.</numerusform>
+            <numerusform>%n files were not renamed as their new names would be longer than the file system allows.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as another file took their new name meanwhile.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as another file took their new name meanwhile.</numerusform>
-            <numerusform>%n file(s) were not renamed as another file took their new name meanwhile.</numerusform>
+            <numerusform>%n file was not renamed as another file took its new name meanwhile.</numerusform>
+            <numerusform>%n files were not renamed as other files took their new names meanwhile.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as you have no rights to change their folder.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as you have no rights to change their folder.</numerusform>
-            <numerusform>%n file(s) were not renamed as you have no rights to change their folder.</numerusform>
+            <numerusform>%n file was not renamed as you have no rights to change its folder.</numerusform>
+            <numerusform>%n files were not renamed as you have no rights to change their folder.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as their folder is read-only.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as their folder is read-only.</numerusform>
-            <numerusform>%n file(s) were not renamed as their folder is read-only.</numerusform>
+            <numerusform>%n file was not renamed as its folder is read-only.</numerusform>
+            <numerusform>%n files were not renamed as their folder is read-only.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as the disk is full.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as the disk is full.</numerusform>
-            <numerusform>%n file(s) were not renamed as the disk is full.</numerusform>
+            <numerusform>%n file was not renamed as the disk is full.</numerusform>
+            <numerusform>%n files were not renamed as the disk is full.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed as the disk could not be read or written.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed as the disk could not be read or written.</numerusform>
-            <numerusform>%n file(s) were not renamed as the disk could not be read or written.</numerusform>
+            <numerusform>%n file was not renamed as the disk could not be read or written.</numerusform>
+            <numerusform>%n files were not renamed as the disk could not be read or written.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not renamed: %1.</source>
         <translation>
-            <numerusform>%n file(s) were not renamed: %1.</numerusform>
-            <numerusform>%n file(s) were not renamed: %1.</numerusform>
+            <numerusform>%n file was not renamed: %1.</numerusform>
+            <numerusform>%n files were not renamed: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 keeps its name</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 is now %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 was not found where it was; the next start or rename looks for it there again</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 was found under none of its names</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 was found under none of its names; %2 may be it, saved over by another program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n file was not found where it was, as its folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for it there again; the details say where it was.</numerusform>
+            <numerusform>%n files were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file stays under a hidden name, as other files hold both its names; the next start or rename tries again.</numerusform>
+            <numerusform>%n files stay under a hidden name, as other files hold both their names; the next start or rename tries again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n file was found under none of its names: another program moved or deleted it; the details name it.</numerusform>
+            <numerusform>%n files were found under none of their names: another program moved or deleted them; the details name them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>If their folder was deleted for good, Stop Looking sets the record aside.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>A rename that was cut short could not be put right yet.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>A rename that was cut short could be neither finished nor undone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n file was moved; the details say where.</numerusform>
+            <numerusform>%n files were moved; the details say where.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n file now has its new name and the others their old ones, as other files hold names the rest need; the details name each.</numerusform>
+            <numerusform>%n files now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n record of them was damaged and was read as far as it could be.</numerusform>
+            <numerusform>%n records of them were damaged and were read as far as they could be.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n file was not renamed: another program moved or deleted its folder, or another folder of the rename, while it ran, so the rename stopped.</numerusform>
+            <numerusform>%n files were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Stop Looking</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n file had its new name before it stopped.</numerusform>
+            <numerusform>%n files had their new names before it stopped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>The folder %1 was not found again.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>The folder %1 is now %2; the files are there.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Aucun fichier n&apos;a été renommé&#xa0;: le plan qui permet d&apos;achever ou d&apos;annuler un renommage interrompu n&apos;a pas pu être enregistré dans %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 est inaccessible&#xa0;; le prochain démarrage le cherchera de nouveau</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Un renommage a été interrompu avant qu&apos;un fichier ne soit déplacé, aucun fichier n&apos;a donc dû être déplacé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Un renommage interrompu n&apos;a pu être ni achevé ni annulé&#xa0;: %n fichier n&apos;a pas pu être déplacé, et le prochain démarrage ou renommage réessaiera.</numerusform>
-            <numerusform>Un renommage interrompu n&apos;a pu être ni achevé ni annulé&#xa0;: %n fichiers n&apos;ont pas pu être déplacés, et le prochain démarrage ou renommage réessaiera.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n fichier a retrouvé son ancien nom.</numerusform>
             <numerusform>%n fichiers ont retrouvé leurs anciens noms.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n fichier n&apos;a pas pu être déplacé, et le prochain démarrage ou renommage réessaiera.</numerusform>
-            <numerusform>%n fichiers n&apos;ont pas pu être déplacés, et le prochain démarrage ou renommage réessaiera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n fichier n&apos;a pas été renommé&#xa0;: %1.</numerusform>
             <numerusform>%n fichiers n&apos;ont pas été renommés&#xa0;: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 garde son nom</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 est maintenant %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 est introuvable là où il était&#x202f;; le prochain démarrage ou renommage l&apos;y cherchera de nouveau</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 n&apos;a été trouvé sous aucun de ses noms</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 n&apos;a été trouvé sous aucun de ses noms&#x202f;; %2 est peut-être lui, enregistré par-dessus par un autre programme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fichier est introuvable là où il était, car son dossier a disparu, a été déplacé, est vide ou se trouve sur un disque non monté. L&apos;enregistrement est conservé, et le prochain démarrage ou renommage l&apos;y cherchera de nouveau&#x202f;; les détails indiquent où il était.</numerusform>
+            <numerusform>%n fichiers sont introuvables là où ils étaient, car leur dossier a disparu, a été déplacé, est vide ou se trouve sur un disque non monté. L&apos;enregistrement est conservé, et le prochain démarrage ou renommage les y cherchera de nouveau&#x202f;; les détails indiquent où ils étaient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fichier reste sous un nom caché, car d&apos;autres fichiers portent ses deux noms&#x202f;; le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>%n fichiers restent sous un nom caché, car d&apos;autres fichiers portent leurs deux noms&#x202f;; le prochain démarrage ou renommage réessaiera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a été trouvé sous aucun de ses noms&#xa0;: un autre programme l&apos;a déplacé ou supprimé&#x202f;; les détails le citent.</numerusform>
+            <numerusform>%n fichiers n&apos;ont été trouvés sous aucun de leurs noms&#xa0;: un autre programme les a déplacés ou supprimés&#x202f;; les détails les citent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Si leur dossier a été supprimé pour de bon, «&#xa0;Ne plus chercher&#xa0;» met l&apos;enregistrement de côté.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>L&apos;enregistrement d&apos;un renommage interrompu était endommagé et a été lu aussi loin que possible&#x202f;; les fichiers qu&apos;il citait au-delà ne sont pas connus.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Un renommage interrompu n&apos;a pas encore pu être réparé.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Un renommage interrompu n&apos;a pu être ni achevé ni annulé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n fichier a été déplacé&#x202f;; les détails indiquent où.</numerusform>
+            <numerusform>%n fichiers ont été déplacés&#x202f;; les détails indiquent où.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n fichier porte maintenant son nouveau nom et les autres leur ancien, car d&apos;autres fichiers portent des noms dont le reste a besoin&#x202f;; les détails les citent un par un.</numerusform>
+            <numerusform>%n fichiers portent maintenant leur nouveau nom et les autres leur ancien, car d&apos;autres fichiers portent des noms dont le reste a besoin&#x202f;; les détails les citent un par un.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n de leurs enregistrements était endommagé et a été lu aussi loin que possible.</numerusform>
+            <numerusform>%n de leurs enregistrements étaient endommagés et ont été lus aussi loin que possible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé&#xa0;: un autre programme a déplacé ou supprimé son dossier, ou un autre dossier du renommage, pendant celui-ci, qui s&apos;est donc arrêté.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés&#xa0;: un autre programme a déplacé ou supprimé leur dossier, ou un autre dossier du renommage, pendant celui-ci, qui s&apos;est donc arrêté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Ne plus chercher</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n fichier portait déjà son nouveau nom avant l&apos;arrêt.</numerusform>
+            <numerusform>%n fichiers portaient déjà leur nouveau nom avant l&apos;arrêt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Le dossier %1 n&apos;a pas été retrouvé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Le dossier %1 est maintenant %2&#x202f;; les fichiers s&apos;y trouvent.</translation>
     </message>
 </context>
 <context>

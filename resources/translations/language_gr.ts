@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Κανένα αρχείο δεν μετονομάστηκε: το σχέδιο που επιτρέπει να ολοκληρωθεί ή να αναιρεθεί μια μετονομασία που διακόπηκε δεν αποθηκεύτηκε στο %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>Το %1 δεν ήταν προσβάσιμο· η επόμενη εκκίνηση θα το αναζητήσει ξανά</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Μια μετονομασία διακόπηκε πριν μετακινηθεί οποιοδήποτε αρχείο, οπότε κανένα αρχείο δεν χρειάστηκε να μετακινηθεί.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί: %n αρχείο δεν ήταν δυνατό να μετακινηθεί, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
-            <numerusform>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί: %n αρχεία δεν ήταν δυνατό να μετακινηθούν, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n αρχείο πήρε πίσω το παλιό του όνομα.</numerusform>
             <numerusform>%n αρχεία πήραν πίσω τα παλιά τους ονόματα.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n αρχείο δεν ήταν δυνατό να μετακινηθεί, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
-            <numerusform>%n αρχεία δεν ήταν δυνατό να μετακινηθούν, και η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n αρχείο δεν μετονομάστηκε: %1.</numerusform>
             <numerusform>%n αρχεία δεν μετονομάστηκαν: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>Το %1 κρατά το όνομά του</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>Το %1 είναι τώρα %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>Το %1 δεν βρέθηκε εκεί που ήταν· η επόμενη εκκίνηση ή μετονομασία θα το αναζητήσει ξανά εκεί</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>Το %1 δεν βρέθηκε με κανένα από τα ονόματά του</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>Το %1 δεν βρέθηκε με κανένα από τα ονόματά του· ίσως είναι το %2, πάνω στο οποίο αποθήκευσε άλλο πρόγραμμα</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν βρέθηκε εκεί που ήταν, επειδή ο φάκελός του λείπει, μετακινήθηκε, είναι άδειος ή βρίσκεται σε δίσκο που δεν είναι προσαρτημένος. Η καταγραφή διατηρείται, και η επόμενη εκκίνηση ή μετονομασία θα το αναζητήσει ξανά εκεί· οι λεπτομέρειες λένε πού ήταν.</numerusform>
+            <numerusform>%n αρχεία δεν βρέθηκαν εκεί που ήταν, επειδή ο φάκελός τους λείπει, μετακινήθηκε, είναι άδειος ή βρίσκεται σε δίσκο που δεν είναι προσαρτημένος. Η καταγραφή διατηρείται, και η επόμενη εκκίνηση ή μετονομασία θα τα αναζητήσει ξανά εκεί· οι λεπτομέρειες λένε πού ήταν.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n αρχείο μένει με κρυφό όνομα, επειδή άλλα αρχεία έχουν και τα δύο ονόματά του· η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+            <numerusform>%n αρχεία μένουν με κρυφό όνομα, επειδή άλλα αρχεία έχουν και τα δύο ονόματά τους· η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν βρέθηκε με κανένα από τα ονόματά του: άλλο πρόγραμμα το μετακίνησε ή το διέγραψε· οι λεπτομέρειες το αναφέρουν.</numerusform>
+            <numerusform>%n αρχεία δεν βρέθηκαν με κανένα από τα ονόματά τους: άλλο πρόγραμμα τα μετακίνησε ή τα διέγραψε· οι λεπτομέρειες τα αναφέρουν.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Αν ο φάκελός τους διαγράφηκε οριστικά, το «Διακοπή αναζήτησης» παραμερίζει την καταγραφή.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό· τα αρχεία που ανέφερε μετά από εκείνο το σημείο δεν είναι γνωστά.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Μια μετονομασία που διακόπηκε δεν ήταν ακόμη δυνατό να διορθωθεί.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Μια μετονομασία που διακόπηκε δεν ήταν δυνατό ούτε να ολοκληρωθεί ούτε να αναιρεθεί.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n αρχείο μετακινήθηκε· οι λεπτομέρειες λένε πού.</numerusform>
+            <numerusform>%n αρχεία μετακινήθηκαν· οι λεπτομέρειες λένε πού.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n αρχείο έχει τώρα το νέο του όνομα και τα υπόλοιπα τα παλιά τους, επειδή άλλα αρχεία έχουν ονόματα που χρειάζονται τα υπόλοιπα· οι λεπτομέρειες αναφέρουν το καθένα.</numerusform>
+            <numerusform>%n αρχεία έχουν τώρα τα νέα τους ονόματα και τα υπόλοιπα τα παλιά τους, επειδή άλλα αρχεία έχουν ονόματα που χρειάζονται τα υπόλοιπα· οι λεπτομέρειες αναφέρουν το καθένα.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n καταγραφή τους ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό.</numerusform>
+            <numerusform>%n καταγραφές τους ήταν κατεστραμμένες και διαβάστηκαν όσο ήταν δυνατό.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n αρχείο δεν μετονομάστηκε: άλλο πρόγραμμα μετακίνησε ή διέγραψε τον φάκελό του, ή άλλον φάκελο της μετονομασίας, ενώ αυτή εκτελούνταν, οπότε η μετονομασία σταμάτησε.</numerusform>
+            <numerusform>%n αρχεία δεν μετονομάστηκαν: άλλο πρόγραμμα μετακίνησε ή διέγραψε τον φάκελό τους, ή άλλον φάκελο της μετονομασίας, ενώ αυτή εκτελούνταν, οπότε η μετονομασία σταμάτησε.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Διακοπή αναζήτησης</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n αρχείο είχε ήδη το νέο του όνομα πριν σταματήσει.</numerusform>
+            <numerusform>%n αρχεία είχαν ήδη τα νέα τους ονόματα πριν σταματήσει.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Ο φάκελος %1 δεν βρέθηκε ξανά.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Ο φάκελος %1 είναι τώρα %2· τα αρχεία βρίσκονται εκεί.</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Nessun file è stato rinominato: il piano che permette di completare o annullare una rinomina interrotta non è stato salvato in %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 non è raggiungibile; il prossimo avvio lo cercherà di nuovo</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Una rinomina è stata interrotta prima che un file fosse spostato, quindi nessun file ha dovuto essere spostato.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Una rinomina interrotta non ha potuto essere né completata né annullata: %n file non ha potuto essere spostato, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
-            <numerusform>Una rinomina interrotta non ha potuto essere né completata né annullata: %n file non hanno potuto essere spostati, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n file ha riavuto il nome di prima.</numerusform>
             <numerusform>%n file hanno riavuto i nomi di prima.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n file non ha potuto essere spostato, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
-            <numerusform>%n file non hanno potuto essere spostati, e il prossimo avvio o la prossima rinomina riproverà.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n file non è stato rinominato: %1.</numerusform>
             <numerusform>%n file non sono stati rinominati: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 mantiene il suo nome</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ora è %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 non è stato trovato dov&apos;era; il prossimo avvio o la prossima rinomina lo cercherà di nuovo lì</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 non è stato trovato con nessuno dei suoi nomi</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 non è stato trovato con nessuno dei suoi nomi; potrebbe essere %2, salvato sopra da un altro programma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n file non è stato trovato dov&apos;era, perché la sua cartella non c&apos;è più, è stata spostata, è vuota o si trova su un disco non montato. La registrazione viene conservata, e il prossimo avvio o la prossima rinomina lo cercherà di nuovo lì; i dettagli dicono dov&apos;era.</numerusform>
+            <numerusform>%n file non sono stati trovati dov&apos;erano, perché la loro cartella non c&apos;è più, è stata spostata, è vuota o si trova su un disco non montato. La registrazione viene conservata, e il prossimo avvio o la prossima rinomina li cercherà di nuovo lì; i dettagli dicono dov&apos;erano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file resta con un nome nascosto, perché altri file hanno entrambi i suoi nomi; il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+            <numerusform>%n file restano con un nome nascosto, perché altri file hanno entrambi i loro nomi; il prossimo avvio o la prossima rinomina riproverà.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n file non è stato trovato con nessuno dei suoi nomi: un altro programma l&apos;ha spostato o eliminato; i dettagli lo citano.</numerusform>
+            <numerusform>%n file non sono stati trovati con nessuno dei loro nomi: un altro programma li ha spostati o eliminati; i dettagli li citano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Se la loro cartella è stata eliminata per sempre, «Smetti di cercare» mette da parte la registrazione.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>La registrazione di una rinomina interrotta era danneggiata ed è stata letta fin dove possibile; i file che citava oltre quel punto non sono noti.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Una rinomina interrotta non ha ancora potuto essere sistemata.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Una rinomina interrotta non ha potuto essere né completata né annullata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n file è stato spostato; i dettagli dicono dove.</numerusform>
+            <numerusform>%n file sono stati spostati; i dettagli dicono dove.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n file ha ora il suo nuovo nome e gli altri quello vecchio, perché altri file hanno nomi che servono ai restanti; i dettagli li citano uno per uno.</numerusform>
+            <numerusform>%n file hanno ora il loro nuovo nome e gli altri quello vecchio, perché altri file hanno nomi che servono ai restanti; i dettagli li citano uno per uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n delle registrazioni era danneggiata ed è stata letta fin dove possibile.</numerusform>
+            <numerusform>%n delle registrazioni erano danneggiate e sono state lette fin dove possibile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n file non è stato rinominato: un altro programma ha spostato o eliminato la sua cartella, o un&apos;altra cartella della rinomina, mentre questa era in corso, quindi la rinomina si è fermata.</numerusform>
+            <numerusform>%n file non sono stati rinominati: un altro programma ha spostato o eliminato la loro cartella, o un&apos;altra cartella della rinomina, mentre questa era in corso, quindi la rinomina si è fermata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Smetti di cercare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n file aveva già il nuovo nome prima dell&apos;arresto.</numerusform>
+            <numerusform>%n file avevano già il nuovo nome prima dell&apos;arresto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>La cartella %1 non è stata ritrovata.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>La cartella %1 ora è %2; i file sono lì.</translation>
     </message>
 </context>
 <context>

@@ -705,10 +705,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>ファイルの名前は変更されていません：中断された名前の変更を完了または取り消すための計画を %1 に保存できませんでした（%2）。</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 にアクセスできませんでした。次回の起動時にもう一度探します</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -728,12 +724,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>名前の変更はファイルが移動される前に中断されたため、移動が必要なファイルはありませんでした。</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>中断された名前の変更は完了も取り消しもできませんでした：%n 個のファイルを移動できず、次回の起動時または名前の変更時にもう一度試します。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -755,12 +745,6 @@
         <source>%n file(s) were given their old names back.</source>
         <translation>
             <numerusform>%n 個のファイルが元の名前に戻りました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n 個のファイルを移動できず、次回の起動時または名前の変更時にもう一度試します。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -834,6 +818,102 @@
         <translation>
             <numerusform>%n 個のファイルの名前を変更しませんでした：%1。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 は名前が変わっていません</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 は現在 %2 です</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 は元の場所に見つかりませんでした。次回の起動時または名前の変更時に、もう一度そこを探します</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 はどの名前でも見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 はどの名前でも見つかりませんでした。別のプログラムが上書き保存した %2 がそれかもしれません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n 個のファイルが元の場所に見つかりませんでした。フォルダーがなくなったか、移動されたか、空になったか、マウントされていないディスク上にあります。記録は残し、次回の起動時または名前の変更時にもう一度そこを探します。元の場所は詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、ほかのファイルが両方の名前を使っているため、隠れた名前のままです。次回の起動時または名前の変更時にもう一度試します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n 個のファイルはどの名前でも見つかりませんでした。別のプログラムが移動または削除しました。詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>フォルダーが完全に削除された場合は、「探すのをやめる」で記録を別にします。</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>中断された名前の変更の記録が壊れていたため、読める所まで読みました。それ以降に記されていたファイルはわかりません。</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>中断された名前の変更を、まだ元どおりにできませんでした。</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>中断された名前の変更は完了も取り消しもできませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n 個のファイルを移動しました。移動先は詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>ほかのファイルが必要な名前を使っているため、%n 個のファイルは新しい名前に、残りは元の名前になっています。詳細にそれぞれ記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>そのうち %n 件の記録が壊れていたため、読める所まで読みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n 個のファイルの名前を変更しませんでした。名前の変更中に、別のプログラムがそのフォルダーまたはこの名前の変更の別のフォルダーを移動または削除したため、名前の変更を中止しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>探すのをやめる</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>中止する前に %n 個のファイルが新しい名前になっていました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>フォルダー %1 は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>フォルダー %1 は現在 %2 です。ファイルはそこにあります。</translation>
     </message>
 </context>
 <context>

@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ingen filer ble omdøpt: planen som lar en avbrutt omdøping fullføres eller angres, kunne ikke lagres i %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 kunne ikke nås; neste oppstart leter etter den igjen</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>En omdøping ble avbrutt før noen fil var flyttet, så ingen fil måtte flyttes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>En avbrutt omdøping kunne verken fullføres eller angres: %n fil kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
-            <numerusform>En avbrutt omdøping kunne verken fullføres eller angres: %n filer kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n fil fikk det gamle navnet sitt tilbake.</numerusform>
             <numerusform>%n filer fikk de gamle navnene sine tilbake.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n fil kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
-            <numerusform>%n filer kunne ikke flyttes, og neste oppstart eller omdøping prøver igjen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n fil ble ikke gitt nytt navn: %1.</numerusform>
             <numerusform>%n filer ble ikke gitt nytt navn: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 beholder navnet sitt</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 er nå %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 ble ikke funnet der den var; neste oppstart eller omdøping leter etter den der igjen</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 ble ikke funnet under noen av navnene sine</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 ble ikke funnet under noen av navnene sine; %2 kan være den, lagret over av et annet program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil ble ikke funnet der den var, fordi mappen er borte, flyttet, tom eller på en disk som ikke er montert. Opptegnelsen beholdes, og neste oppstart eller omdøping leter etter den der igjen; detaljene sier hvor den var.</numerusform>
+            <numerusform>%n filer ble ikke funnet der de var, fordi mappen deres er borte, flyttet, tom eller på en disk som ikke er montert. Opptegnelsen beholdes, og neste oppstart eller omdøping leter etter dem der igjen; detaljene sier hvor de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil blir værende under et skjult navn, fordi andre filer har begge navnene dens; neste oppstart eller omdøping prøver igjen.</numerusform>
+            <numerusform>%n filer blir værende under skjulte navn, fordi andre filer har begge navnene deres; neste oppstart eller omdøping prøver igjen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n fil ble ikke funnet under noen av navnene sine: et annet program flyttet eller slettet den; detaljene nevner den.</numerusform>
+            <numerusform>%n filer ble ikke funnet under noen av navnene sine: et annet program flyttet eller slettet dem; detaljene nevner dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Er mappen deres slettet for godt, legger «Slutt å lete» opptegnelsen til side.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Opptegnelsen av en avbrutt omdøping var skadet og ble lest så langt det gikk; filer den nevnte etter det punktet, er ukjente.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>En avbrutt omdøping kunne ikke rettes opp ennå.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>En avbrutt omdøping kunne verken fullføres eller angres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n fil ble flyttet; detaljene sier hvor.</numerusform>
+            <numerusform>%n filer ble flyttet; detaljene sier hvor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n fil har nå det nye navnet sitt og de andre de gamle, fordi andre filer har navn som resten trenger; detaljene nevner hver enkelt.</numerusform>
+            <numerusform>%n filer har nå de nye navnene sine og de andre de gamle, fordi andre filer har navn som resten trenger; detaljene nevner hver enkelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n opptegnelse av dem var skadet og ble lest så langt det gikk.</numerusform>
+            <numerusform>%n opptegnelser av dem var skadet og ble lest så langt det gikk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n fil ble ikke gitt nytt navn: et annet program flyttet eller slettet mappen dens, eller en annen mappe i omdøpingen, mens den pågikk, så omdøpingen stoppet.</numerusform>
+            <numerusform>%n filer ble ikke gitt nytt navn: et annet program flyttet eller slettet mappen deres, eller en annen mappe i omdøpingen, mens den pågikk, så omdøpingen stoppet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Slutt å lete</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n fil hadde fått det nye navnet sitt før den stoppet.</numerusform>
+            <numerusform>%n filer hadde fått de nye navnene sine før den stoppet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Mappen %1 ble ikke funnet igjen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Mappen %1 er nå %2; filene er der.</translation>
     </message>
 </context>
 <context>

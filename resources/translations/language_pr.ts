@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Nenhum ficheiro mudou de nome: o plano que permite concluir ou anular uma mudança de nome interrompida não pôde ser guardado em %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>Não foi possível aceder a %1; o próximo arranque volta a procurá-lo</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Uma mudança de nome foi interrompida antes de algum ficheiro ser movido, pelo que nenhum ficheiro teve de ser movido.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Uma mudança de nome interrompida não pôde ser concluída nem anulada: %n ficheiro não pôde ser movido, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
-            <numerusform>Uma mudança de nome interrompida não pôde ser concluída nem anulada: %n ficheiros não puderam ser movidos, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n ficheiro recuperou o nome antigo.</numerusform>
             <numerusform>%n ficheiros recuperaram os nomes antigos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n ficheiro não pôde ser movido, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
-            <numerusform>%n ficheiros não puderam ser movidos, e o próximo arranque ou mudança de nome volta a tentar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n ficheiro não mudou de nome: %1.</numerusform>
             <numerusform>%n ficheiros não mudaram de nome: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 mantém o nome</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 é agora %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 não foi encontrado onde estava; o próximo arranque ou mudança de nome volta a procurá-lo lá</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 não foi encontrado com nenhum dos seus nomes</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 não foi encontrado com nenhum dos seus nomes; %2 pode ser ele, gravado por cima por outro programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n ficheiro não foi encontrado onde estava, porque a pasta desapareceu, foi movida, está vazia ou está num disco não montado. O registo é mantido, e o próximo arranque ou mudança de nome volta a procurá-lo lá; os detalhes dizem onde estava.</numerusform>
+            <numerusform>%n ficheiros não foram encontrados onde estavam, porque a pasta desapareceu, foi movida, está vazia ou está num disco não montado. O registo é mantido, e o próximo arranque ou mudança de nome volta a procurá-los lá; os detalhes dizem onde estavam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n ficheiro fica com um nome oculto, porque outros ficheiros têm os seus dois nomes; o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+            <numerusform>%n ficheiros ficam com um nome oculto, porque outros ficheiros têm os seus dois nomes; o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n ficheiro não foi encontrado com nenhum dos seus nomes: outro programa moveu-o ou eliminou-o; os detalhes indicam-no.</numerusform>
+            <numerusform>%n ficheiros não foram encontrados com nenhum dos seus nomes: outro programa moveu-os ou eliminou-os; os detalhes indicam-nos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Se a pasta deles foi eliminada de vez, «Deixar de procurar» põe o registo de parte.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>O registo de uma mudança de nome interrompida estava danificado e foi lido até onde foi possível; os ficheiros que indicava depois desse ponto não são conhecidos.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Uma mudança de nome interrompida ainda não pôde ser corrigida.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Uma mudança de nome interrompida não pôde ser concluída nem anulada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n ficheiro foi movido; os detalhes dizem para onde.</numerusform>
+            <numerusform>%n ficheiros foram movidos; os detalhes dizem para onde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n ficheiro tem agora o novo nome e os restantes o antigo, porque outros ficheiros têm nomes de que os restantes precisam; os detalhes indicam cada um.</numerusform>
+            <numerusform>%n ficheiros têm agora o novo nome e os restantes o antigo, porque outros ficheiros têm nomes de que os restantes precisam; os detalhes indicam cada um.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n dos registos estava danificado e foi lido até onde foi possível.</numerusform>
+            <numerusform>%n dos registos estavam danificados e foram lidos até onde foi possível.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n ficheiro não mudou de nome: outro programa moveu ou eliminou a sua pasta, ou outra pasta da mudança de nome, enquanto esta decorria, pelo que a mudança de nome parou.</numerusform>
+            <numerusform>%n ficheiros não mudaram de nome: outro programa moveu ou eliminou a sua pasta, ou outra pasta da mudança de nome, enquanto esta decorria, pelo que a mudança de nome parou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Deixar de procurar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n ficheiro já tinha o novo nome antes de parar.</numerusform>
+            <numerusform>%n ficheiros já tinham o novo nome antes de parar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>A pasta %1 não voltou a ser encontrada.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>A pasta %1 é agora %2; os ficheiros estão lá.</translation>
     </message>
 </context>
 <context>

@@ -715,10 +715,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Ни один файл не переименован: план, позволяющий завершить или отменить прерванное переименование, не удалось сохранить в %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 недоступен; при следующем запуске программа поищет его снова</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -742,14 +738,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Переименование было прервано до того, как был перемещён хоть один файл, поэтому ни один файл не пришлось перемещать.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файл не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
-            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файла не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
-            <numerusform>Прерванное переименование не удалось ни завершить, ни отменить: %n файлов не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -777,14 +765,6 @@
             <numerusform>%n файлу возвращено старое имя.</numerusform>
             <numerusform>%n файлам возвращены старые имена.</numerusform>
             <numerusform>%n файлам возвращены старые имена.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n файл не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
-            <numerusform>%n файла не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
-            <numerusform>%n файлов не удалось переместить, и при следующем запуске или переименовании будет новая попытка.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -882,6 +862,118 @@
             <numerusform>%n файла не переименованы: %1.</numerusform>
             <numerusform>%n файлов не переименованы: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 сохраняет своё имя</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 теперь %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 не найден там, где был; при следующем запуске или переименовании его будут снова искать там</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 не найден ни под одним из своих имён</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 не найден ни под одним из своих имён; возможно, это %2, сохранённый поверх другой программой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n файл не найден там, где был: его папка пропала, перемещена, пуста или находится на неподключённом диске. Запись сохраняется, и при следующем запуске или переименовании его будут снова искать там; где он был — см. подробности.</numerusform>
+            <numerusform>%n файла не найдены там, где были: их папка пропала, перемещена, пуста или находится на неподключённом диске. Запись сохраняется, и при следующем запуске или переименовании их будут снова искать там; где они были — см. подробности.</numerusform>
+            <numerusform>%n файлов не найдены там, где были: их папка пропала, перемещена, пуста или находится на неподключённом диске. Запись сохраняется, и при следующем запуске или переименовании их будут снова искать там; где они были — см. подробности.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n файл остаётся под скрытым именем: оба его имени заняты другими файлами; при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файла остаются под скрытыми именами: оба их имени заняты другими файлами; при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файлов остаются под скрытыми именами: оба их имени заняты другими файлами; при следующем запуске или переименовании будет новая попытка.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n файл не найден ни под одним из своих имён: другая программа переместила или удалила его; он указан в подробностях.</numerusform>
+            <numerusform>%n файла не найдены ни под одним из своих имён: другая программа переместила или удалила их; они указаны в подробностях.</numerusform>
+            <numerusform>%n файлов не найдены ни под одним из своих имён: другая программа переместила или удалила их; они указаны в подробностях.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Если их папка удалена навсегда, кнопка «Прекратить поиск» отложит запись.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Запись прерванного переименования была повреждена и прочитана, насколько это возможно; файлы, указанные в ней дальше, неизвестны.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Прерванное переименование пока не удалось исправить.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Прерванное переименование не удалось ни завершить, ни отменить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n файл перемещён; куда — см. подробности.</numerusform>
+            <numerusform>%n файла перемещены; куда — см. подробности.</numerusform>
+            <numerusform>%n файлов перемещены; куда — см. подробности.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n файл теперь носит новое имя, а остальные — старые: другие файлы заняли имена, нужные остальным; в подробностях указан каждый.</numerusform>
+            <numerusform>%n файла теперь носят новые имена, а остальные — старые: другие файлы заняли имена, нужные остальным; в подробностях указан каждый.</numerusform>
+            <numerusform>%n файлов теперь носят новые имена, а остальные — старые: другие файлы заняли имена, нужные остальным; в подробностях указан каждый.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n запись из них была повреждена и прочитана, насколько это возможно.</numerusform>
+            <numerusform>%n записи из них были повреждены и прочитаны, насколько это возможно.</numerusform>
+            <numerusform>%n записей из них были повреждены и прочитаны, насколько это возможно.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n файл не переименован: другая программа переместила или удалила его папку либо другую папку переименования во время работы, поэтому переименование остановлено.</numerusform>
+            <numerusform>%n файла не переименованы: другая программа переместила или удалила их папку либо другую папку переименования во время работы, поэтому переименование остановлено.</numerusform>
+            <numerusform>%n файлов не переименованы: другая программа переместила или удалила их папку либо другую папку переименования во время работы, поэтому переименование остановлено.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Прекратить поиск</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n файл уже получил новое имя до остановки.</numerusform>
+            <numerusform>%n файла уже получили новые имена до остановки.</numerusform>
+            <numerusform>%n файлов уже получили новые имена до остановки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Папка %1 больше не найдена.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Папка %1 теперь %2; файлы находятся там.</translation>
     </message>
 </context>
 <context>

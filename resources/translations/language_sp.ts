@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>No se ha cambiado el nombre de ningún archivo: el plan que permite completar o deshacer un cambio de nombre interrumpido no se pudo guardar en %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>No se ha podido acceder a %1; el próximo inicio lo buscará de nuevo</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Un cambio de nombre se interrumpió antes de que se moviera ningún archivo, así que ningún archivo tuvo que moverse.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Un cambio de nombre interrumpido no se ha podido completar ni deshacer: %n archivo no se ha podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
-            <numerusform>Un cambio de nombre interrumpido no se ha podido completar ni deshacer: %n archivos no se han podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n archivo recuperó su nombre anterior.</numerusform>
             <numerusform>%n archivos recuperaron sus nombres anteriores.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n archivo no se ha podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
-            <numerusform>%n archivos no se han podido mover, y el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>No se ha cambiado el nombre de %n archivo: %1.</numerusform>
             <numerusform>No se ha cambiado el nombre de %n archivos: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 conserva su nombre</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ahora es %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 no se ha encontrado donde estaba; el próximo inicio o cambio de nombre lo volverá a buscar allí</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 no se ha encontrado con ninguno de sus nombres</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 no se ha encontrado con ninguno de sus nombres; puede que sea %2, guardado encima por otro programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n archivo no se ha encontrado donde estaba, porque su carpeta ha desaparecido, se ha movido, está vacía o está en un disco no montado. El registro se conserva, y el próximo inicio o cambio de nombre lo volverá a buscar allí; los detalles indican dónde estaba.</numerusform>
+            <numerusform>%n archivos no se han encontrado donde estaban, porque su carpeta ha desaparecido, se ha movido, está vacía o está en un disco no montado. El registro se conserva, y el próximo inicio o cambio de nombre los volverá a buscar allí; los detalles indican dónde estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n archivo queda con un nombre oculto, porque otros archivos tienen sus dos nombres; el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+            <numerusform>%n archivos quedan con un nombre oculto, porque otros archivos tienen sus dos nombres; el próximo inicio o cambio de nombre lo volverá a intentar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n archivo no se ha encontrado con ninguno de sus nombres: otro programa lo ha movido o eliminado; los detalles lo citan.</numerusform>
+            <numerusform>%n archivos no se han encontrado con ninguno de sus nombres: otro programa los ha movido o eliminado; los detalles los citan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Si su carpeta se ha eliminado para siempre, «Dejar de buscar» aparta el registro.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>El registro de un cambio de nombre interrumpido estaba dañado y se ha leído hasta donde ha sido posible; los archivos que citaba más allá no se conocen.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Un cambio de nombre interrumpido aún no se ha podido arreglar.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Un cambio de nombre interrumpido no se ha podido completar ni deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>Se ha movido %n archivo; los detalles indican adónde.</numerusform>
+            <numerusform>Se han movido %n archivos; los detalles indican adónde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n archivo tiene ahora su nombre nuevo y los demás el antiguo, porque otros archivos tienen nombres que necesita el resto; los detalles los citan uno a uno.</numerusform>
+            <numerusform>%n archivos tienen ahora su nombre nuevo y los demás el antiguo, porque otros archivos tienen nombres que necesita el resto; los detalles los citan uno a uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n de los registros estaba dañado y se ha leído hasta donde ha sido posible.</numerusform>
+            <numerusform>%n de los registros estaban dañados y se han leído hasta donde ha sido posible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>No se ha cambiado el nombre de %n archivo: otro programa ha movido o eliminado su carpeta, u otra carpeta del cambio de nombre, mientras este se hacía, así que se ha detenido.</numerusform>
+            <numerusform>No se ha cambiado el nombre de %n archivos: otro programa ha movido o eliminado su carpeta, u otra carpeta del cambio de nombre, mientras este se hacía, así que se ha detenido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Dejar de buscar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n archivo ya tenía su nombre nuevo antes de detenerse.</numerusform>
+            <numerusform>%n archivos ya tenían su nombre nuevo antes de detenerse.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>No se ha vuelto a encontrar la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>La carpeta %1 ahora es %2; los archivos están allí.</translation>
     </message>
 </context>
 <context>

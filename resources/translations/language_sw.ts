@@ -710,10 +710,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Inga filer bytte namn: planen som gör att ett avbrutet namnbyte kan slutföras eller ångras kunde inte sparas i %1 (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 kunde inte nås; nästa start letar efter den igen</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -735,13 +731,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Ett namnbyte avbröts innan någon fil hade flyttats, så ingen fil behövde flyttas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Ett avbrutet namnbyte kunde varken slutföras eller ångras: %n fil kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
-            <numerusform>Ett avbrutet namnbyte kunde varken slutföras eller ångras: %n filer kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -766,13 +755,6 @@
         <translation>
             <numerusform>%n fil fick tillbaka sitt gamla namn.</numerusform>
             <numerusform>%n filer fick tillbaka sina gamla namn.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n fil kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
-            <numerusform>%n filer kunde inte flyttas, och nästa start eller namnbyte försöker igen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -858,6 +840,110 @@
             <numerusform>%n fil bytte inte namn: %1.</numerusform>
             <numerusform>%n filer bytte inte namn: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 behåller sitt namn</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 är nu %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 hittades inte där den var; nästa start eller namnbyte letar efter den där igen</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 hittades inte under något av sina namn</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 hittades inte under något av sina namn; %2 kan vara den, sparad över av ett annat program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil hittades inte där den var, eftersom dess mapp är borta, flyttad, tom eller på en disk som inte är monterad. Anteckningen behålls, och nästa start eller namnbyte letar efter den där igen; detaljerna visar var den var.</numerusform>
+            <numerusform>%n filer hittades inte där de var, eftersom deras mapp är borta, flyttad, tom eller på en disk som inte är monterad. Anteckningen behålls, och nästa start eller namnbyte letar efter dem där igen; detaljerna visar var de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil ligger kvar under ett dolt namn, eftersom andra filer har båda dess namn; nästa start eller namnbyte försöker igen.</numerusform>
+            <numerusform>%n filer ligger kvar under dolda namn, eftersom andra filer har båda deras namn; nästa start eller namnbyte försöker igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n fil hittades inte under något av sina namn: ett annat program flyttade eller raderade den; detaljerna nämner den.</numerusform>
+            <numerusform>%n filer hittades inte under något av sina namn: ett annat program flyttade eller raderade dem; detaljerna nämner dem.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Om deras mapp är raderad för gott lägger ”Sluta leta” undan anteckningen.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Anteckningen om ett avbrutet namnbyte var skadad och lästes så långt det gick; filer som den nämnde efter den punkten är okända.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Ett avbrutet namnbyte kunde inte rättas till ännu.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Ett avbrutet namnbyte kunde varken slutföras eller ångras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n fil flyttades; detaljerna visar vart.</numerusform>
+            <numerusform>%n filer flyttades; detaljerna visar vart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>%n fil har nu sitt nya namn och de övriga sina gamla, eftersom andra filer har namn som resten behöver; detaljerna nämner var och en.</numerusform>
+            <numerusform>%n filer har nu sina nya namn och de övriga sina gamla, eftersom andra filer har namn som resten behöver; detaljerna nämner var och en.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>%n av anteckningarna var skadad och lästes så långt det gick.</numerusform>
+            <numerusform>%n av anteckningarna var skadade och lästes så långt det gick.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n fil bytte inte namn: ett annat program flyttade eller raderade dess mapp, eller en annan mapp i namnbytet, medan det pågick, så namnbytet stoppades.</numerusform>
+            <numerusform>%n filer bytte inte namn: ett annat program flyttade eller raderade deras mapp, eller en annan mapp i namnbytet, medan det pågick, så namnbytet stoppades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Sluta leta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>%n fil hade fått sitt nya namn innan det stoppades.</numerusform>
+            <numerusform>%n filer hade fått sina nya namn innan det stoppades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>Mappen %1 hittades inte igen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>Mappen %1 är nu %2; filerna finns där.</translation>
     </message>
 </context>
 <context>

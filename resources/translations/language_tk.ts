@@ -705,10 +705,6 @@
         <source>No file was renamed: the plan that lets a rename cut short be finished or undone could not be saved in %1 (%2).</source>
         <translation>Hiçbir dosya yeniden adlandırılmadı: yarıda kalan bir yeniden adlandırmanın tamamlanmasını veya geri alınmasını sağlayan plan %1 içine kaydedilemedi (%2).</translation>
     </message>
-    <message>
-        <source>%1 could not be reached; the next start looks for it again</source>
-        <translation>%1 bulunamadı; bir sonraki başlatmada yeniden aranacak</translation>
-    </message>
     <message numerus="yes">
         <source>A rename that was cut short has been finished: %n file(s) were given their new names.</source>
         <translation>
@@ -728,12 +724,6 @@
     <message>
         <source>A rename was cut short before any file had moved, so no file had to move.</source>
         <translation>Bir yeniden adlandırma, hiçbir dosya taşınmadan yarıda kaldı, bu yüzden hiçbir dosyanın taşınması gerekmedi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>A rename that was cut short could be neither finished nor undone: %n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi: %n dosya taşınamadı; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Photo</source>
@@ -755,12 +745,6 @@
         <source>%n file(s) were given their old names back.</source>
         <translation>
             <numerusform>%n dosya eski adına geri döndü.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be moved, and the next start or rename tries again.</source>
-        <translation>
-            <numerusform>%n dosya taşınamadı; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -834,6 +818,102 @@
         <translation>
             <numerusform>%n dosya yeniden adlandırılmadı: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 keeps its name</source>
+        <translation>%1 adını koruyor</translation>
+    </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 artık %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found where it was; the next start or rename looks for it there again</source>
+        <translation>%1 bulunduğu yerde bulunamadı; bir sonraki başlatma ya da yeniden adlandırma onu orada yeniden arayacak</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names</source>
+        <translation>%1 adlarının hiçbiriyle bulunamadı</translation>
+    </message>
+    <message>
+        <source>%1 was found under none of its names; %2 may be it, saved over by another program</source>
+        <translation>%1 adlarının hiçbiriyle bulunamadı; başka bir programın üzerine kaydettiği %2 o olabilir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not found where they were, as their folder is gone, moved, empty or on a disk that is not mounted. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n dosya bulunduğu yerde bulunamadı; klasörü yok, taşınmış, boş ya da bağlı olmayan bir diskte. Kayıt saklanıyor; bir sonraki başlatma ya da yeniden adlandırma onları orada yeniden arayacak; nerede oldukları ayrıntılarda yazıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as other files hold both their names; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n dosya, iki adını da başka dosyalar tuttuğu için gizli bir adla kalıyor; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
+        <translation>
+            <numerusform>%n dosya adlarının hiçbiriyle bulunamadı: başka bir program onları taşıdı ya da sildi; ayrıntılarda adları geçiyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>If their folder was deleted for good, Stop Looking sets the record aside.</source>
+        <translation>Klasörleri tamamen silindiyse, &quot;Aramayı Bırak&quot; kaydı kenara koyar.</translation>
+    </message>
+    <message>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
+        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı hasarlıydı ve okunabildiği yere kadar okundu; o noktadan sonra adı geçen dosyalar bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could not be put right yet.</source>
+        <translation>Yarıda kalan bir yeniden adlandırma henüz düzeltilemedi.</translation>
+    </message>
+    <message>
+        <source>A rename that was cut short could be neither finished nor undone.</source>
+        <translation>Yarıda kalan bir yeniden adlandırma ne tamamlanabildi ne de geri alınabildi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were moved; the details say where.</source>
+        <translation>
+            <numerusform>%n dosya taşındı; nereye taşındığı ayrıntılarda yazıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) now have their new names and the others their old ones, as other files hold names the rest need; the details name each.</source>
+        <translation>
+            <numerusform>Kalanların ihtiyaç duyduğu adları başka dosyalar tuttuğu için %n dosya artık yeni adında, diğerleri eski adlarında; ayrıntılarda her biri yazıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) of them were damaged and were read as far as they could be.</source>
+        <translation>
+            <numerusform>Bunlardan %n kayıt hasarlıydı ve okunabildiği yere kadar okundu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were not renamed: another program moved or deleted their folder, or another folder of the rename, while it ran, so the rename stopped.</source>
+        <translation>
+            <numerusform>%n dosya yeniden adlandırılmadı: başka bir program, işlem sürerken klasörlerini ya da yeniden adlandırmanın başka bir klasörünü taşıdı veya sildi; bu yüzden yeniden adlandırma durdu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop Looking</source>
+        <translation>Aramayı Bırak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) had their new names before it stopped.</source>
+        <translation>
+            <numerusform>Durmadan önce %n dosya yeni adını almıştı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 was not found again.</source>
+        <translation>%1 klasörü yeniden bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is now %2; the files are there.</source>
+        <translation>%1 klasörü artık %2; dosyalar orada.</translation>
     </message>
 </context>
 <context>
