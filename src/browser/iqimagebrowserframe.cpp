@@ -245,7 +245,8 @@ QString recoveryText(const QList<Report>& reports)
 // Why files were not renamed, grouped as the user is told: their own
 // failures first (gone, a name too long, a name taken), then those of the
 // folder or disk, the system's own words for any other, and last the unknown.
-enum FailureKind : int {
+enum FailureKind : int
+{
     FolderGone = -9,
     Gone,
     NameTooLong,
@@ -302,8 +303,8 @@ QString failureSentence(int kind, int count)
                                        "system allows.",
                                        "", count);
     case NameTaken:
-        return IQImageBrowserFrame::tr("%n file(s) were not renamed as another file took their new name meanwhile.",
-                                       "", count);
+        return IQImageBrowserFrame::tr("%n file(s) were not renamed as another file took their new name meanwhile.", "",
+                                       count);
     case NoRights:
         return IQImageBrowserFrame::tr("%n file(s) were not renamed as you have no rights to change their folder.", "",
                                        count);
@@ -552,8 +553,7 @@ void IQImageBrowserFrame::showRecovered(QList<IQRenameRecovery::Report> reports)
     }
 }
 
-bool IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning,
-                                             bool offerStop)
+bool IQImageBrowserFrame::showRenameRecovery(const QString& text, const QString& details, bool warning, bool offerStop)
 {
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
                     QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);

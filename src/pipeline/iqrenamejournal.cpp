@@ -33,8 +33,8 @@ const QLatin1String kTemporaryTail(".renaming");
 // gets a number.
 QString journalPath(qint64 pid, int n)
 {
-    const QString name = n > 1 ? QStringLiteral("/renaming-%1-%2.json").arg(pid).arg(n)
-                               : QStringLiteral("/renaming-%1.json").arg(pid);
+    const QString name
+        = n > 1 ? QStringLiteral("/renaming-%1-%2.json").arg(pid).arg(n) : QStringLiteral("/renaming-%1.json").arg(pid);
     return IQRenameJournal::folder() + name;
 }
 
@@ -285,8 +285,7 @@ bool lockLeft(const QString& path, IQRenameJournal::Left* left, struct stat* sta
     });
     struct stat named;
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, status) == 0
-        && ::lstat(name.constData(), &named) == 0 && named.st_dev == status->st_dev
-        && named.st_ino == status->st_ino;
+        && ::lstat(name.constData(), &named) == 0 && named.st_dev == status->st_dev && named.st_ino == status->st_ino;
 }
 
 } // namespace
@@ -305,8 +304,7 @@ QString IQRenameJournal::temporaryName(const QString& sourceName, int n)
     if (QFile::encodeName(sourceName).size() > room) {
         // Cut at a whole character, leaving room for '~' and the hash; two
         // names cut alike stay apart by the hash of the whole.
-        const QByteArray hash
-            = QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        const QByteArray hash = QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
         const int keep = room - 1 - int(hash.size());
         int bytes = 0;
         int end = 0;

@@ -1,7 +1,7 @@
 #include "pipeline/iqrenamerecovery.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -280,9 +280,10 @@ void bringBackUnread(const QList<Step>& steps, const QString& journal, IQRenameR
                 report->stuck.append({own.isEmpty() ? hidden : prefix + own, hidden, 0, false});
         }
     }
-    if (!report->stuck.isEmpty() || (report->outcome == IQRenameRecovery::Outcome::Finished
-                                     && std::any_of(report->files.cbegin(), report->files.cend(),
-                                                    [](const RenameResult& file) { return file.target == file.source; })))
+    if (!report->stuck.isEmpty()
+        || (report->outcome == IQRenameRecovery::Outcome::Finished
+            && std::any_of(report->files.cbegin(), report->files.cend(),
+                           [](const RenameResult& file) { return file.target == file.source; })))
         report->outcome = IQRenameRecovery::Outcome::Incomplete;
 }
 

@@ -234,8 +234,8 @@ QString moveBack(const QString& temporary, const QString& source)
 
 } // namespace
 
-IQRenameThread::IQRenameThread(const QStringList& files, const IQConvertSettings* settings,
-                               const QString& targetFolder, int mode)
+IQRenameThread::IQRenameThread(const QStringList& files, const IQConvertSettings* settings, const QString& targetFolder,
+                               int mode)
     : files(files)
     , settings(settings ? *settings : IQConvertSettings())
     , mode(mode)
@@ -400,8 +400,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         const QString now = moveBack(temporary, folders.now(step.source));
         if (now == temporary) {
             if (onDisk(now)) {
-                stillHidden.append({folders.now(step.source), temporary, folders.now(step.target), step.device,
-                                    step.inode});
+                stillHidden.append(
+                    {folders.now(step.source), temporary, folders.now(step.target), step.device, step.inode});
             } else if (folders.gone(QFileInfo(step.source).path())) {
                 // The folder went meanwhile: the file is not known to be gone.
                 stillHidden.append(step);
@@ -550,9 +550,7 @@ void IQRenameThread::run()
     emit renameFinished(mode == 0 ? renameInPlace(targets) : copyToFolder(targets));
 }
 
-void IQRenameThread::reached(Stage, int)
-{
-}
+void IQRenameThread::reached(Stage, int) { }
 
 void IQRenameThread::stop()
 {

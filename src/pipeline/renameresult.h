@@ -7,9 +7,9 @@
 // The outcome of renaming or copying one file in a batch rename.
 struct RenameResult
 {
-    QString source;        // the path before the operation
-    QString target;        // the renamed file or the copy
-    int mode = 0;          // 0 renamed in place, anything else copied into a folder
+    QString source; // the path before the operation
+    QString target; // the renamed file or the copy
+    int mode = 0; // 0 renamed in place, anything else copied into a folder
     bool success = false;
     // Why it failed, in the system's error number (ENOENT: the file went;
     // ENAMETOOLONG: its new name is too long; EEXIST: its new name was taken;

@@ -15,6 +15,8 @@
 #include "pipeline/renameresult.h"
 #include "tests/testsupport/programfont.h"
 
+#include <cerrno>
+
 // The box that tells of a rename that could not move its files stays on the
 // screen however many files it lists, in every program language, with the
 // program's own font, style and style sheet. With IQ_SCREENSHOTS set to a
@@ -89,40 +91,62 @@ void TestRenameBoxLayout::initTestCase()
 void TestRenameBoxLayout::failureBoxFitsTheScreen_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char* code :
-         {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    QTest::addColumn<bool>("folderMoved"); // else the folder was made read-only
+    for (const bool moved : {false, true}) {
+        for (const char* code :
+             {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru", "sp", "sw", "tk"})
+            QTest::addRow("%s%s", code, moved ? ", folder moved" : "") << QString::fromLatin1(code) << moved;
+    }
 }
 
-// 2 000 files a folder made read-only kept under their hidden names.
+// 2 000 files a folder made read-only kept under their hidden names; or
+// 2 000 files whose folder another program moved during the rename, 500 of
+// them renamed by then, all found in its new place.
 void TestRenameBoxLayout::failureBoxFitsTheScreen()
 {
     QFETCH(QString, code);
+    QFETCH(bool, folderMoved);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/qm/language_") + code));
     QVERIFY(QCoreApplication::installTranslator(&translator));
 
     QList<RenameResult> results;
+    const QString folder = QStringLiteral("/home/user/Pictures/Holiday 2026");
+    const QString movedTo = QStringLiteral("/home/user/Pictures/Holiday 2026 (sorted)");
     for (int i = 0; i < 2000; ++i) {
         const QString name = QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-        results.append({QStringLiteral("/home/user/Pictures/Holiday 2026/") + name,
-                        QStringLiteral("/home/user/Pictures/Holiday 2026/.") + name + QStringLiteral(".renaming"), 0,
-                        false});
+        if (!folderMoved) {
+            results.append({folder + QLatin1Char('/') + name,
+                            folder + QStringLiteral("/.") + name + QStringLiteral(".renaming"), 0, false});
+        } else if (i < 500) {
+            results.append(
+                {folder + QLatin1Char('/') + name, movedTo + QStringLiteral("/Trip_%1.jpg").arg(i + 1), 0, true});
+        } else {
+            results.append(
+                {folder + QLatin1Char('/') + name, movedTo + QLatin1Char('/') + name, 0, false, ENOENT, folder});
+        }
     }
     IQImageBrowserFrame browser;
     browser.resize(1000, 700);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     Seen seen;
-    watchForBox(&seen, qEnvironmentVariable("IQ_SCREENSHOTS"), code);
+    watchForBox(&seen, qEnvironmentVariable("IQ_SCREENSHOTS"),
+                folderMoved ? code + QStringLiteral("-folder-moved") : code);
     browser.renameFinished(results);
     QCoreApplication::removeTranslator(&translator);
 
     QVERIFY(!seen.text.isEmpty());
-    // A sentence or two; the files are in the details.
+    if (!qEnvironmentVariableIsEmpty("IQ_SCREENSHOTS"))
+        qInfo("[%s] %s", qPrintable(code), qPrintable(seen.text));
+    // A sentence or two (a folder's old and new place with them); the files
+    // are in the details.
     QVERIFY2(!seen.text.contains(QLatin1Char('\n')), qPrintable(seen.text));
-    QVERIFY(seen.text.size() < 300);
-    QCOMPARE(seen.details.count(QLatin1Char('\n')) + 1, 2000);
+    QVERIFY(seen.text.size() < (folderMoved ? 500 : 300));
+    QCOMPARE(seen.details.count(QLatin1Char('\n')) + 1, folderMoved ? 1500 : 2000);
+    // Told under the name each has now.
+    if (folderMoved)
+        QVERIFY(seen.details.contains(movedTo + QStringLiteral("/IMG_1999.jpg")));
     const QRect screen = browser.screen()->availableGeometry();
     const QRect small(screen.topLeft(), screen.size().boundedTo(QSize(1024, 768)));
     for (const QRect& shown : {seen.box, seen.expanded})
