@@ -570,7 +570,7 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
     QMap<int, QStringList> failures;
     int hidden = 0;
     QHash<QString, QString> moves;
-    int renamed = 0;
+    QStringList renamedLines; // told once a folder went: where the renamed files are now
     QString goneFolder;
     QString folderNow; // where the folder that went is now, when it was found
     for (const RenameResult& result : std::as_const(resultList)) {
@@ -597,7 +597,7 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
             }
         } else if (result.mode == 0) {
             moves.insert(result.source, result.target);
-            ++renamed;
+            renamedLines << tr("%1 → %2").arg(result.source, result.target);
         }
     }
     renameFiles(moves);
@@ -616,18 +616,23 @@ void IQImageBrowserFrame::renameFinished(QList<RenameResult> resultList)
     // lines would make the box taller than the screen.
     QStringList text;
     QStringList details;
+    const bool groups = failures.size() > 1 || (!goneFolder.isEmpty() && !renamedLines.isEmpty());
     for (auto kind = failures.cbegin(); kind != failures.cend(); ++kind) {
         const QString sentence = failureSentence(kind.key(), int(kind.value().size()));
         const QString files = kind.value().join(QLatin1Char('\n'));
         text << sentence;
-        details << (failures.size() > 1 ? sentence + QLatin1Char('\n') + files : files);
+        details << (groups ? sentence + QLatin1Char('\n') + files : files);
     }
     if (hidden > 0)
         text << tr("%n of them stay under a hidden name until the next start or rename tries again to put them back.",
                    "", hidden);
     if (!goneFolder.isEmpty()) {
-        if (renamed > 0)
-            text << tr("%n file(s) had their new names before it stopped.", "", renamed);
+        if (!renamedLines.isEmpty()) {
+            const QString sentence
+                = tr("%n file(s) had their new names before it stopped.", "", int(renamedLines.size()));
+            text << sentence;
+            details << sentence + QLatin1Char('\n') + renamedLines.join(QLatin1Char('\n'));
+        }
         text << (folderNow.isEmpty() ? tr("The folder %1 was not found again.").arg(goneFolder)
                                      : tr("The folder %1 is now %2; the files are there.").arg(goneFolder, folderNow));
     }

@@ -143,10 +143,13 @@ void TestRenameBoxLayout::failureBoxFitsTheScreen()
     // are in the details.
     QVERIFY2(!seen.text.contains(QLatin1Char('\n')), qPrintable(seen.text));
     QVERIFY(seen.text.size() < (folderMoved ? 500 : 300));
-    QCOMPARE(seen.details.count(QLatin1Char('\n')) + 1, folderMoved ? 1500 : 2000);
-    // Told under the name each has now.
-    if (folderMoved)
+    // Told under the name each has now, those renamed too: under a sentence
+    // for each group, a blank line between them.
+    QCOMPARE(seen.details.count(QLatin1Char('\n')) + 1, folderMoved ? 2000 + 3 : 2000);
+    if (folderMoved) {
         QVERIFY(seen.details.contains(movedTo + QStringLiteral("/IMG_1999.jpg")));
+        QVERIFY(seen.details.contains(movedTo + QStringLiteral("/Trip_500.jpg")));
+    }
     const QRect screen = browser.screen()->availableGeometry();
     const QRect small(screen.topLeft(), screen.size().boundedTo(QSize(1024, 768)));
     for (const QRect& shown : {seen.box, seen.expanded})
