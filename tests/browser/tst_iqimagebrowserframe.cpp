@@ -28,6 +28,7 @@
 #include "dialogs/iqbatchrenamedialog.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqrenamejournal.h"
+#include "pipeline/iqrenamerecovery.h"
 #include "tests/testsupport/testfiles.h"
 
 namespace {
@@ -601,6 +602,57 @@ private slots:
                                          "%2/.a.png.renaming\n%2/b.png is still hidden as %2/.b.png.renaming")
                               .arg(record, folder));
         QVERIFY(browser.warned);
+        QFile::remove(record + QStringLiteral(".set-aside"));
+    }
+
+    // A rename cut short whose folder is out of reach (its disk not mounted,
+    // the mount point left empty) is told with where each file was; the box
+    // offers to stop looking, which sets the record aside for good.
+    void folderOutOfReachToldUntilForgotten()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("disk"));
+        const QString folder = QFileInfo(dir.filePath("disk")).canonicalFilePath();
+        IQRenameJournal::Step step;
+        step.source = folder + QStringLiteral("/a.png");
+        step.temporary = folder + QLatin1Char('/') + IQRenameJournal::temporaryName("a.png");
+        step.target = folder + QStringLiteral("/renamed_1.png");
+        writeFile(step.temporary, "a");
+        struct stat status;
+        QCOMPARE(::lstat(QFile::encodeName(step.temporary).constData(), &status), 0);
+        step.device = quint64(status.st_dev);
+        step.inode = quint64(status.st_ino);
+        QString record;
+        {
+            // Let go without being cleared: as a killed rename leaves it.
+            IQRenameJournal left;
+            QVERIFY(left.record({step}));
+            record = left.file();
+        }
+        // The disk goes away, its mount point stays empty.
+        QVERIFY(QFile::rename(folder, dir.filePath("away")));
+        QVERIFY(QDir().mkdir(folder));
+
+        for (const bool stop : {false, true}) {
+            Browser browser;
+            browser.stopLooking = stop;
+            QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+            const auto& [text, details] = browser.recoveries.first();
+            QCOMPARE(text, QStringLiteral("A rename that was cut short could not be put right yet. 1 file(s) were not "
+                                          "found where they were, as their folder is gone, moved, empty or on a disk "
+                                          "that is not mounted. The record is kept, and the next start or rename "
+                                          "looks for them there again; the details say where they were. If their "
+                                          "folder was deleted for good, Stop Looking sets the record aside."));
+            QCOMPARE(details, QStringLiteral("%1/a.png was not found where it was; the next start or rename looks for "
+                                             "it there again")
+                                  .arg(folder));
+            QVERIFY(browser.warned);
+            QVERIFY(browser.offeredStop);
+            QCOMPARE(QFile::exists(record), !stop);
+        }
+        QVERIFY(QFile::exists(record + QStringLiteral(".set-aside")));
+        QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+        QCOMPARE(readFile(dir.filePath("away/.a.png.renaming")), QByteArray("a"));
         QFile::remove(record + QStringLiteral(".set-aside"));
     }
 
