@@ -72,6 +72,8 @@ private slots:
     void heldJournalLeftAlone();
     void ownIdNotOwnJournal();
     void oversizedPlanNotRecorded();
+    void diskBackUnderAnotherDevice();
+    void replacedFileUnderItsNewNameNamed();
 };
 
 // Half-way through the new names another program took one of them: the
@@ -464,6 +466,57 @@ void TestIQRenameRecovery::oversizedPlanNotRecorded()
     QVERIFY(journal.record(steps, &reason));
     journal.clear();
     QVERIFY(journals().isEmpty());
+}
+
+// The disk of a rename cut short half-way is mounted again under another
+// device number: its files are found by inode within the folder's device,
+// so every one goes the same way, not only the hidden ones.
+void TestIQRenameRecovery::diskBackUnderAnotherDevice()
+{
+    QTemporaryDir dir;
+    QList<IQRenameJournal::Step> steps;
+    for (int i = 0; i < 20; ++i) {
+        const QString source = QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        const QString target = QStringLiteral("n_%1.jpg").arg(i + 1);
+        const QString now = i < 10 ? target : IQRenameJournal::temporaryName(source);
+        writeFile(dir.filePath(now), "picture " + QByteArray::number(i));
+        IQRenameJournal::Step moved = step(dir, source, target, now);
+        ++moved.device; // as the disk was numbered when the plan was made
+        steps << moved;
+    }
+    const IQRenameRecovery::Report report = IQRenameRecovery::recover(steps);
+    QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Finished);
+    QCOMPARE(report.files.size(), 10);
+    QVERIFY(report.stuck.isEmpty());
+    QVERIFY(report.gone.isEmpty());
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("n_%1.jpg").arg(i + 1))), "picture " + QByteArray::number(i));
+    QCOMPARE(entries(dir.path()).size(), 20);
+}
+
+// A file another program saved over (a new inode) that already had its new
+// name is not known by its inode: the rename is put right for the others,
+// and it is named with the file that holds its new name.
+void TestIQRenameRecovery::replacedFileUnderItsNewNameNamed()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("planned"), "as planned");
+    const IQRenameJournal::Step replaced = step(dir, "a.jpg", "n_1.jpg", "planned");
+    writeFile(dir.filePath("n_1.jpg"), "edited");
+    QVERIFY(QFile::remove(dir.filePath("planned")));
+    writeFile(dir.filePath(".b.jpg.renaming"), "b");
+    const IQRenameJournal::Step hidden = step(dir, "b.jpg", "n_2.jpg", ".b.jpg.renaming");
+    writeFile(dir.filePath("n_2.jpg"), "other"); // the way on is blocked: undone
+
+    const IQRenameRecovery::Report report = IQRenameRecovery::recover({replaced, hidden});
+    QCOMPARE(report.outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(report.files.size(), 1);
+    QCOMPARE(report.files[0].target, dir.filePath("b.jpg"));
+    QCOMPARE(report.gone.size(), 1);
+    QCOMPARE(report.gone[0].source, dir.filePath("a.jpg"));
+    QCOMPARE(report.gone[0].target, dir.filePath("n_1.jpg"));
+    QCOMPARE(entries(dir.path()), (QStringList{"b.jpg", "n_1.jpg", "n_2.jpg"}));
+    QCOMPARE(readFile(dir.filePath("n_1.jpg")), QByteArray("edited"));
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameRecovery)
