@@ -290,13 +290,21 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     if (!gif && source.plan.frameCount == 1 && IQWebpSavingHelper::writesStill(converted))
         return IQWebpSavingHelper::writeStill(std::move(converted), path, batchOptions.webpQuality,
                                               source.plan.compactWrite, reason, stopCheck());
+    // Frames of other sizes (an icon's entries, a TIFF's pages) go on the
+    // largest one's canvas, wherever it lies among them: the first frame's
+    // would shrink the largest picture to a small entry's size.
+    QSize canvas = converted.size();
+    const QSize largest = source.plan.canvas;
+    if (largest.isValid() && !largest.isEmpty()
+        && qint64(largest.width()) * largest.height() > qint64(source.convertSize.width()) * source.convertSize.height())
+        canvas = IQConvertEngine::outputSize(largest.width(), largest.height(), &settings);
     // The GIF writer's smallest canvas.
-    if (gif && (converted.width() < 16 || converted.height() < 16)) {
+    if (gif && (canvas.width() < 16 || canvas.height() < 16)) {
         source.outputRefusal = tr("A GIF needs at least 16 pixels on each side.");
         return false;
     }
-    bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
-                  : webpWriter.begin(converted.width(), converted.height(), path);
+    bool ok = gif ? gifWriter.begin(canvas.width(), canvas.height(), path, batchOptions.gifQuality)
+                  : webpWriter.begin(canvas.width(), canvas.height(), path);
     if (!ok) {
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
         return false;
