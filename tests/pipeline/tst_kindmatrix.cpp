@@ -762,6 +762,13 @@ struct Output
 const Output kOutputs[] = {{IQOutputFormat::Png, 35},  {IQOutputFormat::Tif, 35}, {IQOutputFormat::Jpg, 30},
                            {IQOutputFormat::Bmp, 35},  {IQOutputFormat::Webp, 35}, {IQOutputFormat::Gif, 25}};
 
+// The least dB of a kind in a format: an opaque GIF has only its palette's
+// error, where an alpha cut at half costs a picture its soft edges.
+double leastDb(bool alpha, int output)
+{
+    return kOutputs[output].format == IQOutputFormat::Gif && !alpha ? 30 : kOutputs[output].leastDb;
+}
+
 // Full size (no resize), half, and a width of 333.
 enum Scale
 {
@@ -1154,8 +1161,9 @@ void TestKindMatrix::convertedAsWritten()
         line += QString("%1 %2/%3 dB; ").arg(scaleName(scale)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << scaleName(scale) + ": " + m.problem;
-        else if (m.db.colour < kOutputs[output].leastDb || m.db.alpha < kOutputs[output].leastDb)
-            faults << scaleName(scale) + ": under " + QString::number(kOutputs[output].leastDb) + " dB";
+        else if (const double least = leastDb(corpus()[size_t(kind)].alpha, output);
+                 m.db.colour < least || m.db.alpha < least)
+            faults << scaleName(scale) + ": under " + QString::number(least) + " dB";
     }
     qInfo("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
@@ -1341,8 +1349,8 @@ void TestKindMatrix::largestIconAsWritten()
                 best = db;
         }
         line += QString("%1 %2/%3 dB; ").arg(scaleName(scale)).arg(best.colour, 0, 'f', 1).arg(best.alpha, 0, 'f', 1);
-        if (best.colour < kOutputs[output].leastDb || best.alpha < kOutputs[output].leastDb)
-            faults << scaleName(scale) + ": under " + QString::number(kOutputs[output].leastDb) + " dB";
+        if (best.colour < leastDb(false, output) || best.alpha < leastDb(false, output))
+            faults << scaleName(scale) + ": under " + QString::number(leastDb(false, output)) + " dB";
     }
     qInfo("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
