@@ -17,6 +17,7 @@
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -290,14 +291,9 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     if (!gif && source.plan.frameCount == 1 && IQWebpSavingHelper::writesStill(converted))
         return IQWebpSavingHelper::writeStill(std::move(converted), path, batchOptions.webpQuality,
                                               source.plan.compactWrite, reason, stopCheck());
-    // Frames of other sizes (an icon's entries, a TIFF's pages) go on the
-    // largest one's canvas, wherever it lies among them: the first frame's
-    // would shrink the largest picture to a small entry's size.
-    QSize canvas = converted.size();
-    const QSize largest = source.plan.canvas;
-    if (largest.isValid() && !largest.isEmpty()
-        && qint64(largest.width()) * largest.height() > qint64(source.convertSize.width()) * source.convertSize.height())
-        canvas = IQConvertEngine::outputSize(largest.width(), largest.height(), &settings);
+    // The first frame's canvas would shrink an icon's largest entry to its first's size.
+    const QSize canvas
+        = IQAnimationBound::writtenCanvas(source.plan.canvas, source.convertSize, converted.size(), &settings);
     // The GIF writer's smallest canvas.
     if (gif && (canvas.width() < 16 || canvas.height() < 16)) {
         source.outputRefusal = tr("A GIF needs at least 16 pixels on each side.");
