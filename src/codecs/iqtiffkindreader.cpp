@@ -36,8 +36,13 @@ struct Layout
     Colour colour = Colour::Rgb;
     Alpha alpha = Alpha::None;
     int bits = 8;
+    // 32-bit floating-point samples, 0 to 1.
+    bool floating = false;
     int samples = 3;
     int colours = 3;
+    // The sample that holds the alpha: the extra sample the file names, not
+    // always the first one.
+    int alphaAt = 3;
     bool planar = false;
     bool whiteIsZero = false;
     QSize size;
@@ -45,7 +50,7 @@ struct Layout
     double whiteX = 0.95047;
     double whiteZ = 1.08883;
 
-    bool deep() const { return bits == 16; }
+    bool deep() const { return bits >= 16; }
     int planes() const { return planar ? samples : 1; }
     // Samples in one row of one plane.
     int perPixel() const { return planar ? 1 : samples; }
@@ -75,10 +80,12 @@ struct Layout
     // grey with alpha, CMYK (with an opaque alpha of its own, without its
     // alpha, or none at all at 16 bits), and L*a*b*, which both take under a
     // D50 white.
+    // Qt's reader also takes an extra sample other than the alpha for the
+    // alpha, whichever the file names.
     bool misread() const
     {
         return (planar && samples > 1) || (colour == Colour::Grey && alpha != Alpha::None) || colour == Colour::Cmyk
-            || colour == Colour::Lab;
+            || colour == Colour::Lab || samples > colours + (alpha != Alpha::None ? 1 : 0);
     }
 };
 
@@ -121,20 +128,28 @@ bool layoutOf(TIFF* tiff, Layout& l)
     default:
         return false;
     }
-    // Only the first extra sample can be alpha; others ride along unread.
-    if (extraCount >= 1 && extra && extra[0] == EXTRASAMPLE_ASSOCALPHA)
-        l.alpha = Alpha::Associated;
-    else if (extraCount >= 1 && extra && extra[0] == EXTRASAMPLE_UNASSALPHA)
-        l.alpha = Alpha::Straight;
+    // The alpha is the first extra sample named alpha; the others ride along unread.
+    for (int i = 0; extra && i < extraCount && l.alpha == Alpha::None; ++i) {
+        if (extra[i] == EXTRASAMPLE_ASSOCALPHA || extra[i] == EXTRASAMPLE_UNASSALPHA) {
+            l.alpha = extra[i] == EXTRASAMPLE_ASSOCALPHA ? Alpha::Associated : Alpha::Straight;
+            l.alphaAt = l.colours + i;
+        }
+    }
+    if (l.alpha == Alpha::None)
+        l.alphaAt = l.colours;
     l.bits = bits;
+    l.floating = sampleFormat == SAMPLEFORMAT_IEEEFP;
     l.samples = samples;
     l.planar = planar == PLANARCONFIG_SEPARATE;
     l.size = QSize(int(width), int(height));
-    const bool depthTaken = l.colour == Colour::Lab ? bits == 8 || bits == 16
-                                                     : bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
+    const bool depthTaken = l.floating
+        ? bits == 32 && (l.colour == Colour::Grey || l.colour == Colour::Rgb) && !l.whiteIsZero
+        : l.colour == Colour::Lab ? bits == 8 || bits == 16
+                                  : bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
     return width > 0 && height > 0 && width <= uint32_t(INT_MAX / 8) && height <= uint32_t(INT_MAX) && depthTaken
-        && (sampleFormat == SAMPLEFORMAT_UINT || (l.colour == Colour::Lab && sampleFormat == SAMPLEFORMAT_INT))
-        && samples >= l.colours + (l.alpha != Alpha::None ? 1 : 0) && samples <= 8
+        && (sampleFormat == SAMPLEFORMAT_UINT || l.floating
+            || (l.colour == Colour::Lab && sampleFormat == SAMPLEFORMAT_INT))
+        && samples > l.alphaAt - (l.alpha == Alpha::None ? 1 : 0) && samples >= l.colours && samples <= 8
         && TIFFIsCODECConfigured(compression);
 }
 
@@ -167,6 +182,8 @@ qint64 rowBytes(const Layout& l, qint64 pixels)
 inline quint32 sampleAt(const uchar* row, qsizetype i, int bits)
 {
     switch (bits) {
+    case 32:
+        return reinterpret_cast<const quint32*>(row)[i];
     case 16:
         return reinterpret_cast<const quint16*>(row)[i];
     case 8:
@@ -199,7 +216,7 @@ class RowMaker
 public:
     RowMaker(const Layout& layout, bool premultiply) : l(layout), premultiply(premultiply)
     {
-        most = (1u << l.bits) - 1;
+        most = l.bits >= 32 ? 0xffffffffu : (1u << l.bits) - 1;
         if (l.colour == Colour::Lab) {
             // XYZ under the file's white, adapted to D65 (Bradford), into linear sRGB.
             const double bradford[3][3] = {{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}};
@@ -238,9 +255,14 @@ public:
         const int width = l.size.width();
         const bool deep = l.deep();
         quint32 s[8] = {};
+        const int taken = l.colours + (l.alpha != Alpha::None ? 1 : 0);
         for (int x = 0; x < width; ++x) {
-            for (int i = 0; i < l.colours + (l.alpha != Alpha::None ? 1 : 0); ++i)
-                s[i] = l.planar ? sampleAt(planes[i], x, l.bits) : sampleAt(planes[0], qsizetype(x) * l.samples + i, l.bits);
+            // Colours, then the alpha wherever it lies.
+            for (int i = 0; i < taken; ++i) {
+                const int at = i < l.colours ? i : l.alphaAt;
+                s[i] = l.planar ? sampleAt(planes[at], x, l.bits)
+                                : sampleAt(planes[0], qsizetype(x) * l.samples + at, l.bits);
+            }
             quint32 rgba[4] = {0, 0, 0, 0};
             pixel(s, rgba);
             if (deep)
@@ -257,8 +279,16 @@ private:
     void pixel(const quint32* s, quint32* rgba) const
     {
         const quint32 full = l.deep() ? 65535 : 255;
-        // Samples of under 8 bits widen to bytes.
-        const auto widen = [this, full](quint32 v) { return l.bits >= 8 ? v : v * full / most; };
+        // Samples of under 8 bits widen to bytes, scaled so that the most is
+        // white; floating-point ones, 0 to 1, to 16 bits.
+        const auto widen = [this, full](quint32 v) -> quint32 {
+            if (l.floating) {
+                float f;
+                std::memcpy(&f, &v, sizeof f);
+                return !(f > 0) ? 0 : f >= 1 ? full : quint32(std::lround(double(f) * full));
+            }
+            return l.bits >= 8 ? v : v * full / most;
+        };
         const quint32 alpha = l.alpha != Alpha::None ? widen(s[l.colours]) : full;
         switch (l.colour) {
         case Colour::Grey: {

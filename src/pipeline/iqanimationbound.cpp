@@ -9,6 +9,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffpages.h"
+#include "pipeline/iqconvertengine.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqwebpanimationfile.h"
 
@@ -135,4 +136,12 @@ QString IQAnimationBound::checkFile(const QString& path, Held held, const std::f
     if (exceeds(canvas, frames))
         return tooLargeText(canvas, frames);
     return withinReadLimit(canvas, held) ? QString() : overReadLimitText();
+}
+
+QSize IQAnimationBound::writtenCanvas(const QSize& canvas, const QSize& first, const QSize& firstWritten,
+                                      const IQConvertSettings* settings)
+{
+    if (!canvas.isValid() || canvas.isEmpty() || qint64(canvas.width()) * canvas.height() <= qint64(first.width()) * first.height())
+        return firstWritten;
+    return settings ? IQConvertEngine::outputSize(canvas.width(), canvas.height(), settings) : canvas;
 }

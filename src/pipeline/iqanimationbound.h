@@ -7,6 +7,7 @@
 #include <functional>
 
 class QImageReader;
+struct IQConvertSettings;
 
 // How much of an animation a worker takes on. Every frame is decoded onto
 // the full canvas and encoded at that size, so the work grows with frames x
@@ -78,4 +79,13 @@ public:
     // stopped says so, the reader's walk of the file gives up at its next
     // read (the answer is then of no use).
     static QString checkFile(const QString& path, Held held, const std::function<bool()>& stopped = {});
+
+    // The canvas an animation is written on: the first frame's once
+    // converted (firstWritten), or, when canvas (as canvasSize tells it) is
+    // larger than the first frame as read (first), canvas converted by the
+    // settings (none: as it is). Frames of several sizes (an icon's
+    // entries, a TIFF's pages) go on the largest one's canvas, wherever it
+    // lies among them.
+    static QSize writtenCanvas(const QSize& canvas, const QSize& first, const QSize& firstWritten,
+                               const IQConvertSettings* settings);
 };

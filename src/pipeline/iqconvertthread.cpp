@@ -17,6 +17,7 @@
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
+#include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
@@ -290,13 +291,16 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
     if (!gif && source.plan.frameCount == 1 && IQWebpSavingHelper::writesStill(converted))
         return IQWebpSavingHelper::writeStill(std::move(converted), path, batchOptions.webpQuality,
                                               source.plan.compactWrite, reason, stopCheck());
+    // The first frame's canvas would shrink an icon's largest entry to its first's size.
+    const QSize canvas
+        = IQAnimationBound::writtenCanvas(source.plan.canvas, source.convertSize, converted.size(), &settings);
     // The GIF writer's smallest canvas.
-    if (gif && (converted.width() < 16 || converted.height() < 16)) {
+    if (gif && (canvas.width() < 16 || canvas.height() < 16)) {
         source.outputRefusal = tr("A GIF needs at least 16 pixels on each side.");
         return false;
     }
-    bool ok = gif ? gifWriter.begin(converted.width(), converted.height(), path, batchOptions.gifQuality)
-                  : webpWriter.begin(converted.width(), converted.height(), path);
+    bool ok = gif ? gifWriter.begin(canvas.width(), canvas.height(), path, batchOptions.gifQuality)
+                  : webpWriter.begin(canvas.width(), canvas.height(), path);
     if (!ok) {
         *reason = gif ? gifWriter.errorString() : webpWriter.errorString();
         return false;

@@ -261,9 +261,13 @@ bool IQExportThread::exportAnimation(QString& path)
         = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrameOf(reader, index, stopped); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
+    const QSize firstRead = first.size();
     first = stopped() ? QImage() : converted(first);
     if (first.isNull() || stopped())
         return false;
+    // The first frame's canvas would shrink an icon's largest entry to its first's size.
+    const QSize written = IQAnimationBound::writtenCanvas(canvas, firstRead, first.size(),
+                                                          options.applySettings ? &settings : nullptr);
     const int duration = options.frameDuration;
     frameTotal = count;
     // An unreadable frame, or one the encoder refuses, is left out, in a GIF
@@ -275,7 +279,7 @@ bool IQExportThread::exportAnimation(QString& path)
         emit saving(1);
         IQGifSkiSavingHelper writer;
         writer.setStopCheck(stopped);
-        if (!writer.begin(first.width(), first.height(), path, options.gifQuality)) {
+        if (!writer.begin(written.width(), written.height(), path, options.gifQuality)) {
             writeFailure = writer.errorString();
             return false;
         }
@@ -316,7 +320,7 @@ bool IQExportThread::exportAnimation(QString& path)
     }
     IQWebpSavingHelper writer;
     writer.setStopCheck(stopped);
-    if (!writer.begin(first.width(), first.height(), path)) {
+    if (!writer.begin(written.width(), written.height(), path)) {
         writeFailure = writer.errorString();
         return false;
     }

@@ -117,7 +117,9 @@ bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
         return false;
     // A missing frame (null) has no size of the canvas either: it becomes
     // the black letterbox canvas, so the animation keeps its length.
+    // A GIF holds no colour profile: its colours must be sRGB.
     QImage frame = image;
+    toSrgb(frame);
     if (frame.isNull())
         frame = letterbox(width, height, frame);
     else if (frame.size() != QSize(width, height))

@@ -22,6 +22,12 @@ bool dropsAlpha(const QByteArray& format)
     return format == "jpg" || format == "jpeg" || format == "bmp";
 }
 
+// Formats whose files carry no colour profile: their pixels must be sRGB.
+bool holdsProfile(const QByteArray& format)
+{
+    return format != "bmp" && format != "gif";
+}
+
 // The picture as it is seen on white, so that every size of it gives the
 // same file; its resolution, profile and texts kept.
 QImage onWhite(QImage image)
@@ -120,6 +126,8 @@ bool IQImageSavingHelper::save(QImage picture, const QString& path)
     QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(std::move(picture)) : std::move(picture);
     if (image.isNull())
         return false;
+    if (!holdsProfile(chosen))
+        toSrgb(image);
     // Qt's writer would count its segments past what the format holds and
     // write an invalid file: the picture is written without it.
     const qint64 profile = image.colorSpace().iccProfile().size();

@@ -1,6 +1,15 @@
 #include "pipeline/iqsavingheler.h"
 
+#include <QColorSpace>
 #include <QPainter>
+
+void IQSavingHeler::toSrgb(QImage& image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (image.isNull() || !space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return;
+    image.convertToColorSpace(QColorSpace::SRgb);
+}
 
 QImage IQSavingHeler::letterbox(int width, int height, const QImage& image) const
 {

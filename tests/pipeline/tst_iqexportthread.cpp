@@ -755,30 +755,40 @@ void TestIQExportThread::cutGifSaidToBeDamaged()
 
 void TestIQExportThread::icoEntriesExported_data()
 {
+    QTest::addColumn<QList<int>>("sides");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("format");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QList<QSize>>("sizes");
 
-    QTest::newRow("every entry, png") << 1 << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
+    const QList<int> largestFirst{256, 48, 16};
+    const QList<QSize> canvases{{256, 256}, {256, 256}, {256, 256}};
+    QTest::newRow("every entry, png") << largestFirst << 1 << 1 << QStringList{"out_1.png", "out_2.png", "out_3.png"}
                                       << QList<QSize>{{256, 256}, {48, 48}, {16, 16}};
-    QTest::newRow("animation, vovu") << 2 << 5 << QStringList{"out.webp"}
-                                     << QList<QSize>{{256, 256}, {256, 256}, {256, 256}};
+    QTest::newRow("animation, vovu") << largestFirst << 2 << 5 << QStringList{"out.webp"} << canvases;
+    // The animation's canvas is the largest entry's, not the first's.
+    QTest::newRow("animation, largest in the middle, vovu")
+        << QList<int>{48, 256, 16} << 2 << 5 << QStringList{"out.webp"} << canvases;
+    QTest::newRow("animation, largest in the middle, gif")
+        << QList<int>{48, 256, 16} << 2 << 4 << QStringList{"out.gif"} << canvases;
 }
 
 // An icon of 256 (stored as PNG), 48 and 16 pixels exports each entry.
 void TestIQExportThread::icoEntriesExported()
 {
+    QFETCH(QList<int>, sides);
     QFETCH(int, mode);
     QFETCH(int, format);
     QFETCH(QStringList, files);
     QFETCH(QList<QSize>, sizes);
-    const QList<int> sides{256, 48, 16};
     QList<QImage> entries;
-    for (int i = 0; i < sides.size(); ++i)
+    QList<bool> png;
+    for (int i = 0; i < sides.size(); ++i) {
         entries << fixtures::solid(QSize(sides[i], sides[i]), Colors[i]);
+        png << (sides[i] == 256);
+    }
     const QString path = source.filePath("icon.ico");
-    QVERIFY(fixtures::writeBytes(path, fixtures::icoOf(entries, {true, false, false})));
+    QVERIFY(fixtures::writeBytes(path, fixtures::icoOf(entries, png)));
     IQImageFile file(path);
     IQExportThread worker(&file, nullptr, QImage(), outOptions(format, mode, false));
     QSignalSpy finished(&worker, &IQExportThread::saveFinished);

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -428,6 +429,48 @@ private slots:
         QVERIFY2(!back.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(back.colorSpace().isValid(), kept);
         verifyOnlyFiles({fileName});
+    }
+
+    void untaggedFormatsGetSrgb_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("bmp") << "linear.bmp" << false;
+        QTest::newRow("still gif") << "linear.gif" << false;
+        QTest::newRow("animated gif") << "frames.gif" << true;
+    }
+    // BMP and GIF hold no profile: a picture in linear light is written in
+    // sRGB's numbers, as every viewer reads such a file.
+    void untaggedFormatsGetSrgb()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, animated);
+        const int linear[3] = {51, 128, 200};
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(qRgb(linear[0], linear[1], linear[2]));
+        picture.setColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, QColorSpace::TransferFunction::Linear));
+        bool written = false;
+        if (fileName.endsWith(".bmp")) {
+            IQImageSavingHelper helper;
+            written = helper.save(picture, path(fileName));
+        } else if (!animated) {
+            written = IQGifSkiSavingHelper::saveGif(picture, path(fileName), 100);
+        } else {
+            IQGifSkiSavingHelper helper;
+            written = helper.begin(picture.width(), picture.height(), path(fileName), 100)
+                && helper.addFrame(picture, 100) && helper.addFrame(picture, 100) && helper.finish();
+        }
+        QVERIFY(written);
+        const QImage back(path(fileName));
+        QVERIFY(!back.isNull());
+        const QRgb centre = back.pixel(16, 12);
+        const int got[3] = {qRed(centre), qGreen(centre), qBlue(centre)};
+        for (int i = 0; i < 3; ++i) {
+            const double v = linear[i] / 255.0;
+            const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+            QVERIFY2(qAbs(got[i] - int(std::lround(encoded * 255))) <= 2,
+                     qPrintable(QString("%1 of %2").arg(got[i]).arg(encoded * 255)));
+        }
     }
 
     void vovuQualityChoosesLosslessOrLossy()

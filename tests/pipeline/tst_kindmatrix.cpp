@@ -1,13 +1,19 @@
+#include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <jpeglib.h>
 #include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numeric>
@@ -64,13 +70,60 @@ int quantised(double value, int bits)
     return int(std::lround(std::clamp(value, 0.0, 1.0) * most));
 }
 
-// sRGB to CIE L*a*b* under D65, as an sRGB picture is seen.
-void toLab(const Rgba& c, double lab[3])
+double srgbDecoded(double v)
 {
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
-    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
-                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double srgbEncoded(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
+
+// The white a page of L*a*b* names instead of D65: D50, as X and Z with Y = 1.
+const double kD50[3] = {0.3457 / 0.3585, 1.0, (1 - 0.3457 - 0.3585) / 0.3585};
+
+// XYZ seen under D65 as it is seen under white (von Kries in Bradford's cone space).
+void adaptFromD65(double xyz[3], const double white[3])
+{
+    const double cone[3][3] = {{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}};
+    const double d65[3] = {0.95047, 1.0, 1.08883};
+    double lms[3];
+    for (int i = 0; i < 3; ++i) {
+        const double to = cone[i][0] * white[0] + cone[i][1] * white[1] + cone[i][2] * white[2];
+        const double from = cone[i][0] * d65[0] + cone[i][1] * d65[1] + cone[i][2] * d65[2];
+        lms[i] = (cone[i][0] * xyz[0] + cone[i][1] * xyz[1] + cone[i][2] * xyz[2]) * to / from;
+    }
+    // The cone matrix undone by solving, not by a second table of figures.
+    const double det = cone[0][0] * (cone[1][1] * cone[2][2] - cone[1][2] * cone[2][1])
+        - cone[0][1] * (cone[1][0] * cone[2][2] - cone[1][2] * cone[2][0])
+        + cone[0][2] * (cone[1][0] * cone[2][1] - cone[1][1] * cone[2][0]);
+    for (int i = 0; i < 3; ++i) {
+        double m[3][3];
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                m[r][c] = c == i ? lms[r] : cone[r][c];
+        xyz[i] = (m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+                  + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]))
+            / det;
+    }
+}
+
+// sRGB to CIE L*a*b* under D65, as an sRGB picture is seen, or under
+// another white the colour is adapted to.
+void toLab(const Rgba& c, double lab[3], const double* white = nullptr)
+{
+    const double r = srgbDecoded(c.r), g = srgbDecoded(c.g), b = srgbDecoded(c.b);
+    double xyz[3] = {0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                     0.0193 * r + 0.1192 * g + 0.9505 * b};
+    const double d65[3] = {0.95047, 1.0, 1.08883};
+    if (white)
+        adaptFromD65(xyz, white);
+    else
+        white = d65;
+    for (int i = 0; i < 3; ++i)
+        xyz[i] /= white[i];
     double f[3];
     for (int i = 0; i < 3; ++i)
         f[i] = xyz[i] > 216.0 / 24389 ? std::cbrt(xyz[i]) : (24389.0 / 27 * xyz[i] + 16) / 116;
@@ -105,6 +158,14 @@ enum Alpha
     Unassociated
 };
 
+// An unspecified extra sample beside the alpha, before or after it.
+enum Spare
+{
+    NoSpare,
+    SpareBefore,
+    SpareAfter
+};
+
 struct TiffKind
 {
     int photometric = PHOTOMETRIC_RGB;
@@ -112,6 +173,13 @@ struct TiffKind
     bool planar = false;
     Alpha alpha = NoAlpha;
     int compression = COMPRESSION_NONE;
+    // 32-bit floating-point samples, 0 to 1, in 16-bit steps.
+    bool floating = false;
+    Spare spare = NoSpare;
+    // Held in the page's ICC tag; the samples are those of the profile.
+    QByteArray profile = {};
+    // L*a*b* under a D50 white that the page names.
+    bool whiteD50 = false;
 };
 
 int colourSamples(int photometric)
@@ -133,8 +201,12 @@ int colourSamples(int photometric)
 QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
 {
     const int colours = colourSamples(k.photometric);
-    const int samples = colours + (k.alpha != NoAlpha ? 1 : 0);
-    const int most = (1 << k.bits) - 1;
+    const int samples = colours + (k.alpha != NoAlpha ? 1 : 0) + (k.spare != NoSpare ? 1 : 0);
+    const int alphaAt = colours + (k.spare == SpareBefore ? 1 : 0);
+    const int spareAt = k.spare == SpareBefore ? colours : colours + 1;
+    // Floating-point samples hold 16-bit steps, which a reader gives back exactly.
+    const int valueBits = k.floating ? 16 : k.bits;
+    const int most = (1 << valueBits) - 1;
     QImage reference(size, QImage::Format_RGBA64);
     // The samples of every pixel, in order, as written.
     std::vector<std::vector<quint32>> rows(size_t(size.height()), std::vector<quint32>(size_t(size.width()) * samples));
@@ -152,14 +224,14 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
         for (int x = 0; x < size.width(); ++x) {
             const Rgba c = truth(x, y, size);
             quint32* s = rows[size_t(y)].data() + size_t(x) * samples;
-            const int alpha = k.alpha != NoAlpha ? quantised(c.a, k.bits) : most;
+            const int alpha = k.alpha != NoAlpha ? quantised(c.a, valueBits) : most;
             const double a = double(alpha) / most;
             double shown[3] = {0, 0, 0};
             // Colour samples as fractions, signed for a* and b*.
             double values[4] = {0, 0, 0, 0};
             switch (k.photometric) {
             case PHOTOMETRIC_MINISBLACK: {
-                const int grey = quantised(0.3 * c.r + 0.59 * c.g + 0.11 * c.b, k.bits);
+                const int grey = quantised(0.3 * c.r + 0.59 * c.g + 0.11 * c.b, valueBits);
                 values[0] = double(grey) / most;
                 shown[0] = shown[1] = shown[2] = values[0];
                 break;
@@ -174,7 +246,7 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
             }
             case PHOTOMETRIC_RGB:
                 for (int i = 0; i < 3; ++i) {
-                    values[i] = double(quantised((&c.r)[i], k.bits)) / most;
+                    values[i] = double(quantised((&c.r)[i], valueBits)) / most;
                     shown[i] = values[i];
                 }
                 break;
@@ -191,7 +263,7 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
             case PHOTOMETRIC_CIELAB: {
                 // The true picture is the sRGB one the samples were made from.
                 double lab[3];
-                toLab(c, lab);
+                toLab(c, lab, k.whiteD50 ? kD50 : nullptr);
                 values[0] = lab[0] / 100;
                 values[1] = lab[1];
                 values[2] = lab[2];
@@ -213,7 +285,10 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
                 }
             }
             if (k.alpha != NoAlpha)
-                s[colours] = quint32(alpha);
+                s[alphaAt] = quint32(alpha);
+            // Anything but the alpha: a reader that takes it for the alpha shows.
+            if (k.spare != NoSpare)
+                s[spareAt] = quint32((x * 37 + y * 11) % (most + 1));
             to[x] = QRgba64::fromRgba64(quint16(std::lround(std::clamp(shown[0], 0.0, 1.0) * 65535)),
                                         quint16(std::lround(std::clamp(shown[1], 0.0, 1.0) * 65535)),
                                         quint16(std::lround(std::clamp(shown[2], 0.0, 1.0) * 65535)),
@@ -230,8 +305,17 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(k.compression));
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(16));
     if (k.alpha != NoAlpha) {
-        const uint16_t extra = k.alpha == Associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
-        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(1), &extra);
+        std::vector<uint16_t> extra(size_t(samples - colours), EXTRASAMPLE_UNSPECIFIED);
+        extra[size_t(alphaAt - colours)] = k.alpha == Associated ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, uint16_t(extra.size()), extra.data());
+    }
+    if (k.floating)
+        TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, uint16_t(SAMPLEFORMAT_IEEEFP));
+    if (!k.profile.isEmpty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(k.profile.size()), k.profile.constData());
+    if (k.whiteD50) {
+        float white[2] = {0.3457f, 0.3585f};
+        TIFFSetField(tiff, TIFFTAG_WHITEPOINT, white);
     }
     if (k.photometric == PHOTOMETRIC_SEPARATED)
         TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK);
@@ -249,7 +333,9 @@ QImage writeTiffPage(TIFF* tiff, const QSize& size, const TiffKind& k)
                 for (int i = 0; i < perPixel; ++i) {
                     const quint32 v = rows[size_t(y)][size_t(x) * samples + size_t(k.planar ? plane : i)];
                     const size_t at = size_t(x) * perPixel + size_t(i);
-                    if (k.bits == 16)
+                    if (k.floating)
+                        reinterpret_cast<float*>(line.data())[at] = float(v) / 65535.0f;
+                    else if (k.bits == 16)
                         reinterpret_cast<uint16_t*>(line.data())[at] = uint16_t(v);
                     else if (k.bits == 8)
                         line[at] = uint8_t(v);
@@ -275,6 +361,193 @@ QImage writeTiff(const QString& path, const QSize& size, const TiffKind& k, bool
         reference = writeTiffPage(tiff, size, k);
     TIFFClose(tiff);
     return reference;
+}
+
+// Sources whose samples are not sRGB: what a picture of their samples shows
+// in sRGB, by the math of their profile or gamma.
+enum class Space
+{
+    AdobeRgb,
+    Linear
+};
+
+// RGB to XYZ of primaries under a white, all given by their chromaticities.
+void rgbToXyz(const double primaries[3][2], const double white[2], double m[3][3])
+{
+    double p[3][3];
+    for (int c = 0; c < 3; ++c) {
+        p[0][c] = primaries[c][0] / primaries[c][1];
+        p[1][c] = 1;
+        p[2][c] = (1 - primaries[c][0] - primaries[c][1]) / primaries[c][1];
+    }
+    const double w[3] = {white[0] / white[1], 1, (1 - white[0] - white[1]) / white[1]};
+    // Each primary's share of the white, by Cramer's rule.
+    const auto det = [](const double a[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+            + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    double share[3];
+    for (int c = 0; c < 3; ++c) {
+        double q[3][3];
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                q[r][k] = k == c ? w[r] : p[r][k];
+        share[c] = det(q) / det(p);
+    }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            m[r][c] = p[r][c] * share[c];
+}
+
+// Linear Adobe RGB (1998) to linear sRGB: both under D65.
+const std::array<std::array<double, 3>, 3>& adobeToSrgb()
+{
+    static const std::array<std::array<double, 3>, 3> matrix = [] {
+        const double white[2] = {0.3127, 0.3290};
+        const double adobe[3][2] = {{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}};
+        const double srgb[3][2] = {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}};
+        double a[3][3], s[3][3];
+        rgbToXyz(adobe, white, a);
+        rgbToXyz(srgb, white, s);
+        // XYZ to linear sRGB: s undone column by column (Cramer again).
+        std::array<std::array<double, 3>, 3> result{};
+        const auto det = [](const double m[3][3]) {
+            return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+                + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        for (int c = 0; c < 3; ++c) {
+            // Solve s * x = column c of a.
+            for (int i = 0; i < 3; ++i) {
+                double q[3][3];
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k)
+                        q[r][k] = k == i ? a[r][c] : s[r][k];
+                result[size_t(i)][size_t(c)] = det(q) / det(s);
+            }
+        }
+        return result;
+    }();
+    return matrix;
+}
+
+// An opaque picture of samples in the space, as it is seen in sRGB.
+QImage seenInSrgb(const QImage& picture, Space space)
+{
+    QImage result = picture.convertToFormat(QImage::Format_RGBA64);
+    const auto& m = adobeToSrgb();
+    for (int y = 0; y < result.height(); ++y) {
+        auto* p = reinterpret_cast<QRgba64*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const double v[3] = {p[x].red() / 65535.0, p[x].green() / 65535.0, p[x].blue() / 65535.0};
+            double out[3];
+            if (space == Space::Linear) {
+                for (int i = 0; i < 3; ++i)
+                    out[i] = srgbEncoded(v[i]);
+            } else {
+                // Adobe RGB's gamma is 563/256.
+                double linear[3];
+                for (int i = 0; i < 3; ++i)
+                    linear[i] = std::pow(v[i], 563.0 / 256);
+                for (int i = 0; i < 3; ++i)
+                    out[i] = srgbEncoded(m[size_t(i)][0] * linear[0] + m[size_t(i)][1] * linear[1]
+                                         + m[size_t(i)][2] * linear[2]);
+            }
+            p[x] = QRgba64::fromRgba64(quint16(std::lround(out[0] * 65535)), quint16(std::lround(out[1] * 65535)),
+                                       quint16(std::lround(out[2] * 65535)), p[x].alpha());
+        }
+    }
+    return result;
+}
+
+// The opaque truth in 8-bit samples, as the colour sources hold them.
+QImage opaqueSamples(const QSize& size)
+{
+    QImage samples(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(samples.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgba c = truth(x, y, size);
+            to[x] = qRgb(quantised(c.r, 8), quantised(c.g, 8), quantised(c.b, 8));
+        }
+    }
+    return samples;
+}
+
+// An 8-bit RGB PNG tagged by an ICC profile (iCCP) or, without one, by a gamma (gAMA).
+QImage writeColourPng(const QString& path, const QSize& size, const QByteArray& profile, double gamma)
+{
+    const QImage samples = opaqueSamples(size);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return QImage();
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_byte> row(size_t(size.width()) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return QImage();
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!profile.isEmpty())
+        png_set_iCCP(png, info, "profile", PNG_COMPRESSION_TYPE_BASE,
+                     reinterpret_cast<png_const_bytep>(profile.constData()), png_uint_32(profile.size()));
+    else
+        png_set_gAMA(png, info, gamma);
+    png_write_info(png, info);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(samples.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            row[size_t(x) * 3] = png_byte(qRed(from[x]));
+            row[size_t(x) * 3 + 1] = png_byte(qGreen(from[x]));
+            row[size_t(x) * 3 + 2] = png_byte(qBlue(from[x]));
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 ? samples : QImage();
+}
+
+// A JPEG of quality 100 without subsampling, its profile in APP2: its
+// samples differ from those given by less than a level.
+QImage writeColourJpeg(const QString& path, const QSize& size, const QByteArray& profile)
+{
+    const QImage samples = opaqueSamples(size);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return QImage();
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, file);
+    jpeg.image_width = JDIMENSION(size.width());
+    jpeg.image_height = JDIMENSION(size.height());
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 100, TRUE);
+    for (int c = 0; c < 3; ++c)
+        jpeg.comp_info[c].h_samp_factor = jpeg.comp_info[c].v_samp_factor = 1;
+    jpeg_start_compress(&jpeg, TRUE);
+    jpeg_write_icc_profile(&jpeg, reinterpret_cast<const JOCTET*>(profile.constData()), unsigned(profile.size()));
+    std::vector<JSAMPLE> row(size_t(size.width()) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(samples.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            row[size_t(x) * 3] = JSAMPLE(qRed(from[x]));
+            row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(from[x]));
+            row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(from[x]));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    return std::fclose(file) == 0 ? samples : QImage();
 }
 
 // The palette picture every palette PNG and BMP holds, and what it shows.
@@ -385,6 +658,9 @@ struct Kind
     bool deep = false;
     bool grey = false;
     bool tiff = false;
+    // Samples not in sRGB: what they show in sRGB, for the formats that
+    // hold no profile; the others keep the samples with their profile.
+    std::function<QImage(const QImage&)> inSrgb = {};
 };
 
 std::vector<Kind> kinds()
@@ -401,13 +677,18 @@ std::vector<Kind> kinds()
         // Every compression the kinds come in, in turn.
         static const int compressions[] = {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE};
         made.compression = compressions[all.size() % 3];
-        all.push_back({QString("tiff %1 %2-bit%3%4")
+        static const char* const spares[] = {"", ", a spare sample before", ", a spare sample after"};
+        all.push_back({QString("tiff %1 %2-bit%3%4%5%6%7%8")
                            .arg(photometric)
                            .arg(k.bits)
+                           .arg(k.floating ? " float" : "")
                            .arg(k.planar ? " planar" : "")
-                           .arg(alphas[k.alpha]),
+                           .arg(alphas[k.alpha])
+                           .arg(spares[k.spare])
+                           .arg(k.profile.isEmpty() ? "" : ", Adobe RGB")
+                           .arg(k.whiteD50 ? ", D50 white" : ""),
                        "tif", [made](const QString& p, const QSize& s) { return writeTiff(p, s, made); },
-                       k.alpha != NoAlpha, k.bits == 16 && k.photometric != PHOTOMETRIC_PALETTE,
+                       k.alpha != NoAlpha, k.bits >= 16 && k.photometric != PHOTOMETRIC_PALETTE,
                        k.photometric == PHOTOMETRIC_MINISBLACK, true});
     };
     for (const int bits : {1, 2, 4, 8, 16})
@@ -425,6 +706,35 @@ std::vector<Kind> kinds()
                 }
             }
         }
+    }
+    // Samples in planes below a byte, floating-point planes, an alpha beside
+    // a spare sample either way round, L*a*b* under a white of its own.
+    for (const int bits : {1, 2, 4})
+        tiff({PHOTOMETRIC_MINISBLACK, bits, true, Unassociated});
+    tiff({PHOTOMETRIC_RGB, 4, true, Unassociated});
+    for (const Alpha alpha : {Associated, Unassociated})
+        tiff({PHOTOMETRIC_RGB, 32, true, alpha, COMPRESSION_NONE, true});
+    for (const Spare spare : {SpareBefore, SpareAfter})
+        tiff({PHOTOMETRIC_RGB, 8, false, Associated, COMPRESSION_NONE, false, spare});
+    tiff({PHOTOMETRIC_CIELAB, 8, false, NoAlpha, COMPRESSION_NONE, false, NoSpare, {}, true});
+    tiff({PHOTOMETRIC_CIELAB, 16, true, Unassociated, COMPRESSION_NONE, false, NoSpare, {}, true});
+    // Adobe RGB in each way a file names it, and linear light by its gamma.
+    {
+        const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+        const auto adobeSeen = [](const QImage& picture) { return seenInSrgb(picture, Space::AdobeRgb); };
+        TiffKind tagged;
+        tagged.profile = adobe;
+        tiff(tagged);
+        all.back().inSrgb = adobeSeen;
+        all.push_back({"png Adobe RGB (iCCP)", "png",
+                       [adobe](const QString& p, const QSize& s) { return writeColourPng(p, s, adobe, 0); }});
+        all.back().inSrgb = adobeSeen;
+        all.push_back({"jpeg Adobe RGB (APP2)", "jpg",
+                       [adobe](const QString& p, const QSize& s) { return writeColourJpeg(p, s, adobe); }});
+        all.back().inSrgb = adobeSeen;
+        all.push_back({"png linear (gAMA 1.0)", "png",
+                       [](const QString& p, const QSize& s) { return writeColourPng(p, s, QByteArray(), 1.0); }});
+        all.back().inSrgb = [](const QImage& picture) { return seenInSrgb(picture, Space::Linear); };
     }
     for (const int bits : {1, 2, 4, 8})
         all.push_back({QString("png palette %1-bit").arg(bits), "png",
@@ -451,6 +761,13 @@ struct Output
 
 const Output kOutputs[] = {{IQOutputFormat::Png, 35},  {IQOutputFormat::Tif, 35}, {IQOutputFormat::Jpg, 30},
                            {IQOutputFormat::Bmp, 35},  {IQOutputFormat::Webp, 35}, {IQOutputFormat::Gif, 25}};
+
+// The least dB of a kind in a format: an opaque GIF has only its palette's
+// error, where an alpha cut at half costs a picture its soft edges.
+double leastDb(bool alpha, int output)
+{
+    return kOutputs[output].format == IQOutputFormat::Gif && !alpha ? 30 : kOutputs[output].leastDb;
+}
 
 // Full size (no resize), half, and a width of 333.
 enum Scale
@@ -479,6 +796,12 @@ QString scaleName(Scale scale)
 bool keepsAlpha(IQOutputFormat format)
 {
     return format != IQOutputFormat::Jpg && format != IQOutputFormat::Bmp;
+}
+
+// The format keeps a colour profile with the samples.
+bool holdsProfile(IQOutputFormat format)
+{
+    return format != IQOutputFormat::Bmp && format != IQOutputFormat::Gif;
 }
 
 bool sixteenBits(QImage::Format format)
@@ -593,8 +916,75 @@ Measured measure(const Kind& kind, const QImage& reference, const QString& path,
     else if (kind.deep && (format == IQOutputFormat::Png || format == IQOutputFormat::Tif)
              && !sixteenBits(output.format()))
         m.problem = "8 bits of 16";
-    m.db = psnr(output, expectedPicture(reference, expectedSize, format));
+    QImage expected = expectedPicture(reference, expectedSize, format);
+    // Such a picture is turned into sRGB once it has its size.
+    if (kind.inSrgb && !holdsProfile(format))
+        expected = kind.inSrgb(expected);
+    m.db = psnr(output, expected);
     return m;
+}
+
+// An icon's entry: the truth at its side, opaque (the entry chosen is what
+// is measured), in 8-bit samples.
+QImage iconEntry(int side)
+{
+    const QSize size(side, side);
+    QImage entry(size, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y) {
+        auto* to = reinterpret_cast<QRgb*>(entry.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const Rgba c = truth(x, y, size);
+            to[x] = qRgb(quantised(c.r, 8), quantised(c.g, 8), quantised(c.b, 8));
+        }
+    }
+    return entry;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "png") ? data : QByteArray();
+}
+
+// A Windows icon of PNG entries of these sides, in this order.
+QByteArray icoOf(const QList<int>& sides)
+{
+    QByteArray directory, data;
+    putLe(directory, 0, 2);
+    putLe(directory, 1, 2);
+    putLe(directory, quint32(sides.size()), 2);
+    for (const int side : sides) {
+        const QByteArray png = pngOf(iconEntry(side));
+        directory.append(char(side & 0xff)).append(char(side & 0xff)).append(2, '\0');
+        putLe(directory, 1, 2);
+        putLe(directory, 32, 2);
+        putLe(directory, quint32(png.size()), 4);
+        putLe(directory, quint32(6 + 16 * sides.size() + data.size()), 4);
+        data += png;
+    }
+    return directory + data;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xff));
+    return bytes;
+}
+
+// A macOS icon of PNG entries of these sides, in this order, each under the
+// type that names its side.
+QByteArray icnsOf(const QList<int>& sides)
+{
+    QByteArray blocks;
+    for (const int side : sides) {
+        const QByteArray type = side == 32 ? "icp5" : side == 64 ? "icp6" : side == 128 ? "ic07" : "ic08";
+        const QByteArray png = pngOf(iconEntry(side));
+        blocks += type + bigEndian(quint32(8 + png.size())) + png;
+    }
+    return "icns" + bigEndian(quint32(8 + blocks.size())) + blocks;
 }
 
 // The picture at a size through the viewer ("whole"), the editing preview or a thumbnail.
@@ -623,6 +1013,8 @@ private slots:
     void shownAsWritten();
     void secondPageAsWritten_data();
     void secondPageAsWritten();
+    void largestIconAsWritten_data();
+    void largestIconAsWritten();
 
 private:
     QString source(int kind, int size) const
@@ -769,8 +1161,9 @@ void TestKindMatrix::convertedAsWritten()
         line += QString("%1 %2/%3 dB; ").arg(scaleName(scale)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << scaleName(scale) + ": " + m.problem;
-        else if (m.db.colour < kOutputs[output].leastDb || m.db.alpha < kOutputs[output].leastDb)
-            faults << scaleName(scale) + ": under " + QString::number(kOutputs[output].leastDb) + " dB";
+        else if (const double least = leastDb(corpus()[size_t(kind)].alpha, output);
+                 m.db.colour < least || m.db.alpha < least)
+            faults << scaleName(scale) + ": under " + QString::number(least) + " dB";
     }
     qInfo("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
@@ -868,6 +1261,99 @@ void TestKindMatrix::secondPageAsWritten()
     const Db db = psnr(written, expectedPicture(reference, written.size(), IQOutputFormat::Png));
     qInfo("%.1f / %.1f dB", db.colour, db.alpha);
     QVERIFY2(db.colour >= 35 && db.alpha >= 35, qPrintable(QString("%1 / %2 dB").arg(db.colour).arg(db.alpha)));
+}
+
+void TestKindMatrix::largestIconAsWritten_data()
+{
+    QTest::addColumn<bool>("icns");
+    QTest::addColumn<int>("output");
+    for (const bool icns : {false, true}) {
+        for (int output = 0; output < int(std::size(kOutputs)); ++output)
+            QTest::addRow("%s, largest in the middle, to %s", icns ? "icns" : "ico",
+                          qPrintable(formatSuffix(kOutputs[output].format)))
+                << icns << output;
+    }
+}
+
+// An icon whose largest entry is not its last: each entry becomes a picture
+// of its own, or a frame of an animation on the largest entry's canvas; the
+// largest entry comes out at its size, at half size and at a width of 333,
+// within the format's least dB.
+void TestKindMatrix::largestIconAsWritten()
+{
+    QFETCH(bool, icns);
+    QFETCH(int, output);
+    const IQOutputFormat format = kOutputs[output].format;
+    const QList<int> sides = icns ? QList<int>{128, 256, 32} : QList<int>{48, 160, 32};
+    const int largest = sides[1];
+    const QImage reference = iconEntry(largest);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath(icns ? "icon.icns" : "icon.ico");
+    {
+        QFile file(path);
+        const QByteArray bytes = icns ? icnsOf(sides) : icoOf(sides);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const bool animated = format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
+    QStringList faults;
+    QString line;
+    for (const Scale scale : {Full, Half, Width333}) {
+        const QString folder = work.filePath(scaleName(scale));
+        QVERIFY(QDir().mkpath(folder));
+        const IQConvertSettings settings = settingsFor(scale);
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = int(format);
+        options->quality = 95;
+        options->webpQuality = 95;
+        options->outputFolder = folder;
+        options->overwrite = true;
+        IQConvertThread worker({path}, &settings, options);
+        QStringList reasons;
+        connect(
+            &worker, &IQConvertThread::convertFailed, this,
+            [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+        worker.run();
+        QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+        const QSize expected = scale == Full ? reference.size()
+                                             : IQConvertEngine::outputSize(largest, largest, &settings);
+        // Every picture written, each frame of an animation: the one of the
+        // largest entry is the closest to its reference.
+        QList<QImage> pictures;
+        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            QImageReader reader(QDir(folder).filePath(name));
+            const int frames = std::max(1, reader.imageCount());
+            for (int frame = 0; frame < frames; ++frame)
+                pictures << reader.read();
+        }
+        if (pictures.size() != sides.size()) {
+            faults << QString("%1: %2 pictures").arg(scaleName(scale)).arg(pictures.size());
+            continue;
+        }
+        Db best{-1, -1};
+        for (const QImage& picture : pictures) {
+            if (picture.size() != expected && (animated || picture.width() >= expected.width())) {
+                faults << QString("%1: %2 x %3, not %4 x %5")
+                              .arg(scaleName(scale))
+                              .arg(picture.width())
+                              .arg(picture.height())
+                              .arg(expected.width())
+                              .arg(expected.height());
+                break;
+            }
+            if (picture.size() != expected)
+                continue;
+            const Db db = psnr(picture, expectedPicture(reference, expected, format));
+            if (std::min(db.colour, db.alpha) > std::min(best.colour, best.alpha))
+                best = db;
+        }
+        line += QString("%1 %2/%3 dB; ").arg(scaleName(scale)).arg(best.colour, 0, 'f', 1).arg(best.alpha, 0, 'f', 1);
+        if (best.colour < leastDb(false, output) || best.alpha < leastDb(false, output))
+            faults << scaleName(scale) + ": under " + QString::number(leastDb(false, output)) + " dB";
+    }
+    qInfo("%s", qPrintable(line));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_GUILESS_MAIN(TestKindMatrix)
