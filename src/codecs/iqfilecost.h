@@ -77,7 +77,7 @@ public:
     // rectangles, all frames together: a careless writer's few codes.
     static constexpr qint64 kMostPixelsPastFrames = qint64(1024) * 1024;
     // What a compressed SVG may unpack to. Qt's reader unpacks it whole,
-    // then parses it: about 45 ms and 3 bytes held for each megabyte.
+    // then parses it: about 45 ms and 3 MB held for each megabyte.
     static constexpr qint64 kMostSvgBytes = qint64(16) * 1024 * 1024;
     // Pixels libmng may draw without returning, about 30 ns each.
     static constexpr qint64 kMostMngPixels = qint64(64) * 1024 * 1024;

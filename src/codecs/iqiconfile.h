@@ -26,7 +26,7 @@ enum class Kind { None, Ico, Icns };
 
 // Blocks of an ICNS listed at most: a real icon has a few dozen. entries()
 // stops one past it, so a file of more is told without walking them all.
-constexpr int kMostIcnsBlocks = 4096;
+constexpr int kMostIcnsBlocks = 1024;
 
 struct Entry
 {
