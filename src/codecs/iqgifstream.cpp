@@ -49,8 +49,8 @@ public:
         clear();
     }
 
-    // Feeds bytes of the stream; false once its end code or a code no
-    // decoder takes is met (nothing more is counted).
+    // Feeds bytes of the stream; false once its end code is met (nothing
+    // more is counted).
     bool feed(const uchar* data, qint64 size)
     {
         for (qint64 i = 0; i < size; ++i) {
@@ -86,22 +86,15 @@ private:
         }
         if (code == clearCode + 1)
             return false;
+        // A code past the table is taken as the entry about to be made, as
+        // Qt's decoder takes it: counted, never a reason to stop counting.
         if (previous < 0) {
-            if (code > clearCode)
-                return false;
             ++pixels;
-            previous = code;
+            previous = code < next ? code : 0;
             return true;
         }
-        int length = 0;
-        if (code < clearCode)
-            length = 1;
-        else if (code < next)
-            length = lengths[code];
-        else if (code == next)
-            length = lengthOf(previous) + 1;
-        else
-            return false;
+        const int made = next;
+        const int length = code < made ? lengthOf(code) : lengthOf(previous) + 1;
         if (next < 4096) {
             lengths[next] = lengthOf(previous) + 1;
             ++next;
@@ -109,11 +102,11 @@ private:
                 ++width;
         }
         pixels += length;
-        previous = code;
+        previous = code < made ? code : made;
         return true;
     }
 
-    int lengthOf(int code) const { return code < (1 << minimum) ? 1 : lengths[code]; }
+    int lengthOf(int code) const { return code <= (1 << minimum) + 1 ? 1 : lengths[code]; }
 
     const int minimum;
     int width = 0;
