@@ -729,7 +729,7 @@ struct GifCodes
 // pixels: pixel 1, then each code the entry about to be made (its string one
 // longer than the last), then, with the table full, its last entry over
 // and over, 4 091 pixels a code, 1.5 bytes each.
-inline QByteArray expandingGif(int side, qint64 pixels)
+inline QByteArray expandingGif(int side, qint64 pixels, bool pastTable = false)
 {
     QByteArray bytes("GIF89a", 6);
     bytes += le16(quint16(side)) + le16(quint16(side)) + QByteArray("\x81\x00\x00", 3);
@@ -739,8 +739,11 @@ inline QByteArray expandingGif(int side, qint64 pixels)
     codes.add(1);
     qint64 stood = 1;
     while (stood < pixels) {
+        // pastTable: a code one past the entry about to be made, where it
+        // fits, which decoders take as that entry.
+        const bool past = pastTable && codes.next + 1 < (1 << codes.width) && codes.next < 4095;
         const int code = qMin(codes.next, 4095);
-        codes.add(code);
+        codes.add(past ? code + 1 : code);
         stood += code - 4;
     }
     return bytes + codes.finish() + char(0x3b);
@@ -833,14 +836,18 @@ inline QByteArray mngObject(int width, int height)
 }
 
 // loops loops nested, each of iterations, around a 16 x 16 picture shown
-// with no delay.
-inline QByteArray loopingMng(int loops, quint32 iterations)
+// delay ticks (of a thousand a second); terminate: the whole repeated so
+// many times over once it ends.
+inline QByteArray loopingMng(int loops, quint32 iterations, quint32 delay = 0, quint32 terminate = 0)
 {
     QByteArray chunks;
+    if (terminate > 0) // repeat, then show the last frame
+        chunks += pngchunks::chunk("TERM", QByteArray("\x03\x00", 2) + pngchunks::bigEndian(0)
+                                               + pngchunks::bigEndian(terminate));
     for (int i = 0; i < loops; ++i)
         chunks += pngchunks::chunk("LOOP", QByteArray(1, char(i)) + pngchunks::bigEndian(iterations));
-    // Framing mode 1, no name, delay 0 for every frame from here on.
-    chunks += pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6) + pngchunks::bigEndian(0));
+    // Framing mode 1, no name, the delay for every frame from here on.
+    chunks += pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6) + pngchunks::bigEndian(delay));
     chunks += mngObject(16, 16);
     for (int i = loops - 1; i >= 0; --i)
         chunks += pngchunks::chunk("ENDL", QByteArray(1, char(i)));
