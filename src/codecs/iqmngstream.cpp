@@ -14,7 +14,8 @@ const QByteArray kJngSignature("\x8bJNG\r\n\x1a\n", 8);
 // What any chunk costs to go through, in pixels: libmng's work for a
 // chunk, as much as for a small picture.
 constexpr qint64 kChunkPixels = 256;
-constexpr qint64 kMostChunkBytesRead = 64;
+// Of each chunk only its start is looked at.
+constexpr qint64 kChunkStartBytes = 64;
 // libmng's delay between frames when none is given: one tick.
 constexpr quint32 kDefaultDelay = 1;
 
@@ -23,31 +24,75 @@ quint32 bigEndian(const QByteArray& bytes, int at)
     return bytes.size() >= at + 4 ? qFromBigEndian<quint32>(bytes.constData() + at) : 0;
 }
 
-// One level of loops: what its body costs once, and whether a frame in it
-// waits (then libmng returns at each frame, and repeats cost no more).
-struct Body
+QSize sides(const QByteArray& data, int at)
 {
-    quint32 iterations = 1;
-    qint64 pixels = 0;
-    bool waits = false;
+    return QSize(int(qMin<quint32>(bigEndian(data, at), INT_MAX)),
+                 int(qMin<quint32>(bigEndian(data, at + 4), INT_MAX)));
+}
+
+// Pixels libmng draws between two frames that wait, in one level of loops:
+// the run up to its first frame that waits (or all of it when none does),
+// the run after its last one, and the longest run in between.
+class Runs
+{
+public:
+    Runs(quint32 iterations, qint64 most)
+        : iterations(qMax<quint32>(1, iterations))
+        , most(most)
+    {
+    }
+
+    // pixels drawn, then a wait when waits says so.
+    void add(qint64 pixels, bool waits)
+    {
+        qint64& open = waited ? tail : lead;
+        open = sum(open, pixels);
+        if (!waits)
+            return;
+        longest = qMax(longest, open);
+        waited = true;
+        tail = 0;
+    }
+
+    // This level's loop, run as many times as it says, after what the level
+    // around it drew so far.
+    void closeInto(Runs& outer) const
+    {
+        if (!waited) {
+            outer.add(times(lead, iterations), false);
+            return;
+        }
+        outer.add(lead, true);
+        outer.longest = qMax(outer.longest, longest);
+        // From one time round to the next.
+        if (iterations > 1)
+            outer.longest = qMax(outer.longest, sum(tail, lead));
+        outer.tail = tail;
+    }
+
+    // The longest run of the whole file, repeated as its end says.
+    qint64 longestRun(quint32 repeats) const
+    {
+        if (!waited)
+            return times(lead, qMax<quint32>(1, repeats));
+        qint64 run = qMax(longest, tail);
+        return repeats > 1 ? qMax(run, sum(tail, lead)) : run;
+    }
+
+private:
+    qint64 sum(qint64 a, qint64 b) const { return qMin(a + b, most + 1); }
+    qint64 times(qint64 a, quint32 b) const
+    {
+        return a == 0 ? 0 : a > (most + 1) / qint64(b) ? most + 1 : qMin(a * qint64(b), most + 1);
+    }
+
+    quint32 iterations;
+    qint64 most;
+    bool waited = false;
+    qint64 lead = 0;
+    qint64 tail = 0;
+    qint64 longest = 0;
 };
-
-qint64 saturated(qint64 a, qint64 b, qint64 most)
-{
-    if (a == 0 || b == 0)
-        return 0;
-    return a > most / b ? most + 1 : qMin(a * b, most + 1);
-}
-
-// A body's cost as a whole, added to the level around it.
-void close(QList<Body>& bodies, qint64 most)
-{
-    const Body body = bodies.takeLast();
-    Body& outer = bodies.last();
-    const qint64 repeated = body.waits ? body.pixels : saturated(body.pixels, body.iterations, most);
-    outer.pixels = qMin(outer.pixels + repeated, most + 1);
-    outer.waits = outer.waits || body.waits;
-}
 
 // The delay a FRAM chunk sets, or nothing: its framing mode, an optional
 // name ended by a zero, four change flags, then the delay when its flag says.
@@ -63,11 +108,6 @@ bool framDelay(const QByteArray& data, quint32* delay)
         return false;
     *delay = bigEndian(data, int(flags + 4));
     return true;
-}
-
-QSize sides(const QByteArray& data, int at)
-{
-    return QSize(int(qMin<quint32>(bigEndian(data, at), INT_MAX)), int(qMin<quint32>(bigEndian(data, at + 4), INT_MAX)));
 }
 
 } // namespace
@@ -90,56 +130,58 @@ IQMngStream::Weight IQMngStream::weigh(const QString& path, qint64 most)
     const QByteArray signature = file.read(8);
     if (signature != kMngSignature && signature != kJngSignature)
         return weight;
-    QList<Body> bodies(1);
+    QList<Runs> levels{Runs(1, most)};
     quint32 ticks = 1;
     quint32 delay = kDefaultDelay;
     quint32 repeatAll = 1;
     qint64 largest = 0;
-    for (qint64 at = 8; at + 12 <= file.size();) {
-        if (!file.seek(at))
-            break;
+    // Chunk after chunk, read forward: most are small, and a seek to each
+    // would be a call to the system.
+    for (;;) {
         const QByteArray head = file.read(8);
         if (head.size() < 8)
             break;
         const qint64 length = bigEndian(head, 0);
         const QByteArray type = head.mid(4);
-        const QByteArray data = file.read(qMin(length, kMostChunkBytesRead));
-        Body& body = bodies.last();
-        body.pixels = qMin(body.pixels + kChunkPixels, most + 1);
+        const QByteArray data = file.read(qMin(length, kChunkStartBytes));
+        // The rest and the checksum: a small rest from the buffer.
+        const qint64 rest = length - data.size() + 4;
+        if ((rest <= kChunkStartBytes ? file.read(rest).size() : file.skip(rest)) != rest)
+            break;
+        Runs& level = levels.last();
         if (type == "MHDR") {
             weight.frame = sides(data, 0);
             ticks = bigEndian(data, 8);
         } else if (type == "IHDR" || type == "JHDR" || type == "BASI") {
             const qint64 width = bigEndian(data, 0);
             const qint64 height = bigEndian(data, 4);
-            const qint64 pixels = saturated(width, height, most);
             if (width * height > largest) {
                 largest = width * height;
-                weight.largestObject = QSize(int(qMin<qint64>(width, INT_MAX)), int(qMin<qint64>(height, INT_MAX)));
+                weight.largestObject = sides(data, 0);
             }
-            body.pixels = qMin(body.pixels + pixels, most + 1);
             // Without ticks libmng shows one frame and stops.
-            if (delay > 0 || ticks == 0)
-                body.waits = true;
+            level.add(qMax(qMin(width * height, most + 1), kChunkPixels), delay > 0 || ticks == 0);
+            continue;
         } else if (type == "FRAM") {
             quint32 delayed = 0;
             if (framDelay(data, &delayed))
                 delay = delayed;
         } else if (type == "LOOP" && data.size() >= 5) {
-            bodies.append(Body{qMax<quint32>(1, bigEndian(data, 1)), 0, false});
-        } else if (type == "ENDL" && bodies.size() > 1) {
-            close(bodies, most);
+            levels.last().add(kChunkPixels, false);
+            levels.append(Runs(bigEndian(data, 1), most));
+            continue;
+        } else if (type == "ENDL" && levels.size() > 1) {
+            levels.takeLast().closeInto(levels.last());
         } else if (type == "TERM" && data.size() >= 10 && data.at(0) == 3) {
             // The whole animation again, so many times over.
             repeatAll = qMax<quint32>(1, bigEndian(data, 6));
         } else if (type == "MEND") {
             break;
         }
-        at += 12 + length;
+        levels.last().add(kChunkPixels, false);
     }
-    while (bodies.size() > 1)
-        close(bodies, most);
-    const Body& all = bodies.first();
-    weight.undelayedPixels = all.waits ? all.pixels : saturated(all.pixels, repeatAll, most);
+    while (levels.size() > 1)
+        levels.takeLast().closeInto(levels.last());
+    weight.undelayedPixels = levels.first().longestRun(repeatAll);
     return weight;
 }

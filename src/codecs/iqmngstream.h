@@ -19,10 +19,10 @@ public:
         QSize frame;
         // The largest picture the file holds.
         QSize largestObject;
-        // Pixels drawn with no delay between them: each picture's pixels
-        // (never fewer than a small allowance for each chunk), as often as
-        // the loops around it repeat it where no frame of theirs waits.
-        // Saturates just past most.
+        // The most pixels libmng draws between two frames that wait (it
+        // returns at each): each picture's pixels, never fewer than a small
+        // allowance for each chunk, as often as the loops around it and the
+        // file's end repeat them. Saturates just past most.
         qint64 undelayedPixels = 0;
     };
 

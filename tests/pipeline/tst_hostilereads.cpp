@@ -419,6 +419,11 @@ private slots:
         const QString drawing = "more than 64 megapixels without a pause";
         QTest::newRow("MNG looping for ever over a frame of 100 ms")
             << hostile::loopingMng(1, 0x7fffffff, 100) << "mng" << QString();
+        const QByteArray picture = hostile::mngObject(2000, 2000);
+        const QByteArray waiting = pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6)
+                                                                + pngchunks::bigEndian(100));
+        QTest::newRow("MNG of 20 frames of 2000 x 2000, 100 ms each")
+            << hostile::mng(2000, 2000, 1000, waiting + picture.repeated(20)) << "mng" << QString();
         QTest::newRow("MNG repeated for ever after its end, a frame of no delay")
             << hostile::loopingMng(0, 1, 0, 0x7fffffff) << "mng" << drawing;
         QTest::newRow("compressed SVG unpacking to 15 MB") << hostile::commentedSvgz(15 * 1024 * 1024) << "svgz"
