@@ -529,7 +529,9 @@ int makeWeighing(const QString& dir)
 int makeComposed(const QString& dir)
 {
     bool ok = true;
-    for (const auto& [payload, carriers] : hostile::arrangements())
+    QList<QPair<QString, QStringList>> all = hostile::arrangements();
+    all += hostile::streamArrangements();
+    for (const auto& [payload, carriers] : all)
         for (const bool past : {false, true})
             for (const QString& carrier : carriers) {
                 const hostile::Composed made = hostile::compose(payload, past, carrier);

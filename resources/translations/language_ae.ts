@@ -315,6 +315,17 @@
         <source>The file cannot be read as an image.</source>
         <translation>لا يمكن قراءة الملف كصورة.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>يحتوي الملف على %Ln إطار؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+            <numerusform>يحتوي الملف على %Ln إطار؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+            <numerusform>يحتوي الملف على %Ln إطارين؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+            <numerusform>يحتوي الملف على %Ln إطارات؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+            <numerusform>يحتوي الملف على %Ln إطارًا؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+            <numerusform>يحتوي الملف على %Ln إطار؛ تُكتب %1 صورة منفصلة على الأكثر. حوّله إلى GIF أو VovU للاحتفاظ به كرسوم متحركة.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -627,6 +638,25 @@
             <numerusform>يتكون ملف JPEG من أكثر من %n عمليات مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
             <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
             <numerusform>يتكون ملف JPEG من أكثر من %n عملية مسح، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءته.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>يُفك ضغط ملف SVG المضغوط إلى أكثر من %1 ميغابايت، لذلك لا تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>يرسم ملف MNG أكثر من %1 ميغابكسل دون توقف (صوره وحلقاته معًا)، لذلك لا تتم قراءته.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتلتين، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتل، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
         </translation>
     </message>
 </context>

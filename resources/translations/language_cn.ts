@@ -305,6 +305,12 @@
         <source>The file cannot be read as an image.</source>
         <translation>無法將此檔案讀取為圖片。</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>此檔案含有 %Ln 個影格；最多只能將 %1 個寫成個別的圖片。請轉換為 GIF 或 VovU 以保留動畫。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -607,6 +613,20 @@
         <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
         <translation>
             <numerusform>此 JPEG 檔案由超過 %n 次掃描組成，遠多於一張圖片所需，因此不予讀取。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>此壓縮 SVG 檔案解壓後超過 %1 MB，因此不予讀取。</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>此 MNG 檔案不停頓地繪製超過 %1 百萬像素（其圖片與迴圈合計），因此不予讀取。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>此 ICNS 檔案由超過 %n 個區塊組成，遠多於一個圖示所需，因此不予讀取。</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Filen kan ikke læses som et billede.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Filen indeholder %Ln billede; højst %1 skrives som separate billeder. Konvertér den til GIF eller VovU for at beholde den som animation.</numerusform>
+            <numerusform>Filen indeholder %Ln billeder; højst %1 skrives som separate billeder. Konvertér den til GIF eller VovU for at beholde den som animation.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>JPEG-filen består af mere end %n scanning, langt flere end et billede behøver, så den læses ikke.</numerusform>
             <numerusform>JPEG-filen består af mere end %n scanninger, langt flere end et billede behøver, så den læses ikke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Den komprimerede SVG-fil pakkes ud til mere end %1 MB, så den læses ikke.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>MNG-filen tegner mere end %1 megapixel uden pause (dens billeder og løkker tilsammen), så den læses ikke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICNS-filen består af mere end %n blok, langt flere end et ikon behøver, så den læses ikke.</numerusform>
+            <numerusform>ICNS-filen består af mere end %n blokke, langt flere end et ikon behøver, så den læses ikke.</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Die Datei kann nicht als Bild gelesen werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Die Datei enthält %Ln Einzelbild; höchstens %1 werden als einzelne Bilder geschrieben. Konvertieren Sie sie in GIF oder VovU, um sie als Animation zu behalten.</numerusform>
+            <numerusform>Die Datei enthält %Ln Einzelbilder; höchstens %1 werden als einzelne Bilder geschrieben. Konvertieren Sie sie in GIF oder VovU, um sie als Animation zu behalten.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>Die JPEG-Datei besteht aus mehr als %n Scan, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</numerusform>
             <numerusform>Die JPEG-Datei besteht aus mehr als %n Scans, weit mehr, als ein Bild braucht; sie wird daher nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Die komprimierte SVG-Datei entpackt sich zu mehr als %1 MB; sie wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Die MNG-Datei zeichnet mehr als %1 Megapixel ohne Pause (ihre Bilder und Schleifen zusammen); sie wird daher nicht gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Die ICNS-Datei besteht aus mehr als %n Block, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
+            <numerusform>Die ICNS-Datei besteht aus mehr als %n Blöcken, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
         </translation>
     </message>
 </context>

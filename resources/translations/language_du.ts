@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Het bestand kan niet als afbeelding worden gelezen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Het bestand bevat %Ln frame; er worden maximaal %1 als afzonderlijke afbeeldingen geschreven. Converteer het naar GIF of VovU om het als animatie te behouden.</numerusform>
+            <numerusform>Het bestand bevat %Ln frames; er worden maximaal %1 als afzonderlijke afbeeldingen geschreven. Converteer het naar GIF of VovU om het als animatie te behouden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>Het JPEG-bestand bestaat uit meer dan %n scan, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</numerusform>
             <numerusform>Het JPEG-bestand bestaat uit meer dan %n scans, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Het gecomprimeerde SVG-bestand wordt uitgepakt tot meer dan %1 MB en wordt daarom niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Het MNG-bestand tekent meer dan %1 megapixel zonder pauze (de afbeeldingen en lussen samen) en wordt daarom niet gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Het ICNS-bestand bestaat uit meer dan %n blok, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
+            <numerusform>Het ICNS-bestand bestaat uit meer dan %n blokken, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
         </translation>
     </message>
 </context>

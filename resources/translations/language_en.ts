@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>The file cannot be read as an image.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>The file holds %Ln frame; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</numerusform>
+            <numerusform>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>The JPEG file is made of more than %n scan, far more than a picture needs, so it is not read.</numerusform>
             <numerusform>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>The compressed SVG file unpacks to more than %1 MB, so it is not read.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>The ICNS file is made of more than %n block, far more than an icon needs, so it is not read.</numerusform>
+            <numerusform>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Le fichier ne peut pas être lu comme une image.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Le fichier contient %Ln image&#xa0;; au plus %1 sont écrites comme images séparées. Convertissez-le en GIF ou en VovU pour le garder comme animation.</numerusform>
+            <numerusform>Le fichier contient %Ln images&#xa0;; au plus %1 sont écrites comme images séparées. Convertissez-le en GIF ou en VovU pour le garder comme animation.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>Le fichier JPEG comporte plus de %n passe, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</numerusform>
             <numerusform>Le fichier JPEG comporte plus de %n passes, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; il n&apos;est donc pas lu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Le fichier SVG compressé se décompresse en plus de %1 Mo&#xa0;; il n&apos;est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Le fichier MNG dessine plus de %1 mégapixels sans pause (ses images et ses boucles ensemble)&#xa0;; il n&apos;est donc pas lu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Le fichier ICNS comporte plus de %n bloc, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
+            <numerusform>Le fichier ICNS comporte plus de %n blocs, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
         </translation>
     </message>
 </context>

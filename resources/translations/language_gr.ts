@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Το αρχείο δεν μπορεί να διαβαστεί ως εικόνα.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Το αρχείο περιέχει %Ln καρέ· γράφονται το πολύ %1 ως ξεχωριστές εικόνες. Μετατρέψτε το σε GIF ή VovU για να το κρατήσετε ως κινούμενη εικόνα.</numerusform>
+            <numerusform>Το αρχείο περιέχει %Ln καρέ· γράφονται το πολύ %1 ως ξεχωριστές εικόνες. Μετατρέψτε το σε GIF ή VovU για να το κρατήσετε ως κινούμενη εικόνα.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>Το αρχείο JPEG αποτελείται από περισσότερες από %n σάρωση, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</numerusform>
             <numerusform>Το αρχείο JPEG αποτελείται από περισσότερες από %n σαρώσεις, πολύ περισσότερες από όσες χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Το συμπιεσμένο αρχείο SVG αποσυμπιέζεται σε περισσότερα από %1 MB, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Το αρχείο MNG σχεδιάζει περισσότερα από %1 megapixel χωρίς παύση (οι εικόνες και οι βρόχοι του μαζί), γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Το αρχείο ICNS αποτελείται από περισσότερα από %n μπλοκ, πολύ περισσότερα από όσα χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+            <numerusform>Το αρχείο ICNS αποτελείται από περισσότερα από %n μπλοκ, πολύ περισσότερα από όσα χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
         </translation>
     </message>
 </context>

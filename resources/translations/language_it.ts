@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Il file non può essere letto come immagine.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Il file contiene %Ln fotogramma; al massimo %1 vengono scritti come immagini separate. Convertilo in GIF o VovU per mantenerlo come animazione.</numerusform>
+            <numerusform>Il file contiene %Ln fotogrammi; al massimo %1 vengono scritti come immagini separate. Convertilo in GIF o VovU per mantenerlo come animazione.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>Il file JPEG è composto da più di %n scansione, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</numerusform>
             <numerusform>Il file JPEG è composto da più di %n scansioni, molte più di quante ne servano a un&apos;immagine, quindi non viene letto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Il file SVG compresso si decomprime in più di %1 MB, quindi non viene letto.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Il file MNG disegna più di %1 megapixel senza pause (immagini e cicli insieme), quindi non viene letto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Il file ICNS è composto da più di %n blocco, molti più di quanti ne servano a un&apos;icona, quindi non viene letto.</numerusform>
+            <numerusform>Il file ICNS è composto da più di %n blocchi, molti più di quanti ne servano a un&apos;icona, quindi non viene letto.</numerusform>
         </translation>
     </message>
 </context>

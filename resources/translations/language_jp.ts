@@ -305,6 +305,12 @@
         <source>The file cannot be read as an image.</source>
         <translation>このファイルは画像として読み込めません。</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>このファイルには %Ln 枚のフレームがあります。個別の画像として書き出せるのは最大 %1 枚です。アニメーションのまま残すには GIF または VovU に変換してください。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -607,6 +613,20 @@
         <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
         <translation>
             <numerusform>この JPEG ファイルは %n を超えるスキャンで構成されており、画像に必要な数をはるかに超えているため、読み込みません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>この圧縮 SVG ファイルは展開すると %1 MB を超えるため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>この MNG ファイルは一時停止なしに %1 メガピクセルを超えて描画する（画像とループの合計）ため、読み込みません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>この ICNS ファイルは %n を超えるブロックで構成されており、アイコンに必要な数をはるかに超えているため、読み込みません。</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Filen kan ikke leses som et bilde.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Filen inneholder %Ln bilde; høyst %1 skrives som separate bilder. Konverter den til GIF eller VovU for å beholde den som animasjon.</numerusform>
+            <numerusform>Filen inneholder %Ln bilder; høyst %1 skrives som separate bilder. Konverter den til GIF eller VovU for å beholde den som animasjon.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>JPEG-filen består av mer enn %n skanning, langt flere enn et bilde trenger, så den leses ikke.</numerusform>
             <numerusform>JPEG-filen består av mer enn %n skanninger, langt flere enn et bilde trenger, så den leses ikke.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Den komprimerte SVG-filen pakkes ut til mer enn %1 MB, så den leses ikke.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>MNG-filen tegner mer enn %1 megapiksler uten pause (bildene og løkkene til sammen), så den leses ikke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICNS-filen består av mer enn %n blokk, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
+            <numerusform>ICNS-filen består av mer enn %n blokker, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>O ficheiro não pode ser lido como imagem.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>O ficheiro contém %Ln imagem; no máximo %1 são escritas como imagens separadas. Converta-o em GIF ou VovU para o manter como animação.</numerusform>
+            <numerusform>O ficheiro contém %Ln imagens; no máximo %1 são escritas como imagens separadas. Converta-o em GIF ou VovU para o manter como animação.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>O ficheiro JPEG é composto por mais de %n varrimento, muito mais do que uma imagem precisa, por isso não é lido.</numerusform>
             <numerusform>O ficheiro JPEG é composto por mais de %n varrimentos, muito mais do que uma imagem precisa, por isso não é lido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>O ficheiro SVG comprimido descomprime-se em mais de %1 MB, por isso não é lido.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>O ficheiro MNG desenha mais de %1 megapíxeis sem pausa (as suas imagens e ciclos em conjunto), por isso não é lido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>O ficheiro ICNS é composto por mais de %n bloco, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
+            <numerusform>O ficheiro ICNS é composto por mais de %n blocos, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
         </translation>
     </message>
 </context>

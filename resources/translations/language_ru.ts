@@ -309,6 +309,14 @@
         <source>The file cannot be read as an image.</source>
         <translation>Файл не удаётся прочитать как изображение.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Файл содержит %Ln кадр; как отдельные изображения записывается не более %1. Преобразуйте его в GIF или VovU, чтобы сохранить анимацию.</numerusform>
+            <numerusform>Файл содержит %Ln кадра; как отдельные изображения записывается не более %1. Преобразуйте его в GIF или VovU, чтобы сохранить анимацию.</numerusform>
+            <numerusform>Файл содержит %Ln кадров; как отдельные изображения записывается не более %1. Преобразуйте его в GIF или VovU, чтобы сохранить анимацию.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -615,6 +623,22 @@
             <numerusform>Файл JPEG состоит более чем из %n скана — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
             <numerusform>Файл JPEG состоит более чем из %n сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
             <numerusform>Файл JPEG состоит более чем из %n сканов — гораздо больше, чем нужно изображению, поэтому он не читается.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Сжатый файл SVG распаковывается более чем в %1 МБ, поэтому он не читается.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>Файл MNG рисует более %1 мегапикселей без паузы (его изображения и циклы вместе), поэтому он не читается.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Файл ICNS состоит более чем из %n блока — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
+            <numerusform>Файл ICNS состоит более чем из %n блоков — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
+            <numerusform>Файл ICNS состоит более чем из %n блоков — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>El archivo no se puede leer como imagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>El archivo contiene %Ln fotograma; como máximo se escriben %1 como imágenes separadas. Conviértalo a GIF o VovU para conservarlo como animación.</numerusform>
+            <numerusform>El archivo contiene %Ln fotogramas; como máximo se escriben %1 como imágenes separadas. Conviértalo a GIF o VovU para conservarlo como animación.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>El archivo JPEG consta de más de %n barrido, muchos más de los que necesita una imagen, por lo que no se lee.</numerusform>
             <numerusform>El archivo JPEG consta de más de %n barridos, muchos más de los que necesita una imagen, por lo que no se lee.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>El archivo SVG comprimido se descomprime en más de %1 MB, por lo que no se lee.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>El archivo MNG dibuja más de %1 megapíxeles sin pausa (sus imágenes y bucles juntos), por lo que no se lee.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>El archivo ICNS consta de más de %n bloque, muchos más de los que necesita un icono, por lo que no se lee.</numerusform>
+            <numerusform>El archivo ICNS consta de más de %n bloques, muchos más de los que necesita un icono, por lo que no se lee.</numerusform>
         </translation>
     </message>
 </context>

@@ -307,6 +307,13 @@
         <source>The file cannot be read as an image.</source>
         <translation>Filen kan inte läsas som en bild.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Filen innehåller %Ln bildruta; högst %1 skrivs som separata bilder. Konvertera den till GIF eller VovU för att behålla den som animation.</numerusform>
+            <numerusform>Filen innehåller %Ln bildrutor; högst %1 skrivs som separata bilder. Konvertera den till GIF eller VovU för att behålla den som animation.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -611,6 +618,21 @@
         <translation>
             <numerusform>JPEG-filen består av mer än %n skanning, långt fler än en bild behöver, så den läses inte.</numerusform>
             <numerusform>JPEG-filen består av mer än %n skanningar, långt fler än en bild behöver, så den läses inte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Den komprimerade SVG-filen packas upp till mer än %1 MB, så den läses inte.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>MNG-filen ritar mer än %1 megapixlar utan paus (dess bilder och slingor tillsammans), så den läses inte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICNS-filen består av mer än %n block, långt fler än en ikon behöver, så den läses inte.</numerusform>
+            <numerusform>ICNS-filen består av mer än %n block, långt fler än en ikon behöver, så den läses inte.</numerusform>
         </translation>
     </message>
 </context>

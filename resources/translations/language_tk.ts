@@ -305,6 +305,12 @@
         <source>The file cannot be read as an image.</source>
         <translation>Dosya resim olarak okunamıyor.</translation>
     </message>
+    <message numerus="yes">
+        <source>The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to keep it as an animation.</source>
+        <translation>
+            <numerusform>Dosya %Ln kare içeriyor; en fazla %1 tanesi ayrı resimler olarak yazılır. Animasyon olarak korumak için GIF veya VovU&apos;ya dönüştürün.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IQBorderFrame</name>
@@ -607,6 +613,20 @@
         <source>The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.</source>
         <translation>
             <numerusform>JPEG dosyası %n taramadan fazlasından oluşuyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The compressed SVG file unpacks to more than %1 MB, so it is not read.</source>
+        <translation>Sıkıştırılmış SVG dosyası açıldığında %1 MB&apos;ı aşıyor, bu yüzden okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), so it is not read.</source>
+        <translation>MNG dosyası duraklamadan %1 megapikselden fazlasını çiziyor (resimleri ve döngüleri birlikte), bu yüzden okunmuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICNS dosyası %n bloktan fazlasından oluşuyor; bu, bir simgenin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
         </translation>
     </message>
 </context>

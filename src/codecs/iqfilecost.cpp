@@ -12,10 +12,13 @@
 #include <mutex>
 
 #include <png.h>
+#include <zlib.h>
 
+#include "codecs/iqgifstream.h"
 #include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegdecode.h"
+#include "codecs/iqmngstream.h"
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqreadablefile.h"
 
@@ -221,7 +224,14 @@ void weighIcon(const QString& path, Tally& tally)
         IQFileCost::Verdict verdict = IQFileCost::Verdict::Allowed;
     };
     QHash<QPair<qint64, qint64>, Walked> walked;
-    for (const IQIconFile::Entry& entry : IQIconFile::entries(path)) {
+    const QList<IQIconFile::Entry> entries = IQIconFile::entries(path);
+    // Qt's reader goes through an ICNS block by block, a read of the file
+    // each: a million empty blocks take it minutes.
+    if (entries.size() > IQIconFile::kMostIcnsBlocks) {
+        tally.weight.verdict = IQFileCost::Verdict::TooManyBlocks;
+        return;
+    }
+    for (const IQIconFile::Entry& entry : entries) {
         if (tally.over())
             return;
         const QSize declared = entry.declared;
@@ -269,6 +279,55 @@ void weighWebp(QFile& file, Tally& tally)
     }
 }
 
+// What gzip members from the file's start unpack to, one after the
+// other as Qt's SVG reader takes them; stops once past most.
+qint64 gunzippedBytes(QFile& file, qint64 most)
+{
+    z_stream z{};
+    if (!file.seek(0) || inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return 0;
+    QByteArray in(64 * 1024, Qt::Uninitialized);
+    QByteArray out(256 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    bool ended = false;
+    while (!ended && total <= most) {
+        const qint64 count = file.read(in.data(), in.size());
+        if (count <= 0)
+            break;
+        z.next_in = reinterpret_cast<Bytef*>(in.data());
+        z.avail_in = uInt(count);
+        while (z.avail_in > 0 && total <= most) {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            const int result = inflate(&z, Z_NO_FLUSH);
+            total += out.size() - qint64(z.avail_out);
+            if (result == Z_STREAM_END) {
+                if (inflateReset(&z) != Z_OK)
+                    ended = true;
+            } else if (result != Z_OK) {
+                ended = true;
+                break;
+            }
+        }
+    }
+    inflateEnd(&z);
+    return total;
+}
+
+// An MNG's pictures and loops, by what libmng draws before it returns, and
+// its frame and largest picture by the reading limit.
+void weighMng(const QString& path, Tally& tally)
+{
+    const IQMngStream::Weight mng = IQMngStream::weigh(path, IQFileCost::kMostMngPixels);
+    const auto bytes = [](const QSize& size) {
+        return size.isValid() ? IQImageReadLimit::pictureBytes(size.width(), size.height(), 32) : 0;
+    };
+    if (!IQImageReadLimit::allows(bytes(mng.frame), bytes(mng.largestObject)))
+        tally.weight.verdict = IQFileCost::Verdict::OverLimit;
+    else if (mng.undelayedPixels > IQFileCost::kMostMngPixels)
+        tally.weight.verdict = IQFileCost::Verdict::TooMuchMngDrawing;
+}
+
 thread_local int walks = 0;
 
 struct Weighed
@@ -296,6 +355,16 @@ IQFileCost::Weight weighFile(const QString& path)
         weighIcon(path, tally);
     } else if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP") {
         weighWebp(file, tally);
+    } else if (start.startsWith("GIF87a") || start.startsWith("GIF89a")) {
+        if (IQGifStream::pixelsPastFrames(path, IQFileCost::kMostPixelsPastFrames)
+            > IQFileCost::kMostPixelsPastFrames)
+            tally.weight.verdict = IQFileCost::Verdict::TooMuchPictureData;
+    } else if (start.startsWith("\x1f\x8b")) {
+        // Qt's SVG reader takes any gzip stream for a compressed SVG.
+        if (gunzippedBytes(file, IQFileCost::kMostSvgBytes) > IQFileCost::kMostSvgBytes)
+            tally.weight.verdict = IQFileCost::Verdict::TooLargeSvg;
+    } else if (start.startsWith("\x8aMNG") || start.startsWith("\x8bJNG")) {
+        weighMng(path, tally);
     }
     return tally.weight;
 }
@@ -362,6 +431,16 @@ QString IQFileCost::text(const Weight& weight)
             .arg(weight.mostMetadataMb > 0 ? weight.mostMetadataMb : kMostMetadataBytes / (1024 * 1024));
     case Verdict::TooMuchPictureData:
         return tr("The image holds far more picture data than its size needs, so it is not read.");
+    case Verdict::TooLargeSvg:
+        return tr("The compressed SVG file unpacks to more than %1 MB, so it is not read.")
+            .arg(kMostSvgBytes / (1024 * 1024));
+    case Verdict::TooMuchMngDrawing:
+        return tr("The MNG file draws more than %1 megapixels without a pause (its pictures and loops together), "
+                  "so it is not read.")
+            .arg(kMostMngPixels / (1024 * 1024));
+    case Verdict::TooManyBlocks:
+        return tr("The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.",
+                  nullptr, IQIconFile::kMostIcnsBlocks);
     case Verdict::TooManyScans:
         return tr("The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.",
                   nullptr, weight.mostScans);

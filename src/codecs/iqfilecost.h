@@ -9,7 +9,9 @@
 // unpacks anywhere in the file, the comments and application segments of a
 // JPEG and its scans, each of which passes over every block of the picture
 // again, and picture data running on past a PNG's last row. A PNG inside an
-// ICO or ICNS is weighed as the file it is. A small file can ask gigabytes
+// ICO or ICNS is weighed as the file it is. So are the streams libraries
+// unpack on their own: a GIF's codes, a compressed SVG, an MNG's pictures
+// and loops, an ICNS's blocks. A small file can ask gigabytes
 // or minutes this way, and Qt's readers neither stop nor count it.
 class IQFileCost
 {
@@ -25,8 +27,16 @@ public:
         TooMuchMetadata,
         // A JPEG of more scans than its size allows.
         TooManyScans,
-        // A PNG whose picture data unpack far past its last row.
+        // A PNG whose picture data unpack far past its last row, or a GIF
+        // whose codes stand for far more pixels than its frames hold.
         TooMuchPictureData,
+        // A compressed SVG that unpacks past kMostSvgBytes.
+        TooLargeSvg,
+        // An MNG whose pictures and loops draw past kMostMngPixels with
+        // no delay.
+        TooMuchMngDrawing,
+        // An ICNS of more blocks than IQIconFile::kMostIcnsBlocks.
+        TooManyBlocks,
     };
 
     struct Weight
@@ -63,6 +73,14 @@ public:
     // Picture data past the last row: a few bytes in a file of a careless
     // writer, never megabytes.
     static constexpr qint64 kMostPastRows = qint64(16) * 1024 * 1024;
+    // Pixels a GIF's picture data may stand for past its frames'
+    // rectangles, all frames together: a careless writer's few codes.
+    static constexpr qint64 kMostPixelsPastFrames = qint64(1024) * 1024;
+    // What a compressed SVG may unpack to. Qt's reader unpacks it whole,
+    // then parses it: about 45 ms and 3 MB held for each megabyte.
+    static constexpr qint64 kMostSvgBytes = qint64(16) * 1024 * 1024;
+    // Pixels libmng may draw without returning, about 30 ns each.
+    static constexpr qint64 kMostMngPixels = qint64(64) * 1024 * 1024;
     // Scans times pixels: a picture of 64 megapixels may have 32 scans,
     // each costing up to a tenth of a second where it passes over every
     // block; a photograph has 1 to 20.

@@ -16,4 +16,11 @@ public:
     // frames is not cut short; nor is one that is no GIF.
     static bool cutShort(const QString& path);
     static bool cutShort(QIODevice& device);
+
+    // The pixels the frames' picture data stand for past what the frames'
+    // rectangles hold, all frames together, found from the lengths of the
+    // LZW codes' strings without making a pixel; stops once past most. Qt's
+    // reader decodes every pixel the codes stand for, so 9 MB of codes of
+    // 4 091 pixels each keep it busy for minutes on a frame of 16 x 16.
+    static qint64 pixelsPastFrames(const QString& path, qint64 most);
 };

@@ -200,7 +200,7 @@ QList<Entry> icnsEntries(QFile& file)
         return entries;
     const qint64 end = qMin<qint64>(file.size(), bigEndian(head, 4));
     ForwardBytes bytes(file);
-    for (qint64 at = kIcnsHeadBytes; at + kIcnsHeadBytes <= end;) {
+    for (qint64 at = kIcnsHeadBytes; at + kIcnsHeadBytes <= end && entries.size() <= IQIconFile::kMostIcnsBlocks;) {
         const QByteArray block = bytes.at(at, kIcnsHeadBytes);
         if (block.size() != kIcnsHeadBytes)
             break;

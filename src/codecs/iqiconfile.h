@@ -24,6 +24,10 @@ namespace IQIconFile {
 
 enum class Kind { None, Ico, Icns };
 
+// Blocks of an ICNS listed at most: a real icon has a few dozen. entries()
+// stops one past it, so a file of more is told without walking them all.
+constexpr int kMostIcnsBlocks = 1024;
+
 struct Entry
 {
     // Where the entry's data lie, cut at the file's end.
@@ -47,7 +51,8 @@ Kind kindOf(const QString& path);
 
 // Every entry in the file's order: an ICO's as its directory lists them
 // (records past the file's end left out), an ICNS's as its blocks follow
-// each other up to the length its header states. Empty for any other file.
+// each other up to the length its header states, at most one past
+// kMostIcnsBlocks. Empty for any other file.
 QList<Entry> entries(const QString& path);
 
 // The pictures of an ICO as its header counts them, checked against the

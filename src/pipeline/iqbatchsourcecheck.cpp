@@ -6,6 +6,7 @@
 #include "pipeline/iqoutputnaming.h"
 
 #include <QImageReader>
+#include <QLocale>
 
 QString IQBatchSourceCheck::beforeOpening(const QString& path, const IQConvertSettings& settings)
 {
@@ -25,6 +26,8 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, i
     if (reader.format() == "gif"
         && !IQImageReadLimit::qtDecodes(reader.format(), IQAnimationBound::canvasSize(reader)))
         return IQAnimationBound::overReadLimitText();
+    if (frameCount > kMostStillFrames && !writtenAsAnimation(format))
+        return tooManyStillsText(frameCount);
     if (frameCount > 1) {
         const QSize canvas = IQAnimationBound::canvasSize(reader);
         if (IQAnimationBound::exceeds(canvas, frameCount))
@@ -41,6 +44,14 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, i
 bool IQBatchSourceCheck::writtenAsAnimation(IQOutputFormat format)
 {
     return format == IQOutputFormat::Gif || format == IQOutputFormat::Webp;
+}
+
+QString IQBatchSourceCheck::tooManyStillsText(int frameCount)
+{
+    return tr("The file holds %Ln frames; at most %1 are written as separate pictures. Convert it to GIF or VovU to "
+              "keep it as an animation.",
+              nullptr, frameCount)
+        .arg(QLocale().toString(kMostStillFrames));
 }
 
 QString IQBatchSourceCheck::unreadableText()

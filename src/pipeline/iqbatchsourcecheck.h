@@ -24,11 +24,18 @@ public:
     // For the reader on an admitted file, before its first read (some
     // readers count frames wrongly after one), with the frames it counts:
     // a file no reader takes, an animation past the bound, or one whose
-    // canvas, held as it is written to format, passes the reading limit.
+    // canvas, held as it is written to format, passes the reading limit, or
+    // more frames than are written as stills.
     // Empty when its frames may be decoded. readable: the reader's canRead,
     // asked before any other question (Qt's ICO reader looks for its header
     // where the file stands, which the others move).
     static QString beforeReading(QImageReader& reader, bool readable, int frameCount, IQOutputFormat format);
+
+    // Frames of one source written as stills, a file each, at most: a GIF
+    // of 500 000 one-pixel frames in 7 MB would be as many files.
+    static constexpr int kMostStillFrames = 10000;
+    // The user's words for a source of more frames than that.
+    static QString tooManyStillsText(int frameCount);
 
     // Whether an animation is written to format as one animation, whose
     // encoder holds canvases of its own, rather than frame by frame.

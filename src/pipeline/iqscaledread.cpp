@@ -6,6 +6,7 @@
 
 #include "codecs/iqiconfile.h"
 #include "codecs/iqjpegshrinkingreader.h"
+#include "codecs/iqmngstream.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "codecs/iqtiffkindreader.h"
@@ -37,6 +38,12 @@ QSize storedSize(QImageReader& reader)
         const QSize screen = IQAnimationBound::canvasSize(reader);
         if (!screen.isEmpty())
             return screen;
+    }
+    // An MNG's frame from its header: Qt's reader tells no size.
+    if (reader.format() == "mng") {
+        const QSize frame = IQMngStream::frameSize(reader.fileName());
+        if (!frame.isEmpty())
+            return frame;
     }
     return reader.size();
 }

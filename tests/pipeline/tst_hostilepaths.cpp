@@ -326,6 +326,26 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
     }
 
+    // Streams a library unpacks on its own (a GIF frame's codes, a
+    // compressed SVG, an MNG's loops and objects, an ICNS's blocks, a GIF of
+    // very many frames) through every path, as above.
+    void streamsWithinTheirBounds_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("past");
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("path");
+        for (const auto& [payload, carriers] : hostile::streamArrangements())
+            for (const bool past : {false, true})
+                for (const QString& carrier : carriers)
+                    for (const QString& path : kPaths)
+                        QTest::addRow("%s-%s/%s/%s", qPrintable(payload), past ? "past" : "within",
+                                      qPrintable(carrier), qPrintable(path))
+                            << payload << past << carrier << path;
+    }
+
+    void streamsWithinTheirBounds() { eachPathWithinItsBounds(); }
+
     // Files just within the bound on texts, profiles, comments or
     // segments converted at once, two different ones or eight copies: what
     // each reader holds besides the pixels counts in the batch's plan, so
@@ -381,6 +401,51 @@ private slots:
         const bool within = peak > 0 && peak <= kMostBytes;
         expectKnownFault(within ? QString() : "past 400 MB");
         QVERIFY2(within, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+    }
+
+    // Eight copies of a stream past its bound in one batch: each is refused
+    // with its reason before a library unpacks it, and the batch stays
+    // within its 400 MB.
+    void streamCrowdsRefused_data()
+    {
+        QTest::addColumn<QString>("payload");
+        for (const auto& [payload, carriers] : hostile::streamArrangements())
+            QTest::addRow("%s-past/plain/batch of 8", qPrintable(payload)) << payload;
+    }
+
+    void streamCrowdsRefused()
+    {
+        QFETCH(QString, payload);
+        Composed made;
+        const QString file = fileFor(payload, true, "plain", &made);
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir crowd;
+        QStringList files;
+        for (int i = 0; i < 8; ++i) {
+            const QString copy = crowd.filePath(QString("copy%1.%2").arg(i).arg(made.suffix));
+            QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
+            files.append(copy);
+        }
+        QTemporaryDir output;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker(files, &settings, options);
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QThreadPool::globalInstance()->waitForDone();
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        worker.run();
+        const qint64 peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB", peak >> 20);
+        QCOMPARE(failed.size(), files.size());
+        for (const QList<QVariant>& failure : failed)
+            QVERIFY2(isReason(failure[2].toString()), qPrintable(failure[2].toString()));
+        QVERIFY(QDir(output.path()).isEmpty());
+        QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
     // A TIFF's pages are walked once: four times the pages cost at most six

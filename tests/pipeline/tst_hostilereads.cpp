@@ -404,6 +404,32 @@ private slots:
         QTest::newRow("grey JPEG of 4096 x 4096 and 128 scans") << manyScansJpeg(4096, 128) << "jpg" << QString();
         // Its coefficients alone are 8 GB: a thumbnail cannot read it either.
         QTest::newRow("progressive JPEG of 65 500 x 65 500") << cutProgressiveJpeg(65500) << "jpg" << memory;
+        // A frame's codes count by the pixels they stand for, a code past the
+        // table as the entry about to be made; a megapixel past the frames is
+        // the bound.
+        const QString pictureData = "far more picture data";
+        QTest::newRow("GIF of 64 x 64 whose codes stand for 90 pixels more")
+            << hostile::expandingGif(64, 64 * 64 + 90) << "gif" << QString();
+        QTest::newRow("GIF of 16 x 16 whose codes stand for 2 megapixels")
+            << hostile::expandingGif(16, 2 * 1024 * 1024) << "gif" << pictureData;
+        QTest::newRow("GIF of 16 x 16 whose codes past the table stand for 2 megapixels")
+            << hostile::expandingGif(16, 2 * 1024 * 1024, true) << "gif" << pictureData;
+        // libmng returns at each frame that waits; frames of no delay it
+        // draws in one go, as often as the loops and the end say.
+        const QString drawing = "more than 64 megapixels without a pause";
+        QTest::newRow("MNG looping for ever over a frame of 100 ms")
+            << hostile::loopingMng(1, 0x7fffffff, 100) << "mng" << QString();
+        const QByteArray picture = hostile::mngObject(2000, 2000);
+        const QByteArray waiting = pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6)
+                                                                + pngchunks::bigEndian(100));
+        QTest::newRow("MNG of 20 frames of 2000 x 2000, 100 ms each")
+            << hostile::mng(2000, 2000, 1000, waiting + picture.repeated(20)) << "mng" << QString();
+        QTest::newRow("MNG repeated for ever after its end, a frame of no delay")
+            << hostile::loopingMng(0, 1, 0, 0x7fffffff) << "mng" << drawing;
+        QTest::newRow("compressed SVG unpacking to 15 MB") << hostile::commentedSvgz(15 * 1024 * 1024) << "svgz"
+                                                           << QString();
+        QTest::newRow("compressed SVG unpacking to 17 MB")
+            << hostile::commentedSvgz(17 * 1024 * 1024) << "svgz" << "unpacks to more than 16 MB";
     }
 
     void costlyFilesAreRefusedBeforeAnyReader()

@@ -559,8 +559,13 @@ inline QByteArray carryJpeg(const QByteArray& jpeg, const QString& carrier)
 
 // The payload, within its bound or just past it, in the carrier; no bytes
 // for an arrangement that does not fit.
+inline Composed composeStream(const QString& payload, bool past);
+inline bool isStreamPayload(const QString& payload);
+
 inline Composed compose(const QString& payload, bool past, const QString& carrier)
 {
+    if (isStreamPayload(payload))
+        return carrier == "plain" ? composeStream(payload, past) : Composed();
     Composed made;
     const bool adler = carrier == "adler";
     const bool crc = carrier == "crc";
@@ -660,6 +665,269 @@ inline Composed compose(const QString& payload, bool past, const QString& carrie
     // libpng drops a chunk whose checksum is wrong before it unpacks it.
     if (crc)
         made.expect = Expect::Read;
+    return made;
+}
+
+// ---------------------------------------------------------------------------
+// Streams a library unpacks from the file on its own: a GIF frame's LZW
+// codes, a compressed SVG, an MNG's loops and objects, an ICNS of very many
+// blocks, and a GIF of very many frames written to a still format. Payloads:
+// "lzw", "svgz", "mng loops", "mng object", "icns blocks", "gif frames";
+// each in the one carrier "plain".
+
+// LZW codes packed as a GIF wants them: low bits first, in sub-blocks of
+// at most 255 bytes, after the minimum code size.
+struct GifCodes
+{
+    int minimumCodeSize = 2;
+    int width = 3;
+    int next = 6;
+    bool first = true;
+    QByteArray bytes;
+    quint32 pending = 0;
+    int count = 0;
+
+    void put(int code)
+    {
+        pending |= quint32(code) << count;
+        count += width;
+        while (count >= 8) {
+            bytes += char(pending & 0xff);
+            pending >>= 8;
+            count -= 8;
+        }
+    }
+    // A code after the first adds an entry, as the decoder does.
+    void add(int code)
+    {
+        put(code);
+        if (first) {
+            first = false;
+            return;
+        }
+        if (next < 4096) {
+            ++next;
+            if (next == (1 << width) && width < 12)
+                ++width;
+        }
+    }
+    QByteArray finish()
+    {
+        put((1 << minimumCodeSize) + 1);
+        if (count > 0)
+            bytes += char(pending & 0xff);
+        QByteArray out(1, char(minimumCodeSize));
+        for (qsizetype at = 0; at < bytes.size(); at += 255) {
+            const QByteArray piece = bytes.mid(at, 255);
+            out += char(piece.size()) + piece;
+        }
+        return out + char(0);
+    }
+};
+
+// A side x side GIF of one frame whose codes stand for at least pixels
+// pixels: pixel 1, then each code the entry about to be made (its string one
+// longer than the last), then, with the table full, its last entry over
+// and over, 4 091 pixels a code, 1.5 bytes each.
+inline QByteArray expandingGif(int side, qint64 pixels, bool pastTable = false)
+{
+    QByteArray bytes("GIF89a", 6);
+    bytes += le16(quint16(side)) + le16(quint16(side)) + QByteArray("\x81\x00\x00", 3);
+    bytes += QByteArray("\x20\x40\x60\xe0\x90\x30\x10\xc0\x50\x70\x70\x70", 12);
+    bytes += QByteArray(1, 0x2c) + le16(0) + le16(0) + le16(quint16(side)) + le16(quint16(side)) + char(0);
+    GifCodes codes;
+    codes.add(1);
+    qint64 stood = 1;
+    while (stood < pixels) {
+        // pastTable: a code one past the entry about to be made, where it
+        // fits, which decoders take as that entry.
+        const bool past = pastTable && codes.next + 1 < (1 << codes.width) && codes.next < 4095;
+        const int code = qMin(codes.next, 4095);
+        codes.add(past ? code + 1 : code);
+        stood += code - 4;
+    }
+    return bytes + codes.finish() + char(0x3b);
+}
+
+// One gzip member of head, block repeats times, then tail: each flushed
+// whole, so the block repeats as the same bytes; the trailer's checksum
+// and size are then set for all of it.
+inline QByteArray gzipStream(const QByteArray& head, const QByteArray& block, qint64 repeats, const QByteArray& tail)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    const auto feed = [&z](const QByteArray& in, int flush) {
+        QByteArray out;
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, flush);
+            out += buffer.left(buffer.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0 || z.avail_in > 0);
+        return out;
+    };
+    QByteArray bytes = feed(head, Z_FULL_FLUSH);
+    const QByteArray first = feed(block, Z_FULL_FLUSH);
+    const QByteArray unit = feed(block, Z_FULL_FLUSH);
+    if (unit != first) {
+        deflateEnd(&z);
+        return QByteArray();
+    }
+    bytes.reserve(bytes.size() + unit.size() * repeats + 1024);
+    for (qint64 i = 0; i < repeats; ++i)
+        bytes += unit;
+    bytes += feed(tail, Z_FINISH);
+    deflateEnd(&z);
+    const auto crcOf = [](const QByteArray& data) {
+        return crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+    };
+    uLong crc = crcOf(head);
+    const uLong blockCrc = crcOf(block);
+    for (qint64 i = 0; i < repeats; ++i)
+        crc = crc32_combine(crc, blockCrc, z_off_t(block.size()));
+    crc = crc32_combine(crc, crcOf(tail), z_off_t(tail.size()));
+    const qint64 size = head.size() + block.size() * repeats + tail.size();
+    qToLittleEndian(quint32(crc), bytes.data() + bytes.size() - 8);
+    qToLittleEndian(quint32(size & 0xffffffff), bytes.data() + bytes.size() - 4);
+    return bytes;
+}
+
+// A 64 x 64 SVG, compressed, whose comment is commentBytes of letters.
+inline QByteArray commentedSvgz(qint64 commentBytes)
+{
+    const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+                            "<rect width=\"64\" height=\"40\" fill=\"#3a7\"/><circle cx=\"32\" cy=\"48\" r=\"12\" "
+                            "fill=\"#c52\"/><!--";
+    const qint64 block = qMin<qint64>(commentBytes, 1000 * 1000);
+    const qint64 repeats = block > 0 ? commentBytes / block : 0;
+    // A short cycle of words: deflate packs it a thousand to one.
+    const auto words = [](qint64 count) { return QByteArray("a note ").repeated(count / 7 + 1).left(count); };
+    return gzipStream(head + words(commentBytes - repeats * block), words(block), repeats, "--></svg>");
+}
+
+// An MNG: its signature, header (frame of width x height, ticks a second
+// given), then the chunks, then its end.
+inline QByteArray mng(int width, int height, int ticks, const QByteArray& chunks)
+{
+    QByteArray header = pngchunks::bigEndian(quint32(width)) + pngchunks::bigEndian(quint32(height))
+        + pngchunks::bigEndian(quint32(ticks));
+    header += pngchunks::bigEndian(0) + pngchunks::bigEndian(0) + pngchunks::bigEndian(0)
+        + pngchunks::bigEndian(0);
+    return QByteArray("\x8aMNG\r\n\x1a\n", 8) + pngchunks::chunk("MHDR", header) + chunks
+        + pngchunks::chunk("MEND", QByteArray());
+}
+
+// A grey picture of width x height as PNG chunks within an MNG, rows of a
+// pattern; rows beyond the first few repeat them (packed once).
+inline QByteArray mngObject(int width, int height)
+{
+    QByteArray header = pngchunks::bigEndian(quint32(width)) + pngchunks::bigEndian(quint32(height));
+    header += QByteArray("\x08\x00\x00\x00\x00", 5);
+    const QByteArray row = QByteArray(1, 0) + letters(width, 1);
+    const QByteArray stream = zlibStream(QByteArray(), row, height);
+    QByteArray idat;
+    for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
+        idat += pngchunks::chunk("IDAT", stream.mid(at, 1 << 20));
+    return pngchunks::chunk("IHDR", header) + idat + pngchunks::chunk("IEND", QByteArray());
+}
+
+// loops loops nested, each of iterations, around a 16 x 16 picture shown
+// delay ticks (of a thousand a second); terminate: the whole repeated so
+// many times over once it ends.
+inline QByteArray loopingMng(int loops, quint32 iterations, quint32 delay = 0, quint32 terminate = 0)
+{
+    QByteArray chunks;
+    if (terminate > 0) // repeat, then show the last frame
+        chunks += pngchunks::chunk("TERM", QByteArray("\x03\x00", 2) + pngchunks::bigEndian(0)
+                                               + pngchunks::bigEndian(terminate));
+    for (int i = 0; i < loops; ++i)
+        chunks += pngchunks::chunk("LOOP", QByteArray(1, char(i)) + pngchunks::bigEndian(iterations));
+    // Framing mode 1, no name, the delay for every frame from here on.
+    chunks += pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6) + pngchunks::bigEndian(delay));
+    chunks += mngObject(16, 16);
+    for (int i = loops - 1; i >= 0; --i)
+        chunks += pngchunks::chunk("ENDL", QByteArray(1, char(i)));
+    return mng(16, 16, 1000, chunks);
+}
+
+// An ICNS of a 16 x 16 PNG icon, then blocks empty blocks of an unknown type.
+inline QByteArray manyBlocksIcns(int blocks)
+{
+    PngPicture picture;
+    QByteArray bytes = inIcns(png(picture), 16);
+    bytes.reserve(bytes.size() + qsizetype(blocks) * 8);
+    for (int i = 0; i < blocks; ++i)
+        bytes += QByteArray("xtra\x00\x00\x00\x08", 8);
+    qToBigEndian(quint32(bytes.size()), bytes.data() + 4);
+    return bytes;
+}
+
+// frames frames of 1 x 1 on a 1 x 1 screen, no extensions: 15 bytes a frame.
+inline QByteArray onePixelFramesGif(int frames)
+{
+    QByteArray bytes("GIF89a", 6);
+    bytes += le16(1) + le16(1) + QByteArray("\x80\x00\x00", 3) + QByteArray("\x20\x40\x60\xe0\x90\x30", 6);
+    const QByteArray frame = QByteArray(1, 0x2c) + le16(0) + le16(0) + le16(1) + le16(1) + char(0)
+        + QByteArray("\x02\x02\x4c\x01\x00", 5);
+    bytes.reserve(bytes.size() + qsizetype(frames) * frame.size() + 1);
+    for (int i = 0; i < frames; ++i)
+        bytes += frame;
+    return bytes + char(0x3b);
+}
+
+inline const QList<QPair<QString, QStringList>>& streamArrangements()
+{
+    static const QList<QPair<QString, QStringList>> list = {
+        {"lzw", {"plain"}},         {"svgz", {"plain"}},        {"mng loops", {"plain"}},
+        {"mng object", {"plain"}},  {"icns blocks", {"plain"}}, {"gif frames", {"plain"}},
+    };
+    return list;
+}
+
+inline bool isStreamPayload(const QString& payload)
+{
+    for (const auto& arrangement : streamArrangements())
+        if (arrangement.first == payload)
+            return true;
+    return false;
+}
+
+inline Composed composeStream(const QString& payload, bool past)
+{
+    Composed made;
+    made.expect = past ? Expect::Refused : Expect::Read;
+    if (payload == "lzw") {
+        // Within: codes standing for a few pixels past a 64 x 64 frame, as
+        // careless writers leave; past: 9 MB of codes, 4 091 pixels each,
+        // for 16 x 16.
+        made.suffix = "gif";
+        made.bytes = past ? expandingGif(16, qint64(6) * 1000 * 1000 * 4091) : expandingGif(64, 64 * 64 + 90);
+    } else if (payload == "svgz") {
+        // A comment of 4 MB, or of 3 GB in 3 MB of gzip.
+        made.suffix = "svgz";
+        made.bytes = commentedSvgz(past ? qint64(3000) * kMB : 4 * kMB);
+    } else if (payload == "mng loops") {
+        // Ten times over one frame, or five loops of 2^31 - 1 over it.
+        made.suffix = "mng";
+        made.bytes = past ? loopingMng(5, 0x7fffffff) : loopingMng(1, 10);
+    } else if (payload == "mng object") {
+        made.suffix = "mng";
+        made.bytes = past ? mng(16, 16, 1, mngObject(16000, 16000)) : mng(64, 64, 1, mngObject(64, 64));
+    } else if (payload == "icns blocks") {
+        made.suffix = "icns";
+        made.bytes = manyBlocksIcns(past ? 900 * 1000 : 100);
+    } else if (payload == "gif frames") {
+        // Within the animation bound either way: a frame a file is many
+        // files, and the batch refuses them past a count.
+        made.suffix = "gif";
+        made.expect = past ? Expect::Either : Expect::Read;
+        made.everyFrameRefused = past;
+        made.bytes = onePixelFramesGif(past ? 500 * 1000 : 100);
+    }
     return made;
 }
 
