@@ -17,6 +17,10 @@
 //   hostilefiles make-weighing DIR        writes texts before and after the picture data, texts
 //                                         with wrong checksums, profiles, picture data far past
 //                                         the rows, camera data, JPEGs of many scans or a huge size
+//   hostilefiles make-budget DIR          writes the carriers read again and again or worked at
+//                                         past their picture: tags naming one blob, camera data
+//                                         of entries naming one blob, camera previews of many
+//                                         scans, a TIFF of a million strips
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
 //                                         and reports the worst input lag and the frames shown
@@ -54,6 +58,8 @@
 //                                         longest such read, all of it waiting for the lock the
 //                                         readers pick their handler under (reads slowed: see
 //                                         slowreads.c)
+//   Every step ends with the bytes its reads delivered against FILE's size: a reader
+//   that takes the same bytes again and again shows there.
 //   QM=path/to/language_xx.qm in the environment shows the program's texts in that language;
 //   SHOT=path.png saves a picture of the file-facts panel (facts).
 //   STEPS (all optional, comma-separated): 2 turns right, resize halves, border, text
@@ -542,6 +548,31 @@ int makeComposed(const QString& dir)
                 out << name << ": " << made.bytes.size() << " bytes\n";
             }
     return ok ? 0 : 1;
+}
+
+// The generator's carriers of bytes read again and again, by name.
+int makeBudget(const QString& dir)
+{
+    bool ok = true;
+    for (const QString& carrier : hostile::budgetCarriers()) {
+        const hostile::BudgetCarrier made = hostile::composeBudget(carrier);
+        const QString name = QString(carrier).replace(' ', '-') + "." + made.suffix;
+        ok = writeBytes(dir + "/" + name, made.bytes) && ok;
+        out << name << ": " << made.bytes.size() << " bytes\n";
+    }
+    return ok ? 0 : 1;
+}
+
+// Bytes the process's reads delivered, from the disk or its cache.
+qint64 bytesDelivered()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 // A PNG chunk in memory.
@@ -1293,6 +1324,8 @@ int main(int argc, char** argv)
         result = makeWeighing(target);
     else if (command == "make-carriers")
         result = makeCarriers(target);
+    else if (command == "make-budget")
+        result = makeBudget(target);
     else if (command == "thumb")
         result = thumb(target);
     else if (command == "edit")
@@ -1323,10 +1356,12 @@ int main(int argc, char** argv)
                              args.value(6) == QLatin1String("again"));
     else
         fprintf(stderr,
-                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast|lock-wait ...\n"
+                "usage: hostilefiles make|make-composed|make-hostile|make-weighing|make-carriers|make-budget|make-canvas|thumb|edit|leave|preview|batch|export|export-still|forecast|lock-wait ...\n"
                 "  batch FILE FORMAT [STOP_MS] [STEPS], export FILE FORMAT [STOP_MS] [MODE] [STEPS],\n"
                 "  export-still FILE FORMAT [STOP_MS] [STEPS]; STEPS: a list of 2 (turn right),\n"
                 "  resize (to half), border, text, e.g. 2,resize\n");
+    if (!command.startsWith("make") && QFileInfo(target).isFile())
+        out << "delivered " << bytesDelivered() << " bytes of a file of " << QFileInfo(target).size() << "\n";
     out.flush();
     return result;
 }

@@ -4,6 +4,9 @@
 # the program; prints one line per step.
 #
 #   bench/measure_hostile.sh [build dir] [work dir] [weighing]
+# With "budget", the carriers read again and again or worked at past their
+# picture (see make-budget), each in the batch (to JPEG), the thumbnails, the
+# file-facts panel and the editing screen, with the bytes each delivered.
 # With "weighing", only the files whose texts, profiles, camera data,
 # picture data or scans are weighed before reading, each in the batch (to
 # JPEG), the thumbnails, the file-facts panel and the editing screen, then
@@ -28,6 +31,20 @@ run() {
     echo "$label | $rss | $wall | $(tr '\n' ';' <"$log.out")"
     rm -f "$log" "$log.out"
 }
+
+if [ "$only" = budget ]; then
+    "$tool" make-budget "$work" >/dev/null || exit 1
+    echo "step | peak RSS | wall | what the tool saw"
+    for file in "$work"/tags-naming-one-blob-* "$work"/vovu-exif-overlap-* "$work"/png-exif-overlap-* \
+        "$work"/raw-preview-scans-* "$work"/million-strips-*; do
+        name=$(basename "$file")
+        run "batch to JPEG, $name" batch "$file" 0
+        run "thumbnails, $name" thumb "$file"
+        run "file-facts panel, $name" facts "$file" 3
+        run "editing screen opens, $name" open "$file" 3
+    done
+    exit 0
+fi
 
 if [ "$only" = weighing ]; then
     [ -f "$work/ztxt-within.png" ] || "$tool" make-weighing "$work" >/dev/null || exit 1

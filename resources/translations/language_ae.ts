@@ -622,10 +622,6 @@
         <translation>تحتاج الصورة إلى أكثر من %1 ميغابايت من الذاكرة لقراءتها.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>تحمل الصورة أكثر من %1 ميغابايت من النصوص وملفات تعريف الألوان وبيانات الكاميرا، أي أكثر بكثير مما تحتاجه الصورة، لذلك لا تتم قراءتها.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>تحتوي الصورة على بيانات صورة أكثر بكثير مما يحتاجه حجمها، لذلك لا تتم قراءتها.</translation>
     </message>
@@ -658,6 +654,18 @@
             <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
             <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>تبلغ نصوص الصورة وملفات تعريف الألوان وبيانات الكاميرا %1 ميغابايت على الأقل عند قراءتها، أي أكثر من %2 ميغابايت التي يمكن أن تحملها الصورة، لذلك لا تتم قراءتها.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>ملف TIFF مقسَّم إلى %1 شريط أو مربع، أي أكثر بكثير مما تحتاجه صورة بحجمها، لذلك لا تتم قراءته.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>أحد نصوص الصورة أو بيانات الكاميرا فيها أكبر من %1 ميغابايت التي يأخذها القارئ في قطعة واحدة، لذلك لا تتم قراءتها.</translation>
     </message>
 </context>
 <context>

@@ -602,10 +602,6 @@
         <translation>讀取此圖片需要超過 %1 MB 的記憶體。</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>此圖片所帶的文字、色彩描述檔與相機資料超過 %1 MB，遠多於一張圖片所需，因此不予讀取。</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>此圖片所含的影像資料遠多於其尺寸所需，因此不予讀取。</translation>
     </message>
@@ -628,6 +624,18 @@
         <translation>
             <numerusform>此 ICNS 檔案由超過 %n 個區塊組成，遠多於一個圖示所需，因此不予讀取。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>此圖片的文字、色彩描述檔與相機資料在讀取時至少達 %1 MB，超過一張圖片可攜帶的 %2 MB，因此不予讀取。</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>此 TIFF 檔案被切成 %1 個條帶或圖塊，遠多於這種尺寸的圖片所需，因此不予讀取。</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>此圖片的某段文字或相機資料大於讀取器一次可接受的 %1 MB，因此不予讀取。</translation>
     </message>
 </context>
 <context>

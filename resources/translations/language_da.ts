@@ -606,10 +606,6 @@
         <translation>Billedet kræver mere end %1 MB hukommelse for at blive læst.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Billedet indeholder mere end %1 MB tekster, farveprofiler og kameradata, langt mere end et billede behøver, så det læses ikke.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Billedet indeholder langt flere billeddata, end dets størrelse behøver, så det læses ikke.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>ICNS-filen består af mere end %n blok, langt flere end et ikon behøver, så den læses ikke.</numerusform>
             <numerusform>ICNS-filen består af mere end %n blokke, langt flere end et ikon behøver, så den læses ikke.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Billedets tekster, farveprofiler og kameradata fylder mindst %1 MB, når de læses, mere end de %2 MB et billede må have med, så det læses ikke.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>TIFF-filen er delt i %1 strimler eller fliser, langt flere end et billede af dens størrelse behøver, så den læses ikke.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>En af billedets tekster eller kameradata er større end de %1 MB, en læser tager i ét stykke, så det læses ikke.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>Zum Lesen braucht das Bild mehr als %1 MB Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Das Bild enthält mehr als %1 MB an Texten, Farbprofilen und Kameradaten, weit mehr, als ein Bild braucht; es wird daher nicht gelesen.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Das Bild enthält weit mehr Bilddaten, als seine Größe braucht; es wird daher nicht gelesen.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>Die ICNS-Datei besteht aus mehr als %n Block, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
             <numerusform>Die ICNS-Datei besteht aus mehr als %n Blöcken, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Die Texte, Farbprofile und Kameradaten des Bildes ergeben beim Lesen mindestens %1 MB, mehr als die %2 MB, die ein Bild tragen darf; es wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Die TIFF-Datei ist in %1 Streifen oder Kacheln geteilt, weit mehr, als ein Bild dieser Größe braucht; sie wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Ein Text oder die Kameradaten des Bildes sind größer als die %1 MB, die ein Leser in einem Stück annimmt; es wird daher nicht gelesen.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>Voor het lezen van de afbeelding is meer dan %1 MB geheugen nodig.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>De afbeelding bevat meer dan %1 MB aan teksten, kleurprofielen en cameragegevens, veel meer dan een afbeelding nodig heeft, en wordt daarom niet gelezen.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>De afbeelding bevat veel meer beeldgegevens dan haar formaat nodig heeft, en wordt daarom niet gelezen.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>Het ICNS-bestand bestaat uit meer dan %n blok, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
             <numerusform>Het ICNS-bestand bestaat uit meer dan %n blokken, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>De teksten, kleurprofielen en cameragegevens van de afbeelding komen bij het lezen op ten minste %1 MB, meer dan de %2 MB die een afbeelding mag bevatten, en ze wordt daarom niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Het TIFF-bestand is opgedeeld in %1 stroken of tegels, veel meer dan een afbeelding van dit formaat nodig heeft, en wordt daarom niet gelezen.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Een van de teksten of de cameragegevens van de afbeelding is groter dan de %1 MB die een lezer in één stuk aanneemt, en ze wordt daarom niet gelezen.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>The image needs more than %1 MB of memory to be read.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>The image holds far more picture data than its size needs, so it is not read.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>The ICNS file is made of more than %n block, far more than an icon needs, so it is not read.</numerusform>
             <numerusform>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>La lecture de l&apos;image demande plus de %1 Mo de mémoire.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>L&apos;image contient plus de %1 Mo de textes, de profils de couleur et de données d&apos;appareil photo, bien plus qu&apos;il n&apos;en faut à une image&#xa0;; elle n&apos;est donc pas lue.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>L&apos;image contient bien plus de données d&apos;image que sa taille n&apos;en demande&#xa0;; elle n&apos;est donc pas lue.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>Le fichier ICNS comporte plus de %n bloc, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
             <numerusform>Le fichier ICNS comporte plus de %n blocs, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Les textes, profils de couleur et données d&apos;appareil photo de l&apos;image représentent au moins %1 Mo à la lecture, plus que les %2 Mo qu&apos;une image peut porter&#xa0;; elle n&apos;est donc pas lue.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Le fichier TIFF est découpé en %1 bandes ou tuiles, bien plus qu&apos;il n&apos;en faut à une image de cette taille&#xa0;; il n&apos;est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>L&apos;un des textes ou les données d&apos;appareil photo de l&apos;image dépassent les %1 Mo qu&apos;un lecteur accepte d&apos;un seul tenant&#xa0;; elle n&apos;est donc pas lue.</translation>
     </message>
 </context>
 <context>

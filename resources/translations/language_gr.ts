@@ -606,10 +606,6 @@
         <translation>Η ανάγνωση της εικόνας χρειάζεται περισσότερα από %1 MB μνήμης.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Η εικόνα περιέχει περισσότερα από %1 MB κειμένων, προφίλ χρωμάτων και δεδομένων φωτογραφικής μηχανής, πολύ περισσότερα από όσα χρειάζεται μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Η εικόνα περιέχει πολύ περισσότερα δεδομένα εικόνας από όσα χρειάζεται το μέγεθός της, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>Το αρχείο ICNS αποτελείται από περισσότερα από %n μπλοκ, πολύ περισσότερα από όσα χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
             <numerusform>Το αρχείο ICNS αποτελείται από περισσότερα από %n μπλοκ, πολύ περισσότερα από όσα χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Τα κείμενα, τα προφίλ χρωμάτων και τα δεδομένα φωτογραφικής μηχανής της εικόνας φτάνουν τουλάχιστον τα %1 MB κατά την ανάγνωση, περισσότερα από τα %2 MB που μπορεί να φέρει μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Το αρχείο TIFF είναι χωρισμένο σε %1 λωρίδες ή πλακίδια, πολύ περισσότερα από όσα χρειάζεται μια εικόνα αυτού του μεγέθους, γι&apos; αυτό δεν διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Ένα από τα κείμενα ή τα δεδομένα φωτογραφικής μηχανής της εικόνας είναι μεγαλύτερο από τα %1 MB που δέχεται ένας αναγνώστης σε ένα κομμάτι, γι&apos; αυτό δεν διαβάζεται.</translation>
     </message>
 </context>
 <context>

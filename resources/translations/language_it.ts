@@ -606,10 +606,6 @@
         <translation>Per leggere l&apos;immagine servono più di %1 MB di memoria.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>L&apos;immagine contiene più di %1 MB di testi, profili colore e dati della fotocamera, molto più di quanto serva a un&apos;immagine, quindi non viene letta.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>L&apos;immagine contiene molti più dati d&apos;immagine di quanti ne servano alle sue dimensioni, quindi non viene letta.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>Il file ICNS è composto da più di %n blocco, molti più di quanti ne servano a un&apos;icona, quindi non viene letto.</numerusform>
             <numerusform>Il file ICNS è composto da più di %n blocchi, molti più di quanti ne servano a un&apos;icona, quindi non viene letto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>I testi, i profili colore e i dati della fotocamera dell&apos;immagine arrivano ad almeno %1 MB quando vengono letti, più dei %2 MB che un&apos;immagine può portare, quindi non viene letta.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Il file TIFF è diviso in %1 strisce o riquadri, molti più di quanti ne servano a un&apos;immagine di queste dimensioni, quindi non viene letto.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Uno dei testi o i dati della fotocamera dell&apos;immagine superano i %1 MB che un lettore accetta in un unico blocco, quindi non viene letta.</translation>
     </message>
 </context>
 <context>

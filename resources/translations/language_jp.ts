@@ -602,10 +602,6 @@
         <translation>この画像の読み込みには %1 MB を超えるメモリが必要です。</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>この画像には %1 MB を超えるテキスト、カラープロファイル、カメラデータが含まれており、画像に必要な量をはるかに超えているため、読み込みません。</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>この画像にはサイズに必要な量をはるかに超える画像データが含まれているため、読み込みません。</translation>
     </message>
@@ -628,6 +624,18 @@
         <translation>
             <numerusform>この ICNS ファイルは %n を超えるブロックで構成されており、アイコンに必要な数をはるかに超えているため、読み込みません。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>この画像のテキスト、カラープロファイル、カメラデータは読み込むと少なくとも %1 MB になり、画像に許される %2 MB を超えるため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>この TIFF ファイルは %1 個のストリップまたはタイルに分かれており、このサイズの画像に必要な数をはるかに超えているため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>この画像のテキストまたはカメラデータの一つが、読み込み側が一度に受け取る %1 MB を超えているため、読み込みません。</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>Bildet trenger mer enn %1 MB minne for å bli lest.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Bildet inneholder mer enn %1 MB med tekster, fargeprofiler og kameradata, langt mer enn et bilde trenger, så det leses ikke.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Bildet inneholder langt mer bildedata enn størrelsen trenger, så det leses ikke.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>ICNS-filen består av mer enn %n blokk, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
             <numerusform>ICNS-filen består av mer enn %n blokker, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Bildets tekster, fargeprofiler og kameradata utgjør minst %1 MB når de leses, mer enn de %2 MB et bilde kan ha med seg, så det leses ikke.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>TIFF-filen er delt i %1 striper eller fliser, langt flere enn et bilde av denne størrelsen trenger, så den leses ikke.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>En av bildets tekster eller kameradata er større enn de %1 MB en leser tar i ett stykke, så det leses ikke.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>A leitura da imagem precisa de mais de %1 MB de memória.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>A imagem contém mais de %1 MB de textos, perfis de cor e dados da câmara, muito mais do que uma imagem precisa, por isso não é lida.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>A imagem contém muito mais dados de imagem do que o seu tamanho precisa, por isso não é lida.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>O ficheiro ICNS é composto por mais de %n bloco, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
             <numerusform>O ficheiro ICNS é composto por mais de %n blocos, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Os textos, perfis de cor e dados da câmara da imagem somam pelo menos %1 MB ao serem lidos, mais do que os %2 MB que uma imagem pode conter, por isso não é lida.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>O ficheiro TIFF está dividido em %1 faixas ou mosaicos, muito mais do que uma imagem deste tamanho precisa, por isso não é lido.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Um dos textos ou os dados da câmara da imagem excedem os %1 MB que um leitor aceita de uma só vez, por isso não é lida.</translation>
     </message>
 </context>
 <context>

@@ -610,10 +610,6 @@
         <translation>Для чтения изображения нужно более %1 МБ памяти.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Изображение содержит более %1 МБ текстов, цветовых профилей и данных камеры — гораздо больше, чем нужно изображению, поэтому оно не читается.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Изображение содержит гораздо больше данных изображения, чем нужно для его размера, поэтому оно не читается.</translation>
     </message>
@@ -640,6 +636,18 @@
             <numerusform>Файл ICNS состоит более чем из %n блоков — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
             <numerusform>Файл ICNS состоит более чем из %n блоков — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Тексты, цветовые профили и данные камеры изображения при чтении занимают не менее %1 МБ — больше, чем %2 МБ, допустимые для изображения, поэтому оно не читается.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>Файл TIFF разбит на %1 полос или плиток — гораздо больше, чем нужно изображению такого размера, поэтому он не читается.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Один из текстов или данные камеры изображения больше %1 МБ, которые считыватель принимает одним куском, поэтому оно не читается.</translation>
     </message>
 </context>
 <context>

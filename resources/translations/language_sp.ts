@@ -606,10 +606,6 @@
         <translation>La lectura de la imagen necesita más de %1 MB de memoria.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>La imagen contiene más de %1 MB de textos, perfiles de color y datos de cámara, mucho más de lo que necesita una imagen, por lo que no se lee.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>La imagen contiene muchos más datos de imagen de los que necesita su tamaño, por lo que no se lee.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>El archivo ICNS consta de más de %n bloque, muchos más de los que necesita un icono, por lo que no se lee.</numerusform>
             <numerusform>El archivo ICNS consta de más de %n bloques, muchos más de los que necesita un icono, por lo que no se lee.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Los textos, perfiles de color y datos de cámara de la imagen suman al menos %1 MB al leerse, más de los %2 MB que puede llevar una imagen, por lo que no se lee.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>El archivo TIFF está dividido en %1 franjas o mosaicos, muchos más de los que necesita una imagen de su tamaño, por lo que no se lee.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Uno de los textos o los datos de cámara de la imagen superan los %1 MB que un lector acepta de una sola vez, por lo que no se lee.</translation>
     </message>
 </context>
 <context>

@@ -606,10 +606,6 @@
         <translation>Bilden behöver mer än %1 MB minne för att kunna läsas.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Bilden innehåller mer än %1 MB text, färgprofiler och kameradata, långt mer än en bild behöver, så den läses inte.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Bilden innehåller långt mer bilddata än dess storlek behöver, så den läses inte.</translation>
     </message>
@@ -634,6 +630,18 @@
             <numerusform>ICNS-filen består av mer än %n block, långt fler än en ikon behöver, så den läses inte.</numerusform>
             <numerusform>ICNS-filen består av mer än %n block, långt fler än en ikon behöver, så den läses inte.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Bildens text, färgprofiler och kameradata uppgår till minst %1 MB när de läses, mer än de %2 MB en bild får bära, så den läses inte.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>TIFF-filen är delad i %1 remsor eller rutor, långt fler än en bild av dess storlek behöver, så den läses inte.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>En av bildens texter eller kameradata är större än de %1 MB en läsare tar i ett stycke, så den läses inte.</translation>
     </message>
 </context>
 <context>

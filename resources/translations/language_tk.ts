@@ -602,10 +602,6 @@
         <translation>Resmin okunması için %1 MB&apos;tan fazla bellek gerekiyor.</translation>
     </message>
     <message>
-        <source>The image carries more than %1 MB of texts, colour profiles and camera data, far more than a picture needs, so it is not read.</source>
-        <translation>Resim %1 MB&apos;tan fazla metin, renk profili ve kamera verisi taşıyor; bu, bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
-    </message>
-    <message>
         <source>The image holds far more picture data than its size needs, so it is not read.</source>
         <translation>Resim, boyutunun gerektirdiğinden çok daha fazla resim verisi içeriyor, bu yüzden okunmuyor.</translation>
     </message>
@@ -628,6 +624,18 @@
         <translation>
             <numerusform>ICNS dosyası %n bloktan fazlasından oluşuyor; bu, bir simgenin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
+        <translation>Resmin metinleri, renk profilleri ve kamera verileri okunurken en az %1 MB tutuyor; bu, bir resmin taşıyabileceği %2 MB&apos;tan fazla, bu yüzden okunmuyor.</translation>
+    </message>
+    <message>
+        <source>The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is not read.</source>
+        <translation>TIFF dosyası %1 şerit ya da karoya bölünmüş; bu, bu boyuttaki bir resmin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</translation>
+    </message>
+    <message>
+        <source>One of the image&apos;s texts or camera data is larger than the %1 MB a reader takes in one piece, so it is not read.</source>
+        <translation>Resmin metinlerinden biri ya da kamera verisi, bir okuyucunun tek parçada aldığı %1 MB&apos;tan büyük, bu yüzden okunmuyor.</translation>
     </message>
 </context>
 <context>

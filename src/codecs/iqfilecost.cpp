@@ -1,6 +1,10 @@
 #include "codecs/iqfilecost.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -8,8 +12,10 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include <png.h>
 #include <zlib.h>
@@ -99,15 +105,221 @@ struct Tally
     {
         unpacked += bytes;
         weight.heldBytes += bytes * copies;
+        if (weight.verdict == IQFileCost::Verdict::TooMuchMetadata)
+            weight.weighedMb = unpacked / (1024 * 1024);
         if (over())
             return;
         if (unpacked > IQFileCost::kMostMetadataBytes || weight.heldBytes > IQFileCost::kMostHeldBytes) {
             weight.verdict = IQFileCost::Verdict::TooMuchMetadata;
             weight.mostMetadataMb =
                 qMin(IQFileCost::kMostMetadataBytes, IQFileCost::kMostHeldBytes / copies) / (1024 * 1024);
+            weight.weighedMb = unpacked / (1024 * 1024);
         }
     }
 };
+
+// The bytes a TIFF structure asks its readers to take: libtiff takes the
+// values of every entry of a directory it reads, Exiv2 those of every
+// directory it finds, each whole and again for every entry that names the
+// same bytes. Walked along the chain of directories and into the camera's,
+// the location's and the sub-pictures' directories, each once, without
+// reading a value: what they come to counts as metadata, the tables too.
+// In a file (previews set), each picture kept as a JPEG in one piece (a
+// camera file's preview) is handed to previews by offset and length, and a
+// page of far more strips or tiles than its pixels need is refused.
+class TiffWalk
+{
+public:
+    using Previews = std::function<void(qint64 offset, qint64 length)>;
+
+    TiffWalk(QIODevice& device, qint64 base, qint64 length, Tally& tally, Previews previews = {})
+        : device(device)
+        , base(base)
+        , length(length)
+        , tally(tally)
+        , previews(std::move(previews))
+    {
+    }
+
+    void walk()
+    {
+        const QByteArray head = read(0, 16);
+        if (head.size() < 8)
+            return;
+        little = head.startsWith("II");
+        big = value(head.constData() + 2, 2) == 43;
+        if (!little && !head.startsWith("MM"))
+            return;
+        if (big && head.size() < 16)
+            return;
+        QList<qint64> pending{qint64(big ? value(head.constData() + 8, 8) : value(head.constData() + 4, 4))};
+        while (!pending.isEmpty() && !tally.over() && visited.size() < kMostDirectories) {
+            const qint64 at = pending.takeFirst();
+            if (at < 8 || at >= length || visited.contains(at))
+                continue;
+            visited.insert(at);
+            directory(at, pending);
+        }
+    }
+
+private:
+    // libtiff reads no more of a file.
+    static constexpr int kMostDirectories = 1 << 20;
+    // Sub-pictures followed of one entry; Exiv2 reads a few.
+    static constexpr int kMostSubDirectories = 16;
+
+    QByteArray read(qint64 at, qint64 bytes)
+    {
+        if (at < 0 || bytes <= 0 || at + bytes > length || !device.seek(base + at))
+            return QByteArray();
+        return device.read(bytes);
+    }
+
+    quint64 value(const char* at, int bytes) const
+    {
+        quint64 v = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const int index = little ? bytes - 1 - i : i;
+            v = (v << 8) | uchar(at[index]);
+        }
+        return v;
+    }
+
+    static int typeSize(int type)
+    {
+        switch (type) {
+        case 1: case 2: case 6: case 7:
+            return 1;
+        case 3: case 8:
+            return 2;
+        case 4: case 9: case 11: case 13:
+            return 4;
+        case 5: case 10: case 12: case 16: case 17: case 18:
+            return 8;
+        default:
+            return 0;
+        }
+    }
+
+    void directory(qint64 at, QList<qint64>& pending)
+    {
+        const int countBytes = big ? 8 : 2;
+        const int entryBytes = big ? 20 : 12;
+        const int inlineBytes = big ? 8 : 4;
+        const QByteArray countField = read(at, countBytes);
+        if (countField.size() != countBytes)
+            return;
+        const qint64 count = qint64(qMin<quint64>(value(countField.constData(), countBytes), quint64(length)));
+        const QByteArray table = read(at + countBytes, qMin(count * entryBytes + inlineBytes, length - at - countBytes));
+        tally.hold(table.size(), IQFileCost::kTextCopies);
+        qint64 compression = 0;
+        qint64 width = 0;
+        qint64 height = 0;
+        qint64 pieces = 0;
+        qint64 strip = -1;
+        qint64 stripBytes = -1;
+        qint64 jpeg = -1;
+        qint64 jpegBytes = -1;
+        for (qint64 i = 0; i + entryBytes <= table.size(); i += entryBytes) {
+            const char* entry = table.constData() + i;
+            const int tag = int(value(entry, 2));
+            const int type = int(value(entry + 2, 2));
+            const quint64 values = big ? value(entry + 4, 8) : value(entry + 4, 4);
+            const char* field = entry + 4 + (big ? 8 : 4);
+            const int size = typeSize(type);
+            if (size == 0 || values == 0 || values > quint64(length))
+                continue;
+            const qint64 bytes = qint64(values) * size;
+            const quint64 single = values == 1 && size <= inlineBytes ? value(field, size) : 0;
+            if (bytes > inlineBytes) {
+                const quint64 offset = value(field, inlineBytes);
+                // Values past the end are not read; libtiff drops the entry.
+                if (offset + quint64(bytes) <= quint64(length))
+                    tally.hold(bytes, IQFileCost::kTextCopies);
+            }
+            switch (tag) {
+            case 256:
+                width = qint64(single);
+                break;
+            case 257:
+                height = qint64(single);
+                break;
+            case 259:
+                compression = qint64(single);
+                break;
+            case 273:
+                strip = values == 1 ? qint64(single) : -1;
+                pieces = qMax(pieces, qint64(values));
+                break;
+            case 324: // tiles
+                pieces = qMax(pieces, qint64(values));
+                break;
+            case 279:
+                stripBytes = values == 1 ? qint64(single) : -1;
+                break;
+            case 513:
+                jpeg = qint64(single);
+                break;
+            case 514:
+                jpegBytes = qint64(single);
+                break;
+            case 0x8769: // camera
+            case 0x8825: // location
+            case 0xa005: // interoperability
+                if (values == 1)
+                    pending.append(qint64(single));
+                break;
+            case 0x14a: // sub-pictures
+                if (bytes <= inlineBytes) {
+                    for (quint64 n = 0; n < values; ++n)
+                        pending.append(qint64(value(field + n * size, size)));
+                } else {
+                    const QByteArray offsets =
+                        read(qint64(value(field, inlineBytes)), qMin<qint64>(values, kMostSubDirectories) * size);
+                    for (qsizetype n = 0; n + size <= offsets.size(); n += size)
+                        pending.append(qint64(value(offsets.constData() + n, size)));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (table.size() == count * entryBytes + inlineBytes)
+            pending.append(qint64(value(table.constData() + count * entryBytes, inlineBytes)));
+        if (!previews || tally.over())
+            return;
+        // Each strip or tile costs a reader a seek, a read and a fresh
+        // start of its decoder, however few pixels it holds.
+        if (pieces > IQFileCost::mostPieces(width * height)) {
+            tally.weight.verdict = IQFileCost::Verdict::TooManyPieces;
+            tally.weight.pieces = pieces;
+            return;
+        }
+        if ((compression == 6 || compression == 7) && strip > 0 && stripBytes > 0)
+            previews(strip, stripBytes);
+        if (jpeg > 0 && jpegBytes > 0 && jpeg != strip)
+            previews(jpeg, jpegBytes);
+    }
+
+    QIODevice& device;
+    qint64 base;
+    qint64 length;
+    Tally& tally;
+    Previews previews;
+    bool little = false;
+    bool big = false;
+    QSet<qint64> visited;
+};
+
+// Camera data held in memory (a PNG's or a VovU's chunk): a TIFF structure
+// that Exiv2 reads from memory.
+void weighCameraData(const QByteArray& exif, Tally& tally)
+{
+    QByteArray bytes = exif;
+    QBuffer buffer(&bytes);
+    if (buffer.open(QIODevice::ReadOnly))
+        TiffWalk(buffer, 0, bytes.size(), tally).walk();
+}
 
 constexpr qint64 kToTheEnd = std::numeric_limits<qint64>::max();
 
@@ -122,10 +334,17 @@ void weighPng(const QString& path, qint64 offset, qint64 length, bool everyKind,
     IQPngChunks::Unpacker unpacker;
     IQPngChunks::walk(path, offset, length, [&](const IQPngChunks::Chunk& chunk) {
         // Larger than libpng holds of one, yet Qt's reader takes it whole.
-        if (chunk.oversized)
-            tally.hold(IQFileCost::kMostMetadataBytes + 1, IQFileCost::kTextCopies);
-        else
-            tally.hold(unpackedBytes(unpacker, chunk), IQFileCost::kTextCopies);
+        if (chunk.oversized) {
+            tally.weight.verdict = IQFileCost::Verdict::TooLargePiece;
+            tally.weight.heldBytes += (IQFileCost::kMostMetadataBytes + 1) * IQFileCost::kTextCopies;
+            return false;
+        }
+        tally.hold(unpackedBytes(unpacker, chunk), IQFileCost::kTextCopies);
+        // Exiv2 takes the values each entry of camera data names, however
+        // many entries name the same bytes.
+        if (!tally.over() && std::strcmp(chunk.name, "eXIf") == 0)
+            weighCameraData(QByteArray::fromRawData(reinterpret_cast<const char*>(chunk.data), qsizetype(chunk.size)),
+                            tally);
         return !tally.over();
     });
     if (!tally.over()
@@ -174,11 +393,10 @@ boolean countSegment(j_decompress_ptr info)
 // limit alone, no reader can take it at any size. Comments and application
 // segments count wherever they are, between scans too, at what the readers
 // that keep them (Qt's, libvips, ours) hold of them.
-void weighJpeg(const QString& path, Tally& tally)
+void weighJpeg(QIODevice* device, Tally& tally)
 {
     IQJpegDecode::Decode d;
-    if (!IQJpegDecode::prepare(d, path))
-        return;
+    IQJpegDecode::prepare(d, device);
     Segments segments;
     volatile int scans = 0;
     volatile int most = 0;
@@ -258,6 +476,7 @@ void weighIcon(const QString& path, Tally& tally)
         if (alone.over() && !tally.over()) {
             tally.weight.verdict = alone.weight.verdict;
             tally.weight.mostMetadataMb = alone.weight.mostMetadataMb;
+            tally.weight.weighedMb = alone.weight.weighedMb;
         }
     }
 }
@@ -275,6 +494,14 @@ void weighWebp(QFile& file, Tally& tally)
         const QByteArray kind = head.left(4);
         if (kind == "ICCP" || kind == "EXIF" || kind == "XMP ")
             tally.hold(size, IQFileCost::kTextCopies);
+        if (kind == "EXIF" && !tally.over() && size <= file.size()) {
+            // Exiv2 reads the file's camera data from memory, every value
+            // each entry names.
+            QByteArray exif = file.read(size);
+            if (exif.startsWith(QByteArray("Exif\0\0", 6)))
+                exif.remove(0, 6);
+            weighCameraData(exif, tally);
+        }
         at += 8 + size + (size & 1);
     }
 }
@@ -350,7 +577,8 @@ IQFileCost::Weight weighFile(const QString& path)
     } else if (start.startsWith(QByteArray("\xff\xd8", 2))) {
         // libjpeg wants these two bytes first and skips whatever stray
         // bytes follow them up to the next marker; so does Qt's reader.
-        weighJpeg(path, tally);
+        file.seek(0);
+        weighJpeg(&file, tally);
     } else if (IQIconFile::kindOf(start) != IQIconFile::Kind::None) {
         weighIcon(path, tally);
     } else if (start.startsWith("RIFF") && start.mid(8, 4) == "WEBP") {
@@ -365,6 +593,15 @@ IQFileCost::Weight weighFile(const QString& path)
             tally.weight.verdict = IQFileCost::Verdict::TooLargeSvg;
     } else if (start.startsWith("\x8aMNG") || start.startsWith("\x8bJNG")) {
         weighMng(path, tally);
+    } else if (start.startsWith(QByteArray("II*\0", 4)) || start.startsWith(QByteArray("MM\0*", 4))
+               || start.startsWith(QByteArray("II+\0", 4)) || start.startsWith(QByteArray("MM\0+", 4))) {
+        // A TIFF, and the camera files made as one.
+        TiffWalk(file, 0, file.size(), tally, [&path, &tally](qint64 offset, qint64 length) {
+            Q_UNUSED(length);
+            QFile jpeg(path);
+            if (jpeg.open(QIODevice::ReadOnly) && jpeg.seek(offset))
+                weighJpeg(&jpeg, tally);
+        }).walk();
     }
     return tally.weight;
 }
@@ -375,6 +612,11 @@ int IQFileCost::mostScans(qint64 pixels)
 {
     const qint64 bySize = pixels > 0 ? kMostScanPixels / pixels : kMostScans;
     return int(qBound(qint64(kFewestMostScans), bySize, qint64(kMostScans)));
+}
+
+qint64 IQFileCost::mostPieces(qint64 pixels)
+{
+    return qMax(kFewestMostPieces, pixels / kLeastPiecePixels);
 }
 
 IQFileCost::Weight IQFileCost::weigh(const QString& path)
@@ -399,6 +641,16 @@ IQFileCost::Weight IQFileCost::weigh(const QString& path)
         weighed.clear();
     weighed.insert(path, Weighed{size, modified, weight});
     return weight;
+}
+
+IQFileCost::Weight IQFileCost::weighJpeg(const QByteArray& jpeg)
+{
+    QByteArray bytes = jpeg;
+    QBuffer buffer(&bytes);
+    Tally tally;
+    if (buffer.open(QIODevice::ReadOnly))
+        ::weighJpeg(&buffer, tally);
+    return tally.weight;
 }
 
 int IQFileCost::walksOnThisThread()
@@ -426,9 +678,19 @@ QString IQFileCost::text(const Weight& weight)
     case Verdict::OverLimit:
         return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
     case Verdict::TooMuchMetadata:
-        return tr("The image carries more than %1 MB of texts, colour profiles and camera data, far more than a "
-                  "picture needs, so it is not read.")
-            .arg(weight.mostMetadataMb > 0 ? weight.mostMetadataMb : kMostMetadataBytes / (1024 * 1024));
+        return tr("The image's texts, colour profiles and camera data come to at least %1 MB as they are read, "
+                  "more than the %2 MB a picture may carry, so it is not read.")
+            .arg(QLocale().toString(weight.weighedMb),
+                 QLocale().toString(weight.mostMetadataMb > 0 ? weight.mostMetadataMb
+                                                              : kMostMetadataBytes / (1024 * 1024)));
+    case Verdict::TooManyPieces:
+        return tr("The TIFF file is cut into %1 strips or tiles, far more than a picture of its size needs, so it is "
+                  "not read.")
+            .arg(QLocale().toString(weight.pieces));
+    case Verdict::TooLargePiece:
+        return tr("One of the image's texts or camera data is larger than the %1 MB a reader takes in one piece, "
+                  "so it is not read.")
+            .arg(QLocale().toString(double(kMostPerChunk) / (1024 * 1024), 'f', 1));
     case Verdict::TooMuchPictureData:
         return tr("The image holds far more picture data than its size needs, so it is not read.");
     case Verdict::TooLargeSvg:

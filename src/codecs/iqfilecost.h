@@ -37,6 +37,12 @@ public:
         TooMuchMngDrawing,
         // An ICNS of more blocks than IQIconFile::kMostIcnsBlocks.
         TooManyBlocks,
+        // One text or camera data larger than libpng takes in one piece,
+        // which Qt's reader yet takes whole.
+        TooLargePiece,
+        // A TIFF page cut into far more strips or tiles than its pixels
+        // need: each costs a reader a fresh start.
+        TooManyPieces,
     };
 
     struct Weight
@@ -50,6 +56,11 @@ public:
         qint64 heldBytes = 0;
         // The bound in megabytes the file's metadata passed (TooMuchMetadata).
         qint64 mostMetadataMb = 0;
+        // What the metadata came to, at least, as their readers take them:
+        // values that many entries name count for each (TooMuchMetadata).
+        qint64 weighedMb = 0;
+        // The strips or tiles of the page that has too many (TooManyPieces).
+        qint64 pieces = 0;
     };
 
     // What Qt 6.4's reader holds at once for each unpacked byte of a text,
@@ -92,13 +103,26 @@ public:
     // The scans a JPEG of this many pixels may have.
     static int mostScans(qint64 pixels);
 
+    // A TIFF page's strips or tiles: each costs about what a few hundred
+    // pixels cost to read (a seek, a read, its decoder started afresh), so
+    // a page may have one for every 256 pixels, and always 65 536: a
+    // picture of a row a strip needs a width of 256 for a million rows.
+    static constexpr qint64 kLeastPiecePixels = 256;
+    static constexpr qint64 kFewestMostPieces = 65536;
+    static qint64 mostPieces(qint64 pixels);
+
     // The weight of a regular file, by what its bytes are, whatever its
     // name says: a PNG, a JPEG (from its first two bytes, as libjpeg reads
-    // it), a VovU, or an ICO or ICNS with each entry weighed as the file it
-    // is. Allowed for any other file or one the libraries cannot take at
+    // it), a VovU, a TIFF or a camera file made as one (the values of its
+    // tags, and each preview kept as a JPEG weighed as one), or an ICO or
+    // ICNS with each entry weighed as the file it is. Camera data count
+    // with every value their entries name. Allowed for any other file or one the libraries cannot take at
     // all (its reader then fails as usual). Each file is weighed once while
     // it stays unchanged.
     static Weight weigh(const QString& path);
+    // The weight of a JPEG held in memory, as of a JPEG file: a camera
+    // file's preview before it goes to Qt's reader.
+    static Weight weighJpeg(const QByteArray& jpeg);
     // How many files the calling thread has walked (not answered from an
     // earlier weighing): a test's way to see that a thread weighs nothing.
     static int walksOnThisThread();

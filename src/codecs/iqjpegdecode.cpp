@@ -49,7 +49,7 @@ void endSource(j_decompress_ptr) {}
 boolean fillSource(j_decompress_ptr info)
 {
     auto* source = static_cast<Source*>(info->src);
-    qint64 got = source->file->read(reinterpret_cast<char*>(source->buffer.data()), qint64(source->buffer.size()));
+    qint64 got = source->device->read(reinterpret_cast<char*>(source->buffer.data()), qint64(source->buffer.size()));
     if (got <= 0) {
         // The end came before the picture's: libjpeg gets an end marker and a warning.
         WARNMS(info, JWRN_JPEG_EOF);
@@ -90,11 +90,17 @@ bool prepare(Decode& d, const QString& path)
     d.file.setFileName(path);
     if (!d.file.open(QIODevice::ReadOnly))
         return false;
+    prepare(d, &d.file);
+    return true;
+}
+
+void prepare(Decode& d, QIODevice* device)
+{
     d.info.err = jpeg_std_error(&d.errors);
     d.errors.error_exit = failed;
     d.errors.emit_message = warned;
     d.errors.output_message = silent;
-    d.source.file = &d.file;
+    d.source.device = device;
     d.source.buffer.resize(kInputBytes);
     d.source.init_source = startSource;
     d.source.fill_input_buffer = fillSource;
@@ -103,7 +109,6 @@ bool prepare(Decode& d, const QString& path)
     d.source.term_source = endSource;
     d.source.bytes_in_buffer = 0;
     d.source.next_input_byte = nullptr;
-    return true;
 }
 
 void start(Decode& d, bool markers)

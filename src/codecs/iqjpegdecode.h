@@ -42,7 +42,7 @@ struct Progress : jpeg_progress_mgr
 // Reads the file in large pieces, not the 4 KB of libjpeg's own file source.
 struct Source : jpeg_source_mgr
 {
-    QFile* file = nullptr;
+    QIODevice* device = nullptr;
     std::vector<JOCTET> buffer;
 };
 
@@ -65,6 +65,9 @@ struct Decode
 
 // Opens the file and sets libjpeg up on it; false when it cannot be opened.
 bool prepare(Decode& d, const QString& path);
+// Sets libjpeg up on device, open for reading, from where it stands (a
+// JPEG held in memory or inside another file); device must outlive d.
+void prepare(Decode& d, QIODevice* device);
 // Reads the header, keeping the colour profile and comments when asked.
 // Called after the jump point is set; may jump back.
 void start(Decode& d, bool markers);

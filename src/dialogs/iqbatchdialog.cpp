@@ -273,6 +273,10 @@ IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQ
         forecast.size = IQDocumentInfo::imageSize(path);
     if (forecast.refusal.isEmpty() && forecast.size.isEmpty())
         forecast.refusal = IQBatchSourceCheck::unreadableText();
+    if (forecast.refusal.isEmpty())
+        forecast.refusal = IQBatchSourceCheck::beforeWriting(
+            IQConvertEngine::outputSize(forecast.size.width(), forecast.size.height(), &settings), forecast.frameCount,
+            format);
     return forecast;
 }
 

@@ -3,6 +3,7 @@
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqimagesavinghelper.h"
 #include "pipeline/iqoutputnaming.h"
 
 #include <QImageReader>
@@ -39,6 +40,13 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, i
             return IQAnimationBound::overReadLimitText();
     }
     return QString();
+}
+
+QString IQBatchSourceCheck::beforeWriting(const QSize& outputSize, int frameCount, IQOutputFormat format)
+{
+    if (!outputSize.isValid() || (frameCount > 1 && writtenAsAnimation(format)))
+        return QString();
+    return IQImageSavingHelper::tooLargeText(outputSize, formatSuffix(format).toLatin1());
 }
 
 bool IQBatchSourceCheck::writtenAsAnimation(IQOutputFormat format)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QString>
 
 #include "pipeline/iqconvertsettings.h"
@@ -36,6 +37,11 @@ public:
     static constexpr int kMostStillFrames = 10000;
     // The user's words for a source of more frames than that.
     static QString tooManyStillsText(int frameCount);
+    // From the size the header declares, as written (outputSize, after
+    // the settings), before any row is read: a picture past the sides
+    // format holds. Frames written into one animation are bounded by their
+    // canvas instead. Empty when it may be written.
+    static QString beforeWriting(const QSize& outputSize, int frameCount, IQOutputFormat format);
 
     // Whether an animation is written to format as one animation, whose
     // encoder holds canvases of its own, rather than frame by frame.

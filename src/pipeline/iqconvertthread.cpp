@@ -422,6 +422,10 @@ void IQConvertThread::planSource(Source& source) const
     // Refused before any frame is decoded.
     source.refusal
         = IQBatchSourceCheck::beforeReading(source.reader, readable, source.plan.frameCount, batchOptions.format);
+    // A picture too large for the output is refused before its rows are read.
+    if (source.refusal.isEmpty())
+        source.refusal = IQBatchSourceCheck::beforeWriting(source.plan.outputSize, source.plan.frameCount,
+                                                           batchOptions.format);
     if (!source.refusal.isEmpty())
         source.plan = IQSourcePlan::refused();
 }

@@ -18,6 +18,13 @@ struct Options {
     QImage preview; // none when null
     bool jpegPreview = true;
     quint16 rawValue = 30000;
+    // A JPEG written as the preview as it is, of previewSize, in place of
+    // preview.
+    QByteArray previewJpeg;
+    QSize previewSize;
+    // The JPEG preview named by its offset and length, as many cameras name
+    // theirs, rather than as the second directory's strip.
+    bool previewByOffset = false;
 };
 
 namespace detail {
@@ -110,8 +117,8 @@ inline QByteArray dngBytes(const Options& options)
     for (int i = 0; i < width * height * 3; ++i)
         raw += le16(options.rawValue);
 
-    QByteArray preview;
-    if (!options.preview.isNull()) {
+    QByteArray preview = options.previewJpeg;
+    if (preview.isEmpty() && !options.preview.isNull()) {
         if (options.jpegPreview) {
             QBuffer buffer(&preview);
             buffer.open(QIODevice::WriteOnly);
@@ -153,15 +160,29 @@ inline QByteArray dngBytes(const Options& options)
     };
 
     QList<Entry> ifd1;
-    if (!preview.isEmpty()) {
-        const QSize size = options.preview.size();
+    const bool jpegPreview = options.jpegPreview || !options.previewJpeg.isEmpty();
+    if (!preview.isEmpty() && options.previewByOffset && jpegPreview) {
+        const QSize size = options.previewJpeg.isEmpty() ? options.preview.size() : options.previewSize;
         ifd1 = {
             longs(254, { 1 }),
             longs(256, { quint32(size.width()) }),
             longs(257, { quint32(size.height()) }),
             shorts(258, { 8, 8, 8 }),
-            shorts(259, { quint16(options.jpegPreview ? 7 : 1) }),
-            shorts(262, { quint16(options.jpegPreview ? 6 : 2) }),
+            shorts(259, { 6 }),
+            shorts(262, { 6 }),
+            shorts(277, { 3 }),
+            longs(513, { previewOffset }),
+            longs(514, { quint32(preview.size()) }),
+        };
+    } else if (!preview.isEmpty()) {
+        const QSize size = options.previewJpeg.isEmpty() ? options.preview.size() : options.previewSize;
+        ifd1 = {
+            longs(254, { 1 }),
+            longs(256, { quint32(size.width()) }),
+            longs(257, { quint32(size.height()) }),
+            shorts(258, { 8, 8, 8 }),
+            shorts(259, { quint16(jpegPreview ? 7 : 1) }),
+            shorts(262, { quint16(jpegPreview ? 6 : 2) }),
             longs(273, { previewOffset }),
             shorts(277, { 3 }),
             longs(278, { quint32(size.height()) }),

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -44,6 +45,11 @@ constexpr qint64 kMostCpuMs = 8 * 3000;
 constexpr qint64 kMostCpuMs = 3000;
 #endif
 const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
+// Bytes a path may have delivered from a file: each of its readers takes
+// the file and what its entries name, the batch a dozen times (libtiff
+// reads a directory's values on each opening of the file).
+constexpr qint64 kMostReadsOfFile = 16;
+constexpr qint64 kReadsBesides = qint64(32) * 1024 * 1024;
 
 // Processor time of the whole process, every thread, in ms.
 qint64 processCpuMs()
@@ -66,6 +72,19 @@ qint64 readCalls()
     return -1;
 }
 
+// Bytes the process's reads delivered, from the disk or its cache: a
+// reader that takes the same bytes again and again shows here.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // What one path made of a file.
 struct Outcome
 {
@@ -75,6 +94,7 @@ struct Outcome
     qint64 cpuMs = 0;
     qint64 peakBytes = 0;
     qint64 readCalls = 0;
+    qint64 bytesRead = 0;
 };
 
 // The generic failure: no reason.
@@ -171,10 +191,12 @@ Outcome measured(const QString& path, const QString& file, const QString& output
     memory.start();
     const qint64 cpu = processCpuMs();
     const qint64 calls = readCalls();
+    const qint64 bytes = bytesRead();
     Outcome outcome = runPath(path, file, output);
     QThreadPool::globalInstance()->waitForDone();
     outcome.cpuMs = processCpuMs() - cpu;
     outcome.readCalls = readCalls() - calls;
+    outcome.bytesRead = bytesRead() - bytes;
     outcome.peakBytes = MemoryPeak::ofProcess();
     return outcome;
 }
@@ -480,6 +502,95 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // Each carrier of bytes a reader takes again and again, or of work past
+    // the picture it declares, through every path: within 3 s and 400 MB,
+    // read or refused with its reason, and the file's bytes delivered a few
+    // times at most, not once for each entry that names them.
+    void eachCarrierWithinItsBudget_data()
+    {
+        QTest::addColumn<QString>("carrier");
+        QTest::addColumn<QString>("path");
+        for (const QString& carrier : hostile::budgetCarriers())
+            for (const QString& path : kPaths)
+                QTest::addRow("%s/%s", qPrintable(carrier), qPrintable(path)) << carrier << path;
+    }
+
+    void eachCarrierWithinItsBudget()
+    {
+        QFETCH(QString, carrier);
+        QFETCH(QString, path);
+        hostile::BudgetCarrier made;
+        const QString file = budgetFileFor(carrier, &made);
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir output;
+        const Outcome outcome = measured(path, file, output.path());
+        const qint64 size = QFileInfo(file).size();
+        qInfo("%s; %lld bytes delivered of a file of %lld naming %lld", qPrintable(describe(outcome)),
+              outcome.bytesRead, size, made.named);
+        Expect expect = made.refused ? Expect::Refused : Expect::Read;
+        if (made.batchRefused)
+            expect = path == "batch" ? Expect::Refused : Expect::Either;
+        QString problem = verdict(outcome, expect, QDir(output.path()).isEmpty());
+        if (problem.isEmpty() && outcome.bytesRead > kMostReadsOfFile * (size + made.named) + kReadsBesides)
+            problem = QString("%1 bytes delivered of a file of %2").arg(outcome.bytesRead).arg(size);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem + " (" + describe(outcome) + ")"));
+    }
+
+    // Eight of a carrier at once in the batch, or two each of several: what
+    // a reader holds counts in the batch's plan.
+    void crowdsOfCarriersWithinTheBatchBound_data()
+    {
+        QTest::addColumn<QStringList>("carriers");
+        QTest::addColumn<int>("copies");
+        QTest::addRow("tags naming one blob-20/batch of 8") << QStringList{"tags naming one blob-20"} << 8;
+        QTest::addRow("tags naming one blob-within/batch of 8") << QStringList{"tags naming one blob-within"} << 8;
+        QTest::addRow("tags, raw preview, strips/batch of 2 each")
+            << QStringList{"tags naming one blob-20", "raw preview scans-past", "million strips-past"} << 2;
+    }
+
+    void crowdsOfCarriersWithinTheBatchBound()
+    {
+        QFETCH(QStringList, carriers);
+        QFETCH(int, copies);
+        QTemporaryDir crowd;
+        QStringList files;
+        int refusals = 0;
+        for (const QString& carrier : carriers) {
+            hostile::BudgetCarrier made;
+            const QString file = budgetFileFor(carrier, &made);
+            QVERIFY(!file.isEmpty());
+            for (int i = 0; i < copies; ++i) {
+                const QString copy = crowd.filePath(QString("copy%1.%2").arg(files.size()).arg(made.suffix));
+                QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
+                files.append(copy);
+                refusals += made.refused || made.batchRefused ? 1 : 0;
+            }
+        }
+        QTemporaryDir output;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker(files, &settings, options);
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QThreadPool::globalInstance()->waitForDone();
+        MemoryPeak memory;
+        QVERIFY(memory.start());
+        const qint64 cpu = processCpuMs();
+        worker.run();
+        const qint64 cpuMs = processCpuMs() - cpu;
+        const qint64 peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB, %lld ms of CPU", peak >> 20, cpuMs);
+        QCOMPARE(failed.size(), refusals);
+        for (const QList<QVariant>& failure : failed)
+            QVERIFY2(isReason(failure[2].toString()), qPrintable(failure[2].toString()));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size() - refusals);
+        QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+        QVERIFY2(cpuMs <= kMostCpuMs * files.size(), qPrintable(QString("%1 ms of CPU").arg(cpuMs)));
+    }
+
 private:
     // The file of a payload in a carrier, made once for all its paths.
     // made gets what is expected of it, without its bytes.
@@ -515,9 +626,28 @@ private:
         return written.value(key);
     }
 
+    QString budgetFileFor(const QString& carrier, hostile::BudgetCarrier* made)
+    {
+        if (!budgetWritten.contains(carrier)) {
+            hostile::BudgetCarrier fresh = hostile::composeBudget(carrier);
+            const QString path = files.filePath(QString(carrier).replace(' ', '-') + "." + fresh.suffix);
+            QFile file(path);
+            if (fresh.bytes.isEmpty() || !file.open(QIODevice::WriteOnly)
+                || file.write(fresh.bytes) != fresh.bytes.size())
+                return QString();
+            fresh.bytes.clear();
+            budgetWritten.insert(carrier, fresh);
+            budgetWritten[carrier].name = path;
+        }
+        *made = budgetWritten.value(carrier);
+        return made->name;
+    }
+
     QTemporaryDir files;
     QHash<QString, QString> written;
     QHash<QString, Composed> expected;
+    // Each carrier with the path of its file as its name.
+    QHash<QString, hostile::BudgetCarrier> budgetWritten;
 };
 
 QTEST_MAIN(TestHostilePaths)

@@ -358,7 +358,7 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("reason");
         using Chunks = QList<QPair<QByteArray, QByteArray>>;
-        const QString metadata = "more than 64 MB of texts";
+        const QString metadata = "more than the 64 MB a picture may carry";
         const QString memory = "needs more than 2048 MB";
         // Each text or profile unpacks to 7.9 MB of letters, just within what
         // libpng unpacks of one: eight are just within the bound, nine past it.
@@ -391,9 +391,11 @@ private slots:
             << pngWithChunkList(texts("raw", brokenChunk("zTXt", text), 45), texts("raw", brokenChunk("zTXt", text), 45))
             << "png" << QString();
         // Larger than libpng holds of one chunk it does not know, yet read
-        // whole, a byte at a time, by Qt's reader.
+        // whole, a byte at a time, by Qt's reader: refused for its size
+        // alone, not as 64 MB of metadata.
         QTest::newRow("camera data of 8.1 MB")
-            << pngWithChunkList({{"eXIf", "MM" + letters(8100 * 1000)}}, {}) << "png" << metadata;
+            << pngWithChunkList({{"eXIf", "MM" + letters(8100 * 1000)}}, {}) << "png"
+            << "larger than the 7.6 MB a reader takes in one piece";
         QTest::newRow("grey JPEG of 64 x 64 and 501 scans") << manyScansJpeg(64, 501) << "jpg" << "more than 500 scans";
         QTest::newRow("CMYK JPEG of 64 x 64 and 600 scans, read by Qt")
             << manyScansJpeg(64, 600, 4) << "jpg" << "more than 500 scans";
@@ -547,7 +549,7 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("reason");
         using Chunks = QList<QPair<QByteArray, QByteArray>>;
-        const QString metadata = "more than 64 MB of texts";
+        const QString metadata = "more than the 64 MB a picture may carry";
         const QString pictureData = "far more picture data than its size needs";
         const QByteArray stream = deflatedLetters(7900 * 1000);
         const QByteArray text = QByteArray("note\0\0", 6) + stream;
@@ -591,6 +593,29 @@ private slots:
             << QByteArray("\xff\xd8\x00", 3) + manyScansJpeg(64, 600, 4).mid(2) << "jpg" << "more than 500 scans";
         QTest::newRow("CMYK JPEG of 500 scans behind stray bytes, within")
             << QByteArray("\xff\xd8\x00\x00", 4) + manyScansJpeg(64, 500, 4).mid(2) << "jpg" << QString();
+        // A value counts for each entry that names it, as libtiff and Exiv2
+        // take it, and the reason says what they came to.
+        const qint64 mebibyte = 1024 * 1024;
+        QTest::newRow("TIFF of 100 tags naming one 1 MB blob")
+            << hostile::tagsNamingOneBlobTiff(100, mebibyte) << "tif" << "come to at least 100 MB";
+        QTest::newRow("TIFF of 40 tags naming one 1 MB blob, within")
+            << hostile::tagsNamingOneBlobTiff(40, mebibyte) << "tif" << QString();
+        QTest::newRow("VovU of camera data naming one 1 MB blob 250 times")
+            << hostile::vovuWithExif(hostile::exifNamingOneBlob(250, mebibyte)) << "webp"
+            << "come to at least 251 MB";
+        QTest::newRow("PNG of camera data naming one 1 MB blob 250 times")
+            << pngWithChunkList({{"eXIf", hostile::exifNamingOneBlob(250, mebibyte)}}, {}) << "png"
+            << "come to at least 251 MB";
+        QTest::newRow("VovU of camera data naming one 100 KB blob 250 times, within")
+            << hostile::vovuWithExif(hostile::exifNamingOneBlob(250, 100 * 1000)) << "webp" << QString();
+        // A camera file's preview is weighed as a JPEG file: a picture of
+        // 64 million pixels may have 33 scans.
+        QTest::newRow("camera file with a preview of 3 000 scans")
+            << hostile::cameraFileWithPreview(manyScansJpeg(8000, 3000), 8000, false) << "dng" << "more than 33 scans";
+        QTest::newRow("camera file with a preview of 3 000 scans named by its offset")
+            << hostile::cameraFileWithPreview(manyScansJpeg(8000, 3000), 8000, true) << "dng" << "more than 33 scans";
+        QTest::newRow("camera file with a preview of 33 scans, within")
+            << hostile::cameraFileWithPreview(manyScansJpeg(8000, 33), 8000, false) << "dng" << QString();
     }
 
     void everyCarrierIsWeighed()

@@ -33,6 +33,7 @@
 
 #include <zlib.h>
 
+#include "tests/pipeline/dngwriter.h"
 #include "tests/testsupport/pngchunks.h"
 
 namespace hostile {
@@ -437,6 +438,214 @@ inline QByteArray manyPagesTiff(int pages, int side = 16)
         strips.append(rows);
     }
     return tiff(list, strips);
+}
+
+// ---- Carriers a reader reads again and again or works at past the
+// picture they declare: tags of a TIFF all naming one blob, a VovU's camera
+// data whose entries all name one blob, a camera file's preview of many
+// scans, a TIFF of a million strips. Each by name in budgetCarriers().
+
+// A TIFF directory: entries (tag, type, count, values) sorted by tag,
+// placed at offset, values of more than four bytes after its table.
+struct TiffEntry
+{
+    quint16 tag;
+    quint16 type;
+    quint32 count;
+    QByteArray values; // or, with count * size past four bytes and no values, at
+    quint32 at = 0;
+};
+
+inline QByteArray tiffDirectory(const QList<TiffEntry>& entries, quint32 offset, bool bigEndian = false)
+{
+    const auto u16 = [bigEndian](quint16 v) { return bigEndian ? be16(v) : le16(v); };
+    const auto u32 = [bigEndian](quint32 v) {
+        QByteArray bytes(4, Qt::Uninitialized);
+        if (bigEndian)
+            qToBigEndian(v, bytes.data());
+        else
+            qToLittleEndian(v, bytes.data());
+        return bytes;
+    };
+    QByteArray table = u16(quint16(entries.size()));
+    QByteArray overflow;
+    const quint32 overflowAt = offset + 2 + 12 * quint32(entries.size()) + 4;
+    for (const TiffEntry& e : entries) {
+        table += u16(e.tag) + u16(e.type) + u32(e.count);
+        if (e.values.isEmpty()) {
+            table += u32(e.at);
+        } else if (e.values.size() <= 4) {
+            table += e.values + QByteArray(4 - e.values.size(), '\0');
+        } else {
+            table += u32(overflowAt + quint32(overflow.size()));
+            overflow += e.values;
+            if (overflow.size() % 2)
+                overflow += '\0';
+        }
+    }
+    return table + u32(0) + overflow;
+}
+
+// A 16 x 16 grey TIFF whose directory has tags more entries of kinds no
+// reader knows, each naming the same blob of blobBytes letters: libtiff
+// takes each entry's bytes whole when it reads the directory.
+inline QByteArray tagsNamingOneBlobTiff(int tags, qint64 blobBytes)
+{
+    QByteArray rows(256, Qt::Uninitialized);
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = char((i * 7) % 251 + 1);
+    const quint32 stripAt = 8;
+    const quint32 blobAt = stripAt + quint32(rows.size());
+    const QByteArray blob = letters(blobBytes, 5);
+    const quint32 directoryAt = blobAt + quint32(blob.size() + blob.size() % 2);
+    QList<TiffEntry> entries = {
+        {256, 3, 1, le16(16)}, {257, 3, 1, le16(16)}, {258, 3, 1, le16(8)}, {259, 3, 1, le16(1)},
+        {262, 3, 1, le16(1)},  {273, 4, 1, le32(stripAt)}, {277, 3, 1, le16(1)}, {278, 3, 1, le16(16)},
+        {279, 4, 1, le32(quint32(rows.size()))},
+    };
+    for (int i = 0; i < tags; ++i)
+        entries.append({quint16(60000 + i), 7, quint32(blobBytes), QByteArray(), blobAt});
+    QByteArray bytes = QByteArray("II\x2a\0", 4) + le32(directoryAt) + rows + blob;
+    if (bytes.size() % 2)
+        bytes += char(0);
+    return bytes + tiffDirectory(entries, directoryAt);
+}
+
+// Camera data (a big-endian TIFF structure) whose first directory has
+// entries entries, each naming the same blob of blobBytes letters.
+inline QByteArray exifNamingOneBlob(int entries, qint64 blobBytes)
+{
+    QList<TiffEntry> list;
+    const quint32 blobAt = 8 + 2 + 12 * quint32(entries) + 4;
+    for (int i = 0; i < entries; ++i)
+        list.append({quint16(0xc000 + i), 7, quint32(blobBytes), QByteArray(), blobAt});
+    return QByteArray("MM\0\x2a\0\0\0\x08", 8) + tiffDirectory(list, 8, true) + letters(blobBytes, 3);
+}
+
+// A 16 x 16 VovU (lossless, Qt's writer) with the camera data as its EXIF
+// chunk; empty when Qt cannot write VovU.
+inline QByteArray vovuWithExif(const QByteArray& exif)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgb(x * 16, y * 16, (x * y) % 256));
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "webp");
+    writer.setQuality(100);
+    if (!writer.write(picture) || plain.size() < 20 || plain.mid(12, 4) != "VP8L")
+        return QByteArray();
+    const auto chunk = [](const QByteArray& kind, const QByteArray& data) {
+        QByteArray bytes = kind + le32(quint32(data.size())) + data;
+        return data.size() % 2 ? bytes + char(0) : bytes;
+    };
+    // Extended: the flag for camera data, the canvas's sides less one.
+    QByteArray extended = QByteArray("\x08\0\0\0", 4) + QByteArray("\x0f\0\0\x0f\0\0", 6);
+    QByteArray body = QByteArray("WEBP") + chunk("VP8X", extended) + plain.mid(12) + chunk("EXIF", exif);
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+// A DNG of a 64 x 64 raw picture carrying the JPEG as its preview of
+// side x side: as its second directory's strip, or named by offset and
+// length (byOffset).
+inline QByteArray cameraFileWithPreview(const QByteArray& jpeg, int side, bool byOffset)
+{
+    DngWriter::Options options;
+    options.size = QSize(64, 64);
+    options.previewJpeg = jpeg;
+    options.previewSize = QSize(side, side);
+    options.previewByOffset = byOffset;
+    return DngWriter::dngBytes(options);
+}
+
+// A grey TIFF of 1 x height in strips of a row, each deflated; every strip
+// names the same few bytes.
+inline QByteArray rowStripsTiff(quint32 height)
+{
+    const QByteArray strip = zlibStream(QByteArray(1, char(0x7b)));
+    const quint32 stripAt = 8;
+    const quint32 directoryAt = stripAt + quint32(strip.size() + strip.size() % 2);
+    QByteArray offsets;
+    QByteArray counts;
+    offsets.reserve(qsizetype(height) * 4);
+    counts.reserve(qsizetype(height) * 4);
+    for (quint32 i = 0; i < height; ++i) {
+        offsets += le32(stripAt);
+        counts += le32(quint32(strip.size()));
+    }
+    const QList<TiffEntry> entries = {
+        {256, 3, 1, le16(1)}, {257, 4, 1, le32(height)}, {258, 3, 1, le16(8)}, {259, 3, 1, le16(8)},
+        {262, 3, 1, le16(1)}, {273, 4, height, offsets}, {277, 3, 1, le16(1)}, {278, 4, 1, le32(1)},
+        {279, 4, height, counts},
+    };
+    QByteArray bytes = QByteArray("II\x2a\0", 4) + le32(directoryAt) + strip;
+    if (bytes.size() % 2)
+        bytes += char(0);
+    return bytes + tiffDirectory(entries, directoryAt);
+}
+
+struct BudgetCarrier
+{
+    QString name;
+    QByteArray bytes;
+    QString suffix;
+    // Read on every path, or refused on every path with its reason.
+    bool refused = false;
+    // The batch (to JPEG) refuses it, other paths may read it.
+    bool batchRefused = false;
+    // What its entries name, each counted: what a reader that takes their
+    // values takes besides the file.
+    qint64 named = 0;
+};
+
+inline const QStringList& budgetCarriers()
+{
+    static const QStringList names = {
+        "tags naming one blob-within", "tags naming one blob-20", "tags naming one blob-240",
+        "tags naming one blob-4000", "vovu exif overlap-within", "vovu exif overlap-past",
+        "png exif overlap-past", "raw preview scans-within", "raw preview scans-past",
+        "raw preview scans-past by offset", "million strips-past",
+    };
+    return names;
+}
+
+// The carrier by its name in budgetCarriers(); no bytes for another name.
+inline BudgetCarrier composeBudget(const QString& name)
+{
+    BudgetCarrier made{name, QByteArray(), "tif"};
+    const qint64 blob = 8 * 1024 * 1024;
+    const qint64 million = 1000 * 1000;
+    if (name == "tags naming one blob-within") {
+        made.bytes = tagsNamingOneBlobTiff(20, million);
+        made.named = 20 * million;
+    } else if (name.startsWith("tags naming one blob-")) {
+        made.bytes = tagsNamingOneBlobTiff(name.section('-', -1).toInt(), blob);
+        made.refused = true;
+    } else if (name.startsWith("vovu exif overlap-")) {
+        made.suffix = "webp";
+        const bool past = name.endsWith("past");
+        made.bytes = vovuWithExif(exifNamingOneBlob(250, past ? blob : 40 * 1000));
+        made.refused = past;
+        made.named = past ? 0 : 250 * 40 * 1000;
+    } else if (name == "png exif overlap-past") {
+        PngPicture picture;
+        picture.before += pngchunks::chunk("eXIf", exifNamingOneBlob(250, 4 * million));
+        made.bytes = png(picture);
+        made.suffix = "png";
+        made.refused = true;
+    } else if (name.startsWith("raw preview scans-")) {
+        made.suffix = "dng";
+        const bool past = name.contains("past");
+        made.bytes = past ? cameraFileWithPreview(manyScansJpeg(8000, 3000), 8000, name.endsWith("by offset"))
+                          : cameraFileWithPreview(manyScansJpeg(256, 20), 256, false);
+        made.refused = past;
+    } else if (name == "million strips-past") {
+        made.bytes = rowStripsTiff(quint32(million));
+        made.batchRefused = true;
+    }
+    return made;
 }
 
 // A GIF of frames one-pixel frames wandering over a side x side screen:

@@ -8,6 +8,8 @@
 
 #include <libraw/libraw.h>
 
+#include "codecs/iqfilecost.h"
+
 class RawIOHandlerPrivate
 {
 public:
@@ -265,8 +267,14 @@ bool RawIOHandler::read(QImage* image)
 
     QImage result;
     if (processed->type == LIBRAW_IMAGE_JPEG) {
-        result.loadFromData(processed->data, int(processed->data_size), "JPEG");
-        result = orient(result, raw->imgdata.sizes.flip);
+        // Weighed as a JPEG file is: a preview of thousands of scans keeps
+        // Qt's reader for minutes.
+        const QByteArray jpeg =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(processed->data), qsizetype(processed->data_size));
+        if (IQFileCost::weighJpeg(jpeg).verdict == IQFileCost::Verdict::Allowed) {
+            result.loadFromData(jpeg, "JPEG");
+            result = orient(result, raw->imgdata.sizes.flip);
+        }
     } else {
         result = bitmapImage(processed);
         // The full decode comes out upright; bitmap previews do not.
