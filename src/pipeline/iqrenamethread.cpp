@@ -139,7 +139,11 @@ public:
         if (folders.contains(path))
             return;
         Folder folder;
-        folder.descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        // Not one descriptor per folder of a selection spread over thousands:
+        // past the bound a folder is not followed, and one that goes fails
+        // its files one by one.
+        if (folders.size() < kMaximumWatched)
+            folder.descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         struct stat status;
         if (folder.descriptor >= 0 && ::fstat(folder.descriptor, &status) == 0) {
             folder.device = status.st_dev;
@@ -186,6 +190,8 @@ public:
     }
 
 private:
+    static constexpr qsizetype kMaximumWatched = 256;
+
     struct Folder
     {
         int descriptor = -1;

@@ -127,6 +127,8 @@ void select(IQThumbsViewer* grid, const QList<int>& rows)
 
 } // namespace
 
+Q_DECLARE_METATYPE(IQRenameRecovery::Report)
+
 class TestImageBrowserFrame : public QObject
 {
     Q_OBJECT
@@ -603,6 +605,61 @@ private slots:
                               .arg(record, folder));
         QVERIFY(browser.warned);
         QFile::remove(record + QStringLiteral(".set-aside"));
+    }
+
+    void recoveryBoxNamesEveryFile_data()
+    {
+        QTest::addColumn<IQRenameRecovery::Report>("report");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+
+        using Outcome = IQRenameRecovery::Outcome;
+        IQRenameRecovery::Report mixed;
+        mixed.outcome = Outcome::Incomplete;
+        mixed.files = {{"/p/b.jpg", "/p/b.jpg", 0, true}};
+        mixed.placed = {{"/p/a.jpg", "/p/n_1.jpg", 0, true}, {"/p/c.jpg", "/p/c.jpg", 0, true}};
+        QTest::newRow("neither way open, nothing left hidden")
+            << mixed
+            << "A rename that was cut short could be neither finished nor undone. 1 file(s) were moved; the details "
+               "say where. 1 file(s) now have their new names and the others their old ones, as other files hold "
+               "names the rest need; the details name each."
+            << "/p/b.jpg → /p/b.jpg\n/p/a.jpg is now /p/n_1.jpg\n/p/c.jpg keeps its name";
+        IQRenameRecovery::Report gone;
+        gone.outcome = Outcome::Undone;
+        gone.files = {{"/p/b.jpg", "/p/b.jpg", 0, true}};
+        gone.gone = {{"/p/a.jpg", "/p/n_1.jpg", 0, false}, {"/p/c.jpg", QString(), 0, false}};
+        QTest::newRow("files found under none of their names")
+            << gone
+            << "A rename that was cut short has been undone: 1 file(s) were given their old names back. 2 file(s) were "
+               "found under none of their names: another program moved or deleted them; the details name them."
+            << "/p/b.jpg → /p/b.jpg\n/p/a.jpg was found under none of its names; /p/n_1.jpg may be it, saved over by "
+               "another program\n/p/c.jpg was found under none of its names";
+        IQRenameRecovery::Report damaged;
+        damaged.outcome = Outcome::Undone;
+        damaged.damaged = true;
+        damaged.journal = "/data/renaming-7.json.set-aside";
+        damaged.files = {{"/p/a.jpg", "/p/a.jpg", 0, true}};
+        QTest::newRow("record cut short")
+            << damaged
+            << "The record of a rename that was cut short was damaged and was read as far as it could be; files it "
+               "named past that point are not known. A rename that was cut short has been undone: 1 file(s) were "
+               "given their old names back."
+            << "The record is kept as /data/renaming-7.json.set-aside.\n/p/a.jpg → /p/a.jpg";
+    }
+
+    // Every recovery box counts and names each file under the name it has now.
+    void recoveryBoxNamesEveryFile()
+    {
+        QFETCH(IQRenameRecovery::Report, report);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        Browser browser;
+        browser.showRecovered({report});
+        QCOMPARE(browser.recoveries.size(), 1);
+        QCOMPARE(browser.recoveries.first().first, text);
+        QCOMPARE(browser.recoveries.first().second, details);
+        QVERIFY(browser.warned);
+        QVERIFY(!browser.offeredStop);
     }
 
     // A rename cut short whose folder is out of reach (its disk not mounted,
