@@ -294,7 +294,8 @@ private slots:
         const QString memory = "needs more than 2048 MB";
         const QString unreadable = "cannot be read as an image";
         QTest::newRow("PNG of 26 000 x 26 000") << "huge.png" << pngchunks::claimingPng(26000) << 0 << memory;
-        QTest::newRow("TIFF of 536 870 911 x 1") << "wide.tif" << QByteArray() << 0 << memory;
+        // Wider than a JPEG holds: refused from its header for that first.
+        QTest::newRow("TIFF of 536 870 911 x 1") << "wide.tif" << QByteArray() << 0 << "too large for a JPEG file";
         QTest::newRow("TIFF of 100 000 000 x 100 000 shrunk") << "vast.tif" << QByteArray() << 800 << memory;
         // Decoded strips side by side, each thread on its own handle; all
         // but the first strip are empty, so the file is damaged.

@@ -403,6 +403,7 @@ private slots:
     void thinStripKeepsARow();
     void vovuPastItsSideRefused_data();
     void vovuPastItsSideRefused();
+    void pastTheFormatsSideRefusedFromTheHeader();
     void vovuKeepsTheProfile_data();
     void vovuKeepsTheProfile();
 
@@ -2022,6 +2023,38 @@ void TestIQConvertThread::vovuPastItsSideRefused()
                                                                                       QLocale().toString(size.height())))
                  && reason.contains(QLocale().toString(16383)),
              qPrintable(reason));
+    QCOMPARE(everyFileIn(output.path()), QStringList());
+}
+
+// A picture whose header declares a side past what the output holds is
+// refused from that header with the limit in words: its picture data, here
+// a few bytes of a 1 x 70 000 PNG, are never read (a read would fail on
+// them first, or find the size only once the rows are in).
+void TestIQConvertThread::pastTheFormatsSideRefusedFromTheHeader()
+{
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(1), header.data());
+    qToBigEndian(quint32(70000), header.data() + 4);
+    header[8] = 8;
+    header[9] = 0; // grey
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", qCompress(QByteArray(16, 0)).mid(4)) + pngchunks::chunk("IEND", QByteArray());
+    const QString path = source.filePath("tall.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(png) == png.size());
+    file.close();
+
+    options->format = int(IQOutputFormat::Jpg);
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    worker.run();
+
+    QCOMPARE(failed.size(), 1);
+    const QString reason = failed[0][2].toString();
+    const QString expected = QString("The picture is 1 x %1 pixels, too large for a JPEG file")
+                                 .arg(QLocale().toString(70000));
+    QVERIFY2(reason.startsWith(expected), qPrintable(reason));
     QCOMPARE(everyFileIn(output.path()), QStringList());
 }
 
