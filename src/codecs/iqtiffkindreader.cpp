@@ -78,10 +78,9 @@ struct Layout
     }
     // Whether Qt's reader or libvips gets the kind wrong: samples in planes,
     // grey with alpha, CMYK (with an opaque alpha of its own, without its
-    // alpha, or none at all at 16 bits), and L*a*b*, which both take under a
-    // D50 white.
-    // Qt's reader also takes an extra sample other than the alpha for the
-    // alpha, whichever the file names.
+    // alpha, or none at all at 16 bits), L*a*b*, which both take under a D50
+    // white, and extra samples beside the alpha, of which Qt's reader takes
+    // the first for the alpha whichever the file names.
     bool misread() const
     {
         return (planar && samples > 1) || (colour == Colour::Grey && alpha != Alpha::None) || colour == Colour::Cmyk

@@ -141,7 +141,8 @@ QString IQAnimationBound::checkFile(const QString& path, Held held, const std::f
 QSize IQAnimationBound::writtenCanvas(const QSize& canvas, const QSize& first, const QSize& firstWritten,
                                       const IQConvertSettings* settings)
 {
-    if (!canvas.isValid() || canvas.isEmpty() || qint64(canvas.width()) * canvas.height() <= qint64(first.width()) * first.height())
+    const auto pixels = [](const QSize& size) { return qint64(size.width()) * size.height(); };
+    if (!canvas.isValid() || canvas.isEmpty() || pixels(canvas) <= pixels(first))
         return firstWritten;
     return settings ? IQConvertEngine::outputSize(canvas.width(), canvas.height(), settings) : canvas;
 }

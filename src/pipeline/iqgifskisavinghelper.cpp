@@ -115,11 +115,11 @@ bool IQGifSkiSavingHelper::addFrame(const QImage& image, int delay)
 {
     if (!handle)
         return false;
-    // A missing frame (null) has no size of the canvas either: it becomes
-    // the black letterbox canvas, so the animation keeps its length.
     // A GIF holds no colour profile: its colours must be sRGB.
     QImage frame = image;
     toSrgb(frame);
+    // A missing frame (null) has no size of the canvas either: it becomes
+    // the black letterbox canvas, so the animation keeps its length.
     if (frame.isNull())
         frame = letterbox(width, height, frame);
     else if (frame.size() != QSize(width, height))

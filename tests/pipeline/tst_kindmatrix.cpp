@@ -32,7 +32,9 @@
 // format at full size, half size and a width of 333, and read by the viewer,
 // the editing preview and the thumbnails. The reference of each file is made
 // from the samples the test wrote into it, never by a reader the program
-// uses for that kind.
+// uses for that kind. Sources in Adobe RGB or linear light are turned into
+// sRGB for BMP and GIF by their profiles' own math (primaries and gamma),
+// never by Qt's colour conversion, which the writers use.
 
 namespace {
 
