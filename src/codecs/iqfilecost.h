@@ -94,8 +94,9 @@ public:
 
     // The weight of a regular file, by what its bytes are, whatever its
     // name says: a PNG, a JPEG (from its first two bytes, as libjpeg reads
-    // it), a VovU, or an ICO or ICNS with each entry weighed as the file it
-    // is. Allowed for any other file or one the libraries cannot take at
+    // it), a VovU, an ICO or ICNS with each entry weighed as the file it
+    // is, a GIF, an MNG, or a gzip stream (Qt's SVG reader takes any for a
+    // compressed SVG). Allowed for any other file or one the libraries cannot take at
     // all (its reader then fails as usual). Each file is weighed once while
     // it stays unchanged.
     static Weight weigh(const QString& path);
