@@ -114,9 +114,10 @@ public:
     // The weight of a regular file, by what its bytes are, whatever its
     // name says: a PNG, a JPEG (from its first two bytes, as libjpeg reads
     // it), a VovU, a TIFF or a camera file made as one (the values of its
-    // tags, and each preview kept as a JPEG weighed as one), or an ICO or
-    // ICNS with each entry weighed as the file it is. Camera data count
-    // with every value their entries name. Allowed for any other file or one the libraries cannot take at
+    // tags, and each preview kept as a JPEG weighed as one), an ICO or ICNS
+    // with each entry weighed as the file it is, a GIF, an MNG, or a gzip
+    // stream (Qt's SVG reader takes any for a compressed SVG). Camera data
+    // count with every value their entries name. Allowed for any other file or one the libraries cannot take at
     // all (its reader then fails as usual). Each file is weighed once while
     // it stays unchanged.
     static Weight weigh(const QString& path);

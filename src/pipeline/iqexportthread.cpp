@@ -10,6 +10,7 @@
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertthread.h"
 #include "pipeline/iqgifskisavinghelper.h"
@@ -157,6 +158,11 @@ bool IQExportThread::exportFrames(QString& path)
     if (count < 0)
         return false;
     count = qMax(count, 1);
+    // A file a frame: past the batch's bound, refused as the batch refuses.
+    if (count > IQBatchSourceCheck::kMostStillFrames) {
+        writeFailure = IQBatchSourceCheck::tooManyStillsText(count);
+        return false;
+    }
     const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
     if (IQAnimationBound::exceeds(canvas, count))
         return false;
