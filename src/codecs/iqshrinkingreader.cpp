@@ -19,8 +19,12 @@
 #include "codecs/iqxbmreader.h"
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <array>
 
 #include <cstring>
 #include <mutex>
@@ -520,11 +524,50 @@ bool hasAlpha(const Choice& choice, const QString& path)
         && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
 }
 
+// The choice, told from the file itself.
+Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                    int page);
+
 } // namespace
 
 namespace IQShrinkingReader {
 
 Choice choose(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation, int page)
+{
+    // Kept for the questions that follow about the same file: the plan, the
+    // read and its cost each ask, a thumbnail several times.
+    struct Known
+    {
+        QString path;
+        qint64 bytes = -1;
+        QDateTime modified;
+        QSize size;
+        int transformation = 0;
+        int page = 0;
+        Choice choice;
+    };
+    constexpr int kKept = 4;
+    thread_local std::array<Known, kKept> known;
+    thread_local int next = 0;
+    const QFileInfo info(path);
+    const qint64 bytes = info.size();
+    const QDateTime modified = info.lastModified();
+    for (const Known& k : known) {
+        if (k.path == path && k.bytes == bytes && k.modified == modified && k.size == size
+            && k.transformation == int(transformation) && k.page == page)
+            return k.choice;
+    }
+    Choice choice = chooseAfresh(path, size, transformation, page);
+    known[size_t(next)] = Known{path, bytes, modified, size, int(transformation), page, choice};
+    next = (next + 1) % kKept;
+    return choice;
+}
+
+} // namespace IQShrinkingReader
+
+namespace {
+
+Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation, int page)
 {
     Choice choice;
     choice.page = page;
@@ -564,9 +607,13 @@ Choice choose(const QString& path, const QSize& size, QImageIOHandler::Transform
         // page -1: whether Qt's reader gets any page wrong; the first is read.
         const bool kind = IQTiffKindReader::takes(path, qMax(0, page));
         choice.misreadByQt = IQTiffKindReader::takes(path, page) || IQTiffRowReader::misreadByQt(path, page);
-        choice.format = IQTiffKindReader::pageFormat(path, qMax(0, page));
-        if (choice.format == QImage::Format_Invalid && page <= 0)
-            choice.format = IQTiffRowReader::headerFormat(path);
+        // The first page's format: a later page's would cost a walk to it
+        // for each page of a file of thousands read in turn.
+        if (page <= 0) {
+            choice.format = IQTiffKindReader::pageFormat(path, 0);
+            if (choice.format == QImage::Format_Invalid)
+                choice.format = IQTiffRowReader::headerFormat(path);
+        }
         if (kind) {
             choice.reader = Reader::TiffKind;
         } else if (page > 0) {
@@ -615,6 +662,10 @@ Choice choose(const QString& path, const QSize& size, QImageIOHandler::Transform
     }
     return choice;
 }
+
+} // namespace
+
+namespace IQShrinkingReader {
 
 bool canRead(const QString& path, const QSize& size)
 {

@@ -66,13 +66,15 @@ struct Choice
     // libvips tells.
     bool askLibvips = false;
     // The picture's format as read (its alpha straight where it has one);
-    // Format_Invalid where only a decode tells.
+    // Format_Invalid where only a decode tells, and for a page past the first.
     QImage::Format format = QImage::Format_Invalid;
 };
 
 // The choice for path read at size (upright; invalid for its own) turned by
 // transformation, page counted from 0 (-1: the first, with misreadByQt told
-// of every page). Reads the header only.
+// of every page). Reads the header only (a BMP in runs, a small GIF and an
+// XBM whole), once: the choice is kept for the questions that follow about
+// the same unchanged file on the same thread.
 Choice choose(const QString& path, const QSize& size = QSize(),
               QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone, int page = 0);
 
