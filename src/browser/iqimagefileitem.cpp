@@ -80,5 +80,8 @@ QImage IQImageFileItem::image()
     IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     applyImageReaderLimit();
+    // What Qt's reader gets wrong, and an icon's PNG entry, by our own readers.
+    if (const std::optional<QImage> own = readOwnFrame(reader, 0))
+        return *own;
     return reader.read();
 }

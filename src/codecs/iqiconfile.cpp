@@ -309,9 +309,102 @@ std::optional<Entry> pngEntry(QImageReader& reader, const QString& path, int fra
     return std::nullopt;
 }
 
+// The bitmap header of a true-colour ICO entry: its sides, where its
+// colours start, and whether it is one.
+struct TrueColour
+{
+    int width = 0;
+    int height = 0;
+    qint64 colours = 0;
+};
+
+std::optional<TrueColour> trueColourEntry(QFile& file, const Entry& entry)
+{
+    if (entry.png || !entry.type.isEmpty() || !file.seek(entry.offset))
+        return std::nullopt;
+    const QByteArray header = file.read(40);
+    if (header.size() < 40)
+        return std::nullopt;
+    const quint32 headerBytes = littleEndian(header, 0);
+    const qint32 width = qint32(littleEndian(header, 4));
+    const qint32 height = qint32(littleEndian(header, 8));
+    const int bits = qFromLittleEndian<quint16>(header.constData() + 14);
+    const quint32 compression = littleEndian(header, 16);
+    const quint32 used = littleEndian(header, 32);
+    if (headerBytes < 40 || bits != 24 || compression != 0 || width <= 0 || height <= 1 || used > 256)
+        return std::nullopt;
+    TrueColour picture;
+    picture.width = width;
+    picture.height = height / 2;
+    picture.colours = entry.offset + headerBytes + 4 * qint64(used);
+    return picture;
+}
+
 } // namespace
 
 namespace IQIconFile {
+
+bool masksTrueColour(const QString& path, int frame)
+{
+    if (kindOf(path) != Kind::Ico)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<Entry> listed = entries(path);
+    for (int i = 0; i < listed.size(); ++i) {
+        if ((frame < 0 || i == frame) && trueColourEntry(file, listed[i]))
+            return true;
+    }
+    return false;
+}
+
+QImage readMaskedTrueColour(const QString& path, int frame, IQImageReadLimit::Refusal* refusal)
+{
+    const QList<Entry> listed = entries(path);
+    QFile file(path);
+    if (frame < 0 || frame >= listed.size() || !file.open(QIODevice::ReadOnly))
+        return QImage();
+    const std::optional<TrueColour> picture = trueColourEntry(file, listed[frame]);
+    if (!picture)
+        return QImage();
+    const qint64 colourRow = (qint64(picture->width) * 3 + 3) / 4 * 4;
+    const qint64 maskRow = (qint64(picture->width) + 31) / 32 * 4;
+    const qint64 bytes = (colourRow + maskRow) * picture->height;
+    if (!IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(picture->width, picture->height, 32),
+                                  IQImageReadLimit::sum(colourRow, maskRow))) {
+        if (refusal)
+            *refusal = IQImageReadLimit::Refusal::OverLimit;
+        return QImage();
+    }
+    if (picture->colours + bytes > file.size() || !file.seek(picture->colours))
+        return QImage();
+    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    // Rows bottom-up, the colours' first, then the mask's; a set mask bit
+    // clears the pixel.
+    for (int row = 0; row < picture->height; ++row) {
+        const QByteArray colours = file.read(colourRow);
+        if (colours.size() != colourRow)
+            return QImage();
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(picture->height - 1 - row));
+        const auto* p = reinterpret_cast<const uchar*>(colours.constData());
+        for (int x = 0; x < picture->width; ++x)
+            line[x] = qRgb(p[3 * x + 2], p[3 * x + 1], p[3 * x]);
+    }
+    for (int row = 0; row < picture->height; ++row) {
+        const QByteArray mask = file.read(maskRow);
+        if (mask.size() != maskRow)
+            return QImage();
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(picture->height - 1 - row));
+        for (int x = 0; x < picture->width; ++x) {
+            if (uchar(mask[x / 8]) & (0x80 >> (x % 8)))
+                line[x] = 0;
+        }
+    }
+    return image;
+}
 
 Kind kindOf(const QByteArray& start)
 {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "codecs/iqimagereaderlimit.h"
+
 class QImageReader;
 
 // A Windows icon (ICO, or a cursor) or a macOS icon (ICNS) by its own table
@@ -82,5 +84,16 @@ QSize largestPicture(const QString& path);
 // reader dearly. Nothing for every other frame and file, which the caller
 // reads as usual.
 std::optional<QImage> readPng(QImageReader& reader, int frame, bool texts = true);
+
+// Whether that entry of an ICO (any entry for -1) is a bitmap of 24 bits a
+// pixel: Qt's reader leaves its mask out, and shows every pixel the mask
+// clears as it stands.
+bool masksTrueColour(const QString& path, int frame = -1);
+
+// That entry's picture with its mask applied (Format_ARGB32, cleared pixels
+// clear), upright; a null image for another entry or a damaged one, and for
+// one past the reading limit (refusal then says so).
+QImage readMaskedTrueColour(const QString& path, int frame,
+                            IQImageReadLimit::Refusal* refusal = nullptr);
 
 } // namespace IQIconFile

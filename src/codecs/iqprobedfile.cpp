@@ -58,6 +58,9 @@ protected:
             m_at += count;
             return count;
         }
+        // A file wholly in the copy ends there, without a look at the disk.
+        if (m_at >= m_size)
+            return 0;
         if ((!m_rest.isOpen() && !m_rest.open(QIODevice::ReadOnly)) || !m_rest.seek(m_at))
             return -1;
         const qint64 count = m_rest.read(data, length);

@@ -3,6 +3,9 @@
 
 #include "codecs/iqshrinkingreader.h"
 
+#include "codecs/iqbmprunsreader.h"
+#include "codecs/iqgifinterlacedreader.h"
+#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpixelrows.h"
@@ -11,11 +14,17 @@
 #include "codecs/iqprobedfile.h"
 #include "codecs/iqtiffkindreader.h"
 #include "codecs/iqtiffrowreader.h"
+#include "codecs/iqsmoothscale.h"
 #include "codecs/iqwebpstillreader.h"
+#include "codecs/iqxbmreader.h"
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <array>
 
 #include <cstring>
 #include <mutex>
@@ -367,97 +376,33 @@ QImage readWebpThroughVips(const QString& path, const QSize& size, QImageIOHandl
     return image;
 }
 
-QImage readPixels(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
-                  const std::function<bool()>& stopped, int threads, Refusal* refusal, bool narrow)
+// The readers here by the kind of file, told from its first bytes.
+enum class Family
+{
+    Jpeg,
+    Png,
+    Tiff,
+    Webp,
+    Other
+};
+
+Family familyOf(const QString& path)
 {
     if (IQJpegShrinkingReader::isJpeg(path))
-        return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
-    if (IQPngChunks::isPng(path)) {
-        if (transformation == QImageIOHandler::TransformationNone && IQPngRowReader::takes(path, size))
-            return IQPngRowReader::read(path, size, stopped, refusal, narrow);
-        return IQShrinkingReader::canRead(path, size)
-            ? readThroughVips(path, size, transformation, stopped, threads, refusal)
-            : QImage();
-    }
-    if (IQTiffKindReader::takes(path, 0))
-        return IQTiffKindReader::read(path, 0, size, transformation, stopped, refusal);
-    if (IQTiffRowReader::reads(path, size))
-        return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
-    if (IQWebpStillReader::isWebp(path)) {
-        // Animations are Qt's.
-        const QSize stored = IQWebpStillReader::stillSize(path);
-        if (!stored.isValid())
-            return QImage();
-        if (size == stored && transformation == QImageIOHandler::TransformationNone)
-            return IQWebpStillReader::read(path, stopped, refusal);
-        return readWebpThroughVips(path, size, transformation, stopped, threads, refusal);
-    }
-    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
-        return QImage();
-    return readThroughVips(path, size, transformation, stopped, threads, refusal);
-}
-
-// The texts the file carries, as Qt's reader finds them: the writers pass them on.
-void setTexts(const QString& path, QImage& image)
-{
-    QFile file(path);
-    QImageReader texts;
-    IQProbedFile::setSource(texts, file);
-    const QStringList keys = texts.textKeys();
-    for (const QString& key : keys)
-        image.setText(key, texts.text(key));
-}
-
-bool hasAlpha(const QString& path)
-{
-    // Qt's VovU reader does not tell before it decodes.
+        return Family::Jpeg;
+    if (IQPngChunks::isPng(path))
+        return Family::Png;
+    if (IQTiffRowReader::isTiff(path))
+        return Family::Tiff;
     if (IQWebpStillReader::isWebp(path))
-        return IQWebpStillReader::hasAlpha(path);
-    // A PNG's from its header alone, without unpacking its texts as Qt does;
-    // a TIFF's where Qt's reader would tell it wrong.
-    QImage::Format format = IQPngRowReader::headerFormat(path);
-    if (format == QImage::Format_Invalid)
-        format = IQTiffKindReader::pageFormat(path);
-    if (format == QImage::Format_Invalid)
-        format = IQTiffRowReader::headerFormat(path);
-    if (format == QImage::Format_Invalid) {
-        QFile file(path);
-        QImageReader reader;
-        IQProbedFile::setSource(reader, file);
-        format = reader.imageFormat();
-    }
-    return format > QImage::Format_Invalid && format < QImage::NImageFormats
-        && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+        return Family::Webp;
+    return Family::Other;
 }
 
-} // namespace
-
-namespace IQShrinkingReader {
-
-bool canRead(const QString& path, const QSize& size)
+// Whether libvips reads the file at all, as the format Qt's reader gives:
+// one page of plain samples through its PNG or TIFF loader.
+bool vipsTakes(const QString& path)
 {
-    // JPEGs never start libvips, which loads its modules when it starts.
-    if (IQJpegShrinkingReader::isJpeg(path))
-        return IQJpegShrinkingReader::canRead(path);
-    // A PNG at its own size is read by libpng alone, or else by Qt, whose
-    // format it keeps; shrunk, by libpng and our filter, or else by libvips.
-    if (IQPngChunks::isPng(path)) {
-        if (IQPngRowReader::takes(path, size))
-            return true;
-        // At its own size, libvips takes only what Qt's reader gets wrong.
-        const QSize stored = IQPngRowReader::storedSize(path);
-        if (!stored.isValid() || (size == stored && !IQPngRowReader::misreadByQt(path)))
-            return false;
-    }
-    // Plain TIFFs go to libtiff row by row, and the kinds Qt's reader gets
-    // wrong to libtiff sample by sample, without starting libvips; of the
-    // others libvips takes those Qt reads in the same format.
-    if (IQTiffKindReader::takes(path, 0) || IQTiffRowReader::reads(path, size))
-        return true;
-    if (IQTiffRowReader::isTiff(path) && !IQTiffRowReader::leavesToLibvips(path, size))
-        return false;
-    if (IQWebpStillReader::isWebp(path))
-        return IQWebpStillReader::stillSize(path).isValid();
     if (!startVips())
         return false;
     const QByteArray name = QFile::encodeName(path);
@@ -475,11 +420,264 @@ bool canRead(const QString& path, const QSize& size)
     return vips().image_get_n_pages(header.image) == 1 && plainPixels(header.image);
 }
 
+using IQShrinkingReader::Choice;
+using Reader = IQShrinkingReader::Choice::Reader;
+
+// A kind Qt's reader gets wrong, read whole by its own reader, then scaled
+// to size over premultiplied colour and turned as Qt would turn it.
+QImage wholeKind(const Choice& choice, const QString& path, const QSize& size,
+                 QImageIOHandler::Transformations transformation, Refusal* refusal)
+{
+    QImage image;
+    switch (choice.reader) {
+    case Reader::BmpRuns:
+        image = IQBmpRunsReader::read(path, refusal);
+        break;
+    case Reader::IcoMasked:
+        image = IQIconFile::readMaskedTrueColour(path, qMax(0, choice.page), refusal);
+        break;
+    case Reader::GifInterlaced:
+        image = IQGifInterlacedReader::read(path, refusal);
+        break;
+    case Reader::Xbm:
+        image = IQXbmReader::read(path, refusal);
+        break;
+    default:
+        break;
+    }
+    if (image.isNull())
+        return image;
+    if (transformation != QImageIOHandler::TransformationNone) {
+        if (transformation.testFlag(QImageIOHandler::TransformationMirror)
+            || transformation.testFlag(QImageIOHandler::TransformationFlip))
+            image.mirror(transformation.testFlag(QImageIOHandler::TransformationMirror),
+                         transformation.testFlag(QImageIOHandler::TransformationFlip));
+        if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+            image = image.transformed(QTransform().rotate(90));
+    }
+    if (!size.isValid() || size == image.size())
+        return image;
+    // Shrunk in full colour, as the engine shrinks a 1-bit picture, and
+    // handed on with straight alpha as the kind was read.
+    const bool alpha = image.hasAlphaChannel();
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage scaled = IQSmoothScale::scaled(image, size);
+    return scaled.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+QImage readPixels(const Choice& choice, const QString& path, const QSize& size,
+                  QImageIOHandler::Transformations transformation, const std::function<bool()>& stopped, int threads,
+                  Refusal* refusal, bool narrow)
+{
+    switch (choice.reader) {
+    case Reader::Jpeg:
+        return IQJpegShrinkingReader::read(path, size, transformation, stopped, refusal);
+    case Reader::PngRows:
+        return IQPngRowReader::read(path, size, stopped, refusal, narrow);
+    case Reader::TiffKind:
+        return IQTiffKindReader::read(path, choice.page, size, transformation, stopped, refusal);
+    case Reader::TiffRows:
+        return IQTiffRowReader::read(path, size, transformation, stopped, refusal);
+    case Reader::Webp:
+        return IQWebpStillReader::read(path, stopped, refusal);
+    case Reader::WebpThroughVips:
+        return readWebpThroughVips(path, size, transformation, stopped, threads, refusal);
+    case Reader::Vips:
+        return readThroughVips(path, size, transformation, stopped, threads, refusal,
+                               choice.family == Choice::Family::Tiff && choice.page > 0 ? choice.page : -1);
+    case Reader::BmpRuns:
+    case Reader::IcoMasked:
+    case Reader::GifInterlaced:
+    case Reader::Xbm:
+        return wholeKind(choice, path, size, transformation, refusal);
+    case Reader::Qt:
+        break;
+    }
+    return QImage();
+}
+
+// The texts the file carries, as Qt's reader finds them: the writers pass them on.
+void setTexts(const QString& path, QImage& image)
+{
+    QFile file(path);
+    QImageReader texts;
+    IQProbedFile::setSource(texts, file);
+    const QStringList keys = texts.textKeys();
+    for (const QString& key : keys)
+        image.setText(key, texts.text(key));
+}
+
+// Whether the picture read has alpha: as the choice tells it (Qt's VovU
+// reader does not before it decodes, nor its PNG reader without unpacking
+// every text), or else as Qt's reader does.
+bool hasAlpha(const Choice& choice, const QString& path)
+{
+    QImage::Format format = choice.format;
+    if (format == QImage::Format_Invalid) {
+        QFile file(path);
+        QImageReader reader;
+        IQProbedFile::setSource(reader, file);
+        format = reader.imageFormat();
+    }
+    return format > QImage::Format_Invalid && format < QImage::NImageFormats
+        && QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha;
+}
+
+// The choice, told from the file itself.
+Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
+                    int page);
+
+} // namespace
+
+namespace IQShrinkingReader {
+
+Choice choose(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation, int page)
+{
+    // Kept for the questions that follow about the same file: the plan, the
+    // read and its cost each ask, a thumbnail several times.
+    struct Known
+    {
+        QString path;
+        qint64 bytes = -1;
+        QDateTime modified;
+        QSize size;
+        int transformation = 0;
+        int page = 0;
+        Choice choice;
+    };
+    constexpr int kKept = 4;
+    thread_local std::array<Known, kKept> known;
+    thread_local int next = 0;
+    const QFileInfo info(path);
+    const qint64 bytes = info.size();
+    const QDateTime modified = info.lastModified();
+    for (const Known& k : known) {
+        if (k.path == path && k.bytes == bytes && k.modified == modified && k.size == size
+            && k.transformation == int(transformation) && k.page == page)
+            return k.choice;
+    }
+    Choice choice = chooseAfresh(path, size, transformation, page);
+    known[size_t(next)] = Known{path, bytes, modified, size, int(transformation), page, choice};
+    next = (next + 1) % kKept;
+    return choice;
+}
+
+} // namespace IQShrinkingReader
+
+namespace {
+
+Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation, int page)
+{
+    Choice choice;
+    choice.page = page;
+    const bool asStored = transformation == QImageIOHandler::TransformationNone;
+    switch (familyOf(path)) {
+    case Family::Jpeg:
+        choice.family = Choice::Family::Jpeg;
+        // JPEGs never start libvips, which loads its modules when it starts.
+        if (page <= 0 && IQJpegShrinkingReader::canRead(path))
+            choice.reader = Reader::Jpeg;
+        break;
+    case Family::Png: {
+        choice.family = Choice::Family::Png;
+        if (page > 0)
+            break;
+        choice.misreadByQt = IQPngRowReader::misreadByQt(path);
+        choice.format = IQPngRowReader::headerFormat(path);
+        const QSize stored = IQPngRowReader::storedSize(path);
+        // A page is read at its own size.
+        const QSize wanted = size.isValid() ? size
+            : transformation.testFlag(QImageIOHandler::TransformationRotate90) ? stored.transposed()
+                                                                               : stored;
+        // At its own size a PNG is read by libpng alone, or else by Qt, whose
+        // format it keeps; shrunk, by libpng and our filter, or else by
+        // libvips, which at its own size takes only what Qt gets wrong.
+        if (IQPngRowReader::takes(path, wanted))
+            choice.reader = asStored ? Reader::PngRows : Reader::Vips;
+        else if (stored.isValid() && (wanted != stored || choice.misreadByQt))
+            choice.reader = Reader::Vips;
+        break;
+    }
+    case Family::Tiff: {
+        choice.family = Choice::Family::Tiff;
+        // Plain TIFFs go to libtiff row by row, and the kinds Qt's reader
+        // gets wrong to libtiff sample by sample, without starting libvips;
+        // of the others libvips takes those Qt reads in the same format.
+        // page -1: whether Qt's reader gets any page wrong; the first is read.
+        const bool kind = IQTiffKindReader::takes(path, qMax(0, page));
+        choice.misreadByQt = IQTiffKindReader::takes(path, page) || IQTiffRowReader::misreadByQt(path, page);
+        // The first page's format: a later page's would cost a walk to it
+        // for each page of a file of thousands read in turn.
+        if (page <= 0) {
+            choice.format = IQTiffKindReader::pageFormat(path, 0);
+            if (choice.format == QImage::Format_Invalid)
+                choice.format = IQTiffRowReader::headerFormat(path);
+        }
+        if (kind) {
+            choice.reader = Reader::TiffKind;
+        } else if (page > 0) {
+            choice.reader = Reader::Vips;
+        } else if (IQTiffRowReader::reads(path, size)) {
+            choice.reader = Reader::TiffRows;
+        } else if (IQTiffRowReader::leavesToLibvips(path, size)) {
+            choice.reader = Reader::Vips;
+            choice.askLibvips = true;
+        }
+        break;
+    }
+    case Family::Webp: {
+        choice.family = Choice::Family::Webp;
+        // Animations are Qt's.
+        const QSize stored = IQWebpStillReader::stillSize(path);
+        if (page > 0 || !stored.isValid())
+            break;
+        choice.format = IQWebpStillReader::hasAlpha(path) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        choice.reader = size == stored && asStored ? Reader::Webp : Reader::WebpThroughVips;
+        break;
+    }
+    case Family::Other:
+        if (IQIconFile::masksTrueColour(path, qMax(0, page))) {
+            choice.reader = Reader::IcoMasked;
+            choice.format = QImage::Format_ARGB32;
+        } else if (page > 0) {
+            break;
+        } else if (IQBmpRunsReader::takes(path)) {
+            choice.reader = Reader::BmpRuns;
+            choice.format = QImage::Format_ARGB32;
+        } else if (IQGifInterlacedReader::takes(path)) {
+            choice.reader = Reader::GifInterlaced;
+        } else if (IQXbmReader::takes(path)) {
+            choice.reader = Reader::Xbm;
+            choice.format = QImage::Format_MonoLSB;
+        } else if (IQIconFile::kindOf(path) == IQIconFile::Kind::None) {
+            choice.reader = Reader::Vips;
+            choice.askLibvips = true;
+        }
+        choice.misreadByQt = choice.reader != Reader::Vips && choice.reader != Reader::Qt;
+        // An icon of several entries, one of them of the kind.
+        if (page < 0 && !choice.misreadByQt)
+            choice.misreadByQt = IQIconFile::masksTrueColour(path);
+        break;
+    }
+    return choice;
+}
+
+} // namespace
+
+namespace IQShrinkingReader {
+
+bool canRead(const QString& path, const QSize& size)
+{
+    const Choice choice = choose(path, size);
+    if (choice.reader == Reader::Qt)
+        return false;
+    return !choice.askLibvips || vipsTakes(path);
+}
+
 bool misreadByQt(const QString& path, int page)
 {
-    if (IQPngChunks::isPng(path))
-        return page <= 0 && IQPngRowReader::misreadByQt(path);
-    return IQTiffRowReader::misreadByQt(path, page) || IQTiffKindReader::takes(path, page);
+    return choose(path, QSize(), QImageIOHandler::TransformationNone, page).misreadByQt;
 }
 
 QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation,
@@ -487,10 +685,11 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
 {
     Refusal refused = Refusal::None;
     QImage image;
+    const Choice choice = choose(path, size, transformation);
     // Every buffer is counted against the reading limit first; should memory
     // still run out, the file is refused, and the program goes on.
     try {
-        image = readPixels(path, size, transformation, stopped, threads, &refused, narrow);
+        image = readPixels(choice, path, size, transformation, stopped, threads, &refused, narrow);
     } catch (const std::bad_alloc&) {
         image = QImage();
         refused = Refusal::OverLimit;
@@ -498,7 +697,7 @@ QImage read(const QString& path, const QSize& size, QImageIOHandler::Transformat
     if (refusal)
         *refusal = refused;
     // JPEGs and PNGs come with their texts as Qt's reader sets them.
-    if (image.isNull() || IQJpegShrinkingReader::isJpeg(path) || IQPngChunks::isPng(path))
+    if (image.isNull() || choice.family == Choice::Family::Jpeg || choice.family == Choice::Family::Png)
         return image;
     setTexts(path, image);
     return image;
@@ -511,17 +710,21 @@ QImage readPage(const QString& path, int page, QImageIOHandler::Transformations 
         return QImage();
     Refusal refused = Refusal::None;
     QImage image;
+    const Choice choice = choose(path, QSize(), transformation, page);
     try {
-        if (IQTiffKindReader::takes(path, page)) {
-            image = IQTiffKindReader::read(path, page, QSize(), transformation, stopped, &refused);
-        } else if (IQTiffRowReader::isTiff(path)) {
-            image = readThroughVips(path, QSize(), transformation, stopped, 1, &refused, page);
-        } else if (page == 0) {
+        if (choice.family == Choice::Family::Tiff) {
+            // Any page but one of the kinds libtiff reads here goes to libvips.
+            image = choice.reader == Reader::TiffKind
+                ? readPixels(choice, path, QSize(), transformation, stopped, 1, &refused, false)
+                : readThroughVips(path, QSize(), transformation, stopped, 1, &refused, page);
+        } else if (choice.misreadByQt && choice.family == Choice::Family::Other) {
+            image = readPixels(choice, path, QSize(), transformation, stopped, 1, &refused, false);
+        } else if (choice.family == Choice::Family::Png) {
             const QSize stored = IQPngRowReader::storedSize(path);
             const bool turned = transformation.testFlag(QImageIOHandler::TransformationRotate90);
             if (stored.isValid())
-                image = readPixels(path, turned ? stored.transposed() : stored, transformation, stopped, 1, &refused,
-                                   false);
+                image = readPixels(choice, path, turned ? stored.transposed() : stored, transformation, stopped, 1,
+                                   &refused, false);
         }
     } catch (const std::bad_alloc&) {
         image = QImage();
@@ -529,7 +732,7 @@ QImage readPage(const QString& path, int page, QImageIOHandler::Transformations 
     }
     if (refusal)
         *refusal = refused;
-    if (!image.isNull() && IQTiffRowReader::isTiff(path))
+    if (!image.isNull() && choice.family == Choice::Family::Tiff)
         setTexts(path, image);
     return image;
 }
@@ -543,24 +746,41 @@ bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transforma
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
                     QImageIOHandler::Transformations transformation, int threads)
 {
-    if (transformation == QImageIOHandler::TransformationNone) {
-        if (const qint64 png = IQPngRowReader::workingBytes(path, size))
-            return png;
+    const Choice choice = choose(path, size, transformation);
+    // Each reader's own where it tells one; nothing where it does not take
+    // the file after all.
+    qint64 own = 0;
+    switch (choice.reader) {
+    case Reader::PngRows:
+        own = IQPngRowReader::workingBytes(path, size);
+        break;
+    case Reader::Jpeg:
+        own = IQJpegShrinkingReader::workingBytes(path, size, transformation);
+        break;
+    case Reader::TiffKind:
+        own = IQTiffKindReader::workingBytes(path, size, transformation);
+        break;
+    case Reader::TiffRows:
+        own = IQTiffRowReader::workingBytes(path, size, transformation);
+        break;
+    case Reader::BmpRuns:
+    case Reader::IcoMasked:
+    case Reader::GifInterlaced:
+    case Reader::Xbm:
+        // The whole picture, and its premultiplied copy when shrunk.
+        own = (size == source || size == source.transposed() ? 1 : 2)
+            * IQImageReadLimit::pictureBytes(source.width(), source.height(), 32);
+        break;
+    default:
+        break;
     }
-    if (IQJpegShrinkingReader::isJpeg(path)) {
-        if (const qint64 jpeg = IQJpegShrinkingReader::workingBytes(path, size, transformation))
-            return jpeg;
-    }
-    // Nothing for a TIFF that reader does not take.
-    if (const qint64 kind = IQTiffKindReader::workingBytes(path, size, transformation))
-        return kind;
-    if (const qint64 tiff = IQTiffRowReader::workingBytes(path, size, transformation))
-        return tiff;
+    if (own)
+        return own;
     // libvips premultiplies a picture with alpha into floats before it
     // shrinks it.
     const bool shrunk = size != source && size != source.transposed();
-    const qint64 filter = (shrunk && hasAlpha(path) ? 4 : 1) * workingBytes(source, threads);
-    if (IQWebpStillReader::isWebp(path)) {
+    const qint64 filter = (shrunk && hasAlpha(choice, path) ? 4 : 1) * workingBytes(source, threads);
+    if (choice.family == Choice::Family::Webp) {
         // At its own size libwebp decodes straight into the picture; shrunk
         // or turned, into samples that libvips filters.
         const bool asStored = size == source && transformation == QImageIOHandler::TransformationNone;

@@ -26,6 +26,58 @@
 // caller, which reads it with Qt.
 namespace IQShrinkingReader {
 
+// Which reader reads a file, and what it yields: the one place that tells
+// it, asked by every read, size and cost below.
+struct Choice
+{
+    enum class Family { Jpeg, Png, Tiff, Webp, Other };
+    enum class Reader {
+        // None here: Qt's reader reads the file.
+        Qt,
+        Jpeg,
+        // libpng, shrunk by our filter.
+        PngRows,
+        // libtiff sample by sample: the TIFF kinds Qt's reader gets wrong.
+        TiffKind,
+        // libtiff row by row: plain TIFFs.
+        TiffRows,
+        // libwebp at its own size.
+        Webp,
+        // libwebp's samples shrunk or turned by libvips.
+        WebpThroughVips,
+        Vips,
+        // The kinds Qt's own readers get wrong, each read whole here: a
+        // palette BMP in runs that leave pixels unwritten, an ICO entry of
+        // 24 bits a pixel with its mask, a tiny interlaced still GIF, an
+        // XBM of long lines.
+        BmpRuns,
+        IcoMasked,
+        GifInterlaced,
+        Xbm,
+    };
+    Family family = Family::Other;
+    Reader reader = Reader::Qt;
+    // The page chosen for, counted from 0; -1 for the first, asked about all.
+    int page = 0;
+    // Whether Qt's reader gets the page (every page for -1) wrong; such a
+    // file is read here at every size, its own included.
+    bool misreadByQt = false;
+    // libvips reads it only if its loader takes the file, which starting
+    // libvips tells.
+    bool askLibvips = false;
+    // The picture's format as read (its alpha straight where it has one);
+    // Format_Invalid where only a decode tells, and for a page past the first.
+    QImage::Format format = QImage::Format_Invalid;
+};
+
+// The choice for path read at size (upright; invalid for its own) turned by
+// transformation, page counted from 0 (-1: the first, with misreadByQt told
+// of every page). Reads the header only (a BMP in runs, a small GIF and an
+// XBM whole), once: the choice is kept for the questions that follow about
+// the same unchanged file on the same thread.
+Choice choose(const QString& path, const QSize& size = QSize(),
+              QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone, int page = 0);
+
 // Whether this file can be read this way at size (upright, as read takes
 // it). Reads the header only.
 bool canRead(const QString& path, const QSize& size);

@@ -17,9 +17,11 @@ namespace IQSmoothScale {
 bool qtScales(const QSize& from, const QSize& to);
 
 // The image at this size (each side at least 1), in the format Qt's smooth
-// scale gives: 32-bit premultiplied or opaque, or 64-bit premultiplied for
-// deep pictures. Null for a null image or an empty size, or when the
-// result cannot be held.
+// scale gives: opaque, or with alpha straight (a 32-bit straight picture
+// shrunk by less than half, which Qt paints) or premultiplied (one Qt or our
+// filter shrinks further, a 64-bit one); the format always says which, and
+// a step after it converts by the format, never assumes one. Null for a
+// null image or an empty size, or when the result cannot be held.
 QImage scaled(const QImage& image, const QSize& size);
 
 // The image fitted into the box, keeping its shape, never enlarged; each

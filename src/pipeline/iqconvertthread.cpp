@@ -10,7 +10,6 @@
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqgifstream.h"
-#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqreadablefile.h"
@@ -525,19 +524,10 @@ void IQConvertThread::readSource(Source& source)
         source.rows.reset();
         break;
     case IQSourcePlan::Reader::Qt:
-        // The first page of a TIFF of several that Qt's reader gets wrong.
-        if (plan.frameCount > 1)
-            source.first = readMisreadFrame(source.reader, 0, stopped, &source.readRefusal);
-        // An icon's PNG entry without Qt's reader unpacking its texts; one
-        // that gives no picture here gives none to Qt's reader either, only
-        // after it has unpacked them.
-        if (source.first.isNull() && !stopped()) {
-            if (const std::optional<QImage> icon = IQIconFile::readPng(source.reader, 0)) {
-                source.first = *icon;
-                if (source.first.isNull())
-                    source.readRefusal = IQImageReadLimit::Refusal::TooCostly;
-            }
-        }
+        // The first page of a TIFF of several that Qt's reader gets wrong, an
+        // icon's PNG entry.
+        if (const std::optional<QImage> own = readOwnFrame(source.reader, 0, stopped, &source.readRefusal))
+            source.first = *own;
         break;
     }
     // What the streaming readers could not read after all (a damaged file),

@@ -36,9 +36,10 @@ namespace {
 // wrong is read by the streaming readers at its own size where they take it.
 QImage readStill(QImageReader& reader, const std::function<bool()>& stopped)
 {
-    QImage image = readMisreadFrame(reader, 0, stopped);
-    if (!image.isNull() || stopped())
-        return image;
+    if (const std::optional<QImage> own = readOwnFrame(reader, 0, stopped))
+        return *own;
+    if (stopped())
+        return QImage();
     if (reader.format() != "webp")
         return reader.read();
     const QSize size = reader.size();

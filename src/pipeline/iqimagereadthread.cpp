@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "codecs/iqfilecost.h"
-#include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqprobedfile.h"
+#include "codecs/iqshrinkingreader.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
@@ -109,7 +109,7 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
         return QImage();
     }
     const QSize wanted = previewReadSize(size, shownSize, box);
-    const std::optional<QImage> icon = readIconScaled(reader, wanted);
+    const std::optional<QImage> icon = readOwnScaled(reader, wanted);
     const QImage image = icon ? *icon : wanted == size ? reader.read() : readScaled(reader, wanted);
     // A file that is no picture, or a damaged one, says so as the batch does.
     if (image.isNull() && refusal)
@@ -164,7 +164,10 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
             return {QImage(), QImage(), movie, QString()};
         delete movie; // not a proper icon header: let the movie reader try
     }
-    if (imageFile->kind() == IQDocumentInfo::Animation) {
+    // A still GIF Qt's movie reader would lay out wrong is read as a still
+    // by our own reader.
+    const bool ownStill = IQShrinkingReader::choose(path).reader == IQShrinkingReader::Choice::Reader::GifInterlaced;
+    if (imageFile->kind() == IQDocumentInfo::Animation && !ownStill) {
         // Past the bound before a frame is made: a few kilobytes can declare
         // gigabytes of canvas, which the editing screen plays at full size.
         refused.refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Play, stopped);
@@ -192,16 +195,15 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
         return refused;
     }
     Read read;
-    // What Qt's reader gets wrong is read by the streaming readers, if they take it.
-    read.image = readMisreadFrame(reader, 0, stopped);
+    // What Qt's reader gets wrong, and an icon's PNG entry, by our own readers.
+    const std::optional<QImage> own = readOwnFrame(reader, 0, stopped);
+    if (own)
+        read.image = *own;
     // A PNG our reader takes gives Qt's picture without Qt's reader unpacking its texts.
-    if (read.image.isNull() && !isStopped())
+    if (!own && !isStopped())
         read.image = readPngAsQtScales(path, IQPngRowReader::storedSize(path), nullptr, stopped);
-    // An icon's PNG entry without Qt's reader unpacking its texts.
-    if (read.image.isNull() && !isStopped()) {
-        const std::optional<QImage> icon = IQIconFile::readPng(reader, 0);
-        read.image = icon ? *icon : reader.read();
-    }
+    if (!own && read.image.isNull() && !isStopped())
+        read.image = reader.read();
     if (isStopped())
         return Read();
     if (!read.image.isNull() && convert) {

@@ -36,13 +36,22 @@ QImage onWhite(QImage image)
     // full-size picture would take the room of another picture in the batch.
     const QImage::Format kind = image.format();
     if ((kind == QImage::Format_ARGB32 || kind == QImage::Format_ARGB32_Premultiplied) && image.isDetached()) {
-        // Premultiplied in place, white laid under it: as QPainter lays the
-        // picture on white, with Qt's own vector code.
+        // Laid on white as premultiplied colour, converted in place: each
+        // sample gains white where the picture lets it through, as QPainter
+        // lays a picture on white. Not painted by QPainter: a picture Qt
+        // painted itself (its smooth scale by less than half) keeps the
+        // paint engine it was painted with, which after an in-place
+        // conversion still takes the samples for straight ones and
+        // multiplies them by their alpha once more.
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter painter(&image);
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-            painter.fillRect(image.rect(), Qt::white);
+        const int width = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const QRgb p = line[x];
+                const int white = 255 - qAlpha(p);
+                line[x] = qRgb(qMin(255, qRed(p) + white), qMin(255, qGreen(p) + white), qMin(255, qBlue(p) + white));
+            }
         }
         image.reinterpretAsFormat(QImage::Format_RGB32);
         return image;

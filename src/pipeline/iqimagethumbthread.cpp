@@ -73,7 +73,7 @@ QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize
         return QImage();
     }
     const QSize shown = scaledReadSize(size, boxSize);
-    if (const std::optional<QImage> icon = readIconScaled(reader, shown))
+    if (const std::optional<QImage> icon = readOwnScaled(reader, shown))
         return *icon;
     return readScaled(reader, shown);
 }

@@ -9,10 +9,9 @@
 #include "codecs/iqmngstream.h"
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
-#include "codecs/iqtiffkindreader.h"
-#include "codecs/iqtiffrowreader.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
+#include "pipeline/iqshrunkread.h"
 #include "pipeline/iqwebpanimationfile.h"
 
 QSize storedSize(QImageReader& reader)
@@ -51,16 +50,14 @@ QSize storedSize(QImageReader& reader)
 QImage::Format storedFormat(QImageReader& reader)
 {
     if (!reader.fileName().isEmpty()) {
-        const QImage::Format png = IQPngRowReader::headerFormat(reader.fileName());
-        if (png != QImage::Format_Invalid)
-            return png;
-        // The TIFF kinds Qt's reader reports in another format than they
-        // are read in (grey with alpha, CMYK with alpha, 16-bit CMYK).
-        QImage::Format tiff = IQTiffKindReader::pageFormat(reader.fileName());
-        if (tiff == QImage::Format_Invalid)
-            tiff = IQTiffRowReader::headerFormat(reader.fileName());
-        if (tiff != QImage::Format_Invalid)
-            return tiff;
+        // A PNG's from its header; the TIFF kinds Qt's reader reports in
+        // another format than they are read in (grey with alpha, CMYK with
+        // alpha, 16-bit CMYK).
+        const IQShrinkingReader::Choice choice = IQShrinkingReader::choose(reader.fileName());
+        using Family = IQShrinkingReader::Choice::Family;
+        if ((choice.family == Family::Png || choice.family == Family::Tiff)
+            && choice.format != QImage::Format_Invalid)
+            return choice.format;
     }
     // Some of Qt's readers report a value that is no format at all.
     const auto reported = static_cast<std::underlying_type_t<QImage::Format>>(reader.imageFormat());
@@ -111,9 +108,9 @@ QImage readScaled(QImageReader& reader, const QSize& size)
     return IQConvertEngine::scaledSmoothly(whole, turned ? size.transposed() : size);
 }
 
-std::optional<QImage> readIconScaled(QImageReader& reader, const QSize& size)
+std::optional<QImage> readOwnScaled(QImageReader& reader, const QSize& size)
 {
-    const std::optional<QImage> whole = IQIconFile::readPng(reader, 0, false);
+    const std::optional<QImage> whole = readOwnFrame(reader, 0, {}, nullptr, false);
     if (!whole || whole->isNull() || !size.isValid() || size == whole->size())
         return whole;
     // As Qt's reader scales what its handler does not.

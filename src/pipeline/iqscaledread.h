@@ -38,10 +38,10 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
 QImage readScaled(QImageReader& reader, const QSize& size);
 
 // The reader's first picture at size (its own when invalid), scaled as
-// readScaled scales it, where it is the PNG entry of an icon file: read as
-// IQIconFile::readPng reads it, its texts left unread (a preview or a
-// thumbnail shows pixels only). Nothing for every other file.
-std::optional<QImage> readIconScaled(QImageReader& reader, const QSize& size);
+// readScaled scales it, where our own readers read it (readOwnFrame), its
+// texts left unread (a preview or a thumbnail shows pixels only). Nothing
+// for every other file.
+std::optional<QImage> readOwnScaled(QImageReader& reader, const QSize& size);
 
 // Prepares a reader with automatic orientation for an image the engine will
 // shrink with these settings: where the format decodes smaller by itself, the

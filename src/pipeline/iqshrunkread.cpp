@@ -63,13 +63,30 @@ QImage readMisreadFrame(QImageReader& reader, int frame, const std::function<boo
     return IQShrinkingReader::readPage(path, frame, reader.transformation(), stopped, refusal);
 }
 
+std::optional<QImage> readOwnFrame(QImageReader& reader, int frame, const std::function<bool()>& stopped,
+                                   IQImageReadLimit::Refusal* refusal, bool texts)
+{
+    IQImageReadLimit::Refusal refused = IQImageReadLimit::Refusal::None;
+    QImage page = readMisreadFrame(reader, frame, stopped, &refused);
+    if (refusal)
+        *refusal = refused;
+    if (!page.isNull() || (stopped && stopped()) || refused != IQImageReadLimit::Refusal::None)
+        return page;
+    // An icon's PNG entry without Qt's reader unpacking its texts; one that
+    // gives no picture here gives none to Qt's reader either, only after it
+    // has unpacked them.
+    std::optional<QImage> icon = IQIconFile::readPng(reader, frame, texts);
+    if (icon && icon->isNull() && refusal)
+        *refusal = IQImageReadLimit::Refusal::TooCostly;
+    return icon;
+}
+
 QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped)
 {
-    QImage page = readMisreadFrame(reader, frame, stopped);
-    if (!page.isNull() || (stopped && stopped()))
-        return page;
-    if (const std::optional<QImage> icon = IQIconFile::readPng(reader, frame))
-        return *icon;
+    if (const std::optional<QImage> own = readOwnFrame(reader, frame, stopped))
+        return *own;
+    if (stopped && stopped())
+        return QImage();
     const auto pages = IQTiffPages::of(reader.fileName(), stopped);
     if (pages && pages->count() > 1)
         return pages->readWithQt(frame, reader.autoTransform(), stopped);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "codecs/iqimagereaderlimit.h"
 
@@ -32,12 +33,22 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
 QImage readMisreadFrame(QImageReader& reader, int frame = 0, const std::function<bool()>& stopped = {},
                         IQImageReadLimit::Refusal* refusal = nullptr);
 
+// Frame (counted from 0) of the reader's file at its own size, turned as the
+// reader turns it, where our own readers read it: a page Qt's reader gets
+// wrong as readMisreadFrame reads it, an icon's PNG entry as
+// IQIconFile::readPng reads it (its texts left unread when texts is false).
+// A null image for a read stopped or refused (refusal then says so, or says
+// the cost for an icon entry that cannot be told). Nothing for every other
+// frame and file, which the caller reads with Qt: the one place that tells
+// which frames are not Qt's to read.
+std::optional<QImage> readOwnFrame(QImageReader& reader, int frame, const std::function<bool()>& stopped = {},
+                                   IQImageReadLimit::Refusal* refusal = nullptr, bool texts = true);
+
 // Frame (counted from 0) of a file of several, each read once in order by
-// the batch and the export: a page Qt's reader gets wrong as readMisreadFrame
-// reads it, any other page of a TIFF by Qt's reader handed the page as if
-// it were the first (Qt's reader would find it again from the first page,
-// which costs pages² over the file), an icon's PNG entry as
-// IQIconFile::readPng reads it, and other frames by the reader itself.
+// the batch and the export: what our own readers read as readOwnFrame reads
+// it, any other page of a TIFF by Qt's reader handed the page as if it were
+// the first (Qt's reader would find it again from the first page, which
+// costs pages² over the file), and other frames by the reader itself.
 // stopped is seen between the reads of the file.
 QImage readFrameOf(QImageReader& reader, int frame, const std::function<bool()>& stopped);
 

@@ -10,6 +10,7 @@
 #include "pipeline/iqoutputfile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -174,6 +175,10 @@ bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
     }
     if (!WebPAnimEncoderOptionsInit(&options))
         return false;
+    // The canvas a reader lays the frames on, where a frame cropped to what
+    // it shows leaves it bare: clear, not libwebp's opaque white, or a
+    // picture's clear margins come out white in Qt's reader and others.
+    options.anim_params.bgcolor = 0x00000000;
     encoder = WebPAnimEncoderNew(width, height, &options);
     if (!encoder) {
         failure = encoderFailure(VP8_ENC_ERROR_OUT_OF_MEMORY);
@@ -185,6 +190,7 @@ bool IQWebpSavingHelper::begin(int width, int height, const QString& path)
     timestamp = 0;
     profile.clear();
     profileTaken = false;
+    framesWithAlpha = false;
     return true;
 }
 
@@ -196,6 +202,7 @@ bool IQWebpSavingHelper::addFrame(const QImage& image, int duration, bool lossle
         profile = profileOf(image);
         profileTaken = true;
     }
+    framesWithAlpha = framesWithAlpha || image.hasAlphaChannel();
 
     // ARGB32 is B, G, R, A in memory on the little-endian machines we build for.
     // RGB32 words are the same when their unused byte is 0xff, as Qt writes it.
@@ -251,6 +258,13 @@ bool IQWebpSavingHelper::finish()
     WebPData data;
     WebPDataInit(&data);
     bool written = WebPAnimEncoderAssemble(encoder, &data) && addProfile(&data, profile);
+    // libwebp crops a frame to what it shows and then names no alpha when
+    // the part kept is opaque; Qt's reader leaves the canvas of such a file
+    // unfilled, and a picture's clear margins come out as leftover memory.
+    constexpr size_t kFlagsAt = 20;
+    constexpr uint8_t kAlphaFlag = 0x10;
+    if (written && framesWithAlpha && data.size > kFlagsAt && std::memcmp(data.bytes + 12, "VP8X", 4) == 0)
+        const_cast<uint8_t*>(data.bytes)[kFlagsAt] |= kAlphaFlag;
     if (written) {
         written = file->write(reinterpret_cast<const char*>(data.bytes), qint64(data.size))
                       == qint64(data.size)

@@ -81,4 +81,6 @@ private:
     // The ICC profile written with the animation; the first frame's.
     QByteArray profile;
     bool profileTaken = false;
+    // A frame came with alpha: the file says so, whatever the encoder kept.
+    bool framesWithAlpha = false;
 };

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "codecs/iqiconfile.h"
+#include "pipeline/iqshrunkread.h"
 
 QReaderMovie::QReaderMovie() = default;
 
@@ -37,9 +37,10 @@ QImage QReaderMovie::currentImage() const
 {
     if (!isValid())
         return QImage();
-    // An icon's PNG entry without Qt's reader unpacking its texts.
-    if (const std::optional<QImage> icon = IQIconFile::readPng(*m_reader, m_currentFrame))
-        return *icon;
+    // What our own readers read: an icon's PNG entry without Qt's reader
+    // unpacking its texts, a page Qt's reader gets wrong.
+    if (const std::optional<QImage> own = readOwnFrame(*m_reader, m_currentFrame))
+        return *own;
     if (!m_reader->jumpToImage(m_currentFrame))
         return QImage();
     return m_reader->read();

@@ -232,6 +232,11 @@ private slots:
                     continue;
                 const QString problem = difference(*ours, expected, texts);
                 QVERIFY2(problem.isEmpty(), qPrintable(QString("frame %1: %2").arg(frame).arg(problem)));
+                // Without its texts the copy Qt's reader decodes keeps none
+                // of them, of any of the three kinds.
+                if (!texts)
+                    QVERIFY2(ours->textKeys().isEmpty() || ours->textKeys() == QStringList{"_q_icoOrigDepth"},
+                             qPrintable(ours->textKeys().join(',')));
             }
         }
 

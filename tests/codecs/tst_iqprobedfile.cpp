@@ -33,6 +33,8 @@ private slots:
     void probeReadsFromMemory_data();
     void probeReadsFromMemory();
     void missingFileReportedAsByName();
+    void probeOfAFileMovedAway_data();
+    void probeOfAFileMovedAway();
 };
 
 void TestIQProbedFile::probeReadsFromMemory_data()
@@ -87,6 +89,41 @@ void TestIQProbedFile::missingFileReportedAsByName()
     IQProbedFile::setSource(reader, file);
     QVERIFY(!reader.canRead());
     QCOMPARE(reader.error(), QImageReader::FileNotFoundError);
+}
+
+void TestIQProbedFile::probeOfAFileMovedAway_data()
+{
+    QTest::addColumn<QByteArray>("writtenAs");
+    // A kind whose probe looks further than its first few bytes (an ICO's
+    // directory record), and one told by its first eight.
+    QTest::newRow("ico") << QByteArray("ico");
+    QTest::newRow("png") << QByteArray("png");
+}
+
+// A file moved away once opened (a download renamed, a folder tidied) is
+// still probed from the copy of its first bytes alone, and read to its end
+// from the file opened.
+void TestIQProbedFile::probeOfAFileMovedAway()
+{
+    QFETCH(QByteArray, writtenAs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("icon." + writtenAs);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x + y) % 3 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QVERIFY(picture.save(path, writtenAs.constData()));
+
+    CountingFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QFile::rename(path, dir.filePath("moved")));
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
+    const int opened = file.reads;
+    QVERIFY(reader.canRead());
+    QCOMPARE(file.reads, opened);
+    QCOMPARE(reader.format(), writtenAs);
+    QCOMPARE(reader.read().size(), picture.size());
 }
 
 QTEST_GUILESS_MAIN(TestIQProbedFile)

@@ -9,8 +9,11 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <gif_lib.h>
 #include <png.h>
 #include <tiffio.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +28,7 @@
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
+#include "pipeline/qmovieproxy.h"
 
 // Every kind of TIFF (each photometric, planes side by side or apart, no,
 // associated or straight alpha, each depth the kind takes) and palette PNGs
@@ -651,6 +655,425 @@ QImage writePaletteBmp(const QString& path, const QSize& size, int bits)
     return out.open(QIODevice::WriteOnly) && out.write(file) == file.size() ? reference : QImage();
 }
 
+// ---- Kinds besides TIFFs and palettes, each written byte by byte: alpha
+// in BMP, TGA, VovU frames and ICNS entries, skipped RLE pixels, ICO
+// bitmaps with masks, tiny interlaced GIFs, XBMs of one long line.
+
+// The truth in straight 8-bit samples.
+QImage truthPicture(const QSize& size, bool alpha = true)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgba c = truth(x, y, size);
+            line[x] = qRgba(quantised(c.r, 8), quantised(c.g, 8), quantised(c.b, 8), alpha ? quantised(c.a, 8) : 255);
+        }
+    }
+    return picture;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+// Blue, green, red and alpha bytes of a row, as BMP and TGA store them.
+QByteArray bgraRow(const QImage& picture, int y)
+{
+    QByteArray row;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QRgb c = picture.pixel(x, y);
+        row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(qAlpha(c)));
+    }
+    return row;
+}
+
+// A bottom-up 32-bit BMP whose masks name an alpha, its header a V4 (108
+// bytes) or V5 (124 bytes) one.
+QImage writeAlphaBmp(const QString& path, const QSize& size, int headerBytes)
+{
+    const QImage reference = truthPicture(size);
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y)
+        pixels += bgraRow(reference, y);
+    const quint32 offset = 14 + quint32(headerBytes);
+    QByteArray file("BM");
+    putLe(file, offset + quint32(pixels.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, quint32(headerBytes), 4);
+    putLe(file, quint32(size.width()), 4);
+    putLe(file, quint32(size.height()), 4);
+    putLe(file, 1, 2);
+    putLe(file, 32, 2);
+    putLe(file, 3, 4); // bit fields
+    putLe(file, quint32(pixels.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, 0, 4);
+    putLe(file, 0, 4);
+    for (const quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        putLe(file, mask, 4);
+    putLe(file, 0x73524742, 4); // sRGB
+    file += QByteArray(36 + 12, '\0');
+    if (headerBytes == 124) {
+        putLe(file, 4, 4); // perceptual
+        file += QByteArray(12, '\0');
+    }
+    file += pixels;
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// An uncompressed 32-bit TGA, bottom-up, with the footer of its second version.
+QImage writeAlphaTga(const QString& path, const QSize& size)
+{
+    const QImage reference = truthPicture(size);
+    QByteArray file;
+    file.append(char(0)).append(char(0)).append(char(2));
+    file += QByteArray(5, '\0');
+    putLe(file, 0, 2);
+    putLe(file, 0, 2);
+    putLe(file, quint32(size.width()), 2);
+    putLe(file, quint32(size.height()), 2);
+    file.append(char(32)).append(char(8));
+    for (int y = size.height() - 1; y >= 0; --y)
+        file += bgraRow(reference, y);
+    putLe(file, 0, 4);
+    putLe(file, 0, 4);
+    file += QByteArray("TRUEVISION-XFILE.", 18);
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// A lossless VovU animation of the truth and then its mirror image; the
+// reference is the first frame.
+QImage writeAnimatedVovu(const QString& path, const QSize& size)
+{
+    const QImage reference = truthPicture(size);
+    WebPAnimEncoderOptions options;
+    if (!WebPAnimEncoderOptionsInit(&options))
+        return QImage();
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
+    if (!encoder)
+        return QImage();
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    config.exact = 1;
+    bool ok = true;
+    int timestamp = 0;
+    for (const QImage& frame : {reference, reference.mirrored(true, false)}) {
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.use_argb = 1;
+        picture.width = size.width();
+        picture.height = size.height();
+        ok = ok && WebPPictureImportBGRA(&picture, frame.constBits(), int(frame.bytesPerLine()))
+            && WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        timestamp += 100;
+    }
+    WebPData data;
+    WebPDataInit(&data);
+    ok = ok && WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr) && WebPAnimEncoderAssemble(encoder, &data);
+    if (ok)
+        ok = writeFile(path, QByteArray(reinterpret_cast<const char*>(data.bytes), qsizetype(data.size)));
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+    return ok ? reference : QImage();
+}
+
+void appendToBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+// The truth as an 8-bit RGBA PNG in memory.
+QByteArray rgbaPng(const QImage& picture)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_byte> row(size_t(picture.width()) * 4);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return QByteArray();
+    }
+    png_set_write_fn(png, &bytes, appendToBytes, nullptr);
+    png_set_IHDR(png, info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            row[size_t(x) * 4] = png_byte(qRed(c));
+            row[size_t(x) * 4 + 1] = png_byte(qGreen(c));
+            row[size_t(x) * 4 + 2] = png_byte(qBlue(c));
+            row[size_t(x) * 4 + 3] = png_byte(qAlpha(c));
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+void putBe(QByteArray& to, quint32 value)
+{
+    for (int i = 3; i >= 0; --i)
+        to.append(char((value >> (8 * i)) & 0xff));
+}
+
+// An ICNS of one PNG entry of its type's square size.
+QImage writeIcns(const QString& path, const QSize& size)
+{
+    const QImage reference = truthPicture(size);
+    const QByteArray png = rgbaPng(reference);
+    QByteArray file("icns");
+    putBe(file, quint32(8 + 8 + png.size()));
+    file += size.width() == 256 ? "ic08" : "ic07";
+    putBe(file, quint32(8 + png.size()));
+    file += png;
+    return !png.isEmpty() && writeFile(path, file) ? reference : QImage();
+}
+
+// The sides an icon entry holds for the matrix's size.
+QSize iconSides(const QSize& size)
+{
+    return size.height() >= 16 ? QSize(256, 192) : QSize(128, 96);
+}
+
+QSize icnsSides(const QSize& size)
+{
+    return size.height() >= 16 ? QSize(256, 256) : QSize(128, 128);
+}
+
+// An ICO of one 24-bit bitmap entry and its mask, which clears every pixel
+// the truth holds under half. Its colours are the truth's lightened, so
+// that the mask's hard edge on white stays within what a JPEG or VovU
+// keeps.
+QImage writeMaskedIco(const QString& path, const QSize& size)
+{
+    QImage reference = truthPicture(size);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(reference.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgba((qRed(line[x]) + 255) / 2, (qGreen(line[x]) + 255) / 2, (qBlue(line[x]) + 255) / 2,
+                            qAlpha(line[x]));
+    }
+    QByteArray colours;
+    QByteArray mask;
+    const int colourBytes = (size.width() * 3 + 3) / 4 * 4;
+    const int maskBytes = (size.width() + 31) / 32 * 4;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        QByteArray row;
+        QByteArray bits(maskBytes, '\0');
+        auto* line = reinterpret_cast<QRgb*>(reference.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = line[x];
+            row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+            if (qAlpha(c) < 128) {
+                bits[x / 8] = char(uchar(bits[x / 8]) | (0x80 >> (x % 8)));
+                line[x] = 0;
+            } else {
+                line[x] = c | 0xff000000;
+            }
+        }
+        row.resize(colourBytes, '\0');
+        colours += row;
+        mask += bits;
+    }
+    QByteArray entry;
+    putLe(entry, 40, 4);
+    putLe(entry, quint32(size.width()), 4);
+    putLe(entry, quint32(size.height() * 2), 4);
+    putLe(entry, 1, 2);
+    putLe(entry, 24, 2);
+    entry += QByteArray(24, '\0');
+    entry += colours + mask;
+    QByteArray file;
+    putLe(file, 0, 2);
+    putLe(file, 1, 2);
+    putLe(file, 1, 2);
+    file.append(char(size.width() & 0xff)).append(char(size.height() & 0xff)).append(char(0)).append(char(0));
+    putLe(file, 1, 2);
+    putLe(file, 24, 2);
+    putLe(file, quint32(entry.size()), 4);
+    putLe(file, 6 + 16, 4);
+    file += entry;
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// Where an RLE BMP of these sides leaves pixels unwritten, rows counted
+// from the bottom as the file stores them: the picture's last two rows
+// after its end, the rest of some rows after an end of line, a gap jumped
+// in others, and two rows jumped over. Every hole covers whole pairs of
+// rows and columns, as a JPEG or VovU shares colour between them: the
+// holes' edges test the reader, not the encoders.
+int rleGap(const QSize& size)
+{
+    return std::min(40, size.width() / 4) & ~1;
+}
+
+bool rleSkipped(int x, int row, const QSize& size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int pair = (h - 1 - row) / 2;
+    if (h >= 2 && row >= h - 2)
+        return true;
+    if (pair % 4 == 1 && x >= (2 * w / 3 & ~1))
+        return true;
+    if (pair % 5 == 3 && x >= (w / 3 & ~1) && x < (w / 3 & ~1) + rleGap(size))
+        return true;
+    return pair == 6;
+}
+
+// A palette BMP of 8 or 4 bits in runs, its skipped pixels clear in the
+// reference. Its palette is pale, so that the holes' hard edges on white
+// stay within what a JPEG or VovU keeps.
+QImage writeRleBmp(const QString& path, const QSize& size, int bits)
+{
+    QImage reference;
+    QImage indexed = paletted(size, bits, &reference);
+    QList<QRgb> pale = indexed.colorTable();
+    for (QRgb& c : pale)
+        c = qRgb((qRed(c) + 2 * 255) / 3, (qGreen(c) + 2 * 255) / 3, (qBlue(c) + 2 * 255) / 3);
+    indexed.setColorTable(pale);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            reinterpret_cast<QRgb*>(reference.scanLine(y))[x] = pale[indexed.constScanLine(y)[x]];
+    }
+    const int w = size.width();
+    const int h = size.height();
+    const auto index = [&](int x, int row) { return int(indexed.constScanLine(h - 1 - row)[x]); };
+    QByteArray data;
+    const auto code = [&](std::initializer_list<int> bytes) {
+        for (const int b : bytes)
+            data.append(char(b));
+    };
+    const int gap = rleGap(size);
+    int row = 0;
+    int x = 0;
+    while (row < h) {
+        const int pair = (h - 1 - row) / 2;
+        if (x >= w) {
+            code({0, 0});
+            ++row;
+            x = 0;
+        } else if (h >= 2 && row == h - 2 && x == 0) {
+            break;
+        } else if (pair % 4 == 1 && x == (2 * w / 3 & ~1)) {
+            code({0, 0});
+            ++row;
+            x = 0;
+        } else if (pair % 5 == 3 && x == (w / 3 & ~1) && gap > 0) {
+            code({0, 2, gap, 0});
+            x += gap;
+        } else if (pair == 6 && x == 0) {
+            // Both rows of the pair jumped over at once.
+            code({0, 2, 0, 2});
+            row += 2;
+        } else {
+            const int first = index(x, row);
+            int n = 1;
+            while (x + n < w && n < 255 && !rleSkipped(x + n, row, size) && index(x + n, row) == first)
+                ++n;
+            code({n, bits == 4 ? first << 4 | first : first});
+            x += n;
+        }
+    }
+    code({0, 1});
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (rleSkipped(x, h - 1 - y, size))
+                reinterpret_cast<QRgb*>(reference.scanLine(y))[x] = 0;
+        }
+    }
+    const quint32 offset = 14 + 40 + (4u << bits);
+    QByteArray file("BM");
+    putLe(file, offset + quint32(data.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, 40, 4);
+    putLe(file, quint32(w), 4);
+    putLe(file, quint32(h), 4);
+    putLe(file, 1, 2);
+    putLe(file, quint32(bits), 2);
+    putLe(file, bits == 8 ? 1 : 2, 4);
+    putLe(file, quint32(data.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, 1u << bits, 4);
+    putLe(file, 0, 4);
+    for (const QRgb c : indexed.colorTable())
+        putLe(file, c & 0xffffff, 4);
+    file += data;
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// A GIF of one interlaced picture of grey levels, its rows written pass by
+// pass; each row far from the next in brightness (which a JPEG or VovU
+// keeps row by row), so that rows out of order show.
+QImage writeInterlacedGif(const QString& path, const QSize& size)
+{
+    QImage indexed(size, QImage::Format_Indexed8);
+    for (int i = 0; i < 256; ++i)
+        indexed.setColor(i, qRgb(i, i, i));
+    QImage reference(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int index = (40 + 80 * y + paletteIndex(x, y, size, 64)) % 256;
+            indexed.scanLine(y)[x] = uchar(index);
+            reinterpret_cast<QRgb*>(reference.scanLine(y))[x] = qRgb(index, index, index);
+        }
+    }
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif)
+        return QImage();
+    std::vector<GifColorType> colours;
+    for (const QRgb c : indexed.colorTable())
+        colours.push_back({GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+    ColorMapObject* map = GifMakeMapObject(256, colours.data());
+    bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), true, nullptr) == GIF_OK;
+    const int starts[] = {0, 4, 2, 1};
+    const int steps[] = {8, 8, 4, 2};
+    for (int pass = 0; ok && pass < 4; ++pass) {
+        for (int y = starts[pass]; ok && y < size.height(); y += steps[pass])
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), size.width()) == GIF_OK;
+    }
+    ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+    GifFreeMapObject(map);
+    return ok ? reference : QImage();
+}
+
+// An XBM whose values all stand on one line, as some tools write them.
+QImage writeOneLineXbm(const QString& path, const QSize& size)
+{
+    QImage reference(size, QImage::Format_ARGB32);
+    QByteArray file = QString("#define k_width %1\n#define k_height %2\nstatic unsigned char k_bits[] = {")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toLatin1();
+    const int rowBytes = (size.width() + 7) / 8;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int b = 0; b < rowBytes; ++b) {
+            int byte = 0;
+            for (int bit = 0; bit < 8 && b * 8 + bit < size.width(); ++bit) {
+                const bool ink = paletteIndex(b * 8 + bit, y, size, 2) == 1;
+                byte |= ink << bit;
+                reinterpret_cast<QRgb*>(reference.scanLine(y))[b * 8 + bit] = ink ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            }
+            file += QByteArray(y || b ? ", " : " ") + "0x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        }
+    }
+    file += " };\n";
+    return writeFile(path, file) ? reference : QImage();
+}
+
 struct Kind
 {
     QString name;
@@ -663,6 +1086,10 @@ struct Kind
     // Samples not in sRGB: what they show in sRGB, for the formats that
     // hold no profile; the others keep the samples with their profile.
     std::function<QImage(const QImage&)> inSrgb = {};
+    // The sides the kind holds instead of the matrix's (an icon's, a strip's).
+    std::function<QSize(const QSize&)> sized = {};
+    // Frames besides the first, which a still output gets a file each for.
+    bool animated = false;
 };
 
 std::vector<Kind> kinds()
@@ -745,6 +1172,26 @@ std::vector<Kind> kinds()
     for (const int bits : {1, 4, 8})
         all.push_back({QString("bmp palette %1-bit").arg(bits), "bmp",
                        [bits](const QString& p, const QSize& s) { return writePaletteBmp(p, s, bits); }});
+
+    // Alpha, skipped pixels and the kinds Qt's readers get wrong.
+    for (const int header : {108, 124})
+        all.push_back({QString("bmp 32-bit alpha, %1-byte header").arg(header), "bmp",
+                       [header](const QString& p, const QSize& s) { return writeAlphaBmp(p, s, header); }, true});
+    all.push_back({"tga 32-bit alpha", "tga", writeAlphaTga, true});
+    all.push_back({"vovu animated alpha", "webp", writeAnimatedVovu, true});
+    all.back().animated = true;
+    all.push_back({"icns png entry", "icns", writeIcns, true});
+    all.back().sized = icnsSides;
+    for (const int bits : {8, 4})
+        all.push_back({QString("bmp rle%1 with skips").arg(bits), "bmp",
+                       [bits](const QString& p, const QSize& s) { return writeRleBmp(p, s, bits); }, true});
+    all.push_back({"ico 24-bit masked", "ico", writeMaskedIco, true});
+    all.back().sized = iconSides;
+    all.push_back({"gif interlaced 3 rows", "gif", writeInterlacedGif, false, false, true});
+    // Small enough to be shown unscaled in a preview's box.
+    all.back().sized = [](const QSize& s) { return QSize(s.height() >= 16 ? 120 : s.width(), 3); };
+    all.push_back({"xbm one line", "xbm", writeOneLineXbm});
+    all.back().grey = true;
     return all;
 }
 
@@ -752,6 +1199,13 @@ const std::vector<Kind>& corpus()
 {
     static const std::vector<Kind> all = kinds();
     return all;
+}
+
+// The sides kind is written at for the matrix's size.
+QSize sidesOf(int kind, int size)
+{
+    const Kind& k = corpus()[size_t(kind)];
+    return k.sized ? k.sized(kSizes[size]) : kSizes[size];
 }
 
 struct Output
@@ -993,8 +1447,11 @@ QByteArray icnsOf(const QList<int>& sides)
 QImage readThe(const QString& read, const QString& path, const QSize& box)
 {
     IQImageFile file(path);
-    if (read == "whole")
-        return IQImageReadThread::readFile(&file, IQConvertSettings(), false).image;
+    if (read == "whole") {
+        const IQImageReadThread::Read whole = IQImageReadThread::readFile(&file, IQConvertSettings(), false);
+        delete whole.movie;
+        return whole.image;
+    }
     if (read == "preview")
         return IQImageReadThread::readStillPreview(&file, box, box);
     return IQImageThumbThread::read(path, box, nullptr);
@@ -1017,6 +1474,7 @@ private slots:
     void secondPageAsWritten();
     void largestIconAsWritten_data();
     void largestIconAsWritten();
+    void sameFilesEveryRun();
 
 private:
     QString source(int kind, int size) const
@@ -1025,12 +1483,17 @@ private:
     }
     QString converted(int kind, int size, int output, Scale scale) const
     {
-        return dir.filePath(QString("%1_%2/k%3_%4.%5")
-                                .arg(int(kOutputs[output].format))
+        // An animation's first frame, where the output holds one picture a file.
+        const IQOutputFormat format = kOutputs[output].format;
+        const bool frames = corpus()[size_t(kind)].animated && format != IQOutputFormat::Gif
+            && format != IQOutputFormat::Webp;
+        return dir.filePath(QString("%1_%2/k%3_%4%5.%6")
+                                .arg(int(format))
                                 .arg(scaleName(scale))
                                 .arg(kind)
                                 .arg(size)
-                                .arg(formatSuffix(kOutputs[output].format)));
+                                .arg(frames ? "_1" : "")
+                                .arg(formatSuffix(format)));
     }
 
     QTemporaryDir dir;
@@ -1053,7 +1516,7 @@ void TestKindMatrix::initTestCase()
     std::iota(jobs.begin(), jobs.end(), 0);
     QtConcurrent::blockingMap(jobs, [&](int job) {
         references[size_t(job)] = corpus()[size_t(job / sizeCount)].make(source(job / sizeCount, job % sizeCount),
-                                                                          kSizes[job % sizeCount]);
+                                                                          sidesOf(job / sizeCount, job % sizeCount));
     });
     for (const int job : jobs)
         QVERIFY2(!references[size_t(job)].isNull(), qPrintable(source(job / sizeCount, job % sizeCount)));
@@ -1066,7 +1529,7 @@ void TestKindMatrix::initTestCase()
             for (int kind = 0; kind < kindCount; ++kind) {
                 for (int size = 0; size < sizeCount; ++size) {
                     // GIF holds no side below 16.
-                    if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+                    if (kOutputs[output].format == IQOutputFormat::Gif && sidesOf(kind, size).height() < 16)
                         continue;
                     sources << source(kind, size);
                 }
@@ -1100,7 +1563,7 @@ void TestKindMatrix::initTestCase()
         const int output = cell / 3 % outputCount;
         const int size = cell / 3 / outputCount % sizeCount;
         const int kind = cell / 3 / outputCount / sizeCount;
-        if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+        if (kOutputs[output].format == IQOutputFormat::Gif && sidesOf(kind, size).height() < 16)
             return;
         const QImage& reference = references[size_t(kind * sizeCount + size)];
         const IQConvertSettings settings = settingsFor(Scale(scale));
@@ -1136,10 +1599,10 @@ void TestKindMatrix::convertedAsWritten_data()
     for (int kind = 0; kind < int(corpus().size()); ++kind) {
         for (int size = 0; size < int(std::size(kSizes)); ++size) {
             for (int output = 0; output < int(std::size(kOutputs)); ++output) {
-                if (kOutputs[output].format == IQOutputFormat::Gif && kSizes[size].height() < 16)
+                if (kOutputs[output].format == IQOutputFormat::Gif && sidesOf(kind, size).height() < 16)
                     continue;
-                QTest::addRow("%s %dx%d to %s", qPrintable(corpus()[size_t(kind)].name), kSizes[size].width(),
-                              kSizes[size].height(), qPrintable(formatSuffix(kOutputs[output].format)))
+                QTest::addRow("%s %dx%d to %s", qPrintable(corpus()[size_t(kind)].name), sidesOf(kind, size).width(),
+                              sidesOf(kind, size).height(), qPrintable(formatSuffix(kOutputs[output].format)))
                     << kind << size << output;
             }
         }
@@ -1176,8 +1639,12 @@ void TestKindMatrix::shownAsWritten_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("read");
     for (int kind = 0; kind < int(corpus().size()); ++kind) {
-        for (const char* read : {"whole", "preview", "thumbnail"})
+        for (const char* read : {"whole", "preview", "thumbnail"}) {
+            // The viewer plays an animation, which it is given as such.
+            if (corpus()[size_t(kind)].animated && QByteArray(read) == "whole")
+                continue;
             QTest::addRow("%s, %s", qPrintable(corpus()[size_t(kind)].name), read) << kind << QString(read);
+        }
     }
 }
 
@@ -1356,6 +1823,39 @@ void TestKindMatrix::largestIconAsWritten()
     }
     qInfo("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+// A kind whose file leaves pixels unwritten converts to the same files
+// every time: nothing of the memory the reader was given shows.
+void TestKindMatrix::sameFilesEveryRun()
+{
+    QStringList sources;
+    for (int kind = 0; kind < int(corpus().size()); ++kind) {
+        if (corpus()[size_t(kind)].name.contains("with skips")) {
+            for (int size = 0; size < int(std::size(kSizes)); ++size)
+                sources << source(kind, size);
+        }
+    }
+    QVERIFY(!sources.isEmpty());
+    for (int output = 0; output < int(std::size(kOutputs)); ++output) {
+        if (kOutputs[output].format != IQOutputFormat::Png && kOutputs[output].format != IQOutputFormat::Bmp)
+            continue;
+        QTemporaryDir again;
+        QVERIFY(again.isValid());
+        const IQConvertSettings settings = settingsFor(Full);
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = int(kOutputs[output].format);
+        options->outputFolder = again.path();
+        options->overwrite = true;
+        IQConvertThread worker(sources, &settings, options);
+        worker.run();
+        for (const QString& path : sources) {
+            const QString name = QFileInfo(path).completeBaseName() + "." + formatSuffix(kOutputs[output].format);
+            QFile first(dir.filePath(QString("%1_full/%2").arg(int(kOutputs[output].format)).arg(name)));
+            QFile second(again.filePath(name));
+            QVERIFY2(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(first.readAll() == second.readAll(), qPrintable(name));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKindMatrix)
