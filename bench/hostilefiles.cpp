@@ -36,9 +36,9 @@
 //   hostilefiles strip DIR [COUNT] [SECONDS]  COUNT small JPEGs (written into DIR once) handed to
 //                                         the editing screen at once; the worst input lag until
 //                                         every thumbnail is in
-//   hostilefiles toggle FILE [ROUNDS]     the before/after button and rotate clicks on FILE in the
-//                                         editing screen with its resize to width 333 on; the
-//                                         worst input lag of each and the peak memory
+//   hostilefiles toggle FILE [ROUNDS] [WIDTH]  the before/after button and rotate clicks on FILE in
+//                                         the editing screen with its resize to WIDTH (333; 0 off)
+//                                         on; the worst input lag of each and the peak memory
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
 //   hostilefiles batch FILE FORMAT [MS] [STEPS]  batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG);
@@ -1159,10 +1159,10 @@ int stripFiles(const QString& dirPath, int count, int seconds)
 
 // The before/after button held and let go, and the rotation switched between
 // right and none, on FILE shown in the editing screen with its resize to
-// width 333 on: for each, the worst input lag and the GUI thread's longest
+// `width` on (off for 0): for each, the worst input lag and the GUI thread's longest
 // busy stretch until the new picture is shown, and the peak memory over what
 // the screen held with the picture read once.
-int toggle(const QString& file, int rounds)
+int toggle(const QString& file, int rounds, int width)
 {
     IQEditingFrame frame;
     frame.resize(1366, 768);
@@ -1180,9 +1180,9 @@ int toggle(const QString& file, int rounds)
     const QImage read = frame.image();
     const qint64 pictureMb = read.sizeInBytes() / (1024 * 1024);
     IQConvertSettings* s = frame.convertSettings();
-    s->resizeEnabled = true;
+    s->resizeEnabled = width > 0;
     s->resizeMode = 0;
-    s->resizeWidth = 333;
+    s->resizeWidth = width;
     s->rotateEnabled = true;
     frame.optionPanel()->setSettings(s);
     emit frame.optionPanel()->settingsChanged(ConvertModule::Resize);
@@ -1502,7 +1502,7 @@ int main(int argc, char** argv)
     else if (command == "strip")
         result = stripFiles(target, args.value(3, "2400").toInt(), args.value(4, "120").toInt());
     else if (command == "toggle")
-        result = toggle(target, args.value(3, "3").toInt());
+        result = toggle(target, args.value(3, "3").toInt(), args.value(4, "333").toInt());
     else if (command == "open")
         result = open(target, args.value(3, "10").toInt());
     else if (command == "forecast")
