@@ -35,7 +35,8 @@
 //                                         while it reads, and what its canvas and thumbnail say
 //   hostilefiles strip DIR [COUNT] [SECONDS]  COUNT small JPEGs (written into DIR once) handed to
 //                                         the editing screen at once; the worst input lag until
-//                                         every thumbnail is in
+//                                         every thumbnail is in; SHOT=path.png SHOT_MS=ms saves the
+//                                         screen that long after
 //   hostilefiles toggle FILE [ROUNDS] [WIDTH]  the before/after button and rotate clicks on FILE in
 //                                         the editing screen with its resize to WIDTH (333; 0 off)
 //                                         on; the worst input lag of each and the peak memory
@@ -83,6 +84,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -1141,6 +1143,14 @@ int stripFiles(const QString& dirPath, int count, int seconds)
     LagProbe probe;
     QElapsedTimer clock;
     clock.start();
+    // SHOT=path.png: the whole screen SHOT_MS after the files were handed over.
+    QTimer shot;
+    shot.setSingleShot(true);
+    QObject::connect(&shot, &QTimer::timeout, [] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("SHOT"));
+    });
+    if (qEnvironmentVariableIsSet("SHOT"))
+        shot.start(qEnvironmentVariableIntValue("SHOT_MS"));
     frame.loadFiles(files, 0);
     out << count << " files: loadFiles returned after " << clock.elapsed() << " ms\n";
     auto* list = frame.findChild<QListWidget*>(QStringLiteral("fileListWidget"));

@@ -134,8 +134,10 @@ struct IQBatchDialog::Namer
     std::unique_ptr<IQOutputNaming> naming;
 
     // Names the sources from row `from` on; a refused one gets no name and
-    // takes no number. Claimed in row order, batch after batch.
-    QList<QStringList> name(int from, const QList<bool>& refused, const QList<int>& frames)
+    // takes no number. Claimed in row order, batch after batch. A batch no
+    // longer wanted ends at its next row, its names unused.
+    QList<QStringList> name(int from, const QList<bool>& refused, const QList<int>& frames,
+                            const IQTaskRunner::StaleCheck& stale)
     {
         if (!naming) {
             naming = std::make_unique<IQOutputNaming>(settings, format, folder, overwrite, int(sources->files.size()));
@@ -147,7 +149,7 @@ struct IQBatchDialog::Namer
         }
         QList<QStringList> named;
         named.reserve(refused.size());
-        for (int i = 0; i < refused.size(); ++i) {
+        for (int i = 0; i < refused.size() && !stale(); ++i) {
             if (refused.at(i)) {
                 named.append(QStringList());
                 continue;
@@ -389,9 +391,8 @@ void IQBatchDialog::showKnownRows()
     ++namingOut;
     namers->run(
         this,
-        [named = namer, from, refused, frames = frameCounts.mid(from, last - from)] {
-            return named->name(from, refused, frames);
-        },
+        [named = namer, from, refused, frames = frameCounts.mid(from, last - from)](
+            const IQTaskRunner::StaleCheck& stale) { return named->name(from, refused, frames, stale); },
         [this, from](const QList<QStringList>& named) {
             --namingOut;
             takeNames(from, named);

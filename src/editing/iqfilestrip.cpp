@@ -73,9 +73,13 @@ void IQFileStrip::add(const QStringList& paths, QObject* receiver)
 
 void IQFileStrip::showKind(const QString& file, const IQDocumentInfo::Format& format)
 {
-    IQImageFile* listedFile = listed.value(file).file;
-    if (listedFile && !listedFile->formatFound())
-        listedFile->setFormat(format);
+    const Listed entry = listed.value(file);
+    if (!entry.file || entry.file->formatFound())
+        return;
+    entry.file->setFormat(format);
+    // Under the name until the thumbnail takes the item's place.
+    if (!entry.item->text().isEmpty() && !format.name.isEmpty())
+        entry.item->setText(QFileInfo(file).fileName() + QLatin1Char('\n') + format.name.toUpper());
 }
 
 void IQFileStrip::showThumbnail(const QIcon& icon, QSize imageOriginalSize, const QString& file,

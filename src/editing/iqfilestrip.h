@@ -27,8 +27,9 @@ public:
     // Adds the paths not listed yet and starts finding their kinds and
     // thumbnails, which come back to `receiver`'s thread.
     void add(const QStringList& paths, QObject* receiver);
-    // The kind of a listed file, found off the GUI thread; ignored for a file
-    // no longer listed or whose kind is known already (a read found it).
+    // The kind of a listed file, found off the GUI thread, shown under its
+    // name until its thumbnail is in; ignored for a file no longer listed or
+    // whose kind is known already (a read found it).
     void showKind(const QString& file, const IQDocumentInfo::Format& format);
     // The thumbnail of a listed file; one for a file no longer listed is ignored.
     // refusal, when set, says why the error icon stands in for the picture.
