@@ -8,6 +8,8 @@
 //   hostilefiles make-hostile DIR         writes ztxt.png, iccp.png, cmykscans.jpg, scans.jpg
 //   hostilefiles make-composed DIR        writes every payload in every carrier of the tests'
 //                                         generator, within its bound and just past it
+//   hostilefiles make-large DIR           writes long.bmp (2 478 bytes saying 73 x 1 048 576) and
+//                                         photo24.jpg (6 000 x 4 000)
 //   hostilefiles make-canvas FILE SIDE FRAMES  an animation of FRAMES tiny frames on a SIDE² canvas,
 //                                         a GIF or a VovU by FILE's suffix
 //   hostilefiles make-carriers DIR        writes the same payloads in other carriers: texts in a
@@ -35,6 +37,13 @@
 //                                         input lag until its thumbnail is in, and its tool tip
 //   hostilefiles open FILE SECONDS        the editing screen opens the file; the worst input lag
 //                                         while it reads, and what its canvas and thumbnail say
+//   hostilefiles strip DIR [COUNT] [SECONDS]  COUNT small JPEGs (written into DIR once) handed to
+//                                         the editing screen at once; the worst input lag until
+//                                         every thumbnail is in; SHOT=path.png SHOT_MS=ms saves the
+//                                         screen that long after
+//   hostilefiles toggle FILE [ROUNDS] [WIDTH]  the before/after button and rotate clicks on FILE in
+//                                         the editing screen with its resize to WIDTH (333; 0 off)
+//                                         on; the worst input lag of each and the peak memory
 //   hostilefiles preview FILE SECONDS     plays the browser's preview, reports the worst input lag
 //   hostilefiles preview-plain FILE SECONDS  the same with the movie reader in a viewer (the old way)
 //   hostilefiles batch FILE FORMAT [MS] [STEPS]  batch-converts to FORMAT (4 GIF, 5 VovU, 1 PNG);
@@ -78,7 +87,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +112,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/benchphoto.h"
 #include "browser/fileinfoframe.h"
 #include "browser/graphicsimageviewer.h"
 #include "browser/imageviewerwidget.h"
@@ -109,6 +122,9 @@
 #include "core/iqheapsettings.h"
 #include "dialogs/iqbatchdialog.h"
 #include "editing/iqeditingframe.h"
+#include "panels/convertmodule.h"
+#include "panels/iqbatchoptionframe.h"
+#include "panels/iqrotateframe.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
 #include "pipeline/iqconvertthread.h"
@@ -778,6 +794,27 @@ int make(const QString& dir)
     return ok ? 0 : 1;
 }
 
+// The long BMP as reported, 2 478 bytes whose 4-bit picture says 73 x 1 048 576
+// (the rows past the file's end missing), and a 24-megapixel photo.
+int makeLarge(const QString& dir)
+{
+    const int width = 73, height = 1048576;
+    const qint64 rowBytes = ((qint64(width) * 4 + 31) / 32) * 4;
+    const qint64 dataOffset = 14 + 40 + 16 * 4;
+    QByteArray bmp = "BM" + hostile::le32(quint32(dataOffset + rowBytes * height)) + hostile::le32(0)
+        + hostile::le32(quint32(dataOffset));
+    bmp += hostile::le32(40) + hostile::le32(width) + hostile::le32(height) + hostile::le16(1) + hostile::le16(4)
+        + hostile::le32(0) + hostile::le32(quint32(rowBytes * height)) + hostile::le32(2835) + hostile::le32(2835)
+        + hostile::le32(16) + hostile::le32(0);
+    for (int i = 0; i < 16; ++i)
+        bmp += QByteArray(1, char(i * 16)) + char(255 - i * 16) + char((i * 97) % 256) + '\0';
+    bmp += hostile::letters(2478 - bmp.size());
+    const bool ok = writeBytes(dir + "/long.bmp", bmp) && makePhoto(6000, 4000).save(dir + "/photo24.jpg", "JPEG", 92);
+    for (const char* name : {"long.bmp", "photo24.jpg"})
+        out << name << ": " << QFileInfo(dir + "/" + name).size() << " bytes\n";
+    return ok ? 0 : 1;
+}
+
 int makeCanvas(const QString& path, int side, int frames)
 {
     const bool ok = path.endsWith(QLatin1String(".gif")) ? writeManyFramesGif(path, side, frames)
@@ -886,8 +923,10 @@ public:
             const QPair<qint64, qint64> sched = threadSchedMs();
             worst = qMax(worst, now - last - 10);
             stalls += now - last - 10 > 50 ? 1 : 0;
-            const qint64 asleep = (now - last) - (sched.first - lastSched.first) - (sched.second - lastSched.second);
+            const qint64 ran = sched.first - lastSched.first;
+            const qint64 asleep = (now - last) - ran - (sched.second - lastSched.second);
             worstAsleep = qMax(worstAsleep, asleep - 10);
+            worstBusy = qMax(worstBusy, ran);
             last = now;
             lastSched = sched;
         });
@@ -897,11 +936,18 @@ public:
     {
         // A stall still going on counts up to now.
         worst = qMax(worst, clock.elapsed() - last - 10);
-        return QStringLiteral("%1 ms (%2 over 50 ms; the GUI thread waited besides at most %3 ms)")
+        const QPair<qint64, qint64> sched = threadSchedMs();
+        worstBusy = qMax(worstBusy, sched.first - lastSched.first);
+        return QStringLiteral("%1 ms (%2 over 50 ms; the GUI thread ran at most %4 ms of one delay and "
+                              "waited besides at most %3 ms)")
             .arg(worst)
             .arg(stalls)
-            .arg(worstAsleep);
+            .arg(worstAsleep)
+            .arg(worstBusy);
     }
+    // The most processor time the GUI thread used within one delay: its own
+    // work, whatever the machine's load added by keeping it waiting.
+    qint64 busy() const { return worstBusy; }
 
 private:
     QElapsedTimer clock;
@@ -909,6 +955,7 @@ private:
     qint64 last = 0;
     qint64 worst = 0;
     qint64 worstAsleep = 0;
+    qint64 worstBusy = 0;
     QPair<qint64, qint64> lastSched;
     int stalls = 0;
 };
@@ -1079,6 +1126,163 @@ int open(const QString& file, int seconds)
     out << "thumbnail tool tip: " << strip->item(0)->toolTip().replace(QLatin1Char('\n'), QLatin1String(" / "))
         << "\nworst input lag " << probe.report() << "\n";
     changed.clear();
+    return 0;
+}
+
+// Resident memory of this process and its peak since the last reset, in MB.
+QPair<qint64, qint64> residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {0, 0};
+    qint64 now = 0, peak = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 1 && fields[0] == "VmRSS:")
+            now = fields[1].toLongLong() / 1024;
+        if (fields.size() > 1 && fields[0] == "VmHWM:")
+            peak = fields[1].toLongLong() / 1024;
+    }
+    return {now, peak};
+}
+
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// COUNT photos of 320 x 240 (written once into DIR) handed to the editing
+// screen at once, as the browser's Convert All Images does: how long
+// loadFiles held the GUI thread, when every thumbnail was in, the worst
+// input lag and the GUI thread's longest busy stretch meanwhile.
+int stripFiles(const QString& dirPath, int count, int seconds)
+{
+    QDir dir(dirPath);
+    dir.mkpath(QStringLiteral("."));
+    const QImage photo = makePhoto(320, 240);
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = dir.filePath(QStringLiteral("photo%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(path) && !photo.save(path, "JPEG", 85))
+            return 1;
+        files.append(path);
+    }
+    IQEditingFrame frame;
+    frame.resize(1366, 768);
+    frame.show();
+    QTest::qWait(300);
+    LagProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    // SHOT=path.png: the whole screen SHOT_MS after the files were handed over.
+    QTimer shot;
+    shot.setSingleShot(true);
+    QObject::connect(&shot, &QTimer::timeout, [] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("SHOT"));
+    });
+    if (qEnvironmentVariableIsSet("SHOT"))
+        shot.start(qEnvironmentVariableIntValue("SHOT_MS"));
+    frame.loadFiles(files, 0);
+    out << count << " files: loadFiles returned after " << clock.elapsed() << " ms\n";
+    auto* list = frame.findChild<QListWidget*>(QStringLiteral("fileListWidget"));
+    // Thumbnails come about in strip order; a row is in once its tool tip gives the size.
+    int in = 0;
+    waitFor(
+        [&] {
+            while (in < list->count() && list->item(in)->toolTip().contains(QLatin1Char('\n')))
+                ++in;
+            return in == list->count();
+        },
+        seconds);
+    out << in << " thumbnails in after " << clock.elapsed() << " ms\nworst input lag " << probe.report() << "\n";
+    return in == count ? 0 : 1;
+}
+
+// The before/after button held and let go, and the rotation switched between
+// right and none, on FILE shown in the editing screen with its resize to
+// `width` on (off for 0): for each, the worst input lag and the GUI thread's longest
+// busy stretch until the new picture is shown, and the peak memory over what
+// the screen held with the picture read once.
+int toggle(const QString& file, int rounds, int width)
+{
+    IQEditingFrame frame;
+    frame.resize(1366, 768);
+    frame.show();
+    QTest::qWait(300);
+    QSignalSpy changed(&frame, &IQEditingFrame::imageChanged);
+    frame.loadFiles({file}, 0);
+    if (changed.isEmpty())
+        changed.wait(120000);
+    if (changed.isEmpty() || frame.image().isNull()) {
+        out << "not shown\n";
+        return 1;
+    }
+    changed.clear();
+    const QImage read = frame.image();
+    const qint64 pictureMb = read.sizeInBytes() / (1024 * 1024);
+    IQConvertSettings* s = frame.convertSettings();
+    s->resizeEnabled = width > 0;
+    s->resizeMode = 0;
+    s->resizeWidth = width;
+    s->rotateEnabled = true;
+    frame.optionPanel()->setSettings(s);
+    emit frame.optionPanel()->settingsChanged(ConvertModule::Resize);
+    // Shown picture: the one the render of the resize put there, once it is there.
+    const auto shownAfter = [&](qint64 before, int ms) {
+        QElapsedTimer wait;
+        wait.start();
+        while (frame.image().cacheKey() == before && wait.elapsed() < ms)
+            QTest::qWait(10);
+        return frame.image().cacheKey() != before;
+    };
+    shownAfter(read.cacheKey(), 20000);
+    QTest::qWait(1500);
+    const qint64 restMb = residentMb().first;
+    out << "picture " << read.width() << " x " << read.height() << ", " << pictureMb << " MB as read; resident "
+        << restMb << " MB with it shown\n";
+    resetPeakResident();
+
+    auto* before = frame.findChild<QToolButton*>(QStringLiteral("baButn"));
+    auto* rotate = frame.optionPanel()->findChild<IQRotateFrame*>();
+    auto* right = rotate ? rotate->findChild<QRadioButton*>(QStringLiteral("radioButton_3")) : nullptr;
+    auto* none = rotate ? rotate->findChild<QRadioButton*>(QStringLiteral("radioButton_1")) : nullptr;
+    if (!before || !right || !none)
+        return 1;
+    for (int i = 0; i < rounds; ++i) {
+        {
+            LagProbe probe;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mousePress(before, Qt::LeftButton);
+            QTest::qWait(400);
+            const qint64 original = frame.image().cacheKey();
+            QTest::mouseRelease(before, Qt::LeftButton);
+            const bool shown = shownAfter(original, 20000);
+            const qint64 ms = clock.elapsed();
+            QTest::qWait(300);
+            out << "before/after: converted " << (shown ? "shown" : "not shown") << " after " << ms
+                << " ms; worst input lag " << probe.report() << "\n";
+        }
+        QTest::qWait(400);
+        {
+            LagProbe probe;
+            QElapsedTimer clock;
+            clock.start();
+            const qint64 shownKey = frame.image().cacheKey();
+            (i % 2 ? none : right)->click();
+            const bool shown = shownAfter(shownKey, 20000);
+            const qint64 ms = clock.elapsed();
+            QTest::qWait(300);
+            out << "rotate " << (i % 2 ? "none" : "right") << ": " << (shown ? "shown" : "not shown") << " after "
+                << ms << " ms; worst input lag " << probe.report() << "\n";
+        }
+        QTest::qWait(400);
+    }
+    const QPair<qint64, qint64> memory = residentMb();
+    out << "resident " << memory.first << " MB, peak " << memory.second << " MB: " << (memory.second - restMb)
+        << " MB over the resident with the picture shown (the picture as read: " << pictureMb << " MB)\n";
     return 0;
 }
 
@@ -1318,6 +1522,8 @@ int main(int argc, char** argv)
         result = makeComposed(target);
     else if (command == "make-hostile")
         result = makeHostile(target);
+    else if (command == "make-large")
+        result = makeLarge(target);
     else if (command == "make-canvas")
         result = makeCanvas(target, args.value(3, "16383").toInt(), args.value(4, "7").toInt());
     else if (command == "make-weighing")
@@ -1338,6 +1544,10 @@ int main(int argc, char** argv)
         result = facts(target, args.value(3, "5").toInt());
     else if (command == "grid")
         result = grid(target, args.value(3, "5").toInt());
+    else if (command == "strip")
+        result = stripFiles(target, args.value(3, "2400").toInt(), args.value(4, "120").toInt());
+    else if (command == "toggle")
+        result = toggle(target, args.value(3, "3").toInt(), args.value(4, "333").toInt());
     else if (command == "open")
         result = open(target, args.value(3, "10").toInt());
     else if (command == "forecast")

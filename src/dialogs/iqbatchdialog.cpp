@@ -116,12 +116,61 @@ QThreadPool* forecastPool()
 
 } // namespace
 
+struct IQBatchDialog::Sources
+{
+    QStringList files;
+    bool resolved = false;
+    QSet<QString> canonical;
+};
+
+struct IQBatchDialog::Namer
+{
+    IQConvertSettings settings;
+    IQOutputFormat format = IQOutputFormat::Jpg;
+    QString folder;
+    bool overwrite = false;
+    std::shared_ptr<Sources> sources;
+    // Made by the first batch, on the namer's thread.
+    std::unique_ptr<IQOutputNaming> naming;
+
+    // Names the sources from row `from` on; a refused one gets no name and
+    // takes no number. Claimed in row order, batch after batch. A batch no
+    // longer wanted ends at its next row, its names unused.
+    QList<QStringList> name(int from, const QList<bool>& refused, const QList<int>& frames,
+                            const IQTaskRunner::StaleCheck& stale)
+    {
+        if (!naming) {
+            naming = std::make_unique<IQOutputNaming>(settings, format, folder, overwrite, int(sources->files.size()));
+            if (!sources->resolved) {
+                sources->canonical = IQOutputNaming::canonicalPaths(sources->files);
+                sources->resolved = true;
+            }
+            naming->protectCanonical(sources->canonical);
+        }
+        QList<QStringList> named;
+        named.reserve(refused.size());
+        for (int i = 0; i < refused.size() && !stale(); ++i) {
+            if (refused.at(i)) {
+                named.append(QStringList());
+                continue;
+            }
+            QStringList paths = naming->claimSource(sources->files.at(from + i), frames.at(i));
+            for (QString& written : paths)
+                written = QFileInfo(written).fileName();
+            named.append(paths);
+        }
+        return named;
+    }
+};
+
 IQBatchDialog::IQBatchDialog(IQConvertSettings* settings, IQBatchOptions* options, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::IQBatchDialog)
     , settings(settings)
     , options(options)
     , forecasts(new IQTaskRunner(forecastPool(), this))
+    // One batch at a time, in row order; the work holds its own copies.
+    , namers(new IQTaskRunner(1, IQTaskRunner::Ending::LetGo, this))
 {
     refresh.setSingleShot(true);
     refresh.setInterval(50);
@@ -210,42 +259,6 @@ QString IQBatchDialog::outputSuffix(const QString& path) const
     return formatSuffix(options->outputFormat());
 }
 
-void IQBatchDialog::nameKnownRows()
-{
-    // The worker's rule, stepping past files already in the folder unless
-    // overwriting and past the names of the sources before; a refused file
-    // gets no name and takes no number. Claimed in row order, so the names
-    // of rows already named stay as they are while more rows come.
-    const int last = knownRows();
-    if (!naming && last == 0) {
-        // Nothing to name yet: the rule looks up every source's path.
-        names.clear();
-        return;
-    }
-    if (!naming) {
-        naming = std::make_unique<IQOutputNaming>(*settings, options->outputFormat(), options->outputFolder,
-                                                  options->overwrite, int(files.size()));
-        // Found once for the files: a change of format or folder names the
-        // same sources again.
-        if (!sourcesResolved) {
-            canonicalSources = IQOutputNaming::canonicalPaths(files);
-            sourcesResolved = true;
-        }
-        naming->protectCanonical(canonicalSources);
-        names.clear();
-    }
-    for (int row = int(names.size()); row < last; ++row) {
-        if (!refusals.at(row).isEmpty()) {
-            names.append(QStringList());
-            continue;
-        }
-        QStringList paths = naming->claimSource(files.at(row), frameCounts.at(row));
-        for (QString& written : paths)
-            written = QFileInfo(written).fileName();
-        names.append(paths);
-    }
-}
-
 IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQConvertSettings& settings,
                                                    IQOutputFormat format, const std::function<bool()>& stopped)
 {
@@ -293,9 +306,10 @@ void IQBatchDialog::setFiles(const QStringList& files)
     frameCounts = QList<int>(files.size(), 1);
     sizes = QList<QSize>(files.size());
     known = QList<bool>(files.size(), false);
-    naming.reset();
-    sourcesResolved = false;
-    canonicalSources.clear();
+    resetNames();
+    names.clear();
+    sources = std::make_shared<Sources>();
+    sources->files = files;
     shownRows = 0;
     forecast();
 }
@@ -337,6 +351,7 @@ void IQBatchDialog::take(int row, const Forecast& forecast)
 void IQBatchDialog::done(int result)
 {
     forecasts->drop();
+    resetNames();
     refresh.stop();
     pending = 0;
     QDialog::done(result);
@@ -351,25 +366,70 @@ int IQBatchDialog::knownRows() const
 void IQBatchDialog::showKnownRows()
 {
     refresh.stop();
+    const int last = knownRows();
     // Rows asked again (an animation after a change of format) take their
     // numbers anew, and so do the rows after them.
-    if (naming && names.size() > knownRows())
-        naming.reset();
-    const int from = naming ? int(names.size()) : 0;
-    nameKnownRows();
-    // Only rows whose forecast came since, and rows no longer known, change.
+    if (namer && namesAsked > last)
+        resetNames();
+    if (!namer) {
+        namer = std::make_shared<Namer>();
+        namer->settings = *settings;
+        namer->format = options->outputFormat();
+        namer->folder = options->outputFolder;
+        namer->overwrite = options->overwrite;
+        namer->sources = sources;
+    }
+    if (namesAsked >= last) {
+        if (last == 0 && shownRows > 0)
+            takeNames(0, {}); // no row known any more
+        else if (pending == 0 && namingOut == 0)
+            emit forecastShown();
+        return;
+    }
+    const int from = namesAsked;
+    QList<bool> refused;
+    refused.reserve(last - from);
+    for (int row = from; row < last; ++row)
+        refused.append(!refusals.at(row).isEmpty());
+    namesAsked = last;
+    ++namingOut;
+    namers->run(
+        this,
+        [named = namer, from, refused, frames = frameCounts.mid(from, last - from)](
+            const IQTaskRunner::StaleCheck& stale) { return named->name(from, refused, frames, stale); },
+        [this, from](const QList<QStringList>& named) {
+            --namingOut;
+            takeNames(from, named);
+        });
+}
+
+void IQBatchDialog::takeNames(int from, const QList<QStringList>& named)
+{
+    // A namer's first batch names every row known then anew.
+    if (from == 0)
+        names.clear();
+    names.append(named);
+    // Only rows named since, and rows no longer known, change.
     const int to = qMax(shownRows, int(names.size()));
     shownRows = int(names.size());
     showRows(from, to);
     fitRefusedRows(from, to);
-    if (pending == 0)
+    if (pending == 0 && namingOut == 0 && namesAsked == knownRows())
         emit forecastShown();
+}
+
+void IQBatchDialog::resetNames()
+{
+    namers->drop();
+    namer.reset();
+    namesAsked = 0;
+    namingOut = 0;
 }
 
 void IQBatchDialog::updateFileTable()
 {
     // The names follow the folder, the format and overwriting.
-    naming.reset();
+    resetNames();
     showKnownRows();
 }
 
@@ -410,8 +470,14 @@ void IQBatchDialog::showRows(int from, int to)
 {
     if (!model)
         return;
+    if (from >= to)
+        return;
     QFont italic = ui->tableView->font();
     italic.setItalic(true);
+    {
+    // One change for the view instead of one per cell: a change of format
+    // shows every row again.
+    const QSignalBlocker quiet(model);
     for (int row = from; row < to; ++row) {
         const QFileInfo info(files.at(row));
         const bool shown = row < shownRows;
@@ -455,6 +521,8 @@ void IQBatchDialog::showRows(int from, int to)
         model->item(row, 1)->setData(type, Qt::DisplayRole);
         model->item(row, 2)->setData(size, Qt::DisplayRole);
     }
+    }
+    emit model->dataChanged(model->index(from, 0), model->index(to - 1, model->columnCount() - 1));
 }
 
 void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
@@ -509,7 +577,7 @@ void IQBatchDialog::on_formatComboBox_currentTextChanged(const QString& text)
             if (frameCounts.at(row) > 1)
                 known[row] = false;
         }
-        naming.reset();
+        resetNames();
         forecast();
     } else {
         updateFileTable();

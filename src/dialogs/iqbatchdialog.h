@@ -44,8 +44,8 @@ public:
     ~IQBatchDialog() override;
 
     void setFiles(const QStringList& files);
-    // Whether some files are still being looked at.
-    bool isForecasting() const { return pending > 0; }
+    // Whether some files are still being looked at or named.
+    bool isForecasting() const { return pending > 0 || namingOut > 0; }
 
     // Closed either way: what is still being looked at is no longer wanted
     // (the batch, if it starts, makes its own checks).
@@ -86,9 +86,15 @@ private:
     void take(int row, const Forecast& forecast);
     // How many rows from the first have their forecast.
     int knownRows() const;
-    // Names the rows known since the last call and shows every row whose
-    // forecast came or went since.
+    // Asks for the names of the rows known since the last call; the rows
+    // show once their names come.
     void showKnownRows();
+    // Names of rows [from, from + size) came: shows every row whose
+    // forecast came or went since.
+    void takeNames(int from, const QList<QStringList>& named);
+    // The names start anew from the first row at the next show; the rows
+    // keep the names they show until then.
+    void resetNames();
     // Names and shows every known row again (another folder, format or overwrite).
     void updateFileTable();
     void showRows(int from, int to);
@@ -98,9 +104,6 @@ private:
     void showFolder(const QString& folder);
     void showQuality(int quality);
     QString outputSuffix(const QString& path) const;
-    // The files the batch worker writes for each known source from the
-    // first, in list order, by its own naming rule.
-    void nameKnownRows();
 
     Ui::IQBatchDialog* ui;
     QStandardItemModel* model = nullptr;
@@ -113,18 +116,27 @@ private:
     QList<QSize> sizes;
     QList<bool> known;
     int pending = 0;
-    // The rule names are claimed by, and the names claimed so far, a list
-    // per row from the first; reset when anything they follow changes.
-    std::unique_ptr<IQOutputNaming> naming;
-    // The sources' canonical paths, which the rule protects.
-    QSet<QString> canonicalSources;
-    bool sourcesResolved = false;
+    // The rule names are claimed by, on the namer's thread: it looks on disk
+    // for every name, so it never runs on the GUI thread. A new one (another
+    // folder, format or overwriting) names every known row again.
+    struct Namer;
+    struct Sources;
+    std::shared_ptr<Namer> namer;
+    // The sources' canonical paths, which the rule protects: found once for
+    // the files, by the first namer.
+    std::shared_ptr<Sources> sources;
+    // Rows handed to the namer so far, and its batches not back yet.
+    int namesAsked = 0;
+    int namingOut = 0;
+    // The files the batch worker writes for each named source from the
+    // first, in list order, by its own naming rule.
     QList<QStringList> names;
     // The rows the table shows a forecast for.
     int shownRows = 0;
     IQConvertSettings* settings;
     IQBatchOptions* options;
     IQTaskRunner* forecasts = nullptr;
+    IQTaskRunner* namers = nullptr;
     // Forecasts come in bursts: the table is brought up to date once per burst.
     QTimer refresh;
 };

@@ -154,6 +154,11 @@ void IQEditingFrame::setClock(Clock newClock)
     preview->setClock(std::move(newClock));
 }
 
+bool IQEditingFrame::previewRendering() const
+{
+    return preview->rendering();
+}
+
 QStringList IQEditingFrame::files() const
 {
     return strip->paths();
@@ -207,28 +212,30 @@ void IQEditingFrame::onReadFinished(const QString& path, const std::shared_ptr<I
     IQImageFile* file = currentFile();
     if (!file || file->absoluteFilePath() != path)
         return;
+    if (!file->formatFound())
+        file->setFormat(result->format);
     file->setKind(result->kind);
     if (result->kind == IQDocumentInfo::Animation)
         onAnimationRead(file, std::move(result->movie), result->refusal);
     else
-        onStaticImageRead(file, result->image, result->convertedImage, result->refusal);
+        onStaticImageRead(file, result->image, result->shownImage, result->convertedImage, result->refusal);
 }
 
-void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage,
-                                       const QString& refusal)
+void IQEditingFrame::onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& shownImage,
+                                       const QImage& convertedImage, const QString& refusal)
 {
     disconnect(viewer, &ImageViewerWidget::durationChanged, this, &IQEditingFrame::durationChanged);
     disconnect(viewer, &ImageViewerWidget::frameChanged, this, &IQEditingFrame::frameChanged);
     disconnect(viewer, &ImageViewerWidget::animationPaused, this, &IQEditingFrame::animationPaused);
     viewer->setFrameFilter(nullptr, nullptr);
 
-    preview->showStill(image);
+    preview->showStill(image, shownImage);
 
     if (image.isNull()) {
         showUnreadable(refusal);
         updateAnimationControls(file);
     } else {
-        setImage(convertedImage.isNull() ? image : convertedImage);
+        setImage(convertedImage.isNull() ? shownImage : convertedImage);
         setSizeLabel(currentImage.size());
         setOutputEnabled(true);
         updateAnimationControls(file);
@@ -412,7 +419,7 @@ void IQEditingFrame::showConvertedImage(const QImage& image)
 
 void IQEditingFrame::showOriginalImage()
 {
-    showConvertedImage(preview->original());
+    showConvertedImage(preview->shownOriginal());
 }
 
 void IQEditingFrame::updateAnimationControls(IQImageFile* file)
@@ -475,14 +482,14 @@ void IQEditingFrame::on_baButn_pressed()
     ui->baButn->installEventFilter(this);
     ui->baButn->setIcon(QIcon(QStringLiteral(":/gx/icon/icon_viewN.png")));
     if (!showsAnimation() && !preview->original().isNull())
-        showConvertedImage(preview->original());
+        showConvertedImage(preview->shownOriginal());
 }
 
 void IQEditingFrame::on_baButn_released()
 {
     preview->setShowConverted(true);
     if (!showsAnimation() && !preview->original().isNull())
-        showConvertedImage(preview->renderAll());
+        preview->renderAll(); // shown when done
 }
 
 bool IQEditingFrame::eventFilter(QObject* watched, QEvent* event)
@@ -490,7 +497,7 @@ bool IQEditingFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->baButn && event->type() == QEvent::MouseButtonRelease) {
         preview->setShowConverted(true);
         if (!showsAnimation() && !preview->original().isNull())
-            showConvertedImage(preview->renderAll());
+            preview->renderAll(); // shown when done
         ui->baButn->removeEventFilter(this);
         ui->baButn->setDown(false);
         ui->baButn->setIcon(QIcon(QStringLiteral(":/gx/icon/icon_view.png")));

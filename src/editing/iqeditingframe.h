@@ -53,6 +53,8 @@ public:
     IQConvertSettings* convertSettings() { return &settings; }
     QThreadPool* thumbnailPool() { return strip->pool(); }
     void setClock(Clock clock);
+    // A render of the still's preview is under way and not shown yet.
+    bool previewRendering() const;
 
     // The preview work a change code asks for: resize or turn renders
     // everything, overlay stage B only the overlays; no stage for a rename.
@@ -102,8 +104,9 @@ private:
     void initUi();
     void readImage(IQImageFile* file);
     void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
-    void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& convertedImage,
-                           const QString& refusal);
+    // shownImage: the picture as the viewer shows it without converting it.
+    void onStaticImageRead(IQImageFile* file, const QImage& image, const QImage& shownImage,
+                           const QImage& convertedImage, const QString& refusal);
     void onAnimationRead(IQImageFile* file, std::unique_ptr<QMovieProxy> movie, const QString& refusal);
     void showUnreadable(const QString& refusal);
     void setOutputEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #include "editing/iqeditingreader.h"
 
+#include "editing/iqimageframe.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/qmovieproxy.h"
@@ -69,13 +70,18 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
                 IQImageReadThread::readFile(facts.get(), settingsCopy, convert, dropped);
             auto result = std::make_shared<Result>();
             result->image = read.image;
-            result->convertedImage = read.convertedImage;
+            result->shownImage = IQImageFrame::showable(read.image);
+            // Settings that change nothing give the picture back: one copy to show.
+            result->convertedImage = read.convertedImage.cacheKey() == read.image.cacheKey()
+                ? result->shownImage
+                : IQImageFrame::showable(read.convertedImage);
             result->movie = playedAhead(read.movie);
             // A refused animation stays one: read again, it is refused again.
             result->kind = read.movie || (!read.refusal.isEmpty() && facts->kind() == IQDocumentInfo::Animation)
                 ? IQDocumentInfo::Animation
                 : IQDocumentInfo::Static;
             result->refusal = read.refusal;
+            result->format = {IQDocumentInfo::Kind(facts->kind()), facts->formatName(), facts->mimeType()};
             return result;
         },
         [&dialog, done = std::move(done)](const std::shared_ptr<Result>& result) {

@@ -27,9 +27,15 @@ public:
     struct Result
     {
         QImage image;
+        // The picture as the viewer shows it without a conversion on the
+        // GUI thread; the same picture when it needs none.
+        QImage shownImage;
         QImage convertedImage;
         std::unique_ptr<QMovieProxy> movie;
         int kind = IQDocumentInfo::Unknown;
+        // What the file's first bytes said, found by the read when the
+        // screen did not know it yet.
+        IQDocumentInfo::Format format;
         // Why the file was refused before reading; empty otherwise.
         QString refusal;
     };

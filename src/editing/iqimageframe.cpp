@@ -33,6 +33,20 @@ std::unique_ptr<QPixmap> pixmapOf(const QImage& image)
 
 } // namespace
 
+QImage IQImageFrame::showable(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Invalid:
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBA8888:
+        return image;
+    default:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+}
+
 IQImageFrame::IQImageFrame(QWidget* parent)
     : QFrame(parent)
 {

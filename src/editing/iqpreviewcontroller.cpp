@@ -2,8 +2,34 @@
 
 #include <QPixmap>
 
+namespace {
+
+// The engine turns these into the 32-bit form before it scales them, at
+// every render: started from the shown form, which is that form already,
+// a render gives the same pixels without another copy of the picture.
+bool rendersFromShownForm(const QImage& original)
+{
+    const QImage::Format format = original.format();
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+}
+
+} // namespace
+
+struct IQPreviewController::StillRenderer
+{
+    explicit StillRenderer(const QImage& source)
+        : engine(&settings)
+    {
+        engine.setSourceImage(source);
+    }
+
+    IQConvertSettings settings;
+    IQRTConvertEngine engine;
+};
+
 IQPreviewController::IQPreviewController(IQConvertSettings* settings, QObject* parent)
     : QObject(parent)
+    , settings(settings)
     , engine(std::make_unique<IQRTConvertEngine>(settings))
 {
     gate = new IQPreviewGate(this);
@@ -17,26 +43,35 @@ void IQPreviewController::setClock(Clock clock)
     gate->setClock(std::move(clock));
 }
 
-void IQPreviewController::showStill(const QImage& original)
+void IQPreviewController::showStill(const QImage& original, const QImage& shownForm)
 {
     shown = original.isNull() ? Shown::Nothing : Shown::Still;
     isPlaying = false;
     originalImage = original;
+    shownImage = shownForm.cacheKey() == original.cacheKey() ? QImage() : shownForm;
     lastRawFrame = QImage();
     gate->restart();
-    engine->setSourceImage(original);
-    // Readied off the GUI thread while the photo is put on screen and looked
-    // at, so the first change is as quick as the later ones.
-    if (!original.isNull())
-        engine->prepareFirstRender();
+    dropStillRenders();
+    engine->setSourceImage(QImage());
+    stillRenderer.reset();
+    if (original.isNull())
+        return;
+    stillRenderer = std::make_shared<StillRenderer>(
+        rendersFromShownForm(original) && !shownImage.isNull() ? shownImage : original);
+    // No memory is readied ahead for the first render: it runs on the
+    // worker, where faulting its pages in holds nobody, and readied memory
+    // would be a picture's worth more held while the picture is looked at.
 }
 
 void IQPreviewController::showAnimation()
 {
     shown = Shown::Animation;
     originalImage = QImage();
+    shownImage = QImage();
     lastRawFrame = QImage();
     gate->clear();
+    dropStillRenders();
+    stillRenderer.reset();
     engine->setSourceImage(QImage());
 }
 
@@ -45,9 +80,22 @@ void IQPreviewController::clear()
     shown = Shown::Nothing;
     isPlaying = false;
     gate->clear();
+    dropStillRenders();
+    stillRenderer.reset();
     originalImage = QImage();
+    shownImage = QImage();
     lastRawFrame = QImage();
     engine->setSourceImage(QImage());
+}
+
+void IQPreviewController::setShowConverted(bool show)
+{
+    showConverted = show;
+    if (!show) {
+        // What the dropped render would have redone is still to be redone.
+        stillRenders.drop();
+        stillAwaited = false;
+    }
 }
 
 void IQPreviewController::settingsChanged(ConvertModule::ModuleType module)
@@ -72,7 +120,7 @@ void IQPreviewController::renderChange(IQRTConvertEngine::Stage stage)
     case Shown::Nothing:
         return;
     case Shown::Still:
-        emit stillRendered(engine->render(gate->take(stage)));
+        renderStill(gate->take(stage));
         return;
     case Shown::Animation:
         // While playing, filterFrame applies the settings to the frames that
@@ -86,9 +134,42 @@ void IQPreviewController::renderChange(IQRTConvertEngine::Stage stage)
 
 QImage IQPreviewController::renderAll()
 {
+    if (shown == Shown::Still) {
+        renderStill(IQRTConvertEngine::AllStages);
+        return QImage();
+    }
     if (shown == Shown::Nothing)
         return QImage();
     return engine->render(IQRTConvertEngine::AllStages);
+}
+
+void IQPreviewController::renderStill(IQRTConvertEngine::Stage stage)
+{
+    if (!stillRenderer)
+        return;
+    // The newest change wins: a render not shown yet never will be.
+    stillRenders.drop();
+    stillPending = IQPreviewGate::wider(stillPending, stage);
+    stillAwaited = true;
+    stillRenders.run(
+        this,
+        [renderer = stillRenderer, settingsNow = *settings, stage = stillPending] {
+            renderer->settings = settingsNow;
+            return renderer->engine.render(stage);
+        },
+        [this](const QImage& image) {
+            stillPending = IQRTConvertEngine::NoStage;
+            stillAwaited = false;
+            if (shown == Shown::Still && showConverted)
+                emit stillRendered(image);
+        });
+}
+
+void IQPreviewController::dropStillRenders()
+{
+    stillRenders.drop();
+    stillPending = IQRTConvertEngine::NoStage;
+    stillAwaited = false;
 }
 
 void IQPreviewController::filterFrame(QPixmap& frame)

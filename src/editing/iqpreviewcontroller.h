@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/iqtaskrunner.h"
 #include "editing/iqpreviewgate.h"
 
 #include "panels/convertmodule.h"
@@ -17,6 +18,10 @@ class QPixmap;
 // or the last frame of an animation), when a settings change renders (through
 // the gate, never while an animation plays) and the conversion of every frame
 // an animation shows. The screen puts the renders on screen.
+//
+// A still's renders cost as much as the picture is large, so they run on a
+// worker, one at a time, each on a copy of the settings: the screen gets the
+// newest when it is done, and any render asked for before it is dropped.
 class IQPreviewController : public QObject
 {
     Q_OBJECT
@@ -31,7 +36,9 @@ public:
     void setClock(Clock clock);
 
     // A still picture is shown: it is the source, and the gate starts now.
-    void showStill(const QImage& original);
+    // shown: the picture as the viewer shows it without converting it (the
+    // original itself when null).
+    void showStill(const QImage& original, const QImage& shown = QImage());
     // An animation is shown: its frames become the source as they pass
     // through filterFrame, and it plays until told otherwise.
     void showAnimation();
@@ -41,22 +48,28 @@ public:
     // A change of the settings of this kind: rendered now, when the gate
     // ends, or not at all (a rename, nothing to render, a playing animation).
     void settingsChanged(ConvertModule::ModuleType module);
-    // Everything rendered anew for the current settings, gate untouched;
-    // null when nothing is shown.
+    // Everything rendered anew for the current settings, gate untouched. A
+    // still's render comes later, as stillRendered, and null is returned;
+    // an animation's frame is returned at once; null when nothing is shown.
     QImage renderAll();
+    // A still's render is asked for and not shown yet.
+    bool rendering() const { return stillAwaited; }
     // Converts a frame the viewer is about to show, unless the original is
     // being looked at; the frame becomes the source either way.
     void filterFrame(QPixmap& frame);
 
     void setPlaying(bool playing) { isPlaying = playing; }
     bool playing() const { return isPlaying; }
-    // False while the original is looked at.
-    void setShowConverted(bool show) { showConverted = show; }
+    // False while the original is looked at; a still's render not shown yet
+    // is dropped then, as the original takes its place.
+    void setShowConverted(bool show);
     bool showsConverted() const { return showConverted; }
     bool showsAnimation() const { return shown == Shown::Animation; }
 
     // The unconverted still, or the animation frame last reported on screen.
     const QImage& original() const { return originalImage; }
+    // The unconverted still as the viewer shows it without a conversion.
+    const QImage& shownOriginal() const { return shownImage.isNull() ? originalImage : shownImage; }
     void setReportedFrame(const QImage& frame) { originalImage = frame; }
     // The animation frame on screen before it was converted.
     const QImage& rawFrame() const { return lastRawFrame; }
@@ -75,10 +88,25 @@ private:
         Animation
     };
 
+    struct StillRenderer;
+
     void renderChange(IQRTConvertEngine::Stage stage);
     void renderPending();
+    void renderStill(IQRTConvertEngine::Stage stage);
+    void dropStillRenders();
 
+    IQConvertSettings* settings = nullptr;
+    // Renders the frames of an animation, on the GUI thread as the viewer
+    // asks for them.
     std::unique_ptr<IQRTConvertEngine> engine;
+    // The still's engine, used by one render at a time on the worker; a new
+    // picture gets a new one, and the old goes with the last render holding it.
+    std::shared_ptr<StillRenderer> stillRenderer;
+    IQTaskRunner stillRenders{1, IQTaskRunner::Ending::LetGo};
+    // What the renders asked for and not shown yet must redo, so a render
+    // dropped before it ran is not lost to an overlay-only one after it.
+    IQRTConvertEngine::Stage stillPending = IQRTConvertEngine::NoStage;
+    bool stillAwaited = false;
     // A gated change waits there, as the stage that covers every change
     // made meanwhile, so the preview ends as export will write.
     IQPreviewGate* gate = nullptr;
@@ -86,5 +114,6 @@ private:
     bool isPlaying = false;
     bool showConverted = true;
     QImage originalImage;
+    QImage shownImage;
     QImage lastRawFrame;
 };

@@ -84,11 +84,11 @@ void muteExiv2Warnings()
 
 } // namespace
 
-IQDocumentInfo::IQDocumentInfo(const QString& filePath)
+IQDocumentInfo::IQDocumentInfo(const QString& filePath, Detection detection)
     : QFileInfo(filePath)
 {
-    if (isFile())
-        detectFormat();
+    if (detection == Detection::Now)
+        setFormat(formatOf(absoluteFilePath()));
 }
 
 IQDocumentInfo::~IQDocumentInfo() = default;
@@ -120,50 +120,60 @@ int IQDocumentInfo::transformation() const
     return m_transformation;
 }
 
-void IQDocumentInfo::detectFormat()
+IQDocumentInfo::Format IQDocumentInfo::formatOf(const QString& path)
 {
-    if (m_kind != Unknown)
-        return;
+    Format format;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return format;
 
-    const QString path = absoluteFilePath();
-    m_mimeType = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
-    const QString mime = m_mimeType.name();
-    const QString ext = suffix().toLower();
+    format.mimeType = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
+    const QString mime = format.mimeType.name();
+    const QString ext = info.suffix().toLower();
 
     if (mime == QLatin1String("image/jpeg")) {
-        m_formatName = QStringLiteral("jpg");
-        m_kind = Static;
+        format.name = QStringLiteral("jpg");
+        format.kind = Static;
     } else if (mime == QLatin1String("image/png") || ext == QLatin1String("apng")) {
         if (QImageReader::supportedImageFormats().contains("apng") && isAnimatedPng(path)) {
-            m_formatName = QStringLiteral("apng");
-            m_kind = Animation;
+            format.name = QStringLiteral("apng");
+            format.kind = Animation;
         } else {
-            m_formatName = QStringLiteral("png");
-            m_kind = Static;
+            format.name = QStringLiteral("png");
+            format.kind = Static;
         }
     } else if (mime == QLatin1String("image/gif")) {
-        m_formatName = QStringLiteral("gif");
-        m_kind = Animation;
+        format.name = QStringLiteral("gif");
+        format.kind = Animation;
     } else if (mime == QLatin1String("image/webp") || ext == QLatin1String("webp")) {
-        m_formatName = QStringLiteral("webp");
-        m_kind = isAnimatedWebp(path) ? Animation : Static;
+        format.name = QStringLiteral("webp");
+        format.kind = isAnimatedWebp(path) ? Animation : Static;
     } else if (mime == QLatin1String("image/avifs")) {
-        m_formatName = ext;
-        m_kind = Animation;
+        format.name = ext;
+        format.kind = Animation;
     } else if (mime == QLatin1String("image/avif")) {
-        m_formatName = ext;
-        m_kind = ext == QLatin1String("avifs") ? Animation : Static;
+        format.name = ext;
+        format.kind = ext == QLatin1String("avifs") ? Animation : Static;
     } else if (mime == QLatin1String("image/bmp")) {
-        m_formatName = QStringLiteral("bmp");
-        m_kind = Static;
+        format.name = QStringLiteral("bmp");
+        format.kind = Static;
     } else {
-        m_formatName = ext;
+        format.name = ext;
         if (ext == QLatin1String("jfif"))
-            m_formatName = QStringLiteral("jpg");
+            format.name = QStringLiteral("jpg");
         if (isCameraRawType(ext, mime))
-            m_formatName = QStringLiteral("raw");
-        m_kind = Static;
+            format.name = QStringLiteral("raw");
+        format.kind = Static;
     }
+    return format;
+}
+
+void IQDocumentInfo::setFormat(const Format& format)
+{
+    m_formatFound = true;
+    m_kind = format.kind;
+    m_formatName = format.name;
+    m_mimeType = format.mimeType;
 }
 
 void IQDocumentInfo::loadTransformation() const

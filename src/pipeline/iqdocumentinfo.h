@@ -8,17 +8,35 @@
 
 // One image file on disk: its file facts, the MIME type found from its
 // content, the format key for Qt's readers, still or animated, and an Exif
-// summary read on first demand. Made on the GUI thread, it reads only the
-// first bytes of a regular file; whatever needs the file weighed first
-// (orientation, size, Exif) is read on demand, off the GUI thread.
+// summary read on first demand. It reads only the first bytes of a regular
+// file to find its kind, when made or later; whatever needs the file weighed
+// first (orientation, size, Exif) is read on demand, off the GUI thread.
 class IQDocumentInfo : public QFileInfo
 {
 public:
     // Still or animated; kind() and setKind() carry it as an int.
     enum Kind { Unknown = 0, Static = 1, Animation = 2 };
 
-    explicit IQDocumentInfo(const QString& filePath);
+    // What a file's first bytes say it is.
+    struct Format
+    {
+        Kind kind = Unknown;
+        QString name;
+        QMimeType mimeType;
+    };
+
+    // Whether the kind is found when the object is made, or later: by
+    // formatOf off the GUI thread, handed over with setFormat.
+    enum class Detection { Now, Later };
+
+    explicit IQDocumentInfo(const QString& filePath, Detection detection = Detection::Now);
     ~IQDocumentInfo();
+
+    // Reads the first bytes of a regular file: call it off the GUI thread.
+    static Format formatOf(const QString& path);
+    void setFormat(const Format& format);
+    // False while a kind to be found later has not been handed over.
+    bool formatFound() const { return m_formatFound; }
 
     int kind() const;
     void setKind(int kind);
@@ -45,10 +63,10 @@ public:
     static QString focalLengthText(qint32 numerator, qint32 denominator);
 
 private:
-    void detectFormat();
     void loadTransformation() const;
     void loadExifInfo();
 
+    bool m_formatFound = false;
     Kind m_kind = Unknown;
     mutable bool m_transformationLoaded = false;
     mutable int m_transformation = 0;

@@ -1,7 +1,7 @@
 #include "pipeline/iqimagefile.h"
 
-IQImageFile::IQImageFile(const QString& filePath)
-    : IQDocumentInfo(filePath)
+IQImageFile::IQImageFile(const QString& filePath, Detection detection)
+    : IQDocumentInfo(filePath, detection)
 {
 }
 

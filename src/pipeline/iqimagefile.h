@@ -9,7 +9,7 @@
 class IQImageFile : public IQDocumentInfo
 {
 public:
-    explicit IQImageFile(const QString& filePath);
+    explicit IQImageFile(const QString& filePath, Detection detection = Detection::Now);
     virtual ~IQImageFile();
 
     int frameCount = 0;

@@ -140,6 +140,10 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
     const auto isStopped = [&stopped] { return stopped && stopped(); };
     // A pipe or device would keep the reader waiting for ever: refused at once.
     Read refused;
+    // The editing screen lists a file before its kind is found; only a
+    // regular file's first bytes are read for it.
+    if (imageFile && !imageFile->formatFound())
+        imageFile->setFormat(IQDocumentInfo::formatOf(imageFile->absoluteFilePath()));
     if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused.refusal))
         return refused;
     applyImageReaderLimit();

@@ -308,7 +308,9 @@ void TestIQBatchDialog::forecastMatchesWrittenFiles()
     QCOMPARE(QImageReader(output + "/web_x.png").size(), QSize(64, 48));
 
     // With overwrite on, the forecast names the file that will be replaced.
+    // Names are looked up on disk off the GUI thread, and shown when found.
     child<QCheckBox>(&dialog, "overwriteCheck")->setChecked(true);
+    QVERIFY(forecastShown(dialog));
     QCOMPARE(column(&dialog, 0), (QStringList{"a.png -> web_a.png", "x.jpeg -> web_x.png"}));
 }
 

@@ -66,6 +66,8 @@ void TestEditingPreview::change(IQEditingFrame* frame, int module, qint64 after)
 {
     now += after;
     emit frame->optionPanel()->settingsChanged(ConvertModule::ModuleType(module));
+    // The render runs on a worker; what it shows is what counts.
+    QVERIFY(QTest::qWaitFor([frame] { return !frame->previewRendering(); }, 10000));
 }
 
 namespace {
@@ -220,7 +222,7 @@ void TestEditingPreview::originalView()
     frame->convertSettings()->resizeWidth = 80;
     change(frame.get(), 2, 0);
     QTest::mouseRelease(button, Qt::LeftButton);
-    QCOMPARE(frame->image().size(), QSize(80, 40));
+    QTRY_COMPARE(frame->image().size(), QSize(80, 40));
     QCOMPARE(sizeLabel->text(), sizeText(80, 40));
     QVERIFY(!button->isDown());
 }

@@ -18,6 +18,9 @@ private slots:
     void framesConvertedUnlessOriginalShown();
     void unchangedFrameKeepsItsPixels();
     void clearLetsGo();
+    void stillRendersOffCallersThread();
+    void newestStillRenderWins_data();
+    void newestStillRenderWins();
 
 private:
     // Far apart on the controller's clock: no change falls inside the gate.
@@ -79,6 +82,7 @@ void TestIQPreviewController::changeRenders()
     later();
     preview.settingsChanged(ConvertModule::ModuleType(module));
 
+    QTRY_VERIFY(!preview.rendering());
     QCOMPARE(stills.size(), rendered == "still" ? 1 : 0);
     QCOMPARE(frames.size(), rendered == "frame" ? 1 : 0);
     QSignalSpy& spy = rendered == "still" ? stills : frames;
@@ -151,6 +155,73 @@ void TestIQPreviewController::clearLetsGo()
     later();
     preview.settingsChanged(ConvertModule::Resize);
     QVERIFY(!stills.wait(IQPreviewGate::gateMs + 100));
+}
+
+// A still's render costs as much as the picture is large: the change
+// returns at once and the picture comes when the worker is done.
+void TestIQPreviewController::stillRendersOffCallersThread()
+{
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    preview.showStill(QImage(wide, QImage::Format_RGB32));
+    later();
+    preview.settingsChanged(ConvertModule::Rotate);
+    QCOMPARE(stills.size(), 0);
+    QVERIFY(preview.rendering());
+    QVERIFY(stills.wait(5000));
+    QCOMPARE(stills.first().first().value<QImage>().size(), wide.transposed());
+    QVERIFY(!preview.rendering());
+
+    // The whole picture anew, as the original view ends.
+    QVERIFY(preview.renderAll().isNull());
+    QVERIFY(stills.wait(5000));
+    QCOMPARE(stills.last().first().value<QImage>().size(), wide.transposed());
+}
+
+void TestIQPreviewController::newestStillRenderWins_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("another change") << "change";
+    QTest::newRow("original looked at") << "original";
+    QTest::newRow("another picture") << "picture";
+    QTest::newRow("nothing shown") << "clear";
+}
+
+// Renders asked for one right after another: only the newest is shown, and
+// one overtaken by the original, another picture or none is not shown at all.
+void TestIQPreviewController::newestStillRenderWins()
+{
+    QFETCH(QString, then);
+    settings.rotateEnabled = false;
+    settings.textEnabled = true;
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    QImage picture(wide, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    preview.showStill(picture);
+    later();
+    // A turn, then a text: the text's overlay-only render must still turn.
+    settings.rotateEnabled = true;
+    preview.settingsChanged(ConvertModule::Rotate);
+    if (then == "change") {
+        settings.text = QStringLiteral("A");
+        preview.settingsChanged(ConvertModule::Text);
+        QVERIFY(stills.wait(5000));
+        QTRY_VERIFY(!preview.rendering());
+        QCOMPARE(stills.size(), 1);
+        QCOMPARE(stills.first().first().value<QImage>().size(), wide.transposed());
+        return;
+    }
+    if (then == "original")
+        preview.setShowConverted(false);
+    else if (then == "picture")
+        preview.showStill(QImage(QSize(8, 8), QImage::Format_RGB32));
+    else
+        preview.clear();
+    QVERIFY(!preview.rendering());
+    QVERIFY(!stills.wait(300));
 }
 
 QTEST_MAIN(TestIQPreviewController)
