@@ -163,6 +163,11 @@ void IQDocumentInfo::detectFormat()
         if (isCameraRawType(ext, mime))
             m_formatName = QStringLiteral("raw");
         m_kind = Static;
+        // Text (a note named .jpg) or an empty file is no picture, whatever
+        // its name says; pictures written as text (SVG, XPM) are images.
+        if (!mime.startsWith(QLatin1String("image/"))
+            && (m_mimeType.inherits(QStringLiteral("text/plain")) || mime == QLatin1String("application/x-zerosize")))
+            m_formatName.clear();
     }
 }
 
@@ -231,6 +236,16 @@ QSize IQDocumentInfo::imageSize() const
 }
 
 QSize IQDocumentInfo::imageSize(const QString& path)
+{
+    // A header reader out of memory tells no size, and the program goes on.
+    try {
+        return storedImageSize(path);
+    } catch (const std::bad_alloc&) {
+        return QSize(0, 0);
+    }
+}
+
+QSize IQDocumentInfo::storedImageSize(const QString& path)
 {
     if (!IQReadableFile::isRegularFile(path))
         return QSize(0, 0);

@@ -109,7 +109,8 @@ QImage IQImageReadThread::readStillPreviewOnce(IQImageFile* imageFile, const QSi
     // A PNG our reader takes, without Qt's reader unpacking its texts.
     const QSize png = IQPngRowReader::storedSize(path);
     const bool reduced = shownSize.width() < png.width() && shownSize.height() < png.height();
-    const QImage own = readPngAsQtScales(path, reduced ? png.scaled(box, Qt::KeepAspectRatio) : png);
+    const QImage own =
+        readPngAsQtScales(path, reduced ? png.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : png);
     if (!own.isNull()) {
         imageFile->exifInfo();
         return own;
