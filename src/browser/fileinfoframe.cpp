@@ -4,6 +4,7 @@
 
 #include "browser/imageviewerwidget.h"
 #include "codecs/iqfilecost.h"
+#include "codecs/iqprobedfile.h"
 #include "core/iqlocaletexts.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqbatchsourcecheck.h"
@@ -19,6 +20,8 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QThreadPool>
@@ -105,9 +108,33 @@ struct PooledMovie
 struct PreviewMovie
 {
     QSize size;
+    // How many frames the file holds: a GIF of one is no animation.
+    int frames = 0;
     QString refusal;
     PooledMovie opened{nullptr};
 };
+
+// A file's frames, counted from its blocks as the animation bound counts
+// them: a movie tells its count only once it has read its frames.
+int frameCountOf(const QString& path)
+{
+    QFile file(path);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
+    return reader.canRead() ? IQAnimationBound::frameCount(reader) : 0;
+}
+
+// The type row: the format, and whether it plays as an animation.
+QString documentTypeText(const QString& formatName, bool animation)
+{
+    // A file that is no picture has no picture type.
+    if (formatName.isEmpty())
+        return QString();
+    QString type = formatName.toUpper() + QStringLiteral("  ");
+    if (animation)
+        type += QLatin1Char('(') + FileInfoFrame::tr("Animation") + QLatin1Char(')');
+    return type;
+}
 
 // A still picture read on the runner, with its size from the header, and
 // why it is not shown when it was refused before any pixel.
@@ -123,8 +150,8 @@ struct PreviewStill
 // the preview's size to begin with; any other holds its canvas at full size
 // in the movie reader, and is refused when that passes the reading limit,
 // as is an animation past the bound. Runs on any thread.
-std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box,
-                                              QString* refusal)
+std::unique_ptr<QMovieProxy> openPreviewMovieOnce(const QString& path, const QByteArray& format, const QSize& box,
+                                                  QString* refusal)
 {
     *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::Shrunk);
     if (!refusal->isEmpty())
@@ -139,6 +166,18 @@ std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteAr
     if (!movie->open(path, format))
         return movie; // invalid: the viewer refuses it
     return std::make_unique<QPrefetchingMovie>(std::move(movie), box);
+}
+
+// Should memory run out inside a reader after all, the preview shows why.
+std::unique_ptr<QMovieProxy> openPreviewMovie(const QString& path, const QByteArray& format, const QSize& box,
+                                              QString* refusal)
+{
+    try {
+        return openPreviewMovieOnce(path, format, box, refusal);
+    } catch (const std::bad_alloc&) {
+        *refusal = IQAnimationBound::overReadLimitText();
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -286,13 +325,16 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
             PreviewMovie read;
             read.size = IQDocumentInfo::imageSize(path);
             // Nothing is decoded of a file past its weight.
-            if (!stale() && IQFileCost::mayRead(path, &read.refusal))
+            if (!stale() && IQFileCost::mayRead(path, &read.refusal)) {
                 read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
+                read.frames = frameCountOf(path);
+            }
             file->exifInfo();
             return read;
         },
         [this, file](PreviewMovie&& read) {
             showImageSize(read.size);
+            label(DocumentTypeRow)->setText(documentTypeText(file->formatName(), read.frames > 1));
             updateCameraRows(file.get());
             if (read.refusal.isEmpty())
                 showPreviewMovie(std::move(read.opened.movie));
@@ -326,8 +368,15 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
 
 void FileInfoFrame::showImageSize(const QSize& size)
 {
-    valueLabels.value(captions().at(ImageSizeRow))
-        ->setText(QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
+    // A file that is no picture, or whose header tells nothing, has no size.
+    label(ImageSizeRow)
+        ->setText(size.isEmpty() ? QString()
+                                 : QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
+}
+
+QLabel* FileInfoFrame::label(int row) const
+{
+    return valueLabels.value(captions().at(row));
 }
 
 void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
@@ -391,15 +440,14 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
         return;
     }
 
-    auto label = [&](Row row) { return valueLabels.value(texts.at(row)); };
     const QLocale locale = this->locale();
 
     setElidedText(label(FileNameRow), document->fileName());
 
-    QString type = document->formatName().toUpper() + QStringLiteral("  ");
-    if (document->kind() == IQDocumentInfo::Animation)
-        type += QLatin1Char('(') + tr("Animation") + QLatin1Char(')');
-    label(DocumentTypeRow)->setText(type);
+    // A GIF of one frame is a still: whether it is an animation comes
+    // with its frames from the runner.
+    const bool animation = document->kind() == IQDocumentInfo::Animation && document->formatName() != "gif";
+    label(DocumentTypeRow)->setText(documentTypeText(document->formatName(), animation));
 
     label(FileSizeRow)->setText(IQLocaleTexts::dataSize(locale, document->size()));
     label(CreationRow)->setText(IQLocaleTexts::shortDateTime(locale, document->fileTime(QFileDevice::FileBirthTime)));
@@ -419,8 +467,6 @@ void FileInfoFrame::updateProperties(IQDocumentInfo* document, bool withCamera)
 
 void FileInfoFrame::updateCameraRows(IQDocumentInfo* document)
 {
-    const QStringList& texts = captions();
-    auto label = [&](Row row) { return valueLabels.value(texts.at(row)); };
     const QMap<QString, QString> exif = document->exifInfo();
     for (int row = MakerRow; row < RowCount; ++row) {
         QLabel* value = label(Row(row));

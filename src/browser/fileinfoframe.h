@@ -60,6 +60,8 @@ private:
     void startMovieOpen(std::shared_ptr<IQImageFile> file);
     void previewRead(IQImageFile* file, const QImage& image);
     void showImageSize(const QSize& size);
+    // The value label of a row of the properties.
+    QLabel* label(int row) const;
 
     QString filePath;
     QMap<QString, QLabel*> valueLabels;

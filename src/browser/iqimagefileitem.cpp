@@ -37,8 +37,13 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
     const QImage shrunk = readShrunkPicture(storedPath(), box);
     if (!shrunk.isNull())
         return shrunk;
+    // Fitted into the box, a side of a long thin picture would round to 0,
+    // which no reader makes: at least a pixel.
+    const auto fitted = [&box](const QSize& size) {
+        return size.isValid() ? size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : size;
+    };
     const QSize png = IQPngRowReader::storedSize(storedPath());
-    const QImage own = readPngAsQtScales(storedPath(), png.scaled(box, Qt::KeepAspectRatio));
+    const QImage own = readPngAsQtScales(storedPath(), fitted(png));
     if (!own.isNull())
         return own;
     QFile file(storedPath());
@@ -63,7 +68,7 @@ QImage IQImageFileItem::thumbnailImage(QSize box, QString* refusal) const
         return IQSmoothScale::scaled(image, image.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     // Palette, 1-bit and 16-bit straight-alpha pictures in full colour.
-    return readScaled(reader, size.scaled(box, Qt::KeepAspectRatio));
+    return readScaled(reader, fitted(size));
 }
 
 QString IQImageFileItem::displayName()

@@ -2,7 +2,9 @@
 
 #include "codecs/iqimagereaderlimit.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <cstring>
 #include <mutex>
@@ -21,6 +23,47 @@ void noteReaderWarnings(QtMsgType type, const QMessageLogContext& context, const
         IQDecodeDamage::report();
     if (passedOn)
         passedOn(type, context, message);
+}
+
+// Whether a BMP whose rows are stored as they are (no run lengths) ends
+// before its last row: Qt's reader stops at the end of the data and hands
+// out the picture without a word.
+bool bmpEndsEarly(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(34);
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return false;
+    const auto le16 = [&head](int at) { return qint64(qFromLittleEndian<quint16>(head.constData() + at)); };
+    const auto le32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    const qint64 dataAt = le32(10);
+    const quint32 infoSize = le32(14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bits = 0;
+    if (infoSize == 12) {
+        width = le16(18);
+        height = le16(20);
+        bits = le16(24);
+    } else if (infoSize >= 40 && head.size() >= 34) {
+        width = qint32(le32(18));
+        height = qAbs(qint64(qint32(le32(22))));
+        bits = le16(28);
+        const quint32 compression = le32(30);
+        // BI_RGB, BI_BITFIELDS, BI_ALPHABITFIELDS: every row has its size.
+        if (compression != 0 && compression != 3 && compression != 6)
+            return false;
+    } else {
+        return false;
+    }
+    if (width <= 0 || height <= 0 || bits <= 0 || dataAt <= 0)
+        return false;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+    const qint64 held = file.size() - dataAt;
+    // Divided, not multiplied: sides of 2^31 would overflow.
+    return held < 0 || rowBytes > held / height;
 }
 
 } // namespace
@@ -51,16 +94,19 @@ QString IQDecodeDamage::text()
 
 QImage IQDecodeDamage::readWhole(QImageReader& reader)
 {
+    const bool cutBmp = reader.format() == "bmp" && bmpEndsEarly(reader.fileName());
+    if (cutBmp)
+        report();
     const QSize size = reader.size();
     const QImage::Format format = reader.imageFormat();
-    const bool plain = reader.format() == "png" && !reader.scaledSize().isValid() && !reader.clipRect().isValid()
-        && !reader.scaledClipRect().isValid() && size.isValid() && format != QImage::Format_Invalid;
+    const bool plain = (reader.format() == "png" || cutBmp) && !reader.scaledSize().isValid()
+        && !reader.clipRect().isValid() && !reader.scaledClipRect().isValid() && size.isValid() && format != QImage::Format_Invalid;
     // Made here, the picture escapes Qt's limit: only what it would allow.
     const int depth = plain ? QImage::toPixelFormat(format).bitsPerPixel() : 0;
     if (!plain || !IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(size.width(), size.height(), depth)))
         return reader.read();
-    // Qt's PNG reader fills a picture of its size and format in place, and
-    // leaves it as it is below the rows it reached when it gives up.
+    // Qt's PNG and BMP readers fill a picture of its size and format in
+    // place, and leave it as it is below the rows they reached.
     QImage image(size, format);
     if (image.isNull())
         return reader.read();

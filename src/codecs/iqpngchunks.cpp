@@ -257,8 +257,17 @@ qint64 rowBytes(quint32 width, quint32 height, int depth, int type, bool interla
 {
     const int channels = type == 2 ? 3 : type == 4 ? 2 : type == 6 ? 4 : 1;
     const qint64 bits = qint64(depth) * channels;
-    const auto rows = [&](qint64 across, qint64 down) {
-        return across > 0 && down > 0 ? down * ((across * bits + 7) / 8 + 1) : 0;
+    // A header may declare sides up to 2^32 - 1: the count stops at the
+    // largest number rather than wrap.
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const auto rows = [&](qint64 across, qint64 down) -> qint64 {
+        qint64 row = 0;
+        qint64 all = 0;
+        if (across <= 0 || down <= 0)
+            return 0;
+        if (__builtin_mul_overflow(across, bits, &row) || __builtin_mul_overflow((row + 7) / 8 + 1, down, &all))
+            return most;
+        return all;
     };
     if (!interlaced)
         return rows(width, height);
@@ -266,8 +275,8 @@ qint64 rowBytes(quint32 width, quint32 height, int depth, int type, bool interla
     static const int y0[] = {0, 0, 4, 0, 2, 0, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
     qint64 bytes = 0;
     for (int pass = 0; pass < 7; ++pass)
-        bytes += rows((qint64(width) - x0[pass] + dx[pass] - 1) / dx[pass],
-                      (qint64(height) - y0[pass] + dy[pass] - 1) / dy[pass]);
+        bytes = qMin(most - bytes, rows((qint64(width) - x0[pass] + dx[pass] - 1) / dx[pass],
+                      (qint64(height) - y0[pass] + dy[pass] - 1) / dy[pass])) + bytes;
     return bytes;
 }
 
@@ -326,7 +335,7 @@ qint64 unpackedPastRows(const QString& path, qint64 offset, qint64 length, qint6
                     z.avail_out = uInt(out.size());
                     const int result = inflate(&z, Z_NO_FLUSH);
                     unpacked += qint64(out.size() - z.avail_out);
-                    ended = result != Z_OK || unpacked > rows + most;
+                    ended = result != Z_OK || unpacked - rows > most;
                 }
             }
         } else if (kind == "IEND" || (kind == "IDAT" && rows < 0)) {

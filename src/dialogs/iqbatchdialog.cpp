@@ -13,6 +13,7 @@
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
+#include "pipeline/iqconvertthread.h"
 #include "pipeline/iqdocumentinfo.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
@@ -261,6 +262,20 @@ QString IQBatchDialog::outputSuffix(const QString& path) const
 
 IQBatchDialog::Forecast IQBatchDialog::forecastFor(const QString& path, const IQConvertSettings& settings,
                                                    IQOutputFormat format, const std::function<bool()>& stopped)
+{
+    // Should memory run out inside a reader after all, the file is refused
+    // for it, as the worker would.
+    try {
+        return forecastOf(path, settings, format, stopped);
+    } catch (const std::bad_alloc&) {
+        Forecast refused;
+        refused.refusal = IQConvertThread::outOfMemoryText();
+        return refused;
+    }
+}
+
+IQBatchDialog::Forecast IQBatchDialog::forecastOf(const QString& path, const IQConvertSettings& settings,
+                                                  IQOutputFormat format, const std::function<bool()>& stopped)
 {
     // The worker's checks, in its order: a pipe is never opened.
     Forecast forecast;

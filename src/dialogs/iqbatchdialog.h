@@ -78,6 +78,8 @@ private:
     // stopped: a forecast no longer wanted ends at its next look, its value unused.
     static Forecast forecastFor(const QString& path, const IQConvertSettings& settings, IQOutputFormat format,
                                 const std::function<bool()>& stopped = {});
+    static Forecast forecastOf(const QString& path, const IQConvertSettings& settings, IQOutputFormat format,
+                               const std::function<bool()>& stopped);
 
     void initWidgets();
     // Asks the pool for the forecast of every row not known, dropping what

@@ -31,7 +31,9 @@ std::shared_ptr<const IQTiffPages> tiffPages(QImageReader& reader)
 
 bool IQAnimationBound::exceeds(const QSize& canvas, int frameCount)
 {
-    if (!canvas.isValid() || frameCount <= 1)
+    // A canvas of no pixels (a GIF's screen may say 0 x 0) holds nothing to
+    // weigh, and would be a division by zero below.
+    if (canvas.isEmpty() || frameCount <= 1)
         return false;
     // Divided, not multiplied: the largest counts would overflow.
     return frameCount > maxPixels / (qint64(canvas.width()) * canvas.height());

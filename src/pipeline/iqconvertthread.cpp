@@ -368,20 +368,35 @@ void IQConvertThread::convertSource(int index, Lane& lane)
     // the header, which the plan takes: a file that keeps much takes that
     // share of the memory, in turn, before it is planned.
     const bool planned = admitHeader(source);
-    if (planned)
-        planSource(source);
-    else
-        source.plan = IQSourcePlan::refused();
-    // A source stopped before it has its memory reads nothing.
-    if (planned && admitSource(source))
-        readSource(source);
+    // Every buffer is weighed before it is made; should memory still run out
+    // inside a reader, the source is refused for it and the batch goes on.
+    try {
+        if (planned)
+            planSource(source);
+        else
+            source.plan = IQSourcePlan::refused();
+        // A source stopped before it has its memory reads nothing.
+        if (planned && admitSource(source))
+            readSource(source);
+    } catch (const std::bad_alloc&) {
+        source.first = QImage();
+        source.rows.reset();
+        source.readRefusal = IQImageReadLimit::Refusal::OverLimit;
+    }
     // From here on the source waits for those before it, holding its share.
     source.memory.settle();
     nameSource(source);
     bool written = false;
     QString reason;
-    if (source.write)
-        written = writeSource(source, *lane.engine, &reason);
+    if (source.write) {
+        // The frames after the first are read while the file is written.
+        try {
+            written = writeSource(source, *lane.engine, &reason);
+        } catch (const std::bad_alloc&) {
+            written = false;
+            source.outputRefusal = outOfMemoryText();
+        }
+    }
     if (written && source.written.isEmpty())
         source.written = source.targets;
     // Every frame was read, the one the file cuts short too.
@@ -544,6 +559,11 @@ void IQConvertThread::readSource(Source& source)
     source.convertSize = decodedSmaller ? plan.sourceSize : source.first.size();
 }
 
+QString IQConvertThread::outOfMemoryText()
+{
+    return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
+}
+
 QString IQConvertThread::readFailure(const Source& source) const
 {
     if (batchOptions.outputFolder.isEmpty())
@@ -555,7 +575,7 @@ QString IQConvertThread::readFailure(const Source& source) const
     if (!source.refusal.isEmpty())
         return source.refusal;
     if (source.plan.overReadLimit() || source.readRefusal == IQImageReadLimit::Refusal::OverLimit)
-        return tr("The image needs more than %1 MB of memory to be read.").arg(IQImageReaderAllocationLimit);
+        return outOfMemoryText();
     return IQBatchSourceCheck::unreadableText();
 }
 

@@ -54,6 +54,8 @@ public:
     // Why a file written lacks frames of its source, in the user's words:
     // the batch and the export say it alike.
     static QString framesLeftOutText(int missing, int count);
+    // Why a source was refused for the memory its read takes.
+    static QString outOfMemoryText();
 
 signals:
     void converting(int index, QString file);

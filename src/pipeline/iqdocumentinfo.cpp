@@ -164,6 +164,11 @@ IQDocumentInfo::Format IQDocumentInfo::formatOf(const QString& path)
         if (isCameraRawType(ext, mime))
             format.name = QStringLiteral("raw");
         format.kind = Static;
+        // Text (a note named .jpg) or an empty file is no picture, whatever
+        // its name says; pictures written as text (SVG, XPM) are images.
+        if (!mime.startsWith(QLatin1String("image/"))
+            && (format.mimeType.inherits(QStringLiteral("text/plain")) || mime == QLatin1String("application/x-zerosize")))
+            format.name.clear();
     }
     return format;
 }
@@ -241,6 +246,16 @@ QSize IQDocumentInfo::imageSize() const
 }
 
 QSize IQDocumentInfo::imageSize(const QString& path)
+{
+    // A header reader out of memory tells no size, and the program goes on.
+    try {
+        return storedImageSize(path);
+    } catch (const std::bad_alloc&) {
+        return QSize(0, 0);
+    }
+}
+
+QSize IQDocumentInfo::storedImageSize(const QString& path)
 {
     if (!IQReadableFile::isRegularFile(path))
         return QSize(0, 0);

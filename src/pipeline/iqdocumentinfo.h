@@ -63,6 +63,7 @@ public:
     static QString focalLengthText(qint32 numerator, qint32 denominator);
 
 private:
+    static QSize storedImageSize(const QString& path);
     void loadTransformation() const;
     void loadExifInfo();
 

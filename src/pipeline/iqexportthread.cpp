@@ -381,18 +381,25 @@ void IQExportThread::run()
     }
     // What a killed earlier writer left in this folder goes before new files come.
     IQOutputFile::removeStaleTemporaries(options.outputFolder);
-    switch (options.mode()) {
-    case IQExportMode::CurrentImage:
-        ok = exportCurrent(path);
-        break;
-    case IQExportMode::EveryFrame:
-        ok = exportFrames(path);
-        break;
-    case IQExportMode::Animation:
-        ok = exportAnimation(path);
-        break;
-    default:
-        break;
+    // Should memory run out inside a reader or a writer after all, the
+    // export fails for it and the program goes on.
+    try {
+        switch (options.mode()) {
+        case IQExportMode::CurrentImage:
+            ok = exportCurrent(path);
+            break;
+        case IQExportMode::EveryFrame:
+            ok = exportFrames(path);
+            break;
+        case IQExportMode::Animation:
+            ok = exportAnimation(path);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        writeFailure = IQConvertThread::outOfMemoryText();
     }
     // A stop is what the user asked for, not a failure to report.
     if (!ok && !writeFailure.isEmpty() && !stopRequested)

@@ -82,7 +82,13 @@ void IQFileThumbThread::run()
     if (aborted)
         return;
     QSize imageOriginalSize(-1, -1);
-    QImage image = readImage(file, boxSize, &imageOriginalSize);
+    QImage image;
+    // A reader out of memory leaves the error icon, not the end of the program.
+    try {
+        image = readImage(file, boxSize, &imageOriginalSize);
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+    }
     if (aborted)
         return;
     const Thumbnail made = thumbnail(std::move(image), imageOriginalSize, boxSize);

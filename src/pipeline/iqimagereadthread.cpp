@@ -1,7 +1,9 @@
 #include "pipeline/iqimagereadthread.h"
 
 #include <QImageReader>
+
 #include <cmath>
+#include <memory>
 
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
@@ -75,6 +77,20 @@ void IQImageReadThread::setStillPreview(const QSize& shownSize, const QSize& box
 QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
                                           QString* refusal, const std::function<bool()>& stopped)
 {
+    // Should memory run out inside a reader after all, the file is refused
+    // for it and the program goes on.
+    try {
+        return readStillPreviewOnce(imageFile, shownSize, box, refusal, stopped);
+    } catch (const std::bad_alloc&) {
+        if (refusal)
+            *refusal = IQAnimationBound::overReadLimitText();
+        return QImage();
+    }
+}
+
+QImage IQImageReadThread::readStillPreviewOnce(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
+                                              QString* refusal, const std::function<bool()>& stopped)
+{
     QString refused;
     if (!imageFile || !IQFileCost::mayRead(imageFile->absoluteFilePath(), &refused)) {
         if (refusal)
@@ -93,7 +109,8 @@ QImage IQImageReadThread::readStillPreview(IQImageFile* imageFile, const QSize& 
     // A PNG our reader takes, without Qt's reader unpacking its texts.
     const QSize png = IQPngRowReader::storedSize(path);
     const bool reduced = shownSize.width() < png.width() && shownSize.height() < png.height();
-    const QImage own = readPngAsQtScales(path, reduced ? png.scaled(box, Qt::KeepAspectRatio) : png);
+    const QImage own =
+        readPngAsQtScales(path, reduced ? png.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : png);
     if (!own.isNull()) {
         imageFile->exifInfo();
         return own;
@@ -137,6 +154,18 @@ void IQImageReadThread::run()
 IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQConvertSettings settings,
                                                     bool convert, const std::function<bool()>& stopped)
 {
+    try {
+        return readFileOnce(imageFile, std::move(settings), convert, stopped);
+    } catch (const std::bad_alloc&) {
+        Read refused;
+        refused.refusal = IQAnimationBound::overReadLimitText();
+        return refused;
+    }
+}
+
+IQImageReadThread::Read IQImageReadThread::readFileOnce(IQImageFile* imageFile, IQConvertSettings settings,
+                                                        bool convert, const std::function<bool()>& stopped)
+{
     const auto isStopped = [&stopped] { return stopped && stopped(); };
     // A pipe or device would keep the reader waiting for ever: refused at once.
     Read refused;
@@ -157,16 +186,16 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
 
     if (mime == "image/x-icns" && imageCount(path, stopped) > 1 && !isStopped()) {
         imageFile->setKind(IQDocumentInfo::Animation);
-        auto* movie = new QIcnsMovie;
+        auto movie = std::make_unique<QIcnsMovie>();
         movie->open(path, format); // an unopenable file gives an invalid source the viewer refuses
-        return {QImage(), QImage(), movie, QString()};
+        return {QImage(), QImage(), movie.release(), QString()};
     }
     if (mime == "image/vnd.microsoft.icon" && imageCount(path, stopped) > 1 && !isStopped()) {
         imageFile->setKind(IQDocumentInfo::Animation);
-        auto* movie = new QIcoMovie;
+        auto movie = std::make_unique<QIcoMovie>();
+        // Not a proper icon header: the movie reader tries.
         if (movie->open(path))
-            return {QImage(), QImage(), movie, QString()};
-        delete movie; // not a proper icon header: let the movie reader try
+            return {QImage(), QImage(), movie.release(), QString()};
     }
     // A still GIF Qt's movie reader would lay out wrong is read as a still
     // by our own reader.
@@ -179,9 +208,9 @@ IQImageReadThread::Read IQImageReadThread::readFile(IQImageFile* imageFile, IQCo
             return Read();
         if (!refused.refusal.isEmpty())
             return refused;
-        auto* movie = new QStdMovie;
+        auto movie = std::make_unique<QStdMovie>();
         movie->open(path, format);
-        return {QImage(), QImage(), movie, QString()};
+        return {QImage(), QImage(), movie.release(), QString()};
     }
 
     // Qt's reader decodes in one call, but reads the file in pieces: a

@@ -59,6 +59,11 @@ signals:
     void readAnimationFinished(IQImageFile* imageFile, QMovieProxy* movie);
 
 private:
+    static QImage readStillPreviewOnce(IQImageFile* imageFile, const QSize& shownSize, const QSize& box,
+                                       QString* refusal, const std::function<bool()>& stopped);
+    static Read readFileOnce(IQImageFile* imageFile, IQConvertSettings settings, bool convert,
+                             const std::function<bool()>& stopped);
+
     IQImageFile* imageFile;
     IQConvertSettings settings;
     int index;

@@ -188,7 +188,7 @@ bool IQImageSavingHelper::save(QImage picture, const QString& path)
     // Some of Qt's writers (TIFF) report success after a write the disk did
     // not take; the file knows and refuses to commit.
     if (!writer.write(rowsMadeHere ? IQPngDeflatingDevice::standIn(image) : image) || stopSeen
-        || (deflating && !deflating->complete())) {
+        || quiet.refusedWrite() || (deflating && !deflating->complete())) {
         failure = file.reason().isEmpty() ? writer.errorString() : file.reason();
         return false;
     }

@@ -39,6 +39,20 @@ IQFileThumbThread::Thumbnail IQImageThumbThread::thumbnailOf(const QString& file
 QImage IQImageThumbThread::read(const QString& file, const QSize& boxSize, QSize* imageOriginalSize,
                                 QString* refusal)
 {
+    // Should memory run out inside a reader after all, the file gets the
+    // error icon with the reason, and the program goes on.
+    try {
+        return readOnce(file, boxSize, imageOriginalSize, refusal);
+    } catch (const std::bad_alloc&) {
+        if (refusal)
+            *refusal = IQAnimationBound::overReadLimitText();
+        return QImage();
+    }
+}
+
+QImage IQImageThumbThread::readOnce(const QString& file, const QSize& boxSize, QSize* imageOriginalSize,
+                                    QString* refusal)
+{
     // The error icon at once, with the reason, before any pixel is made.
     const QString refused = refusalBeforeReading(file);
     if (!refused.isEmpty()) {

@@ -22,4 +22,7 @@ public:
     // The size a stored image of this size is read at for the box: scaled
     // down to fit (never up), each side truncated but at least 1.
     static QSize scaledReadSize(const QSize& size, const QSize& boxSize);
+
+private:
+    static QImage readOnce(const QString& file, const QSize& boxSize, QSize* imageOriginalSize, QString* refusal);
 };

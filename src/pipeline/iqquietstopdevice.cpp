@@ -33,7 +33,10 @@ qint64 IQQuietStopDevice::writeData(const char* data, qint64 size)
 {
     if (stopped && stopped())
         return size;
-    const qint64 written = target->write(data, size);
-    // What the target refused because of the stop is dropped as well.
-    return written != size && stopped && stopped() ? size : written;
+    if (refused)
+        return size;
+    // What the target refused, for the stop or not, is dropped as well.
+    if (target->write(data, size) != size && !(stopped && stopped()))
+        refused = true;
+    return size;
 }

@@ -23,7 +23,12 @@ constexpr int kWebpEncoderFrames = 5;
 
 qint64 imageBytes(const QSize& size, int bytesPerPixel = 4)
 {
-    return size.isValid() ? qint64(size.width()) * size.height() * bytesPerPixel : 0;
+    // Sides up to 2^31 - 1 from a header: the count stops at 2^50 bytes,
+    // far past any budget, so that the sums and multiples below never wrap.
+    constexpr qint64 kMost = qint64(1) << 50;
+    if (!size.isValid() || bytesPerPixel <= 0)
+        return 0;
+    return qMin(qint64(size.width()) * size.height(), kMost / bytesPerPixel) * bytesPerPixel;
 }
 
 // What a decode in this format takes a pixel; 4 when the reader cannot tell.

@@ -38,6 +38,17 @@ struct QPrefetchingMovie::Source
     // for an earlier frame, then forwards) and gives that frame, fitted.
     Frame decode(int frameNumber)
     {
+        // A frame whose decode runs out of memory is a frame that failed,
+        // on whichever thread it was asked for.
+        try {
+            return decodeOnce(frameNumber);
+        } catch (const std::bad_alloc&) {
+            return Frame();
+        }
+    }
+
+    Frame decodeOnce(int frameNumber)
+    {
         std::lock_guard<std::mutex> lock(mutex);
         Frame frame;
         if (frameNumber < movie->currentFrameNumber() && !movie->jumpToFrame(0))

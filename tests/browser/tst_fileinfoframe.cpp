@@ -12,8 +12,10 @@
 
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
+#include "browser/iqimagefileitem.h"
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/exiffixtures.h"
 #include "tests/testsupport/hostilewebp.h"
@@ -89,6 +91,21 @@ struct ReceiverCount : QObject
     }
 };
 
+// A 1-bit BMP of two colours, whole, its rows a pattern.
+QByteArray oneBitBmp(int width, int height)
+{
+    const qsizetype rowBytes = (qsizetype(width) + 31) / 32 * 4;
+    const qsizetype dataAt = 14 + 40 + 2 * 4;
+    QByteArray bmp = "BM" + le32(quint32(dataAt + rowBytes * height)) + le32(0) + le32(quint32(dataAt));
+    bmp += le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(1) + le32(0)
+        + le32(quint32(rowBytes * height)) + le32(2835) + le32(2835) + le32(2) + le32(0);
+    bmp += QByteArray("\x20\x40\xe0\x00\xf0\xc0\x10\x00", 8);
+    QByteArray rows(rowBytes * height, Qt::Uninitialized);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i] = char(0x5a ^ (i / rowBytes % 7));
+    return bmp + rows;
+}
+
 } // namespace
 
 class TestFileInfoFrame : public QObject
@@ -121,6 +138,10 @@ private slots:
     void largeCanvasFactsFromHeader();
     void weighedOnTheRunner_data();
     void weighedOnTheRunner();
+    void extremeShapesShown_data();
+    void extremeShapesShown();
+    void noPictureHasNoSizeNorType();
+    void oneFrameGifIsNoAnimation();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -307,7 +328,8 @@ void TestFileInfoFrame::animationDrivesHistogram()
     FileInfoFrame panel;
     panel.show();
     panel.setFile(gif);
-    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    // Whether a GIF is an animation comes with its frames from the worker.
+    QTRY_COMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
     QTRY_VERIFY(preview(panel)->hasImage());
 
@@ -379,7 +401,8 @@ void TestFileInfoFrame::unreadableFile()
         QVERIFY2(!preview(panel)->hasImage(), qPrintable(path));
         QVERIFY(filledBins(panel).isEmpty());
         QCOMPARE(value(panel, FileName), QFileInfo(path).fileName());
-        QTRY_COMPARE(value(panel, ImageSize), sizeText(0, 0));
+        // No size, not even 0 x 0.
+        QTRY_COMPARE(value(panel, ImageSize), QString());
         QCOMPARE(value(panel, Maker), QStringLiteral("---"));
     }
 }
@@ -420,7 +443,7 @@ void TestFileInfoFrame::refusedAnimationLeavesNoStalePicture()
     // A GIF header with no frame: detected as an animation, but nothing to play.
     const QByteArray gif = ReadingFixtures::gifBytes({Qt::black}, {2});
     panel.setFile(write(QStringLiteral("empty.gif"), gif.left(13 + 12)));
-    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  "));
     QVERIFY(!preview(panel)->hasImage());
     QVERIFY(filledBins(panel).isEmpty());
 }
@@ -463,9 +486,9 @@ void TestFileInfoFrame::largeCanvasAnimationArrivesLater()
     QSignalSpy frames(preview(panel), &ImageViewerWidget::frameChanged);
 
     panel.setFile(gif);
-    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     QVERIFY(!preview(panel)->hasImage());
     QVERIFY(frames.wait());
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     QVERIFY(preview(panel)->hasImage());
     QVERIFY(frames.wait()); // and it plays
 
@@ -638,8 +661,8 @@ void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
     QVERIFY(message);
 
     panel.setFile(path);
-    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     QTRY_VERIFY(value(panel, ImageSize) != QStringLiteral("---"));
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     if (refused) {
         QVERIFY(message->isVisibleTo(&panel));
         QCOMPARE(message->text(), IQAnimationBound::overReadLimitText());
@@ -648,6 +671,61 @@ void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
         QVERIFY(!message->isVisibleTo(&panel) || message->text() != IQAnimationBound::overReadLimitText());
     }
     QVERIFY(!preview(panel)->hasImage());
+}
+
+void TestFileInfoFrame::extremeShapesShown_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("PNG 4001 x 3") << writeImage(QStringLiteral("strip.png"), QSize(4001, 3), Qt::red, "PNG")
+                                  << QSize(4001, 3);
+    QTest::newRow("1-bit BMP 73 x 524 288") << write(QStringLiteral("long.bmp"), oneBitBmp(73, 524288))
+                                            << QSize(73, 524288);
+}
+
+// Valid pictures of extreme shape, which the batch converts, are shown: in
+// the panel's preview with their size, and as thumbnails.
+void TestFileInfoFrame::extremeShapesShown()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(path);
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QVERIFY(!panel.findChild<QCanvasMessage*>()->isVisibleTo(&panel));
+    QVERIFY(!filledBins(panel).isEmpty());
+
+    // The editing screen's thumbnail, and the browser's.
+    const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(path, QSize(240, 240));
+    QCOMPARE(thumbnail.refusal, QString());
+    QCOMPARE(thumbnail.imageOriginalSize, size);
+    QString refusal;
+    const QImage grid = IQImageFileItem(path).thumbnailImage(QSize(160, 160), &refusal);
+    QVERIFY2(!grid.isNull(), qPrintable(refusal));
+    QVERIFY(grid.width() <= 160 && grid.height() <= 160);
+}
+
+// A text named as a JPEG is no picture: neither a size nor a picture type.
+void TestFileInfoFrame::noPictureHasNoSizeNorType()
+{
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(write(QStringLiteral("note.jpg"), "A shopping list, not a photo.\n"));
+    QCOMPARE(value(panel, DocumentType), QString());
+    QTRY_COMPARE(value(panel, ImageSize), QString());
+    QCOMPARE(value(panel, DocumentType), QString());
+}
+
+void TestFileInfoFrame::oneFrameGifIsNoAnimation()
+{
+    FileInfoFrame panel;
+    panel.show();
+    panel.setFile(write(QStringLiteral("one.gif"), ReadingFixtures::gifBytes({Qt::red}, {2})));
+    QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
+    QTRY_VERIFY(preview(panel)->hasImage());
+    QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  "));
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QApplication>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -261,6 +263,25 @@ QString knownFault(const QString& row)
         if (!(problem).isEmpty() && !fault.isEmpty())                                                                \
             QEXPECT_FAIL("", qPrintable(fault), Abort);                                                              \
     } while (false)
+
+// ---- Extreme headers, each read in a child process: a signal or an abort
+// there fails its row and the rows after it still run.
+
+const QString kReadInChild = QStringLiteral("--read-in-child");
+
+// The child's side: reads the file on the path and prints the outcome as
+// "read" or "not read", a tab and the refusal, on one line.
+int readInChild(const QStringList& arguments)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    IQHeapSettings::apply();
+    const Outcome outcome = runPath(arguments.value(2), arguments.value(3), arguments.value(4));
+    QThreadPool::globalInstance()->waitForDone();
+    const QByteArray line = QByteArray(outcome.read ? "read" : "not read") + '\t'
+        + outcome.refusal.simplified().toUtf8() + '\n';
+    fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    return 0;
+}
 
 } // namespace
 
@@ -591,6 +612,55 @@ private slots:
         QVERIFY2(cpuMs <= kMostCpuMs * files.size(), qPrintable(QString("%1 ms of CPU").arg(cpuMs)));
     }
 
+    // ---- Extreme headers: zero, one and extreme sides and frame counts on
+    // every path, each in a child process. None ends the program; a file
+    // that is no whole picture is read or refused with a reason.
+    void noHeaderEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("header");
+        QTest::addColumn<QString>("path");
+        const QList<hostile::ExtremeHeader> headers = hostile::extremeHeaders();
+        for (int i = 0; i < headers.size(); ++i)
+            for (const QString& path : kPaths)
+                QTest::addRow("%s/%s", qPrintable(headers[i].name), qPrintable(path)) << i << path;
+    }
+
+    void noHeaderEndsTheProgram()
+    {
+        QFETCH(int, header);
+        QFETCH(QString, path);
+        const hostile::ExtremeHeader made = hostile::extremeHeaders().at(header);
+        const QString file = files.filePath(QString("extreme%1.%2").arg(header).arg(made.suffix));
+        if (!QFile::exists(file)) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(made.bytes) == made.bytes.size());
+        }
+        QTemporaryDir output;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!environment.contains("XDG_RUNTIME_DIR"))
+            environment.insert("XDG_RUNTIME_DIR", files.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {kReadInChild, path, file, output.path()});
+        // A watchdog, not a measure: a child still running after minutes hangs.
+        QVERIFY(child.waitForFinished(10 * 60 * 1000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the read ended the program");
+        QCOMPARE(child.exitCode(), 0);
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split('\t');
+        const bool read = said.value(0) == "read";
+        const QString refusal = QString::fromUtf8(said.value(1));
+        qInfo("%s%s", read ? "read" : "not read", qPrintable(refusal.isEmpty() ? QString() : ": " + refusal));
+        // The editing screen words a failure without a reason itself.
+        const bool screenWordsIt = path == "editing" || path == "export";
+        if (made.picture)
+            QVERIFY2(read, qPrintable(refusal));
+        else
+            QVERIFY2(read || !refusal.isEmpty() || screenWordsIt, "neither read nor refused with a reason");
+        if (!read)
+            QVERIFY2(QDir(output.path()).isEmpty(), "refused, yet a file was written");
+    }
+
 private:
     // The file of a payload in a carrier, made once for all its paths.
     // made gets what is expected of it, without its bytes.
@@ -650,5 +720,14 @@ private:
     QHash<QString, hostile::BudgetCarrier> budgetWritten;
 };
 
-QTEST_MAIN(TestHostilePaths)
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (app.arguments().value(1) == kReadInChild)
+        return readInChild(app.arguments());
+    TestHostilePaths test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_hostilepaths.moc"

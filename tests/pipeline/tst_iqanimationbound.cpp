@@ -95,6 +95,10 @@ void TestIQAnimationBound::bound_data()
     // One picture is bounded by the read limit alone.
     QTest::newRow("one huge frame") << QSize(60000, 60000) << 1 << false;
     QTest::newRow("unknown canvas") << QSize() << 1000000 << false;
+    // A GIF's screen may say 0 x 0 or 0 x N: no pixels, nothing to divide by.
+    QTest::newRow("canvas of 0 x 0") << QSize(0, 0) << 3 << false;
+    QTest::newRow("canvas of 0 x 64") << QSize(0, 64) << 3 << false;
+    QTest::newRow("canvas of 64 x 0") << QSize(64, 0) << INT_MAX << false;
     // The product must not wrap around.
     QTest::newRow("largest counts") << QSize(65535, 65535) << INT_MAX << true;
 }

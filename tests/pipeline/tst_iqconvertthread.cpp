@@ -362,6 +362,8 @@ private slots:
     void damagedSourceTakesAWholeShare();
     void damagedSourcesSideBySideEnd_data();
     void damagedSourcesSideBySideEnd();
+    void missingRowsAreDamage_data();
+    void missingRowsAreDamage();
     void stillVovuStaysWithinTheBudget_data();
     void stillVovuStaysWithinTheBudget();
     void stopDuringRowCopyLeavesNothing();
@@ -1039,6 +1041,102 @@ void TestIQConvertThread::damagedSourceTakesAWholeShare()
     QVERIFY2(worker.memoryBudget().mostHeld() >= picture,
              qPrintable(QString("%1 of %2 bytes").arg(worker.memoryBudget().mostHeld()).arg(picture)));
     QCOMPARE(worker.memoryBudget().available(), worker.memoryBudget().total());
+}
+
+namespace {
+
+// A colour PNG whose header declares width x height over a whole stream of
+// only its first rows.
+QByteArray pngOfFirstRows(int width, int height, int rows, int colourType = 2)
+{
+    const int channels = colourType == 2 ? 3 : colourType == 6 ? 4 : colourType == 4 ? 2 : 1;
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8;
+    header[9] = char(colourType);
+    QByteArray data;
+    for (int y = 0; y < rows; ++y) {
+        data += char(0);
+        for (int x = 0; x < width * channels; ++x)
+            data += char((x * 29 + y * 53) % 251 + 1);
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", qCompress(data).mid(4)) + pngchunks::chunk("IEND", QByteArray());
+}
+
+// A 24-bit BMP whose header declares width x height over dataBytes of rows.
+QByteArray bmpOfFirstBytes(int width, int height, int dataBytes)
+{
+    const quint32 rowBytes = quint32((width * 3 + 3) / 4 * 4);
+    QByteArray bytes = "BM" + le32(quint32(54 + dataBytes)) + le32(0) + le32(54);
+    bytes += le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(24) + le32(0)
+        + le32(rowBytes * quint32(height)) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    for (int i = 0; i < dataBytes; ++i)
+        bytes += char((i * 37) % 251 + 1);
+    return bytes;
+}
+
+} // namespace
+
+void TestIQConvertThread::missingRowsAreDamage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("percent");
+    // The row of the output farthest from the data, black or clear; -1: none.
+    QTest::addColumn<int>("clearRow");
+    QTest::newRow("PNG 64 x 1 000 000 of 48 rows")
+        << "rows.png" << pngOfFirstRows(64, 1000000, 48) << 1000000 << 100 << 999999;
+    QTest::newRow("RGBA PNG 64 x 200 000 of 48 rows")
+        << "rows.png" << pngOfFirstRows(64, 200000, 48, 6) << 200000 << 100 << 199999;
+    QTest::newRow("PNG 64 x 2 000 of 48 rows, 50 %") << "rows.png" << pngOfFirstRows(64, 2000, 48) << 2000 << 50 << 999;
+    // Stored bottom up: the rows missing are the top ones.
+    QTest::newRow("BMP 64 x 1 000 000 of 1.6 KB")
+        << "rows.bmp" << bmpOfFirstBytes(64, 1000000, 1600) << 1000000 << 100 << 0;
+    QTest::newRow("BMP 64 x 2 000 of 1.6 KB, 50 %") << "rows.bmp" << bmpOfFirstBytes(64, 2000, 1600) << 2000 << 50 << 0;
+    QTest::newRow("BMP 64 x 2 000, one byte short")
+        << "rows.bmp" << bmpOfFirstBytes(64, 2000, 192 * 2000 - 1) << 2000 << 100 << -1;
+}
+
+// A source whose data end before its last row is converted, reported as
+// damaged, and what it lacks is the same clear rows on every run.
+void TestIQConvertThread::missingRowsAreDamage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, height);
+    QFETCH(int, percent);
+    QFETCH(int, clearRow);
+    const QString path = writeFileIn(source, name, bytes);
+    const QSize size = QSize(64, height) * percent / 100;
+    options->format = int(IQOutputFormat::Png);
+    QByteArray first;
+    for (int run = 0; run < 2; ++run) {
+        removeFilesIn(output.path());
+        IQConvertSettings settings;
+        settings.resizeEnabled = percent != 100;
+        settings.resizeWidth = size.width();
+        IQConvertThread worker({path}, &settings, options);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+        worker.run();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(2).toString()));
+        QCOMPARE(damaged.size(), 1);
+        const QString written = output.filePath(QFileInfo(name).completeBaseName() + ".png");
+        const QImage image(written);
+        QCOMPARE(image.size(), size);
+        // Far from the data: black, or clear where the kind has alpha.
+        for (int x = 0; clearRow >= 0 && x < image.width(); ++x)
+            QCOMPARE(qRgb(qRed(image.pixel(x, clearRow)), qGreen(image.pixel(x, clearRow)),
+                          qBlue(image.pixel(x, clearRow))),
+                     qRgb(0, 0, 0));
+        if (run == 0)
+            first = readFile(written);
+        else
+            QVERIFY(readFile(written) == first);
+    }
 }
 
 void TestIQConvertThread::damagedSourcesSideBySideEnd_data()

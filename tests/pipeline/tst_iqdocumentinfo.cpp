@@ -160,7 +160,15 @@ void TestIQDocumentInfo::detection_data()
     QTest::newRow("tiff named TIF") << "x.TIF" << tiff << "tif" << S << "image/tiff";
     QTest::newRow("tiff named CR2") << "x.CR2" << tiff << "raw" << S << "image/tiff";
     QTest::newRow("tiff named nrw") << "x.nrw" << tiff << "nrw" << S << "image/tiff";
-    QTest::newRow("text named JFIF") << "x.JFIF" << QByteArray("not an image") << "jpg" << S << "text/plain";
+    // No picture, whatever the name says: no picture type. Pictures written
+    // as text keep theirs.
+    QTest::newRow("text named JFIF") << "x.JFIF" << QByteArray("not an image") << "" << S << "text/plain";
+    QTest::newRow("text named jpg") << "note.jpg" << QByteArray("not an image") << "" << S << "text/plain";
+    QTest::newRow("empty file named png") << "empty.png" << QByteArray() << "" << S << "application/x-zerosize";
+    QTest::newRow("svg") << "x.svg"
+                         << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "width=\"4\" height=\"4\"/>\n")
+                         << "svg" << S << "image/svg+xml";
     QTest::newRow("vp8x animated") << "anim.webp" << webpHeader("VP8X", 0x12) << "webp" << A << "image/webp";
     QTest::newRow("vp8x still") << "still.webp" << webpHeader("VP8X", 0x10) << "webp" << S << "image/webp";
     QTest::newRow("vp8l") << "lossless.webp" << webpHeader("VP8L", 0x12) << "webp" << S << "image/webp";

@@ -31,6 +31,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <limits>
+
 #include <zlib.h>
 
 #include "tests/pipeline/dngwriter.h"
@@ -1139,5 +1141,100 @@ inline Composed composeStream(const QString& payload, bool past)
     }
     return made;
 }
+
+// ---- Extreme headers: sides of zero, one and past what a reader holds, and
+// frame counts of zero, one and several, each header with a little data.
+
+// A GIF of frames frames of frameSide x frameSide on a width x height
+// screen (which may be 0), each frame a few bytes.
+inline QByteArray gifOnScreen(int width, int height, int frames, int frameSide = 1)
+{
+    QByteArray bytes("GIF89a", 6);
+    bytes += le16(quint16(width)) + le16(quint16(height)) + QByteArray("\x80\x00\x00", 3);
+    bytes += QByteArray("\x20\x40\x60\xe0\x90\x30", 6);
+    if (frames > 1)
+        bytes += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int i = 0; i < frames; ++i) {
+        bytes += QByteArray("\x21\xf9\x04\x04\x04\x00\x00\x00", 8);
+        bytes += QByteArray(1, 0x2c) + le16(quint16(i % 3)) + le16(quint16(i % 2)) + le16(quint16(frameSide))
+            + le16(quint16(frameSide)) + char(0);
+        bytes += QByteArray("\x02\x02\x4c\x01\x00", 5);
+    }
+    return bytes + char(0x3b);
+}
+
+// A grey PNG whose header declares width x height (up to 2^32 - 1 each),
+// with rows of width bytes (at most 4 096) for the first rows rows.
+inline QByteArray pngDeclaring(quint32 width, quint32 height, int rows)
+{
+    QByteArray header(13, 0);
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;
+    QByteArray data;
+    const int across = int(qMin<quint32>(width, 4096));
+    for (int y = 0; y < rows; ++y) {
+        data += char(0);
+        for (int x = 0; x < across; ++x)
+            data += char((x * 29 + y * 53) % 251 + 1);
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", zlibStream(data)) + pngchunks::chunk("IEND", QByteArray());
+}
+
+// A 24-bit BMP whose header declares width x height (a negative height is
+// stored top down), followed by dataBytes of a pattern.
+inline QByteArray bmpDeclaring(qint32 width, qint32 height, int dataBytes)
+{
+    QByteArray bytes = QByteArray("BM", 2) + le32(quint32(54 + dataBytes)) + le32(0) + le32(54);
+    bytes += le32(40) + le32(quint32(width)) + le32(quint32(height)) + le16(1) + le16(24) + le32(0) + le32(0)
+        + le32(2835) + le32(2835) + le32(0) + le32(0);
+    for (int i = 0; i < dataBytes; ++i)
+        bytes += char((i * 37) % 251 + 1);
+    return bytes;
+}
+
+struct ExtremeHeader
+{
+    QString name;
+    QString suffix;
+    QByteArray bytes;
+    // A whole picture every path reads; otherwise read or refused with a reason.
+    bool picture = false;
+};
+
+inline QList<ExtremeHeader> extremeHeaders()
+{
+    constexpr quint32 kLargestSigned = 0x7fffffff;
+    constexpr quint32 kLargest = 0xffffffff;
+    QList<ExtremeHeader> list = {
+        {"gif screen 0 x 0, 3 frames", "gif", gifOnScreen(0, 0, 3)},
+        {"gif screen 0 x 64, 3 frames", "gif", gifOnScreen(0, 64, 3)},
+        {"gif screen 64 x 0, 3 frames", "gif", gifOnScreen(64, 0, 3)},
+        {"gif screen 0 x 0, 3 frames of 64", "gif", gifOnScreen(0, 0, 3, 64)},
+        {"gif screen 0 x 0, 1 frame", "gif", gifOnScreen(0, 0, 1)},
+        {"gif screen 65535 x 65535, 2 frames", "gif", gifOnScreen(65535, 65535, 2)},
+        {"gif screen 65535 x 1, 3 frames", "gif", gifOnScreen(65535, 1, 3)},
+        {"gif screen 1 x 1, no frame", "gif", gifOnScreen(1, 1, 0)},
+        {"gif screen 1 x 1, 1 frame", "gif", gifOnScreen(1, 1, 1), true},
+        {"png 2^31-1 x 2^31-1", "png", pngDeclaring(kLargestSigned, kLargestSigned, 2)},
+        {"png 2^32-1 x 2^32-1", "png", pngDeclaring(kLargest, kLargest, 2)},
+        {"png 2^31-1 x 1", "png", pngDeclaring(kLargestSigned, 1, 1)},
+        {"png 1 x 2^31-1", "png", pngDeclaring(1, kLargestSigned, 3)},
+        {"png 0 x 0", "png", pngDeclaring(0, 0, 0)},
+        {"png 1 x 1", "png", pngDeclaring(1, 1, 1), true},
+        {"bmp 0 x 0", "bmp", bmpDeclaring(0, 0, 16)},
+        {"bmp 1 x 1", "bmp", bmpDeclaring(1, 1, 4), true},
+        {"bmp 2^31-1 x 1", "bmp", bmpDeclaring(0x7fffffff, 1, 64)},
+        {"bmp 1 x 2^31-1", "bmp", bmpDeclaring(1, 0x7fffffff, 64)},
+        {"bmp 1 x -2^31", "bmp", bmpDeclaring(1, std::numeric_limits<qint32>::min(), 64)},
+        {"bmp 65535 x 65535", "bmp", bmpDeclaring(65535, 65535, 64)},
+        {"tiff 0 x 16", "tif", tiff({TiffPage{0, 16, 1, 1, 0}}, {QByteArray(256, 'p')})},
+        {"tiff 2^32-1 x 1", "tif", tiff({TiffPage{-1, 1, 1, 1, 0}}, {QByteArray(256, 'p')})},
+        {"tiff 1 x 2^31-1", "tif", tiff({TiffPage{1, 0x7fffffff, 1, 1, 0}}, {QByteArray(256, 'p')})},
+        {"jpeg 0 x 0", "jpg", declaringJpeg(plainJpeg(16), 0)},
+        {"ico of no entry", "ico", le16(0) + le16(1) + le16(0)},
+    };
+    return list;
 
 } // namespace hostile
