@@ -1823,6 +1823,8 @@ void TestKindMatrix::largestIconAsWritten()
     }
     qInfo("%s", qPrintable(line));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
 // A kind whose file leaves pixels unwritten converts to the same files
 // every time: nothing of the memory the reader was given shows.
 void TestKindMatrix::sameFilesEveryRun()

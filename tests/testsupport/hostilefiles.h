@@ -1236,5 +1236,6 @@ inline QList<ExtremeHeader> extremeHeaders()
         {"ico of no entry", "ico", le16(0) + le16(1) + le16(0)},
     };
     return list;
+}
 
 } // namespace hostile
