@@ -151,9 +151,10 @@ void TestRefusalReasons::reasonInEveryPlace_data()
     rows("declared.jpg", "JPEG of 65 500 x 65 500", everyPlace, memory, QSize(65500, 65500));
     // Refused for its scans' weight before any reader sees it.
     rows("progressive.jpg", "progressive JPEG of 65 500 x 65 500", everyPlace, memory, QSize(65500, 65500));
-    // The editing screen says its own "damaged or unsupported" for it.
+    // The editing screen says its own "damaged or unsupported" for it; the
+    // facts show no size for what is no picture.
     rows("notes.jpg", "text named .jpg", {"batch", "strip thumbnail", "browser thumbnail", "facts"}, unreadable,
-         QSize(0, 0));
+         QSize());
 }
 
 void TestRefusalReasons::reasonInEveryPlace()
@@ -184,9 +185,9 @@ void TestRefusalReasons::reasonInEveryPlace()
         auto* message = panel.findChild<QCanvasMessage*>();
         QVERIFY(message);
         panel.setFile(path);
-        QTRY_COMPARE(imageSizeOf(panel), sizeText(size));
         QTRY_VERIFY(message->isVisibleTo(&panel));
         QCOMPARE(message->text(), reason);
+        QCOMPARE(imageSizeOf(panel), size.isValid() ? sizeText(size) : QString());
     }
 }
 
