@@ -423,24 +423,11 @@ private slots:
                 files.append(copy);
             }
         }
-        QTemporaryDir output;
-        IQBatchOptions* options = IQBatchOptions::instance();
-        options->reset();
-        options->outputFolder = output.path();
-        options->format = int(IQOutputFormat::Jpg);
-        IQConvertSettings settings;
-        IQConvertThread worker(files, &settings, options);
-        // As on a machine of eight cores, whatever this one has.
-        worker.setLaneCount(8);
-        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QThreadPool::globalInstance()->waitForDone();
-        MemoryPeak memory;
-        QVERIFY(memory.start());
-        worker.run();
-        const qint64 peak = MemoryPeak::ofProcess();
-        qInfo("peak %lld MB", peak >> 20);
-        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed[0][2].toString()));
-        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size());
+        const CrowdBatch batch = runCrowd(files);
+        QVERIFY(batch.measured);
+        QVERIFY2(batch.failures.isEmpty(), qPrintable(batch.failures.value(0)));
+        QCOMPARE(batch.written, files.size());
+        const qint64 peak = batch.peak;
         const bool within = peak > 0 && peak <= kMostBytes;
         expectKnownFault(within ? QString() : "past 400 MB");
         QVERIFY2(within, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
@@ -469,25 +456,13 @@ private slots:
             QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(copy).constData()) == 0);
             files.append(copy);
         }
-        QTemporaryDir output;
-        IQBatchOptions* options = IQBatchOptions::instance();
-        options->reset();
-        options->outputFolder = output.path();
-        options->format = int(IQOutputFormat::Jpg);
-        IQConvertSettings settings;
-        IQConvertThread worker(files, &settings, options);
-        worker.setLaneCount(8);
-        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QThreadPool::globalInstance()->waitForDone();
-        MemoryPeak memory;
-        QVERIFY(memory.start());
-        worker.run();
-        const qint64 peak = MemoryPeak::ofProcess();
-        qInfo("peak %lld MB", peak >> 20);
-        QCOMPARE(failed.size(), files.size());
-        for (const QList<QVariant>& failure : failed)
-            QVERIFY2(isReason(failure[2].toString()), qPrintable(failure[2].toString()));
-        QVERIFY(QDir(output.path()).isEmpty());
+        const CrowdBatch batch = runCrowd(files);
+        QVERIFY(batch.measured);
+        const qint64 peak = batch.peak;
+        QCOMPARE(batch.failures.size(), files.size());
+        for (const QString& failure : batch.failures)
+            QVERIFY2(isReason(failure), qPrintable(failure));
+        QCOMPARE(batch.written, 0);
         QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
     }
 
@@ -587,27 +562,14 @@ private slots:
                 refusals += made.refused || made.batchRefused ? 1 : 0;
             }
         }
-        QTemporaryDir output;
-        IQBatchOptions* options = IQBatchOptions::instance();
-        options->reset();
-        options->outputFolder = output.path();
-        options->format = int(IQOutputFormat::Jpg);
-        IQConvertSettings settings;
-        IQConvertThread worker(files, &settings, options);
-        worker.setLaneCount(8);
-        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QThreadPool::globalInstance()->waitForDone();
-        MemoryPeak memory;
-        QVERIFY(memory.start());
-        const qint64 cpu = processCpuMs();
-        worker.run();
-        const qint64 cpuMs = processCpuMs() - cpu;
-        const qint64 peak = MemoryPeak::ofProcess();
-        qInfo("peak %lld MB, %lld ms of CPU", peak >> 20, cpuMs);
-        QCOMPARE(failed.size(), refusals);
-        for (const QList<QVariant>& failure : failed)
-            QVERIFY2(isReason(failure[2].toString()), qPrintable(failure[2].toString()));
-        QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), files.size() - refusals);
+        const CrowdBatch batch = runCrowd(files);
+        QVERIFY(batch.measured);
+        const qint64 peak = batch.peak;
+        const qint64 cpuMs = batch.cpuMs;
+        QCOMPARE(batch.failures.size(), refusals);
+        for (const QString& failure : batch.failures)
+            QVERIFY2(isReason(failure), qPrintable(failure));
+        QCOMPARE(batch.written, files.size() - refusals);
         QVERIFY2(peak > 0 && peak <= kMostBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
         QVERIFY2(cpuMs <= kMostCpuMs * files.size(), qPrintable(QString("%1 ms of CPU").arg(cpuMs)));
     }
@@ -662,6 +624,44 @@ private slots:
     }
 
 private:
+    struct CrowdBatch
+    {
+        QStringList failures;
+        int written = 0;
+        qint64 peak = 0;
+        qint64 cpuMs = 0;
+        bool measured = false;
+    };
+
+    // files converted to JPEG in one batch of eight lanes, as on a machine
+    // of eight cores whatever this one has: the reasons it gave, the files
+    // it wrote, the process's peak and the processor time it took.
+    CrowdBatch runCrowd(const QStringList& files)
+    {
+        CrowdBatch batch;
+        QTemporaryDir output;
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->outputFolder = output.path();
+        options->format = int(IQOutputFormat::Jpg);
+        IQConvertSettings settings;
+        IQConvertThread worker(files, &settings, options);
+        worker.setLaneCount(8);
+        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        QThreadPool::globalInstance()->waitForDone();
+        MemoryPeak memory;
+        batch.measured = memory.start();
+        const qint64 cpu = processCpuMs();
+        worker.run();
+        batch.cpuMs = processCpuMs() - cpu;
+        batch.peak = MemoryPeak::ofProcess();
+        qInfo("peak %lld MB, %lld ms of CPU", batch.peak >> 20, batch.cpuMs);
+        for (const QList<QVariant>& failure : failed)
+            batch.failures << failure[2].toString();
+        batch.written = int(QDir(output.path()).entryList(QDir::Files).size());
+        return batch;
+    }
+
     // The file of a payload in a carrier, made once for all its paths.
     // made gets what is expected of it, without its bytes.
     QString fileFor(const QString& payload, bool past, const QString& carrier, Composed* made)

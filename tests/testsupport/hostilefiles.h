@@ -82,6 +82,22 @@ inline QByteArray cycle(qint64 count)
     return bytes;
 }
 
+// What z gives out for in, flushed as flush says.
+inline QByteArray deflated(z_stream& z, const QByteArray& in, int flush)
+{
+    QByteArray out;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        z.avail_out = uInt(buffer.size());
+        deflate(&z, flush);
+        out += buffer.left(buffer.size() - qsizetype(z.avail_out));
+    } while (z.avail_out == 0 || z.avail_in > 0);
+    return out;
+}
+
 // One zlib stream of head, then block repeats times; wrongAdler: its
 // checksum is off by one bit, so a reader finds the damage only at its end.
 // Empty when zlib does not flush each block alike (then the stream could
@@ -92,19 +108,7 @@ inline QByteArray zlibStream(const QByteArray& head, const QByteArray& block = Q
     z_stream z{};
     if (deflateInit(&z, 9) != Z_OK)
         return QByteArray();
-    const auto feed = [&z](const QByteArray& in, int flush) {
-        QByteArray out;
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-        z.avail_in = uInt(in.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, flush);
-            out += buffer.left(buffer.size() - qsizetype(z.avail_out));
-        } while (z.avail_out == 0 || z.avail_in > 0);
-        return out;
-    };
+    const auto feed = [&z](const QByteArray& in, int flush) { return deflated(z, in, flush); };
     QByteArray stream = feed(head, repeats > 0 ? Z_FULL_FLUSH : Z_NO_FLUSH);
     if (repeats > 0) {
         // After a full flush nothing refers back: every further block
@@ -968,19 +972,7 @@ inline QByteArray gzipStream(const QByteArray& head, const QByteArray& block, qi
     z_stream z{};
     if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         return QByteArray();
-    const auto feed = [&z](const QByteArray& in, int flush) {
-        QByteArray out;
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-        z.avail_in = uInt(in.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, flush);
-            out += buffer.left(buffer.size() - qsizetype(z.avail_out));
-        } while (z.avail_out == 0 || z.avail_in > 0);
-        return out;
-    };
+    const auto feed = [&z](const QByteArray& in, int flush) { return deflated(z, in, flush); };
     QByteArray bytes = feed(head, Z_FULL_FLUSH);
     const QByteArray first = feed(block, Z_FULL_FLUSH);
     const QByteArray unit = feed(block, Z_FULL_FLUSH);
