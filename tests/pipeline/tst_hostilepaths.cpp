@@ -491,8 +491,10 @@ private slots:
         QString problem;
         if (many.readCalls > 6 * qMax<qint64>(few.readCalls, 1))
             problem = QString("%1 read calls for 4 000 pages, %2 for 1 000").arg(many.readCalls).arg(few.readCalls);
-        // Processor time only once it is large enough to tell.
-        else if (many.cpuMs > 200 && many.cpuMs > 6 * few.cpuMs)
+        // Processor time only once it is large enough to tell, and only a
+        // square's cost (16 times): on a loaded machine 4 times the pages
+        // have taken 7 times the time.
+        else if (many.cpuMs > 200 && many.cpuMs > 10 * few.cpuMs)
             problem = QString("%1 ms for 4 000 pages, %2 ms for 1 000").arg(many.cpuMs).arg(few.cpuMs);
         expectKnownFault(problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
