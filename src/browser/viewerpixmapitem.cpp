@@ -4,7 +4,9 @@
 
 #include "codecs/iqsmoothscale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 void ViewerPixmapItem::setScaledLevels(QList<QImage> newLevels)
 {
@@ -22,6 +24,47 @@ int ViewerPixmapItem::levelFor(qreal devicePixelsPerImagePixel, int levelCount)
     return std::min(level, levelCount);
 }
 
+namespace {
+
+// A palette or grey picture is halved a band of rows at a time: a 32-bit
+// copy of the whole would hold four times the picture the viewer shows.
+// Each result pixel is the mean of its 2 x 2 block either way.
+QImage halved(const QImage &image, const std::function<bool()> &cancelled)
+{
+    const QSize size(image.width() / 2, image.height() / 2);
+    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Grayscale8)
+        return IQSmoothScale::scaled(image, size);
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage result(size, format);
+    if (result.isNull())
+        return QImage();
+    const int bandRows = 64;
+    for (int y = 0; y < size.height(); y += bandRows) {
+        if (cancelled())
+            return QImage();
+        const int rows = std::min(bandRows, size.height() - y);
+        const QImage band = image.copy(0, 2 * y, image.width(), 2 * rows).convertToFormat(format);
+        if (band.isNull())
+            return QImage();
+        for (int row = 0; row < rows; ++row) {
+            const uchar* top = band.constScanLine(2 * row);
+            const uchar* bottom = band.constScanLine(2 * row + 1);
+            uchar* out = result.scanLine(y + row);
+            for (int i = 0; i < 4 * size.width(); ++i) {
+                const int left = 2 * (i & ~3) + (i & 3);
+                out[i] = uchar((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+            }
+        }
+    }
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
+} // namespace
+
 QList<QImage> ViewerPixmapItem::makeLevels(QImage image, int minSide,
                                            const std::function<bool()> &cancelled)
 {
@@ -32,9 +75,9 @@ QList<QImage> ViewerPixmapItem::makeLevels(QImage image, int minSide,
             return {};
         // Smooth scaling averages every source pixel of the halved area; a
         // picture too long for Qt's own is halved all the same.
-        current = IQSmoothScale::scaled(current, QSize(current.width() / 2, current.height() / 2));
+        current = halved(current, cancelled);
         if (current.isNull())
-            return result;
+            return cancelled() ? QList<QImage>() : result;
         result.append(current);
     }
     return result;

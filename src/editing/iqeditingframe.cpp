@@ -488,15 +488,17 @@ void IQEditingFrame::on_baButn_pressed()
 void IQEditingFrame::on_baButn_released()
 {
     preview->setShowConverted(true);
-    if (!showsAnimation() && !preview->original().isNull())
-        preview->renderAll(); // shown when done
+    // Shown when done; nothing changed while the original was looked at,
+    // the last render comes back at once.
+    if (!showsAnimation() && !preview->original().isNull() && !preview->reshowStill())
+        preview->renderAll();
 }
 
 bool IQEditingFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->baButn && event->type() == QEvent::MouseButtonRelease) {
         preview->setShowConverted(true);
-        if (!showsAnimation() && !preview->original().isNull())
+        if (!showsAnimation() && !preview->original().isNull() && !preview->reshowStill())
             preview->renderAll(); // shown when done
         ui->baButn->removeEventFilter(this);
         ui->baButn->setDown(false);

@@ -71,8 +71,9 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
             auto result = std::make_shared<Result>();
             result->image = read.image;
             result->shownImage = IQImageFrame::showable(read.image);
-            // Settings that change nothing give the picture back: one copy to show.
-            result->convertedImage = read.convertedImage.cacheKey() == read.image.cacheKey()
+            // Settings that change nothing give the picture's pixels back, maybe
+            // under another resolution: one copy to show.
+            result->convertedImage = read.convertedImage.constBits() == read.image.constBits()
                 ? result->shownImage
                 : IQImageFrame::showable(read.convertedImage);
             result->movie = playedAhead(read.movie);

@@ -21,14 +21,20 @@ void enableAction(QAction* action, bool enabled)
         action->setEnabled(enabled);
 }
 
+// Palette and grey pictures are drawn as they are: the painter converts the
+// pixels it draws, where a 32-bit copy would hold four times the picture.
+bool drawnAsItIs(QImage::Format format)
+{
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8;
+}
+
 std::unique_ptr<QPixmap> pixmapOf(const QImage& image)
 {
     // A picture with an alpha channel would otherwise be copied into premultiplied
     // form at every change; the painter draws it as it is just as well.
-    const bool straightAlpha =
-        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGBA8888;
-    return std::make_unique<QPixmap>(
-        QPixmap::fromImage(image, straightAlpha ? Qt::NoFormatConversion : Qt::AutoColor));
+    const bool asItIs = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGBA8888
+        || drawnAsItIs(image.format());
+    return std::make_unique<QPixmap>(QPixmap::fromImage(image, asItIs ? Qt::NoFormatConversion : Qt::AutoColor));
 }
 
 } // namespace
@@ -42,7 +48,14 @@ QImage IQImageFrame::showable(const QImage& image)
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_RGBA8888:
         return image;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        // A 1-bit pixmap is drawn as a mask in the pen's colour: a palette
+        // of eight bits keeps its colours at a quarter of the 32-bit form.
+        return image.convertToFormat(QImage::Format_Indexed8);
     default:
+        if (drawnAsItIs(image.format()))
+            return image;
         return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     }
 }

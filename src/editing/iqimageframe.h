@@ -56,8 +56,8 @@ public:
     ZoomState zoomState() const;
 
     // The picture in a form the viewer shows without converting it: the
-    // picture itself when it is one, else a 32-bit copy. Slow on a large
-    // picture: call it off the GUI thread.
+    // picture itself when it is one (palette and grey pictures included),
+    // else a copy. Slow on a large picture: call it off the GUI thread.
     static QImage showable(const QImage& image);
 
     // The zoom state for a fit mode and the viewer's scale and limits.

@@ -4,9 +4,10 @@
 
 namespace {
 
-// The engine turns these into the 32-bit form before it scales them, at
-// every render: started from the shown form, which is that form already,
-// a render gives the same pixels without another copy of the picture.
+// A 1-bit picture is shown as an 8-bit palette copy, which the engine
+// scales to the same pixels: started from it, a render makes no copy of
+// its own. Other pictures are shown as they are, or as the form the
+// engine turns them into.
 bool rendersFromShownForm(const QImage& original)
 {
     const QImage::Format format = original.format();
@@ -47,6 +48,8 @@ void IQPreviewController::showStill(const QImage& original, const QImage& shownF
 {
     shown = original.isNull() ? Shown::Nothing : Shown::Still;
     isPlaying = false;
+    ++changes;
+    lastStill = QImage();
     originalImage = original;
     shownImage = shownForm.cacheKey() == original.cacheKey() ? QImage() : shownForm;
     lastRawFrame = QImage();
@@ -66,6 +69,8 @@ void IQPreviewController::showStill(const QImage& original, const QImage& shownF
 void IQPreviewController::showAnimation()
 {
     shown = Shown::Animation;
+    ++changes;
+    lastStill = QImage();
     originalImage = QImage();
     shownImage = QImage();
     lastRawFrame = QImage();
@@ -79,6 +84,8 @@ void IQPreviewController::clear()
 {
     shown = Shown::Nothing;
     isPlaying = false;
+    ++changes;
+    lastStill = QImage();
     gate->clear();
     dropStillRenders();
     stillRenderer.reset();
@@ -103,6 +110,7 @@ void IQPreviewController::settingsChanged(ConvertModule::ModuleType module)
     const IQRTConvertEngine::Stage stage = IQPreviewGate::stageFor(module);
     if (stage == IQRTConvertEngine::NoStage || shown == Shown::Nothing)
         return;
+    ++changes;
     if (gate->admit(module, stage))
         renderChange(stage);
 }
@@ -134,6 +142,7 @@ void IQPreviewController::renderChange(IQRTConvertEngine::Stage stage)
 
 QImage IQPreviewController::renderAll()
 {
+    ++changes;
     if (shown == Shown::Still) {
         renderStill(IQRTConvertEngine::AllStages);
         return QImage();
@@ -153,16 +162,32 @@ void IQPreviewController::renderStill(IQRTConvertEngine::Stage stage)
     stillAwaited = true;
     stillRenders.run(
         this,
-        [renderer = stillRenderer, settingsNow = *settings, stage = stillPending] {
+        [renderer = stillRenderer, settingsNow = *settings,
+         stage = stillPending](const IQTaskRunner::StaleCheck& dropped) {
             renderer->settings = settingsNow;
-            return renderer->engine.render(stage);
+            // A newer change drops this render: it ends at its next step, so
+            // the one behind it need not wait for the whole picture.
+            renderer->engine.setStopCheck(dropped);
+            QImage image = renderer->engine.render(stage);
+            renderer->engine.setStopCheck({});
+            return image;
         },
-        [this](const QImage& image) {
+        [this, startedAt = changes](const QImage& image) {
             stillPending = IQRTConvertEngine::NoStage;
             stillAwaited = false;
+            lastStill = image;
+            lastStillChanges = startedAt;
             if (shown == Shown::Still && showConverted)
                 emit stillRendered(image);
         });
+}
+
+bool IQPreviewController::reshowStill()
+{
+    if (shown != Shown::Still || !showConverted || lastStill.isNull() || lastStillChanges != changes)
+        return false;
+    emit stillRendered(lastStill);
+    return true;
 }
 
 void IQPreviewController::dropStillRenders()

@@ -21,7 +21,8 @@ class QPixmap;
 //
 // A still's renders cost as much as the picture is large, so they run on a
 // worker, one at a time, each on a copy of the settings: the screen gets the
-// newest when it is done, and any render asked for before it is dropped.
+// newest when it is done, and any render asked for before it is dropped,
+// one already running cut short at its next step.
 class IQPreviewController : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,10 @@ public:
     // still's render comes later, as stillRendered, and null is returned;
     // an animation's frame is returned at once; null when nothing is shown.
     QImage renderAll();
+    // The still's last render shown again, when nothing changed since it was
+    // asked for (the original looked at and let go): true when it was
+    // emitted as stillRendered, false when a render is needed.
+    bool reshowStill();
     // A still's render is asked for and not shown yet.
     bool rendering() const { return stillAwaited; }
     // Converts a frame the viewer is about to show, unless the original is
@@ -107,6 +112,12 @@ private:
     // dropped before it ran is not lost to an overlay-only one after it.
     IQRTConvertEngine::Stage stillPending = IQRTConvertEngine::NoStage;
     bool stillAwaited = false;
+    // Counts what makes an earlier render out of date: settings changes and
+    // new pictures. The last render done is kept with the count it started
+    // at; while the original is looked at it is what comes back.
+    quint64 changes = 0;
+    quint64 lastStillChanges = 0;
+    QImage lastStill;
     // A gated change waits there, as the stage that covers every change
     // made meanwhile, so the preview ends as export will write.
     IQPreviewGate* gate = nullptr;

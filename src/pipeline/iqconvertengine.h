@@ -109,6 +109,7 @@ public:
     static bool misscaledByQt(QImage::Format format);
 
 protected:
+    const std::function<bool()>& stopCheck() const { return stopped; }
     // Draws a prepared stamp where the settings place it, turned about its centre.
     void paintStamp(QPainter* painter, const QImage& image, const QImage& prepared) const;
 

@@ -71,13 +71,20 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
     if (turn || resize) {
         const QSize size = stagedSize(sourceImage.width(), sourceImage.height(), s, turn, resize);
         result = transformImage(start, turn ? s->rotationAngle() : 0.0, turn && s->flipHorizontal,
-                                turn && s->flipVertical, size, threads);
+                                turn && s->flipVertical, size, threads, stopCheck());
+        if (stopCheck() && stopCheck()()) {
+            // Cut short: nothing kept is whole, so the next render starts from the source.
+            transformedA = QImage();
+            transformedB = QImage();
+            renderedMask = 0;
+            return QImage();
+        }
     }
     // Kept without overlays; the painter below works on its own copy, so
     // overlays never pile up on the kept image.
     transformedA = result;
     transformedB = result;
-    if (result.isNull() || !hasOverlays(s, result.size()))
+    if (result.isNull() || !hasOverlays(s, result.size()) || (stopCheck() && stopCheck()()))
         return result;
 
     QImage canvas = isPaintable(result.format()) ? overlayCanvas(result) : paintable(result);

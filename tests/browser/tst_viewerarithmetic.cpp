@@ -38,6 +38,8 @@ private slots:
     void drawLevel_data();
     void drawLevel();
     void halvings();
+    void paletteAndGreyHalvedAsFullColour_data();
+    void paletteAndGreyHalvedAsFullColour();
 };
 
 static double f(double x)
@@ -402,6 +404,54 @@ void TestViewerArithmetic::halvings()
     const QColor grey = levels.first().pixelColor(100, 100);
     QVERIFY(qAbs(grey.red() - 128) <= 2);
     QVERIFY(ViewerPixmapItem::makeLevels(image, 32, [] { return true; }).isEmpty());
+}
+
+void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("alpha");
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << false;
+    QTest::newRow("palette with alpha") << int(QImage::Format_Indexed8) << true;
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << false;
+}
+
+// A palette or grey picture is halved in bands of rows instead of through a
+// full-colour copy of the whole: its first level is the 2 x 2 mean of its
+// full-colour samples, across the bands' seams, an odd last row and column
+// left out; the further levels halve that one.
+void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour()
+{
+    QFETCH(int, format);
+    QFETCH(bool, alpha);
+    QImage image(301, 517, QImage::Format(format));
+    if (format == QImage::Format_Indexed8) {
+        QList<QRgb> colours;
+        for (int i = 0; i < 256; ++i)
+            colours << qRgba(i, (i * 7) & 255, 255 - i, alpha ? (i * 13) & 255 : 255);
+        image.setColorTable(colours);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.scanLine(y)[x] = uchar((x * 31 + y * 17 + (x * y) % 7) & 255);
+    const QImage full = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage mean(150, 258, full.format());
+    for (int y = 0; y < mean.height(); ++y) {
+        for (int x = 0; x < mean.width(); ++x) {
+            const QRgb a = full.pixel(2 * x, 2 * y), b = full.pixel(2 * x + 1, 2 * y);
+            const QRgb c = full.pixel(2 * x, 2 * y + 1), d = full.pixel(2 * x + 1, 2 * y + 1);
+            const auto avg = [](int p, int q, int r, int s) { return (p + q + r + s + 2) / 4; };
+            reinterpret_cast<QRgb*>(mean.scanLine(y))[x] = qRgba(
+                avg(qRed(a), qRed(b), qRed(c), qRed(d)), avg(qGreen(a), qGreen(b), qGreen(c), qGreen(d)),
+                avg(qBlue(a), qBlue(b), qBlue(c), qBlue(d)), avg(qAlpha(a), qAlpha(b), qAlpha(c), qAlpha(d)));
+        }
+    }
+    const QList<QImage> levels = ViewerPixmapItem::makeLevels(image, 16, [] { return false; });
+    const QList<QImage> further = ViewerPixmapItem::makeLevels(mean, 16, [] { return false; });
+    QCOMPARE(levels.size(), further.size() + 1);
+    QCOMPARE(levels.first(), mean);
+    for (int i = 0; i < further.size(); ++i)
+        QCOMPARE(levels.at(i + 1), further.at(i));
+    QVERIFY(ViewerPixmapItem::makeLevels(image, 16, [] { return true; }).isEmpty());
 }
 
 QTEST_MAIN(TestViewerArithmetic)

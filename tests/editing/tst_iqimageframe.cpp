@@ -26,6 +26,8 @@ private slots:
     void sliderZoomsViewer();
     void setAnimationKeepsImage();
     void withoutViewer();
+    void paletteAndGreyShownAsTheyAre_data();
+    void paletteAndGreyShownAsTheyAre();
 };
 
 namespace {
@@ -225,6 +227,42 @@ void TestIQImageFrame::withoutViewer()
     QCOMPARE(frame.zoomState(), IQImageFrame::StateFitWindow);
     frame.createViewer(nullptr);
     QVERIFY(!frame.imageViewer());
+}
+
+void TestIQImageFrame::paletteAndGreyShownAsTheyAre_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("shownFormat");
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << int(QImage::Format_Indexed8);
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << int(QImage::Format_Grayscale8);
+    // A 1-bit pixmap would be drawn as a mask in the pen's colour.
+    QTest::newRow("1-bit") << int(QImage::Format_Mono) << int(QImage::Format_Indexed8);
+    QTest::newRow("24-bit") << int(QImage::Format_RGB888) << int(QImage::Format_RGB32);
+}
+
+// Palette and grey pictures are held once: what the viewer shows shares the
+// picture's memory, and it draws the same as the picture's 32-bit form.
+void TestIQImageFrame::paletteAndGreyShownAsTheyAre()
+{
+    QFETCH(int, format);
+    QFETCH(int, shownFormat);
+    QImage stripes(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, (x / 3 + y / 5) % 3 == 0 ? qRgb(200, 30, 60) : qRgb(20, 140, 220));
+    const QImage image = stripes.convertToFormat(QImage::Format(format), Qt::ThresholdDither);
+    const QImage shown = IQImageFrame::showable(image);
+    QCOMPARE(int(shown.format()), shownFormat);
+    if (shownFormat == format)
+        QCOMPARE(shown.constBits(), image.constBits());
+
+    Harness h;
+    QVERIFY(QTest::qWaitForWindowExposed(&h.frame));
+    h.frame.setImage(shown);
+    QCOMPARE(h.frame.imageViewer()->currentImage().constBits(), shown.constBits());
+    const QImage drawn = h.frame.imageViewer()->grab().toImage();
+    h.frame.setImage(image.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(h.frame.imageViewer()->grab().toImage(), drawn);
 }
 
 QTEST_MAIN(TestIQImageFrame)

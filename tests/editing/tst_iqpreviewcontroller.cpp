@@ -21,6 +21,8 @@ private slots:
     void stillRendersOffCallersThread();
     void newestStillRenderWins_data();
     void newestStillRenderWins();
+    void originalLetGoShowsLastRender_data();
+    void originalLetGoShowsLastRender();
 
 private:
     // Far apart on the controller's clock: no change falls inside the gate.
@@ -222,6 +224,62 @@ void TestIQPreviewController::newestStillRenderWins()
         preview.clear();
     QVERIFY(!preview.rendering());
     QVERIFY(!stills.wait(300));
+}
+
+void TestIQPreviewController::originalLetGoShowsLastRender_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    // The picture reshown: the render before the original was looked at, one
+    // done since, or none (a render is needed).
+    QTest::addColumn<QString>("reshown");
+    QTest::newRow("nothing") << "" << "before";
+    QTest::newRow("a change rendered") << "change" << "since";
+    QTest::newRow("new settings rendered") << "all" << "since";
+    QTest::newRow("a change whose render was dropped") << "dropped" << "";
+    QTest::newRow("another picture") << "picture" << "";
+}
+
+// The original looked at and let go: the last render comes back at once,
+// with nothing rendered, unless something changed since it was asked for.
+void TestIQPreviewController::originalLetGoShowsLastRender()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, reshown);
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
+    preview.showStill(QImage(wide, QImage::Format_RGB32));
+    later();
+    preview.settingsChanged(ConvertModule::Rotate);
+    QVERIFY(stills.wait(5000));
+    const QImage before = stills.takeFirst().first().value<QImage>();
+    QCOMPARE(before.size(), wide.transposed());
+
+    settings.rotateEnabled = false;
+    if (meanwhile == "dropped") {
+        later();
+        preview.settingsChanged(ConvertModule::Rotate);
+    }
+    preview.setShowConverted(false);
+    if (meanwhile == "change") {
+        later();
+        preview.settingsChanged(ConvertModule::Rotate);
+        QTRY_VERIFY(!preview.rendering());
+    } else if (meanwhile == "all") {
+        QVERIFY(preview.renderAll().isNull());
+        QTRY_VERIFY(!preview.rendering());
+    } else if (meanwhile == "picture") {
+        preview.showStill(QImage(wide, QImage::Format_RGB32));
+    }
+    preview.setShowConverted(true);
+    stills.clear();
+    QCOMPARE(preview.reshowStill(), !reshown.isEmpty());
+    QCOMPARE(stills.size(), reshown.isEmpty() ? 0 : 1);
+    if (reshown == "before")
+        QCOMPARE(stills.first().first().value<QImage>().cacheKey(), before.cacheKey());
+    else if (reshown == "since")
+        QCOMPARE(stills.first().first().value<QImage>().size(), wide);
+    QVERIFY(!preview.rendering());
 }
 
 QTEST_MAIN(TestIQPreviewController)

@@ -235,6 +235,30 @@ private slots:
         engine.setSourceImage(QImage());
         QCOMPARE(IQImageBuffers::keptCount(), 0);
     }
+
+    // A render cut short by its stop check gives nothing, and the next one,
+    // an overlay change included, starts again from the source.
+    void cutShortRenderStartsOver()
+    {
+        IQConvertSettings s = previewSettings();
+        IQRTConvertEngine engine(&s);
+        engine.setSourceImage(source());
+        QCOMPARE(engine.render(IQRTConvertEngine::AllStages).size(), QSize(50, 100));
+        s.rotateMode = 0;
+        int asked = 0;
+        engine.setStopCheck([&asked] { return ++asked > 0; });
+        QVERIFY(engine.render(IQRTConvertEngine::RotateStage).isNull());
+        QVERIFY(asked > 0);
+        engine.setStopCheck({});
+        s.borderEnabled = true;
+        s.borderWidth = 2;
+        s.borderColor = Qt::black;
+        IQRTConvertEngine fresh(&s);
+        fresh.setSourceImage(source());
+        const QImage expected = fresh.render(IQRTConvertEngine::AllStages);
+        QCOMPARE(expected.size(), QSize(50, 25));
+        QCOMPARE(engine.render(IQRTConvertEngine::OverlayStageB), expected);
+    }
 };
 
 QTEST_MAIN(TestIQRTConvertEngine)
