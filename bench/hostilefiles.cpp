@@ -134,6 +134,7 @@
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qstdmovie.h"
 #include "tests/testsupport/hostilefiles.h"
+#include "tests/testsupport/processio.h"
 #include "widgets/qcanvasmessage.h"
 
 namespace {
@@ -582,13 +583,7 @@ int makeBudget(const QString& dir)
 // Bytes the process's reads delivered, from the disk or its cache.
 qint64 bytesDelivered()
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
+    return processIoCount("rchar");
 }
 
 // A PNG chunk in memory.

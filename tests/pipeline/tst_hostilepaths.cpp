@@ -26,6 +26,7 @@
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qmovieproxy.h"
 #include "tests/testsupport/hostilefiles.h"
+#include "tests/testsupport/processio.h"
 #include "tests/testsupport/peakmemory.h"
 
 // Every payload in every carrier it fits, within its bound and just past
@@ -65,26 +66,14 @@ qint64 processCpuMs()
 // Read system calls of the whole process: the work of walking a file.
 qint64 readCalls()
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("syscr:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
+    return processIoCount("syscr");
 }
 
-// Bytes the process's reads delivered, from the disk or its cache: a
-// reader that takes the same bytes again and again shows here.
+// Bytes the process's reads delivered: a reader that takes the same bytes
+// again and again shows here.
 qint64 bytesRead()
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
+    return processIoCount("rchar");
 }
 
 // What one path made of a file.

@@ -618,6 +618,32 @@ void putLe(QByteArray& to, quint32 value, int bytes)
         to.append(char((value >> (8 * i)) & 0xff));
 }
 
+// A palette BMP's file: its headers (compression 0 plain, 1 and 2 runs of
+// 8 and 4 bits), its palette and its pixel data.
+QByteArray paletteBmpFile(const QSize& size, int bits, int compression, const QList<QRgb>& colours,
+                          const QByteArray& data)
+{
+    const quint32 offset = 14 + 40 + (4u << bits);
+    QByteArray file("BM");
+    putLe(file, offset + quint32(data.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, 40, 4);
+    putLe(file, quint32(size.width()), 4);
+    putLe(file, quint32(size.height()), 4);
+    putLe(file, 1, 2);
+    putLe(file, quint32(bits), 2);
+    putLe(file, quint32(compression), 4);
+    putLe(file, quint32(data.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, 1u << bits, 4);
+    putLe(file, 0, 4);
+    for (const QRgb c : colours)
+        putLe(file, c & 0xffffff, 4);
+    return file + data;
+}
+
 // A bottom-up palette BMP by hand, rows padded to whole words.
 QImage writePaletteBmp(const QString& path, const QSize& size, int bits)
 {
@@ -632,25 +658,7 @@ QImage writePaletteBmp(const QString& path, const QSize& size, int bits)
         }
         pixels += line;
     }
-    const quint32 offset = 14 + 40 + (4u << bits);
-    QByteArray file("BM");
-    putLe(file, offset + quint32(pixels.size()), 4);
-    putLe(file, 0, 4);
-    putLe(file, offset, 4);
-    putLe(file, 40, 4);
-    putLe(file, quint32(size.width()), 4);
-    putLe(file, quint32(size.height()), 4);
-    putLe(file, 1, 2);
-    putLe(file, quint32(bits), 2);
-    putLe(file, 0, 4);
-    putLe(file, quint32(pixels.size()), 4);
-    putLe(file, 2835, 4);
-    putLe(file, 2835, 4);
-    putLe(file, 1u << bits, 4);
-    putLe(file, 0, 4);
-    for (const QRgb c : indexed.colorTable())
-        putLe(file, c & 0xffffff, 4);
-    file += pixels;
+    const QByteArray file = paletteBmpFile(size, bits, 0, indexed.colorTable(), pixels);
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(file) == file.size() ? reference : QImage();
 }
@@ -991,25 +999,7 @@ QImage writeRleBmp(const QString& path, const QSize& size, int bits)
                 reinterpret_cast<QRgb*>(reference.scanLine(y))[x] = 0;
         }
     }
-    const quint32 offset = 14 + 40 + (4u << bits);
-    QByteArray file("BM");
-    putLe(file, offset + quint32(data.size()), 4);
-    putLe(file, 0, 4);
-    putLe(file, offset, 4);
-    putLe(file, 40, 4);
-    putLe(file, quint32(w), 4);
-    putLe(file, quint32(h), 4);
-    putLe(file, 1, 2);
-    putLe(file, quint32(bits), 2);
-    putLe(file, bits == 8 ? 1 : 2, 4);
-    putLe(file, quint32(data.size()), 4);
-    putLe(file, 2835, 4);
-    putLe(file, 2835, 4);
-    putLe(file, 1u << bits, 4);
-    putLe(file, 0, 4);
-    for (const QRgb c : indexed.colorTable())
-        putLe(file, c & 0xffffff, 4);
-    file += data;
+    const QByteArray file = paletteBmpFile(size, bits, bits == 8 ? 1 : 2, indexed.colorTable(), data);
     return writeFile(path, file) ? reference : QImage();
 }
 
