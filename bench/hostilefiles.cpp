@@ -25,7 +25,8 @@
 //                                         scans, a TIFF of a million strips
 //   hostilefiles thumb FILE               the editing screen's and the browser's thumbnails
 //   hostilefiles edit FILE [SECONDS]      opens the file in the editing screen; plays it SECONDS
-//                                         and reports the worst input lag and the frames shown
+//                                         and reports the worst input lag and the frames shown;
+//                                         RESIZE=width previews a resize to that width and a border
 //   hostilefiles leave FILE SECONDS switch|close  plays SECONDS in the editing screen, then
 //                                         opens another file (or closes the screen) and reports
 //                                         how long that held the GUI thread
@@ -1306,9 +1307,22 @@ int edit(const QString& file, int playSeconds)
     const QSize size = shown ? changed.first().first().value<QImage>().size() : QSize();
     changed.clear(); // the screen's own copies are what counts
     out << "shown " << size.width() << "x" << size.height() << " after " << clock.elapsed() << " ms\n";
+    // RESIZE=width: the resize to that width and a border on, as a user previewing the frames would.
+    if (const int width = qEnvironmentVariableIntValue("RESIZE"); width > 0) {
+        IQConvertSettings* s = frame.convertSettings();
+        s->resizeEnabled = true;
+        s->resizeMode = 0;
+        s->resizeWidth = width;
+        s->borderEnabled = true;
+        s->borderWidth = 4;
+        frame.optionPanel()->setSettings(s);
+        emit frame.optionPanel()->settingsChanged(ConvertModule::Resize);
+    }
     if (playSeconds > 0) {
         FrameCounter frames(frame.findChild<GraphicsImageViewer*>());
-        out << "worst input lag " << worstInputLag(playSeconds) << ", " << frames.count << " frames shown\n";
+        out << "worst input lag " << worstInputLag(playSeconds) << ", " << frames.count << " frames shown, the last "
+            << frame.imageViewer()->currentImage().width() << "x" << frame.imageViewer()->currentImage().height()
+            << "\n";
         return shown ? 0 : 1;
     }
     // Let the thumbnail and any preview finish before the peak is read.

@@ -48,6 +48,7 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
     preview = new IQPreviewController(&settings, this);
     connect(preview, &IQPreviewController::stillRendered, this, &IQEditingFrame::showConvertedImage);
     connect(preview, &IQPreviewController::frameRendered, this, &IQEditingFrame::showRenderedFrame);
+    reader->setFrameWork(preview->frameWork());
     initUi();
 }
 
@@ -373,8 +374,8 @@ bool IQEditingFrame::isGated(ConvertModule::ModuleType module)
 
 void IQEditingFrame::onSettingsChanged(ConvertModule::ModuleType module)
 {
-    if (!strip->isEmpty())
-        preview->settingsChanged(module);
+    // With no file, only the conversion of the frames to come follows it.
+    preview->settingsChanged(module);
 }
 
 void IQEditingFrame::showRenderedFrame(const QImage& image)
@@ -389,16 +390,7 @@ void IQEditingFrame::onSettingsSelected(IQConvertSettings newSettings)
 {
     settings = newSettings;
     optionFrame->setSettings(&settings);
-    if (strip->isEmpty())
-        return;
-    const QImage result = preview->renderAll();
-    if (preview->showsAnimation()) {
-        // Keeps the source loaded, so the animation bar still steps it.
-        setImageKeepingAnimation(result);
-        setSizeLabel(result.size());
-    } else if (!result.isNull()) {
-        showConvertedImage(result);
-    }
+    preview->renderAll(); // shown when done
 }
 
 void IQEditingFrame::applyLivePreview(QPixmap& frame, void* userData)

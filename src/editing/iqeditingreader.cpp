@@ -32,14 +32,14 @@ protected:
 };
 
 // Playback decodes each next frame on the pool, one frame ahead and at full
-// size, so the GUI thread only shows finished frames: one more frame in
-// memory, never more.
-std::unique_ptr<QMovieProxy> playedAhead(QMovieProxy* movie)
+// size, and converts it there, so the GUI thread only shows finished frames:
+// one more frame in memory, never more.
+std::unique_ptr<QMovieProxy> playedAhead(QMovieProxy* movie, std::shared_ptr<QFrameWork> work)
 {
     std::unique_ptr<QMovieProxy> source(movie);
     if (!source || !source->isValid() || source->frameCount() <= 1)
         return source;
-    return std::make_unique<QPrefetchingMovie>(std::move(source), QSize());
+    return std::make_unique<QPrefetchingMovie>(std::move(source), QSize(), std::move(work));
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
 
     runner.run(
         &dialog,
-        [facts, settingsCopy, convert](const IQTaskRunner::StaleCheck& dropped) {
+        [facts, settingsCopy, convert, work = frameWork](const IQTaskRunner::StaleCheck& dropped) {
             // A dropped read ends at its next step instead of running to its end.
             const IQImageReadThread::Read read =
                 IQImageReadThread::readFile(facts.get(), settingsCopy, convert, dropped);
@@ -76,7 +76,7 @@ void IQEditingReader::read(const IQImageFile& file, IQConvertSettings* settings,
             result->convertedImage = read.convertedImage.constBits() == read.image.constBits()
                 ? result->shownImage
                 : IQImageFrame::showable(read.convertedImage);
-            result->movie = playedAhead(read.movie);
+            result->movie = playedAhead(read.movie, work);
             // A refused animation stays one: read again, it is refused again.
             result->kind = read.movie || (!read.refusal.isEmpty() && facts->kind() == IQDocumentInfo::Animation)
                 ? IQDocumentInfo::Animation

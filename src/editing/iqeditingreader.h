@@ -13,6 +13,7 @@
 class IQConvertSettings;
 class IQImageFile;
 class QDialog;
+class QFrameWork;
 class QMovieProxy;
 class QWidget;
 
@@ -51,9 +52,13 @@ public:
     // The read itself holds copies only, sees the drop at its next step or
     // read of the file, and ends on its own thread.
     void drop();
+    // The work an animation read from now on does on each frame as it
+    // decodes it, ahead of the player.
+    void setFrameWork(std::shared_ptr<QFrameWork> work) { frameWork = std::move(work); }
 
 private:
     QWidget* screen;
+    std::shared_ptr<QFrameWork> frameWork;
     QPointer<QDialog> waiting;
     IQTaskRunner runner{1, IQTaskRunner::Ending::LetGo};
 };

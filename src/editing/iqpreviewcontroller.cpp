@@ -1,5 +1,7 @@
 #include "editing/iqpreviewcontroller.h"
 
+#include "pipeline/qprefetchingmovie.h"
+
 #include <QPixmap>
 
 namespace {
@@ -32,9 +34,11 @@ IQPreviewController::IQPreviewController(IQConvertSettings* settings, QObject* p
     : QObject(parent)
     , settings(settings)
     , engine(std::make_unique<IQRTConvertEngine>(settings))
+    , playerWork(std::make_shared<QFrameWork>())
 {
     gate = new IQPreviewGate(this);
     connect(gate, &IQPreviewGate::due, this, &IQPreviewController::renderPending);
+    updateFrameWork();
 }
 
 IQPreviewController::~IQPreviewController() = default;
@@ -55,6 +59,7 @@ void IQPreviewController::showStill(const QImage& original, const QImage& shownF
     lastRawFrame = QImage();
     gate->restart();
     dropStillRenders();
+    dropFrameRenders();
     engine->setSourceImage(QImage());
     stillRenderer.reset();
     if (original.isNull())
@@ -70,6 +75,10 @@ void IQPreviewController::showAnimation()
 {
     shown = Shown::Animation;
     ++changes;
+    dropFrameRenders();
+    // The settings as they are now, however they came to be so; the frames
+    // decoded before this are shown while playing, as after any change.
+    updateFrameWork();
     lastStill = QImage();
     originalImage = QImage();
     shownImage = QImage();
@@ -85,6 +94,7 @@ void IQPreviewController::clear()
     shown = Shown::Nothing;
     isPlaying = false;
     ++changes;
+    dropFrameRenders();
     lastStill = QImage();
     gate->clear();
     dropStillRenders();
@@ -102,13 +112,19 @@ void IQPreviewController::setShowConverted(bool show)
         // What the dropped render would have redone is still to be redone.
         stillRenders.drop();
         stillAwaited = false;
+        dropFrameRenders();
     }
 }
 
 void IQPreviewController::settingsChanged(ConvertModule::ModuleType module)
 {
     const IQRTConvertEngine::Stage stage = IQPreviewGate::stageFor(module);
-    if (stage == IQRTConvertEngine::NoStage || shown == Shown::Nothing)
+    if (stage == IQRTConvertEngine::NoStage)
+        return;
+    // Frames decoded from now on are converted the new way, shown or not:
+    // the settings stay with the screen from one file to the next.
+    updateFrameWork();
+    if (shown == Shown::Nothing)
         return;
     ++changes;
     if (gate->admit(module, stage))
@@ -135,21 +151,61 @@ void IQPreviewController::renderChange(IQRTConvertEngine::Stage stage)
         // follow; before the first frame there is nothing to render.
         if (isPlaying || lastRawFrame.isNull())
             return;
-        emit frameRendered(engine->render(gate->take(stage)));
+        gate->take(stage);
+        renderFrame();
         return;
     }
 }
 
-QImage IQPreviewController::renderAll()
+void IQPreviewController::updateFrameWork()
+{
+    playerWork->set([settingsNow = *settings](const QImage& frame) {
+        IQConvertSettings s = settingsNow;
+        IQRTConvertEngine convert(&s);
+        convert.setSourceImage(frame);
+        return convert.render(IQRTConvertEngine::AllStages);
+    });
+}
+
+// A frame as large as the picture costs as much to convert: the paused
+// frame is rendered on a worker, the newest change winning, and shown if it
+// is still the frame on screen.
+void IQPreviewController::renderFrame()
+{
+    frameRenders.drop();
+    frameAwaited = true;
+    frameRenders.run(
+        this,
+        [frame = lastRawFrame, settingsNow = *settings](const IQTaskRunner::StaleCheck& dropped) {
+            IQConvertSettings s = settingsNow;
+            IQRTConvertEngine convert(&s);
+            convert.setStopCheck(dropped);
+            convert.setSourceImage(frame);
+            return convert.render(IQRTConvertEngine::AllStages);
+        },
+        [this, key = lastRawFrame.cacheKey()](const QImage& image) {
+            frameAwaited = false;
+            if (shown == Shown::Animation && !isPlaying && showConverted && lastRawFrame.cacheKey() == key
+                && !image.isNull())
+                emit frameRendered(image);
+        });
+}
+
+void IQPreviewController::dropFrameRenders()
+{
+    frameRenders.drop();
+    frameAwaited = false;
+}
+
+void IQPreviewController::renderAll()
 {
     ++changes;
-    if (shown == Shown::Still) {
+    updateFrameWork();
+    if (shown == Shown::Still)
         renderStill(IQRTConvertEngine::AllStages);
-        return QImage();
-    }
-    if (shown == Shown::Nothing)
-        return QImage();
-    return engine->render(IQRTConvertEngine::AllStages);
+    // A playing animation's next frames come converted the new way.
+    else if (shown == Shown::Animation && !isPlaying && !lastRawFrame.isNull())
+        renderFrame();
 }
 
 void IQPreviewController::renderStill(IQRTConvertEngine::Stage stage)
@@ -203,8 +259,22 @@ void IQPreviewController::filterFrame(QPixmap& frame)
     // later paused render converts the frame on screen.
     lastRawFrame = frame.toImage();
     engine->setSourceImage(lastRawFrame);
-    // No search for transparency: over a huge frame that the settings leave as
-    // it is, it would read and then copy the whole frame on the GUI thread.
-    if (showConverted)
-        frame = QPixmap::fromImage(engine->render(IQRTConvertEngine::AllStages), Qt::NoOpaqueDetection);
+    // A render of the frame before would be shown over this one.
+    dropFrameRenders();
+    if (!showConverted)
+        return;
+    QImage worked;
+    quint64 version = 0;
+    if (playerWork->workedFor(lastRawFrame, &worked, &version)) {
+        // Decoded before the last change, it is still shown while playing
+        // (the next frame comes the new way); paused, it is rendered anew.
+        frame = QPixmap::fromImage(worked, Qt::NoOpaqueDetection);
+        if (version != playerWork->version() && !isPlaying)
+            renderFrame();
+        return;
+    }
+    // A source not played ahead. No search for transparency: over a huge
+    // frame that the settings leave as it is, it would read and then copy
+    // the whole frame on the GUI thread.
+    frame = QPixmap::fromImage(engine->render(IQRTConvertEngine::AllStages), Qt::NoOpaqueDetection);
 }

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QFrameWork;
 class QPixmap;
 
 // The editing screen's live preview: what it renders from (the still picture,
@@ -49,18 +50,23 @@ public:
     // A change of the settings of this kind: rendered now, when the gate
     // ends, or not at all (a rename, nothing to render, a playing animation).
     void settingsChanged(ConvertModule::ModuleType module);
-    // Everything rendered anew for the current settings, gate untouched. A
-    // still's render comes later, as stillRendered, and null is returned;
-    // an animation's frame is returned at once; null when nothing is shown.
-    QImage renderAll();
+    // Everything rendered anew for the current settings, gate untouched.
+    // The render comes later, as stillRendered or (a paused animation's
+    // frame) frameRendered.
+    void renderAll();
     // The still's last render shown again, when nothing changed since it was
     // asked for (the original looked at and let go): true when it was
     // emitted as stillRendered, false when a render is needed.
     bool reshowStill();
-    // A still's render is asked for and not shown yet.
-    bool rendering() const { return stillAwaited; }
+    // A render of the still or of the paused frame is asked for and not
+    // shown yet.
+    bool rendering() const { return stillAwaited || frameAwaited; }
+    // The conversion an animation's player does on each frame as it decodes
+    // it ahead, kept to the current settings.
+    std::shared_ptr<QFrameWork> frameWork() const { return playerWork; }
     // Converts a frame the viewer is about to show, unless the original is
-    // being looked at; the frame becomes the source either way.
+    // being looked at; the frame becomes the source either way. A frame the
+    // player converted as it decoded it is taken as it is.
     void filterFrame(QPixmap& frame);
 
     void setPlaying(bool playing) { isPlaying = playing; }
@@ -99,6 +105,9 @@ private:
     void renderPending();
     void renderStill(IQRTConvertEngine::Stage stage);
     void dropStillRenders();
+    void renderFrame();
+    void dropFrameRenders();
+    void updateFrameWork();
 
     IQConvertSettings* settings = nullptr;
     // Renders the frames of an animation, on the GUI thread as the viewer
@@ -112,6 +121,10 @@ private:
     // dropped before it ran is not lost to an overlay-only one after it.
     IQRTConvertEngine::Stage stillPending = IQRTConvertEngine::NoStage;
     bool stillAwaited = false;
+    // A paused animation's frame, rendered on a worker of its own.
+    IQTaskRunner frameRenders{1, IQTaskRunner::Ending::LetGo};
+    bool frameAwaited = false;
+    std::shared_ptr<QFrameWork> playerWork;
     // Counts what makes an earlier render out of date: settings changes and
     // new pictures. The last render done is kept with the count it started
     // at; while the original is looked at it is what comes back.

@@ -26,6 +26,44 @@ QImage pixmapReady(QImage image)
 
 } // namespace
 
+void QFrameWork::set(Work newWork)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    work = std::move(newWork);
+    ++workVersion;
+}
+
+quint64 QFrameWork::version() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return workVersion;
+}
+
+QFrameWork::Work QFrameWork::current(quint64* version) const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    *version = workVersion;
+    return work;
+}
+
+void QFrameWork::publish(const QImage& decoded, const QImage& worked, quint64 version)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    lastDecoded = decoded;
+    lastWorked = worked;
+    lastVersion = version;
+}
+
+bool QFrameWork::workedFor(const QImage& decoded, QImage* worked, quint64* version) const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (lastWorked.isNull() || lastDecoded.isNull() || lastDecoded.cacheKey() != decoded.cacheKey())
+        return false;
+    *worked = lastWorked;
+    *version = lastVersion;
+    return true;
+}
+
 // The wrapped source and what a decode needs; shared with a running job, so
 // that the job may outlive the player.
 struct QPrefetchingMovie::Source
@@ -33,6 +71,7 @@ struct QPrefetchingMovie::Source
     std::mutex mutex; // one decode at a time
     std::unique_ptr<QMovieProxy> movie;
     QSize box;
+    std::shared_ptr<QFrameWork> work;
 
     // Brings the source to frameNumber the way a player would (from the start
     // for an earlier frame, then forwards) and gives that frame, fitted.
@@ -67,6 +106,10 @@ struct QPrefetchingMovie::Source
         if (box.isValid() && (frame.image.width() > box.width() || frame.image.height() > box.height()))
             frame.image = IQSmoothScale::fitted(frame.image, box);
         frame.image = pixmapReady(std::move(frame.image));
+        if (work && !frame.image.isNull()) {
+            if (const QFrameWork::Work done = work->current(&frame.workVersion))
+                frame.worked = pixmapReady(done(frame.image));
+        }
         frame.number = frameNumber;
         frame.delay = movie->nextFrameDelay();
         frame.ok = !frame.image.isNull();
@@ -74,9 +117,11 @@ struct QPrefetchingMovie::Source
     }
 };
 
-QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const QSize& box)
+QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const QSize& box,
+                                     std::shared_ptr<QFrameWork> work)
     : source(std::make_shared<Source>())
 {
+    source->work = std::move(work);
     if (!movie || !movie->isValid())
         return;
     frames = movie->frameCount();
@@ -84,7 +129,7 @@ QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const Q
     error = movie->lastErrorString();
     source->movie = std::move(movie);
     source->box = box;
-    shown = source->decode(source->movie->currentFrameNumber());
+    makeCurrent(source->decode(source->movie->currentFrameNumber()));
     valid = shown.ok && frames > 0;
     if (valid)
         prefetchAfter(shown.number);
@@ -156,9 +201,16 @@ bool QPrefetchingMovie::jumpToFrame(int frameNumber)
     nextNumber = -1;
     if (!frame.ok)
         return false;
-    shown = frame;
+    makeCurrent(frame);
     prefetchAfter(shown.number);
     return true;
+}
+
+void QPrefetchingMovie::makeCurrent(const Frame& frame)
+{
+    shown = frame;
+    if (source->work && frame.ok)
+        source->work->publish(frame.image, frame.worked, frame.workVersion);
 }
 
 int QPrefetchingMovie::currentFrameNumber() const

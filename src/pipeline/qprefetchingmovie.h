@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 #include "pipeline/qmovieproxy.h"
 
@@ -15,13 +17,47 @@
 // (the GUI thread) only takes finished, small pictures. While the next frame
 // is still being decoded, nextFrameReady is false and a player waits for it
 // instead of blocking; a jump the player makes anyway waits for the decode.
+// Work a player's owner wants done on each frame (the editing screen's
+// conversion), on the worker that decodes it rather than on the thread that
+// shows it. The owner changes the work from its thread at any time; a frame
+// tells which work made it. The frame made current last is kept here, so the
+// owner finds it without holding the player.
+class QFrameWork
+{
+public:
+    using Work = std::function<QImage(const QImage&)>;
+
+    // From the owner's thread; null for no work.
+    void set(Work work);
+    quint64 version() const;
+    // From the worker: the work now and its version.
+    Work current(quint64* version) const;
+
+    // The player's frame made current: as decoded, and as the work made it.
+    void publish(const QImage& decoded, const QImage& worked, quint64 version);
+    // The worked form of the decoded frame given, made by the work of
+    // `version` or later: false when it has none (another frame, or no work
+    // had been set when it was decoded).
+    bool workedFor(const QImage& decoded, QImage* worked, quint64* version) const;
+
+private:
+    mutable std::mutex lock;
+    Work work;
+    quint64 workVersion = 0;
+    QImage lastDecoded;
+    QImage lastWorked;
+    quint64 lastVersion = 0;
+};
+
 class QPrefetchingMovie : public QMovieProxy
 {
 public:
     // Takes over a valid, opened source; from now on only this object's
     // worker touches it. box: device pixels to fit frames into; an invalid
-    // box keeps the frames' own size.
-    QPrefetchingMovie(std::unique_ptr<QMovieProxy> source, const QSize& box);
+    // box keeps the frames' own size. work, when given, is done on each
+    // frame after its decode, and each frame made current is published there.
+    QPrefetchingMovie(std::unique_ptr<QMovieProxy> source, const QSize& box,
+                      std::shared_ptr<QFrameWork> work = {});
     // Does not wait for a frame still being decoded, nor free the source:
     // both are done on a worker the application waits for before it ends.
     ~QPrefetchingMovie() override;
@@ -44,6 +80,9 @@ public:
     struct Frame
     {
         QImage image;
+        // The frame as the work made it, and the work's version.
+        QImage worked;
+        quint64 workVersion = 0;
         int number = 0;
         int delay = 0;
         bool ok = false;
@@ -54,6 +93,7 @@ private:
     Q_DISABLE_COPY(QPrefetchingMovie)
 
     void prefetchAfter(int frameNumber);
+    void makeCurrent(const Frame& frame);
 
     std::shared_ptr<Source> source;
     Frame shown;

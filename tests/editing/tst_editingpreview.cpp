@@ -282,11 +282,12 @@ void TestEditingPreview::settingsWhilePausedReplaceFrame()
     QCOMPARE(frame->imageViewer()->currentImage().size(), QSize(30, 40));
     QCOMPARE(child<QLabel>(frame.get(), "sizeLabel")->text(), sizeText(30, 40));
 
-    // The source stays loaded: stepping goes on, with the new settings.
+    // The source stays loaded: stepping goes on, with the new settings (the
+    // frame decoded ahead before the change is rendered anew off the GUI thread).
     const int at = position->text().toInt();
     QTest::mouseClick(child<QPushButton>(frame.get(), "nextFrameButton"), Qt::LeftButton);
     QCOMPARE(position->text().toInt(), at % 3 + 1);
-    QCOMPARE(frame->image().size(), QSize(30, 40));
+    QTRY_COMPARE(frame->image().size(), QSize(30, 40));
 }
 
 void TestEditingPreview::settingsWhilePlayingReachNextFrames()

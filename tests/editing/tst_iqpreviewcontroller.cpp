@@ -1,4 +1,5 @@
 #include "editing/iqpreviewcontroller.h"
+#include "pipeline/qprefetchingmovie.h"
 
 #include <QPixmap>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ private slots:
     void newestStillRenderWins();
     void originalLetGoShowsLastRender_data();
     void originalLetGoShowsLastRender();
+    void framesWorkedAheadTakenAsTheyAre();
 
 private:
     // Far apart on the controller's clock: no change falls inside the gate.
@@ -122,7 +124,14 @@ void TestIQPreviewController::framesConvertedUnlessOriginalShown()
     preview.filterFrame(next);
     QCOMPARE(next.size(), QSize(30, 10));
     QCOMPARE(preview.rawFrame().size(), QSize(30, 10));
-    QCOMPARE(preview.renderAll().size(), QSize(10, 30));
+
+    // Paused, the frame on screen is rendered anew on a worker once the
+    // original is let go.
+    QSignalSpy frames(&preview, &IQPreviewController::frameRendered);
+    preview.setShowConverted(true);
+    preview.renderAll();
+    QVERIFY(frames.wait(5000));
+    QCOMPARE(frames.first().first().value<QImage>().size(), QSize(10, 30));
 }
 
 // A frame the settings leave as it is goes back as the same pixels: an opaque
@@ -153,7 +162,7 @@ void TestIQPreviewController::clearLetsGo()
     preview.clear();
     QVERIFY(preview.original().isNull());
     QVERIFY(preview.rawFrame().isNull());
-    QVERIFY(preview.renderAll().isNull());
+    preview.renderAll();
     later();
     preview.settingsChanged(ConvertModule::Resize);
     QVERIFY(!stills.wait(IQPreviewGate::gateMs + 100));
@@ -176,7 +185,7 @@ void TestIQPreviewController::stillRendersOffCallersThread()
     QVERIFY(!preview.rendering());
 
     // The whole picture anew, as the original view ends.
-    QVERIFY(preview.renderAll().isNull());
+    preview.renderAll();
     QVERIFY(stills.wait(5000));
     QCOMPARE(stills.last().first().value<QImage>().size(), wide.transposed());
 }
@@ -266,7 +275,7 @@ void TestIQPreviewController::originalLetGoShowsLastRender()
         preview.settingsChanged(ConvertModule::Rotate);
         QTRY_VERIFY(!preview.rendering());
     } else if (meanwhile == "all") {
-        QVERIFY(preview.renderAll().isNull());
+        preview.renderAll();
         QTRY_VERIFY(!preview.rendering());
     } else if (meanwhile == "picture") {
         preview.showStill(QImage(wide, QImage::Format_RGB32));
@@ -280,6 +289,46 @@ void TestIQPreviewController::originalLetGoShowsLastRender()
     else if (reshown == "since")
         QCOMPARE(stills.first().first().value<QImage>().size(), wide);
     QVERIFY(!preview.rendering());
+}
+
+// A frame the player converted as it decoded it is shown as it is: nothing
+// is converted on the caller's thread. One converted before the last change
+// is shown while playing; paused, it is rendered anew on a worker.
+void TestIQPreviewController::framesWorkedAheadTakenAsTheyAre()
+{
+    IQPreviewController preview(&settings);
+    preview.setClock([this] { return now; });
+    preview.showAnimation();
+    QSignalSpy frames(&preview, &IQPreviewController::frameRendered);
+    QImage decoded(wide, QImage::Format_RGB32);
+    decoded.fill(Qt::red);
+    // Not what the settings make of it, so that a conversion here shows.
+    QImage worked(wide, QImage::Format_RGB32);
+    worked.fill(Qt::green);
+    preview.frameWork()->publish(decoded, worked, preview.frameWork()->version());
+    preview.setPlaying(true);
+    QPixmap frame = QPixmap::fromImage(decoded, Qt::NoOpaqueDetection);
+    preview.filterFrame(frame);
+    QCOMPARE(frame.toImage().constBits(), worked.constBits());
+    QCOMPARE(preview.rawFrame().cacheKey(), decoded.cacheKey());
+
+    later();
+    settings.rotateEnabled = false;
+    preview.settingsChanged(ConvertModule::Rotate);
+    frame = QPixmap::fromImage(decoded, Qt::NoOpaqueDetection);
+    preview.filterFrame(frame);
+    QCOMPARE(frame.toImage().constBits(), worked.constBits());
+    QVERIFY(!preview.rendering());
+
+    preview.setPlaying(false);
+    frame = QPixmap::fromImage(decoded, Qt::NoOpaqueDetection);
+    preview.filterFrame(frame);
+    QCOMPARE(frame.toImage().constBits(), worked.constBits());
+    QVERIFY(preview.rendering());
+    QVERIFY(frames.wait(5000));
+    const QImage rendered = frames.last().first().value<QImage>();
+    QCOMPARE(rendered.size(), wide);
+    QCOMPARE(QColor(rendered.pixel(1, 1)), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestIQPreviewController)

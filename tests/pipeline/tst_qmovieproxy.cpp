@@ -138,6 +138,7 @@ private slots:
     void countedFrameNeverGiven_data();
     void countedFrameNeverGiven();
     void prefetchingWalkStopsWhereTheSourceStartsOver();
+    void frameWorkDoneOnTheDecodingWorker();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -601,6 +602,57 @@ void TestQMovieProxy::prefetchingFrames()
     QVERIFY(fixtures::near(movie.currentImage().pixel(50, 37), Qt::red));
     QVERIFY(!movie.jumpToFrame(3));
     QCOMPARE(movie.currentFrameNumber(), 0);
+}
+
+// The owner's work on each frame runs where the frame is decoded ahead, not
+// on the thread that shows it; a change of the work reaches the frames
+// decoded after it, and each frame says which work made it.
+void TestQMovieProxy::frameWorkDoneOnTheDecodingWorker()
+{
+    const QString path = m_dir.filePath("worked.gif");
+    QVERIFY(fixtures::writeGif(path, {Qt::red, Qt::green, Qt::blue}, QSize(40, 30), 7));
+    auto source = std::make_unique<QStdMovie>();
+    QVERIFY(source->open(path, "gif"));
+    auto work = std::make_shared<QFrameWork>();
+    std::atomic<int> onCaller{0};
+    const auto turned = [&onCaller, caller = QThread::currentThread()](int degrees) {
+        return [&onCaller, caller, degrees](const QImage& frame) {
+            onCaller += QThread::currentThread() == caller;
+            return frame.transformed(QTransform().rotate(degrees));
+        };
+    };
+    work->set(turned(90));
+    const quint64 first = work->version();
+    QPrefetchingMovie movie(std::move(source), QSize(), work);
+    QVERIFY(movie.isValid());
+
+    QImage worked;
+    quint64 version = 0;
+    QVERIFY(work->workedFor(movie.currentImage(), &worked, &version));
+    QCOMPARE(worked.size(), QSize(30, 40));
+    QCOMPARE(version, first);
+    QVERIFY(fixtures::near(worked.pixel(15, 20), Qt::red));
+    // Another frame's picture has no worked form here.
+    QVERIFY(!work->workedFor(QImage(40, 30, QImage::Format_RGB32), &worked, &version));
+
+    QTRY_VERIFY(movie.nextFrameReady());
+    QVERIFY(movie.jumpToNextFrame());
+    QVERIFY(work->workedFor(movie.currentImage(), &worked, &version));
+    QVERIFY(fixtures::near(worked.pixel(15, 20), Qt::green));
+
+    // Decoded ahead before the change: made by the old work, and it says so.
+    QTRY_VERIFY(movie.nextFrameReady());
+    work->set(turned(0));
+    QVERIFY(movie.jumpToNextFrame());
+    QVERIFY(work->workedFor(movie.currentImage(), &worked, &version));
+    QCOMPARE(version, first);
+    QTRY_VERIFY(movie.nextFrameReady());
+    QVERIFY(movie.jumpToNextFrame());
+    QVERIFY(work->workedFor(movie.currentImage(), &worked, &version));
+    QCOMPARE(version, work->version());
+    QCOMPARE(worked.size(), QSize(40, 30));
+    QVERIFY(fixtures::near(worked.pixel(20, 15), Qt::red));
+    QCOMPARE(onCaller.load(), 1); // the first frame only, decoded as the movie was made
 }
 
 void TestQMovieProxy::prefetchingRefusesInvalid()
