@@ -20,7 +20,7 @@ const int maxKindJobs = 2;
 const int sliceRows = 200;
 // Files per job: a job start and a hand-over each cost the GUI thread, so a
 // few files share one; thumbnails in small groups still come in strip order.
-const int kindsPerJob = 32;
+const int kindsPerJob = 8;
 const int thumbnailsPerJob = 4;
 
 // The file system decides what is the same file (case, "./", links); a path
