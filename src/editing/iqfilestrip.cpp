@@ -112,7 +112,6 @@ void IQFileStrip::listSlice()
     }
 
     if (!added.isEmpty()) {
-        ++keysDue;
         // In strip order on one thread, so the first of two names of one file stays.
         keyRunner.run(
             list,
@@ -158,7 +157,6 @@ void IQFileStrip::startReads(const QStringList& paths, QObject* receiver)
 
 void IQFileStrip::showKeys(const QStringList& paths, const QStringList& keys)
 {
-    --keysDue;
     QString reselect;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString& path = paths.at(i);
@@ -203,11 +201,6 @@ void IQFileStrip::setListedHandler(std::function<void()> handler)
         listedHandler = std::move(handler);
     else
         listedHandler = [] {};
-}
-
-bool IQFileStrip::isSettled() const
-{
-    return pending.isEmpty() && keysDue == 0;
 }
 
 void IQFileStrip::showKind(const QString& file, const IQDocumentInfo::Format& format)
@@ -261,7 +254,6 @@ void IQFileStrip::clear()
     sliceTimer.stop();
     pending.clear();
     keyRunner.stop();
-    keysDue = 0;
     stopThumbnails();
     {
         const QSignalBlocker blocker(list);

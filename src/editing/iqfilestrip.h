@@ -47,8 +47,6 @@ public:
     void clear();
     // Drops the kinds and thumbnails not in yet; the ones that run end on their own.
     void stopThumbnails();
-    // Whether every path added is listed and told apart from the others.
-    bool isSettled() const;
     // Called last after rows came or went on their own: a slice listed, a
     // second name of a file dropped.
     void setListedHandler(std::function<void()> handler);
@@ -87,7 +85,6 @@ private:
     // The file each key was found for first.
     QHash<QString, QString> keyOwners;
     QList<Pending> pending;
-    int keysDue = 0;
     QTimer sliceTimer;
     std::function<void()> listedHandler = [] {};
     IQTaskRunner keyRunner;
