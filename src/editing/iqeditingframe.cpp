@@ -45,6 +45,7 @@ IQEditingFrame::IQEditingFrame(QWidget* parent)
 {
     ui->setupUi(this);
     strip = std::make_unique<IQFileStrip>(ui->fileListWidget);
+    strip->setListedHandler([this] { selectChosenRow(); });
     preview = new IQPreviewController(&settings, this);
     connect(preview, &IQPreviewController::stillRendered, this, &IQEditingFrame::showConvertedImage);
     connect(preview, &IQPreviewController::frameRendered, this, &IQEditingFrame::showRenderedFrame);
@@ -169,8 +170,19 @@ void IQEditingFrame::loadFiles(QStringList files, int currentIndex)
 {
     const bool wasEmpty = ui->fileListWidget->count() == 0;
     strip->add(files, this);
-    if (wasEmpty && ui->fileListWidget->count() > 0)
-        ui->fileListWidget->setCurrentRow(currentIndex);
+    if (wasEmpty && ui->fileListWidget->count() > 0) {
+        rowToSelect = currentIndex;
+        selectChosenRow();
+    }
+}
+
+void IQEditingFrame::selectChosenRow()
+{
+    if (rowToSelect < 0 || rowToSelect >= strip->count())
+        return;
+    const int row = rowToSelect;
+    rowToSelect = -1;
+    ui->fileListWidget->setCurrentRow(row);
 }
 
 void IQEditingFrame::onImageIconLoad(QIcon icon, QSize imageOriginalSize, QString file)
@@ -183,13 +195,14 @@ void IQEditingFrame::on_fileListWidget_currentRowChanged(int row)
     IQImageFile* file = strip->at(row);
     if (!file)
         return;
-    currentRow = row;
+    // A row the user chose wins over one still to be listed.
+    rowToSelect = -1;
     readImage(file);
 }
 
 IQImageFile* IQEditingFrame::currentFile() const
 {
-    return strip->at(currentRow);
+    return strip->at(ui->fileListWidget->currentRow());
 }
 
 bool IQEditingFrame::showsAnimation() const
@@ -338,7 +351,6 @@ void IQEditingFrame::remove()
     const QSignalBlocker blocker(ui->fileListWidget);
     const int newRow = qBound(0, row, strip->count() - 1);
     ui->fileListWidget->setCurrentRow(newRow);
-    currentRow = newRow;
     readImage(strip->at(newRow));
 }
 
@@ -349,6 +361,7 @@ void IQEditingFrame::finish()
     // Thumbnails not started yet are dropped.
     strip->stopThumbnails();
     reader->drop();
+    rowToSelect = -1;
     strip->clear();
     // The screen stays for the next visit; the pictures of this one need not.
     preview->clear();

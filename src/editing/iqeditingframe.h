@@ -44,7 +44,7 @@ public:
     ~IQEditingFrame() override;
 
     // Adds the paths not listed yet; when the strip was empty, row
-    // currentIndex becomes current and is read.
+    // currentIndex becomes current and is read once it is listed.
     void loadFiles(QStringList files, int currentIndex);
 
     // The listed files' absolute paths, in strip order.
@@ -102,6 +102,8 @@ protected:
 
 private:
     void initUi();
+    // Makes the row loadFiles chose current once the strip lists it.
+    void selectChosenRow();
     void readImage(IQImageFile* file);
     void onReadFinished(const QString& path, const std::shared_ptr<IQEditingReader::Result>& result);
     // shownImage: the picture as the viewer shows it without converting it.
@@ -126,7 +128,8 @@ private:
     static void applyLivePreview(QPixmap& frame, void* userData);
 
     Ui::IQEditingFrame* ui = nullptr;
-    int currentRow = 0;
+    // The row loadFiles chose for an empty strip, until it is listed.
+    int rowToSelect = -1;
     std::unique_ptr<IQFileStrip> strip;
     IQConvertSettings settings;
     IQBatchOptionFrame* optionFrame = nullptr;

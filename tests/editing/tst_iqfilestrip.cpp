@@ -18,18 +18,26 @@
 using namespace EditingFixtures;
 
 // Every open of a file under the watched folder made by the GUI thread is
-// counted: the program's reads of a file's content start with one. The
-// definitions below take the place of the C library's for the whole test.
+// counted: the program's reads of a file's content start with one. So is
+// every look-up of such a file (its facts, where a link leads), which waits
+// on the disk of a slow share as a read does. The definitions below take the
+// place of the C library's for the whole test.
 namespace {
 
 std::atomic<int> guiOpens{0};
+std::atomic<int> guiLookups{0};
 char watched[4096] = {};
 
-void countOpen(const char* path)
+void countCall(std::atomic<int>& count, const char* path)
 {
     const size_t length = std::strlen(watched);
     if (length > 0 && path && std::strncmp(path, watched, length) == 0 && gettid() == getpid())
-        ++guiOpens;
+        ++count;
+}
+
+void countOpen(const char* path)
+{
+    countCall(guiOpens, path);
 }
 
 template<typename Open>
@@ -91,6 +99,56 @@ int openat64(int dir, const char* path, int flags, ...)
     return real(dir, path, flags, mode);
 }
 
+// Named by their symbols: the headers may give these functions other names.
+int lookupStatx(int dir, const char* path, int flags, unsigned int mask, void* buffer) __asm__("statx");
+int lookupStat(const char* path, void* buffer) __asm__("stat");
+int lookupStat64(const char* path, void* buffer) __asm__("stat64");
+int lookupLstat64(const char* path, void* buffer) __asm__("lstat64");
+int lookupAccess(const char* path, int mode) __asm__("access");
+char* lookupRealpath(const char* path, char* resolved) __asm__("realpath");
+
+int lookupStatx(int dir, const char* path, int flags, unsigned int mask, void* buffer)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<int (*)(int, const char*, int, unsigned int, void*)>("statx");
+    return real(dir, path, flags, mask, buffer);
+}
+
+int lookupStat(const char* path, void* buffer)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<int (*)(const char*, void*)>("stat");
+    return real(path, buffer);
+}
+
+int lookupStat64(const char* path, void* buffer)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<int (*)(const char*, void*)>("stat64");
+    return real(path, buffer);
+}
+
+int lookupLstat64(const char* path, void* buffer)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<int (*)(const char*, void*)>("lstat64");
+    return real(path, buffer);
+}
+
+int lookupAccess(const char* path, int mode)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<int (*)(const char*, int)>("access");
+    return real(path, mode);
+}
+
+char* lookupRealpath(const char* path, char* resolved)
+{
+    countCall(guiLookups, path);
+    static const auto real = realOpen<char* (*)(const char*, char*)>("realpath");
+    return real(path, resolved);
+}
+
 } // extern "C"
 
 // The editing screen's strip: files are listed at once, their kinds and
@@ -106,6 +164,9 @@ private slots:
     void kindsFoundOffGuiThread();
     void screenReadsNoContentOnGuiThread();
     void kindOfRemovedFileDropped();
+    void secondNamesListedOnce();
+    void chosenRowPastFirstRows();
+    void goneWithRowsToCome();
 
 private:
     // The files of one case, in a folder of their own that the count watches.
@@ -124,6 +185,7 @@ void TestIQFileStrip::initTestCase()
 void TestIQFileStrip::init()
 {
     guiOpens = 0;
+    guiLookups = 0;
 }
 
 void TestIQFileStrip::cleanup()
@@ -211,6 +273,70 @@ void TestIQFileStrip::kindOfRemovedFileDropped()
     QTRY_VERIFY_WITH_TIMEOUT(!list.item(0)->icon().isNull(), 10000);
     QCOMPARE(list.item(0)->toolTip(), QStringLiteral("moving.jpg\n") + sizeText(40, 30));
     QCOMPARE(strip.count(), 1);
+}
+
+void TestIQFileStrip::secondNamesListedOnce()
+{
+    // More files than the first rows, so that names of one file meet across turns.
+    QStringList paths = writeFiles(300);
+    const QString folder = QFileInfo(paths.first()).path();
+    const QString firstLink = folder + QStringLiteral("/first.jpg");
+    const QString pngLink = folder + QStringLiteral("/early.png");
+    QVERIFY(QFile::link(paths.first(), firstLink));
+    QVERIFY(QFile::link(paths.at(paths.size() - 2), pngLink));
+    const QStringList expected = QStringList(paths.mid(0, paths.size() - 2)) << pngLink << paths.last();
+    // A link right after its file, shown; another spelling; a link listed
+    // before its file, which takes the file's place; a link far from its file.
+    paths.insert(1, firstLink);
+    paths.insert(2, folder + QStringLiteral("/./still0.jpg"));
+    paths.insert(paths.size() - 2, pngLink);
+    paths.append(firstLink);
+
+    QListWidget list;
+    QObject receiver;
+    IQFileStrip strip(&list);
+    strip.add(paths, &receiver);
+    // The link's row is current, as if shown.
+    list.setCurrentRow(1);
+    QTRY_COMPARE_WITH_TIMEOUT(strip.paths(), expected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list.item(list.count() - 1)->icon().isNull(), 10000);
+    QCOMPARE(guiLookups.load(), 0);
+    QCOMPARE(guiOpens.load(), 0);
+    QCOMPARE(list.count(), expected.size());
+    for (int row = 0; row < list.count(); ++row)
+        QCOMPARE(list.item(row)->data(Qt::UserRole + 1).toString(), expected.at(row));
+    // The file on show stays current under the row that stays.
+    QCOMPARE(list.currentRow(), 0);
+}
+
+void TestIQFileStrip::chosenRowPastFirstRows()
+{
+    const QStringList paths = writeFiles(300);
+    auto frame = shownScreen();
+    QVERIFY(frame);
+    QSignalSpy fileChanged(frame.get(), &IQEditingFrame::imageFileChanged);
+    frame->loadFiles(paths, 250);
+    auto* list = child<QListWidget>(frame.get(), "fileListWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), paths.size(), 10000);
+    QTRY_COMPARE(fileChanged.size(), 1);
+    QCOMPARE(fileChanged.at(0).at(0).toString(), paths.at(250));
+    QCOMPARE(list->currentRow(), 250);
+    QCOMPARE(frame->files(), paths);
+}
+
+void TestIQFileStrip::goneWithRowsToCome()
+{
+    const QStringList paths = writeFiles(300);
+    QListWidget list;
+    QObject receiver;
+    auto strip = std::make_unique<IQFileStrip>(&list);
+    strip->add(paths, &receiver);
+    QVERIFY(strip->count() < paths.size());
+    // The rows, names, kinds and thumbnails still to come land nowhere.
+    strip.reset();
+    QTest::qWait(200);
+    IQTaskRunner::waitForLeftWork();
+    QTest::qWait(50);
 }
 
 QTEST_MAIN(TestIQFileStrip)
