@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSet>
 
 namespace {
 
@@ -276,6 +277,18 @@ QStringList IQFileStrip::paths() const
     QStringList result;
     for (const IQImageFile* file : files)
         result.append(file->absoluteFilePath());
+    // The files still to be listed count too: a batch started at once takes
+    // every file handed over, not the first slice.
+    QSet<QString> seen(result.cbegin(), result.cend());
+    for (const Pending& waiting : pending) {
+        for (const QString& path : waiting.paths) {
+            const QString absolutePath = QFileInfo(path).absoluteFilePath();
+            if (!seen.contains(absolutePath)) {
+                seen.insert(absolutePath);
+                result.append(absolutePath);
+            }
+        }
+    }
     return result;
 }
 

@@ -51,6 +51,8 @@ public:
     // second name of a file dropped.
     void setListedHandler(std::function<void()> handler);
 
+    // Every file handed over, in strip order: the rows, then the paths still
+    // to be listed.
     QStringList paths() const;
     IQImageFile* at(int row) const;
     int count() const { return int(files.size()); }

@@ -317,6 +317,9 @@ void TestIQFileStrip::chosenRowPastFirstRows()
     QSignalSpy fileChanged(frame.get(), &IQEditingFrame::imageFileChanged);
     frame->loadFiles(paths, 250);
     auto* list = child<QListWidget>(frame.get(), "fileListWidget");
+    // A batch started before every row is listed still takes every file.
+    QVERIFY(list->count() < paths.size());
+    QCOMPARE(frame->files(), paths);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), paths.size(), 10000);
     QTRY_COMPARE(fileChanged.size(), 1);
     QCOMPARE(fileChanged.at(0).at(0).toString(), paths.at(250));
