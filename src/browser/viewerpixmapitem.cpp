@@ -39,7 +39,8 @@ QImage halved(const QImage &image, const std::function<bool()> &cancelled)
     QImage result(size, format);
     if (result.isNull())
         return QImage();
-    const int bandRows = 64;
+    // A band of about 4 MB in full colour, however wide the picture.
+    const int bandRows = int(std::clamp<qint64>((qint64(4) << 20) / (qint64(image.width()) * 8), 1, 64));
     for (int y = 0; y < size.height(); y += bandRows) {
         if (cancelled())
             return QImage();
