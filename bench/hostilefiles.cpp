@@ -1193,6 +1193,9 @@ int stripFiles(const QString& dirPath, int count, int seconds)
         },
         seconds);
     out << in << " thumbnails in after " << clock.elapsed() << " ms\nworst input lag " << probe.report() << "\n";
+    // The picture of the screen is taken even when the thumbnails were quicker.
+    if (shot.isActive())
+        QTest::qWait(int(shot.remainingTime()) + 200);
     return in == count ? 0 : 1;
 }
 
