@@ -60,6 +60,7 @@ void IQPreviewController::showStill(const QImage& original, const QImage& shownF
     gate->restart();
     dropStillRenders();
     dropFrameRenders();
+    playerWork->forget();
     engine->setSourceImage(QImage());
     stillRenderer.reset();
     if (original.isNull())
@@ -95,6 +96,7 @@ void IQPreviewController::clear()
     isPlaying = false;
     ++changes;
     dropFrameRenders();
+    playerWork->forget();
     lastStill = QImage();
     gate->clear();
     dropStillRenders();

@@ -39,6 +39,8 @@ public:
     // `version` or later: false when it has none (another frame, or no work
     // had been set when it was decoded).
     bool workedFor(const QImage& decoded, QImage* worked, quint64* version) const;
+    // Lets go of the frame kept, once no player of it is shown.
+    void forget() { publish(QImage(), QImage(), 0); }
 
 private:
     mutable std::mutex lock;

@@ -329,6 +329,11 @@ void TestIQPreviewController::framesWorkedAheadTakenAsTheyAre()
     const QImage rendered = frames.last().first().value<QImage>();
     QCOMPARE(rendered.size(), wide);
     QCOMPARE(QColor(rendered.pixel(1, 1)), QColor(Qt::red));
+
+    // Another picture: the frame kept for the player is let go.
+    preview.showStill(QImage(wide, QImage::Format_RGB32));
+    quint64 version = 0;
+    QVERIFY(!preview.frameWork()->workedFor(decoded, &worked, &version));
 }
 
 QTEST_MAIN(TestIQPreviewController)
