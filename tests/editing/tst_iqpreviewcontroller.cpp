@@ -29,6 +29,14 @@ private slots:
 private:
     // Far apart on the controller's clock: no change falls inside the gate.
     void later() { now += 10 * IQPreviewGate::gateMs; }
+    // A still shown, then turned once the gate has passed.
+    void showAndTurn(IQPreviewController& preview)
+    {
+        preview.setClock([this] { return now; });
+        preview.showStill(QImage(wide, QImage::Format_RGB32));
+        later();
+        preview.settingsChanged(ConvertModule::Rotate);
+    }
 
     IQConvertSettings settings;
     qint64 now = 1000;
@@ -173,11 +181,8 @@ void TestIQPreviewController::clearLetsGo()
 void TestIQPreviewController::stillRendersOffCallersThread()
 {
     IQPreviewController preview(&settings);
-    preview.setClock([this] { return now; });
     QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
-    preview.showStill(QImage(wide, QImage::Format_RGB32));
-    later();
-    preview.settingsChanged(ConvertModule::Rotate);
+    showAndTurn(preview);
     QCOMPARE(stills.size(), 0);
     QVERIFY(preview.rendering());
     QVERIFY(stills.wait(5000));
@@ -255,11 +260,8 @@ void TestIQPreviewController::originalLetGoShowsLastRender()
     QFETCH(QString, meanwhile);
     QFETCH(QString, reshown);
     IQPreviewController preview(&settings);
-    preview.setClock([this] { return now; });
     QSignalSpy stills(&preview, &IQPreviewController::stillRendered);
-    preview.showStill(QImage(wide, QImage::Format_RGB32));
-    later();
-    preview.settingsChanged(ConvertModule::Rotate);
+    showAndTurn(preview);
     QVERIFY(stills.wait(5000));
     const QImage before = stills.takeFirst().first().value<QImage>();
     QCOMPARE(before.size(), wide.transposed());
