@@ -224,7 +224,7 @@ void IQPreviewController::renderStill(IQRTConvertEngine::Stage stage)
          stage = stillPending](const IQTaskRunner::StaleCheck& dropped) {
             renderer->settings = settingsNow;
             // A newer change drops this render: it ends at its next step, so
-            // the one behind it need not wait for the whole picture.
+            // the one behind it need not wait for the rest of it.
             renderer->engine.setStopCheck(dropped);
             QImage image = renderer->engine.render(stage);
             renderer->engine.setStopCheck({});

@@ -23,7 +23,8 @@ class QPixmap;
 // A still's renders cost as much as the picture is large, so they run on a
 // worker, one at a time, each on a copy of the settings: the screen gets the
 // newest when it is done, and any render asked for before it is dropped,
-// one already running cut short at its next step.
+// one already running cut short at its next step (a turn or scale, the
+// overlays).
 class IQPreviewController : public QObject
 {
     Q_OBJECT

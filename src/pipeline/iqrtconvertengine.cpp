@@ -67,25 +67,37 @@ QImage IQRTConvertEngine::renderStages(const QImage& start, int mask)
     const bool turn = s->rotateEnabled && (mask & RotateStage);
     const bool resize = s->resizeEnabled && (mask & ResizeStage);
 
+    // Asked between steps only: a step handed its stop check would leave a
+    // smooth scale Qt does in one call running beside the next render, with
+    // a full-size working copy each.
+    const auto cutShort = [this] {
+        if (!stopCheck() || !stopCheck()())
+            return false;
+        // Nothing kept may be of settings no longer wanted: the next render
+        // starts from the source.
+        transformedA = QImage();
+        transformedB = QImage();
+        renderedMask = 0;
+        return true;
+    };
     QImage result = start;
     if (turn || resize) {
+        if (cutShort())
+            return QImage();
         const QSize size = stagedSize(sourceImage.width(), sourceImage.height(), s, turn, resize);
         result = transformImage(start, turn ? s->rotationAngle() : 0.0, turn && s->flipHorizontal,
-                                turn && s->flipVertical, size, threads, stopCheck());
-        if (stopCheck() && stopCheck()()) {
-            // Cut short: nothing kept is whole, so the next render starts from the source.
-            transformedA = QImage();
-            transformedB = QImage();
-            renderedMask = 0;
+                                turn && s->flipVertical, size, threads);
+        if (cutShort())
             return QImage();
-        }
     }
     // Kept without overlays; the painter below works on its own copy, so
     // overlays never pile up on the kept image.
     transformedA = result;
     transformedB = result;
-    if (result.isNull() || !hasOverlays(s, result.size()) || (stopCheck() && stopCheck()()))
+    if (result.isNull() || !hasOverlays(s, result.size()))
         return result;
+    if (cutShort())
+        return QImage();
 
     QImage canvas = isPaintable(result.format()) ? overlayCanvas(result) : paintable(result);
     QPainter painter;

@@ -36,8 +36,8 @@ public:
     // and nothing for a picture too large to keep twice.
     void prepareFirstRender();
     // The preview after a change of the given kind (2 resize, 4 rotation or
-    // mirror, 16 border or stamps). Null once the stop check says yes; the
-    // next render is then a full one.
+    // mirror, 16 border or stamps). Null when the stop check says yes
+    // between its steps; the next render is then a full one.
     QImage render(int stage);
     QImage renderStages(const QImage& start, int mask);
     // Prepares the stamp at every render, so a new picture, scale or opacity
