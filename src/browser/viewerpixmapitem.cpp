@@ -28,7 +28,8 @@ namespace {
 
 // A palette or grey picture is halved a band of rows at a time: a 32-bit
 // copy of the whole would hold four times the picture the viewer shows.
-// Each result pixel is the mean of its 2 x 2 block either way.
+// Each result pixel is the mean of its 2 x 2 block of premultiplied
+// samples, as the other levels are.
 QImage halved(const QImage &image, const std::function<bool()> &cancelled)
 {
     const QSize size(image.width() / 2, image.height() / 2);

@@ -8,12 +8,11 @@ namespace {
 
 // A 1-bit picture is shown as an 8-bit palette copy, which the engine
 // scales to the same pixels: started from it, a render makes no copy of
-// its own. Other pictures are shown as they are, or as the form the
-// engine turns them into.
+// its own. Other pictures are shown as they are, or in a form the engine
+// might scale otherwise than the picture itself.
 bool rendersFromShownForm(const QImage& original)
 {
-    const QImage::Format format = original.format();
-    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+    return original.format() == QImage::Format_Mono || original.format() == QImage::Format_MonoLSB;
 }
 
 } // namespace

@@ -410,9 +410,13 @@ void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("alpha");
-    QTest::newRow("palette") << int(QImage::Format_Indexed8) << false;
-    QTest::newRow("palette with alpha") << int(QImage::Format_Indexed8) << true;
-    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << false;
+    QTest::addColumn<QSize>("size");
+    const QSize odd(301, 517);
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << false << odd;
+    QTest::newRow("palette with alpha") << int(QImage::Format_Indexed8) << true << odd;
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << false << odd;
+    // Wide enough for bands of a few rows instead of 64.
+    QTest::newRow("wide palette") << int(QImage::Format_Indexed8) << true << QSize(70001, 41);
 }
 
 // A palette or grey picture is halved in bands of rows instead of through a
@@ -423,7 +427,8 @@ void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour()
 {
     QFETCH(int, format);
     QFETCH(bool, alpha);
-    QImage image(301, 517, QImage::Format(format));
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format(format));
     if (format == QImage::Format_Indexed8) {
         QList<QRgb> colours;
         for (int i = 0; i < 256; ++i)
@@ -434,7 +439,7 @@ void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour()
         for (int x = 0; x < image.width(); ++x)
             image.scanLine(y)[x] = uchar((x * 31 + y * 17 + (x * y) % 7) & 255);
     const QImage full = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    QImage mean(150, 258, full.format());
+    QImage mean(size.width() / 2, size.height() / 2, full.format());
     for (int y = 0; y < mean.height(); ++y) {
         for (int x = 0; x < mean.width(); ++x) {
             const QRgb a = full.pixel(2 * x, 2 * y), b = full.pixel(2 * x + 1, 2 * y);

@@ -161,8 +161,8 @@ inline QByteArray dngBytes(const Options& options)
 
     QList<Entry> ifd1;
     const bool jpegPreview = options.jpegPreview || !options.previewJpeg.isEmpty();
+    const QSize size = options.previewJpeg.isEmpty() ? options.preview.size() : options.previewSize;
     if (!preview.isEmpty() && options.previewByOffset && jpegPreview) {
-        const QSize size = options.previewJpeg.isEmpty() ? options.preview.size() : options.previewSize;
         ifd1 = {
             longs(254, { 1 }),
             longs(256, { quint32(size.width()) }),
@@ -175,7 +175,6 @@ inline QByteArray dngBytes(const Options& options)
             longs(514, { quint32(preview.size()) }),
         };
     } else if (!preview.isEmpty()) {
-        const QSize size = options.previewJpeg.isEmpty() ? options.preview.size() : options.previewSize;
         ifd1 = {
             longs(254, { 1 }),
             longs(256, { quint32(size.width()) }),

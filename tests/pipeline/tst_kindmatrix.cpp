@@ -1447,6 +1447,18 @@ QImage readThe(const QString& read, const QString& path, const QSize& box)
     return IQImageThumbThread::read(path, box, nullptr);
 }
 
+// Runs a batch of the sources and gives the reason of each file it refused.
+QStringList refusalsOf(const QStringList& sources, const IQConvertSettings& settings, IQBatchOptions* options)
+{
+    IQConvertThread worker(sources, &settings, options);
+    QStringList reasons;
+    QObject::connect(
+        &worker, &IQConvertThread::convertFailed, &worker,
+        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
+    worker.run();
+    return reasons;
+}
+
 } // namespace
 
 class TestKindMatrix : public QObject
@@ -1705,12 +1717,7 @@ void TestKindMatrix::secondPageAsWritten()
     options->format = int(IQOutputFormat::Png);
     options->outputFolder = work.filePath("out");
     options->overwrite = true;
-    IQConvertThread worker({path}, &settings, options);
-    QStringList reasons;
-    connect(
-        &worker, &IQConvertThread::convertFailed, this,
-        [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
-    worker.run();
+    const QStringList reasons = refusalsOf({path}, settings, options);
     QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
     const QImage written(work.filePath("out/pages_2.png"));
     QVERIFY(!written.isNull());
@@ -1768,12 +1775,7 @@ void TestKindMatrix::largestIconAsWritten()
         options->webpQuality = 95;
         options->outputFolder = folder;
         options->overwrite = true;
-        IQConvertThread worker({path}, &settings, options);
-        QStringList reasons;
-        connect(
-            &worker, &IQConvertThread::convertFailed, this,
-            [&reasons](int, const QString&, const QString& reason) { reasons << reason; }, Qt::DirectConnection);
-        worker.run();
+        const QStringList reasons = refusalsOf({path}, settings, options);
         QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
         const QSize expected = scale == Full ? reference.size()
                                              : IQConvertEngine::outputSize(largest, largest, &settings);
