@@ -1486,12 +1486,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>لا توجد ذاكرة كافية لترميز ملف WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>لا توجد ذاكرة كافية لترميز ملف VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>لا يستطيع مرمّز WebP ترميز هذه الصورة.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>لا يستطيع مرمّز VovU ترميز هذه الصورة.</translation>
     </message>
 </context>
 <context>

@@ -1316,12 +1316,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>記憶體不足，無法編碼 WebP 檔案。</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>記憶體不足，無法編碼 VovU 檔案。</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>WebP 編碼器無法編碼這張圖片。</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>VovU 編碼器無法編碼這張圖片。</translation>
     </message>
 </context>
 <context>

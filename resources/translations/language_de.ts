@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Der Speicher reicht nicht aus, um die WebP-Datei zu kodieren.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Der Speicher reicht nicht aus, um die VovU-Datei zu kodieren.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>Der WebP-Kodierer kann dieses Bild nicht kodieren.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>Der VovU-Kodierer kann dieses Bild nicht kodieren.</translation>
     </message>
 </context>
 <context>

@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Er is niet genoeg geheugen om het WebP-bestand te coderen.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Er is niet genoeg geheugen om het VovU-bestand te coderen.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>De WebP-encoder kan deze afbeelding niet coderen.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>De VovU-encoder kan deze afbeelding niet coderen.</translation>
     </message>
 </context>
 <context>

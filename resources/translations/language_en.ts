@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>There is not enough memory to encode the WebP file.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>There is not enough memory to encode the VovU file.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>The WebP encoder cannot encode this picture.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>The VovU encoder cannot encode this picture.</translation>
     </message>
 </context>
 <context>

@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>La mémoire est insuffisante pour encoder le fichier WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>La mémoire est insuffisante pour encoder le fichier VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>L&apos;encodeur WebP ne peut pas encoder cette image.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>L&apos;encodeur VovU ne peut pas encoder cette image.</translation>
     </message>
 </context>
 <context>

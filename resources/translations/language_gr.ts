@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του αρχείου WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την κωδικοποίηση του αρχείου VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>Ο κωδικοποιητής WebP δεν μπορεί να κωδικοποιήσει αυτή την εικόνα.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>Ο κωδικοποιητής VovU δεν μπορεί να κωδικοποιήσει αυτή την εικόνα.</translation>
     </message>
 </context>
 <context>

@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Memoria insufficiente per codificare il file WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Memoria insufficiente per codificare il file VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>Il codificatore WebP non riesce a codificare questa immagine.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>Il codificatore VovU non riesce a codificare questa immagine.</translation>
     </message>
 </context>
 <context>

@@ -1316,12 +1316,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>WebP ファイルをエンコードするためのメモリが足りません。</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>VovU ファイルをエンコードするためのメモリが足りません。</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>WebP エンコーダーはこの画像をエンコードできません。</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>VovU エンコーダーはこの画像をエンコードできません。</translation>
     </message>
 </context>
 <context>

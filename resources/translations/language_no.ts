@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Det er ikke nok minne til å kode WebP-filen.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Det er ikke nok minne til å kode VovU-filen.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>WebP-koderen kan ikke kode dette bildet.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>VovU-koderen kan ikke kode dette bildet.</translation>
     </message>
 </context>
 <context>

@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Não há memória suficiente para codificar o ficheiro WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Não há memória suficiente para codificar o ficheiro VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>O codificador WebP não consegue codificar esta imagem.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>O codificador VovU não consegue codificar esta imagem.</translation>
     </message>
 </context>
 <context>

@@ -1384,12 +1384,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Недостаточно памяти для кодирования файла WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Недостаточно памяти для кодирования файла VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>Кодировщик WebP не может закодировать это изображение.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>Кодировщик VovU не может закодировать это изображение.</translation>
     </message>
 </context>
 <context>

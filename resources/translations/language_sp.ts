@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>No hay memoria suficiente para codificar el archivo WebP.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>No hay memoria suficiente para codificar el archivo VovU.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>El codificador WebP no puede codificar esta imagen.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>El codificador VovU no puede codificar esta imagen.</translation>
     </message>
 </context>
 <context>

@@ -1350,12 +1350,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>Det finns inte tillräckligt med minne för att koda WebP-filen.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>Det finns inte tillräckligt med minne för att koda VovU-filen.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>WebP-kodaren kan inte koda den här bilden.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>VovU-kodaren kan inte koda den här bilden.</translation>
     </message>
 </context>
 <context>

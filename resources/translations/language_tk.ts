@@ -1316,12 +1316,12 @@
 <context>
     <name>IQWebpSavingHelper</name>
     <message>
-        <source>There is not enough memory to encode the WebP file.</source>
-        <translation>WebP dosyasını kodlamak için yeterli bellek yok.</translation>
+        <source>There is not enough memory to encode the VovU file.</source>
+        <translation>VovU dosyasını kodlamak için yeterli bellek yok.</translation>
     </message>
     <message>
-        <source>The WebP encoder cannot encode this picture.</source>
-        <translation>WebP kodlayıcısı bu resmi kodlayamıyor.</translation>
+        <source>The VovU encoder cannot encode this picture.</source>
+        <translation>VovU kodlayıcısı bu resmi kodlayamıyor.</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@ QString formatName(const QByteArray& format)
     if (format == "jpg" || format == "jpeg")
         return QStringLiteral("JPEG");
     if (format == "webp")
-        return QStringLiteral("WebP");
+        return QStringLiteral("VovU");
     return QString::fromLatin1(format).toUpper();
 }
 

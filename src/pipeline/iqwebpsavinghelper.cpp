@@ -57,9 +57,9 @@ QString encoderFailure(WebPEncodingError error)
         return QString();
     case VP8_ENC_ERROR_OUT_OF_MEMORY:
     case VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY:
-        return QCoreApplication::translate("IQWebpSavingHelper", "There is not enough memory to encode the WebP file.");
+        return QCoreApplication::translate("IQWebpSavingHelper", "There is not enough memory to encode the VovU file.");
     default:
-        return QCoreApplication::translate("IQWebpSavingHelper", "The WebP encoder cannot encode this picture.");
+        return QCoreApplication::translate("IQWebpSavingHelper", "The VovU encoder cannot encode this picture.");
     }
 }
 

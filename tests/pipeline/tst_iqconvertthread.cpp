@@ -2117,7 +2117,7 @@ void TestIQConvertThread::vovuPastItsSideRefused()
 
     QCOMPARE(failed.size(), 1);
     const QString reason = failed[0][2].toString();
-    QVERIFY2(reason.contains(QString("%1 x %2 pixels, too large for a WebP file").arg(QLocale().toString(size.width()),
+    QVERIFY2(reason.contains(QString("%1 x %2 pixels, too large for a VovU file").arg(QLocale().toString(size.width()),
                                                                                       QLocale().toString(size.height())))
                  && reason.contains(QLocale().toString(16383)),
              qPrintable(reason));

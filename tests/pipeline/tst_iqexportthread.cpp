@@ -876,7 +876,7 @@ void TestIQExportThread::vovuPastItsSideRefused()
     QVERIFY(!finished[0][2].toBool());
     QCOMPARE(failed.size(), 1);
     const QString reason = failed[0][0].toString();
-    QVERIFY2(reason.contains(QString("%1 x 2 pixels, too large for a WebP file").arg(QLocale().toString(16384)))
+    QVERIFY2(reason.contains(QString("%1 x 2 pixels, too large for a VovU file").arg(QLocale().toString(16384)))
                  && reason.contains(QLocale().toString(16383)),
              qPrintable(reason));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
