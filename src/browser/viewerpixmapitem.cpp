@@ -26,15 +26,23 @@ int ViewerPixmapItem::levelFor(qreal devicePixelsPerImagePixel, int levelCount)
 
 namespace {
 
-// A palette or grey picture is halved a band of rows at a time: a 32-bit
-// copy of the whole would hold four times the picture the viewer shows.
+// A palette, 1-bit or grey picture is halved a band of rows at a time: a
+// 32-bit copy of the whole would hold four times the picture the viewer
+// shows, 32 times a 1-bit one.
 // Each result pixel is the mean of its 2 x 2 block of premultiplied
 // samples, as the other levels are.
 QImage halved(const QImage &image, const std::function<bool()> &cancelled)
 {
     const QSize size(image.width() / 2, image.height() / 2);
-    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Grayscale8)
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        break;
+    default:
         return IQSmoothScale::scaled(image, size);
+    }
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage result(size, format);
