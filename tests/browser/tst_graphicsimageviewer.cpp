@@ -3,6 +3,7 @@
 #include "browser/graphicsimageviewer.h"
 #include "browser/viewerpixmapitem.h"
 #include "tests/browser/viewertesthelpers.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPointer>
@@ -304,7 +305,7 @@ void TestGraphicsImageViewer::resizeRefitsAndRequestsScalingOnce()
     }
     QVERIFY(scales.count() >= 1);
     QCOMPARE(v->currentScale(), asFloat(600 * dpr / 4000));
-    QVERIFY(requests.wait(1000));
+    QVERIFY(requests.wait(kWaitBoundMs));
     QCOMPARE(requests.count(), 1);
     const QSize size = requests.at(0).at(0).toSize();
     QCOMPARE(size, QSize(qRound(600 * dpr), qRound(450 * dpr)));

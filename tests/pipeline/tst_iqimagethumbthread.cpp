@@ -14,6 +14,7 @@
 #include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/specialfiles.h"
+#include "tests/testsupport/waitbound.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void TestIQImageThumbThread::runsOnPool()
                 });
         pool.start(job, 0);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 8, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 8, kWaitBoundMs);
     pool.waitForDone();
 }
 
