@@ -103,11 +103,10 @@ struct PooledMovie
     }
 };
 
-// An animation opened on the runner with its facts: its size from the
-// header, and why it is not played when it is past the bound.
+// An animation opened on the runner with its facts: why it is not played
+// when it is past the bound.
 struct PreviewMovie
 {
-    QSize size;
     // How many frames the file holds: a GIF of one is no animation.
     int frames = 0;
     QString refusal;
@@ -136,11 +135,10 @@ QString documentTypeText(const QString& formatName, bool animation)
     return type;
 }
 
-// A still picture read on the runner, with its size from the header, and
-// why it is not shown when it was refused before any pixel.
+// A still picture read on the runner, and why it is not shown when it was
+// refused before any pixel.
 struct PreviewStill
 {
-    QSize size;
     QImage image;
     QString refusal;
 };
@@ -283,6 +281,9 @@ void FileInfoFrame::setFile(const QString& path)
 
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
+    // The header gives the size long before a large picture is read.
+    partsToCome = 2;
+    startSizeRead(document->absoluteFilePath());
     // From here on only the worker touches the document.
     if (document->kind() == IQDocumentInfo::Animation) {
         startMovieOpen(std::move(document));
@@ -323,7 +324,6 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
         this,
         [file, path, format, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewMovie read;
-            read.size = IQDocumentInfo::imageSize(path);
             // Nothing is decoded of a file past its weight.
             if (!stale() && IQFileCost::mayRead(path, &read.refusal)) {
                 read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
@@ -333,13 +333,23 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
             return read;
         },
         [this, file](PreviewMovie&& read) {
-            showImageSize(read.size);
             label(DocumentTypeRow)->setText(documentTypeText(file->formatName(), read.frames > 1));
             updateCameraRows(file.get());
             if (read.refusal.isEmpty())
                 showPreviewMovie(std::move(read.opened.movie));
             else
                 previewMessage->showMessage(read.refusal);
+            partShown();
+        });
+}
+
+void FileInfoFrame::startSizeRead(const QString& path)
+{
+    previewRunner.run(
+        this, [path] { return IQDocumentInfo::imageSize(path); },
+        [this](const QSize& size) {
+            showImageSize(size);
+            partShown();
         });
 }
 
@@ -348,21 +358,18 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
     const qreal dpr = devicePixelRatioF();
     const QSize shown = preview->size();
     const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
-    const QString path = file->absoluteFilePath();
     previewRunner.run(
         this,
-        [file, path, shown, box](const IQTaskRunner::StaleCheck& stale) {
+        [file, shown, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewStill read;
-            read.size = IQDocumentInfo::imageSize(path);
-            if (!stale())
-                read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
+            read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
             return read;
         },
         [this, file](const PreviewStill& read) {
-            showImageSize(read.size);
             previewRead(file.get(), read.image);
             if (!read.refusal.isEmpty())
                 previewMessage->showMessage(read.refusal);
+            partShown();
         });
 }
 
@@ -372,6 +379,12 @@ void FileInfoFrame::showImageSize(const QSize& size)
     label(ImageSizeRow)
         ->setText(size.isEmpty() ? QString()
                                  : QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
+}
+
+void FileInfoFrame::partShown()
+{
+    if (--partsToCome == 0)
+        emit fileShown(filePath);
 }
 
 QLabel* FileInfoFrame::label(int row) const
@@ -391,6 +404,7 @@ void FileInfoFrame::clear()
 {
     filePath.clear();
     previewRunner.drop();
+    partsToCome = 0;
     followFrames(false);
     previewMessage->clearMessage();
     setPreviewImage(QImage());

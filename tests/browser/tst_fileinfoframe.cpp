@@ -22,6 +22,7 @@
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/waitbound.h"
 #include "widgets/qcanvasmessage.h"
 #include "widgets/qhistogramwidget.h"
 
@@ -90,6 +91,27 @@ struct ReceiverCount : QObject
         return (sender->*receivers)(signal);
     }
 };
+
+// Selects the file and waits until the panel shows all it will of it.
+bool showFile(FileInfoFrame& panel, const QString& path)
+{
+    QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
+    panel.setFile(path);
+    return shown.wait(kWaitBoundMs) && shown.constFirst().constFirst().toString() == path;
+}
+
+// How many pixels of the preview's canvas differ from its corner, which the
+// picture, centred, never reaches.
+int drawnPixels(FileInfoFrame& panel)
+{
+    const QImage shot = preview(panel)->grab().toImage();
+    const QRgb background = shot.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != background;
+    return drawn;
+}
 
 // A 1-bit BMP of two colours, whole, its rows a pattern.
 QByteArray oneBitBmp(int width, int height)
@@ -554,10 +576,12 @@ void TestFileInfoFrame::largeCanvasFactsFromHeader()
     auto* message = panel.findChild<QCanvasMessage*>();
     QVERIFY(message);
 
+    QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
     panel.setFile(path);
     QCOMPARE(value(panel, DocumentType), QStringLiteral("WEBP  (Animation)"));
     QCOMPARE(value(panel, ImageSize), QStringLiteral("---"));
-    QTRY_COMPARE(value(panel, ImageSize), sizeText(16383, 16383));
+    QVERIFY(shown.wait(kWaitBoundMs));
+    QCOMPARE(value(panel, ImageSize), sizeText(16383, 16383));
     if (refused) {
         QCOMPARE(message->text(), IQAnimationBound::tooLargeText(QSize(16383, 16383), frames));
         QVERIFY(message->isVisibleTo(&panel));
@@ -660,8 +684,8 @@ void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
     auto* message = panel.findChild<QCanvasMessage*>();
     QVERIFY(message);
 
-    panel.setFile(path);
-    QTRY_VERIFY(value(panel, ImageSize) != QStringLiteral("---"));
+    QVERIFY(showFile(panel, path));
+    QVERIFY(value(panel, ImageSize) != QStringLiteral("---"));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     if (refused) {
         QVERIFY(message->isVisibleTo(&panel));
@@ -684,18 +708,22 @@ void TestFileInfoFrame::extremeShapesShown_data()
 }
 
 // Valid pictures of extreme shape, which the batch converts, are shown: in
-// the panel's preview with their size, and as thumbnails.
+// the panel's preview with their size, drawn at least a pixel thick, and as
+// thumbnails.
 void TestFileInfoFrame::extremeShapesShown()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     FileInfoFrame panel;
     panel.show();
-    panel.setFile(path);
-    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
-    QTRY_VERIFY(preview(panel)->hasImage());
+    QVERIFY(showFile(panel, path));
+    QCOMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QVERIFY(preview(panel)->hasImage());
     QVERIFY(!panel.findChild<QCanvasMessage*>()->isVisibleTo(&panel));
     QVERIFY(!filledBins(panel).isEmpty());
+    // Fitted, the short side is a fraction of a pixel: it is drawn as one.
+    const int longSide = std::max(preview(panel)->width(), preview(panel)->height());
+    QVERIFY2(drawnPixels(panel) >= longSide / 2, qPrintable(QString::number(drawnPixels(panel))));
 
     // The editing screen's thumbnail, and the browser's.
     const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(path, QSize(240, 240));
