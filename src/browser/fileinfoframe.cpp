@@ -3,6 +3,7 @@
 #include "ui_FileInfoFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqprobedfile.h"
 #include "core/iqlocaletexts.h"
@@ -135,12 +136,13 @@ QString documentTypeText(const QString& formatName, bool animation)
     return type;
 }
 
-// A still picture read on the runner, and why it is not shown when it was
-// refused before any pixel.
+// A still picture read on the runner, why it is not shown when it was
+// refused before any pixel, and whether its data was damaged.
 struct PreviewStill
 {
     QImage image;
     QString refusal;
+    bool damaged = false;
 };
 
 // Frames are decoded ahead on a worker and shrunk there: a small file may
@@ -213,6 +215,12 @@ void FileInfoFrame::initUi()
     preview->setExpandImage(false);
     previewMessage = new QCanvasMessage(preview);
     previewLayout->addWidget(preview);
+    damageNote = new QLabel;
+    damageNote->setObjectName(QStringLiteral("damageNote"));
+    damageNote->setTextFormat(Qt::PlainText);
+    damageNote->setWordWrap(true);
+    damageNote->hide();
+    previewLayout->addWidget(damageNote);
     previewBox->setContent(tr("Preview"), previewContent, true);
     ui->scrollLayout->addWidget(previewBox);
 
@@ -276,6 +284,7 @@ void FileInfoFrame::setFile(const QString& path)
     preview->stopPlayback();
     preview->closeImage();
     previewMessage->clearMessage();
+    damageNote->hide();
     followFrames(false);
     histogram->setImage(QImage());
 
@@ -362,11 +371,14 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
         this,
         [file, shown, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewStill read;
+            // What the readers meet of damaged data on this thread, as the batch watches it.
+            const IQDecodeDamage damage;
             read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
+            read.damaged = damage.found() && !read.image.isNull();
             return read;
         },
         [this, file](const PreviewStill& read) {
-            previewRead(file.get(), read.image);
+            previewRead(file.get(), read.image, read.damaged);
             if (!read.refusal.isEmpty())
                 previewMessage->showMessage(read.refusal);
             partShown();
@@ -392,11 +404,14 @@ QLabel* FileInfoFrame::label(int row) const
     return valueLabels.value(captions().at(row));
 }
 
-void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
+void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image, bool damaged)
 {
     if (!image.isNull())
         setPreviewImage(image);
     histogram->setImage(image);
+    // The batch's words: it lists the same file as damaged.
+    damageNote->setText(damaged ? IQDecodeDamage::text() : QString());
+    damageNote->setVisible(damaged);
     updateCameraRows(file);
 }
 
@@ -407,6 +422,7 @@ void FileInfoFrame::clear()
     partsToCome = 0;
     followFrames(false);
     previewMessage->clearMessage();
+    damageNote->hide();
     setPreviewImage(QImage());
     histogram->setImage(QImage());
     updateProperties(nullptr);

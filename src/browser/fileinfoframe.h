@@ -64,7 +64,7 @@ private:
     QSize previewBox() const;
     void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
     void startMovieOpen(std::shared_ptr<IQImageFile> file);
-    void previewRead(IQImageFile* file, const QImage& image);
+    void previewRead(IQImageFile* file, const QImage& image, bool damaged);
     void showImageSize(const QSize& size);
     // One of the file's two parts from the runner (its size, its preview) is shown.
     void partShown();
@@ -77,6 +77,8 @@ private:
     ImageViewerWidget* preview = nullptr;
     // Why an animation is not played, over the empty preview.
     QCanvasMessage* previewMessage = nullptr;
+    // Under the preview: that the picture was decoded from damaged data.
+    QLabel* damageNote = nullptr;
     QHistogramWidget* histogram = nullptr;
     QMetaObject::Connection frameConnection;
     bool playing = false;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
 #include "browser/iqimagefileitem.h"
+#include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagethumbthread.h"
@@ -164,6 +166,7 @@ private slots:
     void extremeShapesShown();
     void noPictureHasNoSizeNorType();
     void oneFrameGifIsNoAnimation();
+    void damagedPictureSaysSo();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -754,6 +757,38 @@ void TestFileInfoFrame::oneFrameGifIsNoAnimation()
     QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
     QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  "));
+}
+
+// A JPEG cut at half decodes with a grey lower half: the panel says it is
+// damaged in the batch's words, and says nothing of the whole file.
+void TestFileInfoFrame::damagedPictureSaysSo()
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, (x * y) % 256, (3 * y) % 256));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG", 90));
+    const QString whole = write(QStringLiteral("whole.jpg"), jpeg);
+    const QString cut = write(QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2));
+    FileInfoFrame panel;
+    panel.show();
+    auto* note = panel.findChild<QLabel*>(QStringLiteral("damageNote"));
+    QVERIFY(note);
+
+    QVERIFY(showFile(panel, cut));
+    QVERIFY(preview(panel)->hasImage());
+    QVERIFY(note->isVisibleTo(&panel));
+    QCOMPARE(note->text(), IQDecodeDamage::text());
+
+    QVERIFY(showFile(panel, whole));
+    QVERIFY(preview(panel)->hasImage());
+    QVERIFY(!note->isVisibleTo(&panel));
+    // Nor does a damaged file leave its word beside the next one read.
+    QVERIFY(showFile(panel, cut));
+    panel.clear();
+    QVERIFY(!note->isVisibleTo(&panel));
 }
 
 QTEST_MAIN(TestFileInfoFrame)
