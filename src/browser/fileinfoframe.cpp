@@ -3,6 +3,7 @@
 #include "ui_FileInfoFrame.h"
 
 #include "browser/imageviewerwidget.h"
+#include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqprobedfile.h"
 #include "core/iqlocaletexts.h"
@@ -103,11 +104,10 @@ struct PooledMovie
     }
 };
 
-// An animation opened on the runner with its facts: its size from the
-// header, and why it is not played when it is past the bound.
+// An animation opened on the runner with its facts: why it is not played
+// when it is past the bound.
 struct PreviewMovie
 {
-    QSize size;
     // How many frames the file holds: a GIF of one is no animation.
     int frames = 0;
     QString refusal;
@@ -136,13 +136,13 @@ QString documentTypeText(const QString& formatName, bool animation)
     return type;
 }
 
-// A still picture read on the runner, with its size from the header, and
-// why it is not shown when it was refused before any pixel.
+// A still picture read on the runner, why it is not shown when it was
+// refused before any pixel, and whether its data was damaged.
 struct PreviewStill
 {
-    QSize size;
     QImage image;
     QString refusal;
+    bool damaged = false;
 };
 
 // Frames are decoded ahead on a worker and shrunk there: a small file may
@@ -215,6 +215,12 @@ void FileInfoFrame::initUi()
     preview->setExpandImage(false);
     previewMessage = new QCanvasMessage(preview);
     previewLayout->addWidget(preview);
+    damageNote = new QLabel;
+    damageNote->setObjectName(QStringLiteral("damageNote"));
+    damageNote->setTextFormat(Qt::PlainText);
+    damageNote->setWordWrap(true);
+    damageNote->hide();
+    previewLayout->addWidget(damageNote);
     previewBox->setContent(tr("Preview"), previewContent, true);
     ui->scrollLayout->addWidget(previewBox);
 
@@ -278,11 +284,15 @@ void FileInfoFrame::setFile(const QString& path)
     preview->stopPlayback();
     preview->closeImage();
     previewMessage->clearMessage();
+    damageNote->hide();
     followFrames(false);
     histogram->setImage(QImage());
 
     // The camera rows follow with the picture: the worker reads both.
     updateProperties(document.get(), false);
+    // The header gives the size long before a large picture is read.
+    partsToCome = 2;
+    startSizeRead(document->absoluteFilePath());
     // From here on only the worker touches the document.
     if (document->kind() == IQDocumentInfo::Animation) {
         startMovieOpen(std::move(document));
@@ -323,7 +333,6 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
         this,
         [file, path, format, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewMovie read;
-            read.size = IQDocumentInfo::imageSize(path);
             // Nothing is decoded of a file past its weight.
             if (!stale() && IQFileCost::mayRead(path, &read.refusal)) {
                 read.opened.movie = openPreviewMovie(path, format, box, &read.refusal);
@@ -333,13 +342,23 @@ void FileInfoFrame::startMovieOpen(std::shared_ptr<IQImageFile> file)
             return read;
         },
         [this, file](PreviewMovie&& read) {
-            showImageSize(read.size);
             label(DocumentTypeRow)->setText(documentTypeText(file->formatName(), read.frames > 1));
             updateCameraRows(file.get());
             if (read.refusal.isEmpty())
                 showPreviewMovie(std::move(read.opened.movie));
             else
                 previewMessage->showMessage(read.refusal);
+            partShown();
+        });
+}
+
+void FileInfoFrame::startSizeRead(const QString& path)
+{
+    previewRunner.run(
+        this, [path] { return IQDocumentInfo::imageSize(path); },
+        [this](const QSize& size) {
+            showImageSize(size);
+            partShown();
         });
 }
 
@@ -348,21 +367,21 @@ void FileInfoFrame::startPreviewRead(std::shared_ptr<IQImageFile> file)
     const qreal dpr = devicePixelRatioF();
     const QSize shown = preview->size();
     const QSize box(int(dpr * previewSize.width()), int(dpr * previewSize.height()));
-    const QString path = file->absoluteFilePath();
     previewRunner.run(
         this,
-        [file, path, shown, box](const IQTaskRunner::StaleCheck& stale) {
+        [file, shown, box](const IQTaskRunner::StaleCheck& stale) {
             PreviewStill read;
-            read.size = IQDocumentInfo::imageSize(path);
-            if (!stale())
-                read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
+            // What the readers meet of damaged data on this thread, as the batch watches it.
+            const IQDecodeDamage damage;
+            read.image = IQImageReadThread::readStillPreview(file.get(), shown, box, &read.refusal, stale);
+            read.damaged = damage.found() && !read.image.isNull();
             return read;
         },
         [this, file](const PreviewStill& read) {
-            showImageSize(read.size);
-            previewRead(file.get(), read.image);
+            previewRead(file.get(), read.image, read.damaged);
             if (!read.refusal.isEmpty())
                 previewMessage->showMessage(read.refusal);
+            partShown();
         });
 }
 
@@ -374,16 +393,25 @@ void FileInfoFrame::showImageSize(const QSize& size)
                                  : QStringLiteral("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(tr("IDS_PIX")));
 }
 
+void FileInfoFrame::partShown()
+{
+    if (--partsToCome == 0)
+        emit fileShown(filePath);
+}
+
 QLabel* FileInfoFrame::label(int row) const
 {
     return valueLabels.value(captions().at(row));
 }
 
-void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image)
+void FileInfoFrame::previewRead(IQImageFile* file, const QImage& image, bool damaged)
 {
     if (!image.isNull())
         setPreviewImage(image);
     histogram->setImage(image);
+    // The batch's words: it lists the same file as damaged.
+    damageNote->setText(damaged ? IQDecodeDamage::text() : QString());
+    damageNote->setVisible(damaged);
     updateCameraRows(file);
 }
 
@@ -391,8 +419,10 @@ void FileInfoFrame::clear()
 {
     filePath.clear();
     previewRunner.drop();
+    partsToCome = 0;
     followFrames(false);
     previewMessage->clearMessage();
+    damageNote->hide();
     setPreviewImage(QImage());
     histogram->setImage(QImage());
     updateProperties(nullptr);

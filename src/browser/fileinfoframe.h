@@ -39,6 +39,11 @@ public:
     void setFile(const QString& path);
     void clear();
 
+signals:
+    // The panel shows all it will of the file setFile was given last: its
+    // preview and facts, or why it shows no preview.
+    void fileShown(const QString& path);
+
 protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -54,12 +59,15 @@ private:
     void setPreviewImage(const QImage& image);
     void followFrames(bool follow);
     void setElidedText(QLabel* label, const QString& text);
+    void startSizeRead(const QString& path);
     void startPreviewRead(std::shared_ptr<IQImageFile> file);
     QSize previewBox() const;
     void showPreviewMovie(std::unique_ptr<QMovieProxy> movie);
     void startMovieOpen(std::shared_ptr<IQImageFile> file);
-    void previewRead(IQImageFile* file, const QImage& image);
+    void previewRead(IQImageFile* file, const QImage& image, bool damaged);
     void showImageSize(const QSize& size);
+    // One of the file's two parts from the runner (its size, its preview) is shown.
+    void partShown();
     // The value label of a row of the properties.
     QLabel* label(int row) const;
 
@@ -69,9 +77,13 @@ private:
     ImageViewerWidget* preview = nullptr;
     // Why an animation is not played, over the empty preview.
     QCanvasMessage* previewMessage = nullptr;
+    // Under the preview: that the picture was decoded from damaged data.
+    QLabel* damageNote = nullptr;
     QHistogramWidget* histogram = nullptr;
     QMetaObject::Connection frameConnection;
     bool playing = false;
+    // Parts of the file's showing still to come from the runner.
+    int partsToCome = 0;
     bool resumeOnShow = false;
 
     // The still preview, and a large animation's opening, run on the runner.

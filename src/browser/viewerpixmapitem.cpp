@@ -26,15 +26,23 @@ int ViewerPixmapItem::levelFor(qreal devicePixelsPerImagePixel, int levelCount)
 
 namespace {
 
-// A palette or grey picture is halved a band of rows at a time: a 32-bit
-// copy of the whole would hold four times the picture the viewer shows.
+// A palette, 1-bit or grey picture is halved a band of rows at a time: a
+// 32-bit copy of the whole would hold four times the picture the viewer
+// shows, 32 times a 1-bit one.
 // Each result pixel is the mean of its 2 x 2 block of premultiplied
 // samples, as the other levels are.
 QImage halved(const QImage &image, const std::function<bool()> &cancelled)
 {
     const QSize size(image.width() / 2, image.height() / 2);
-    if (image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Grayscale8)
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        break;
+    default:
         return IQSmoothScale::scaled(image, size);
+    }
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage result(size, format);
@@ -85,24 +93,52 @@ QList<QImage> ViewerPixmapItem::makeLevels(QImage image, int minSide,
     return result;
 }
 
+QRectF ViewerPixmapItem::visibleArea(const QRectF &area, const QTransform &toDevice)
+{
+    // Device pixels per item unit along each side of the item.
+    const qreal across = std::hypot(toDevice.m11(), toDevice.m12());
+    const qreal down = std::hypot(toDevice.m21(), toDevice.m22());
+    QRectF shown = area;
+    if (across > 0 && area.width() * across < 1.0) {
+        shown.setWidth(1.0 / across);
+        shown.moveLeft(area.center().x() - shown.width() / 2);
+    }
+    if (down > 0 && area.height() * down < 1.0) {
+        shown.setHeight(1.0 / down);
+        shown.moveTop(area.center().y() - shown.height() / 2);
+    }
+    return shown;
+}
+
 void ViewerPixmapItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                              QWidget *widget)
 {
     const QPixmap shown = pixmap();
-    if (levels.isEmpty() || transformationMode() != Qt::SmoothTransformation || shown.isNull()) {
+    if (shown.isNull()) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
     const QTransform t = painter->worldTransform();
-    const qreal logicalPerLocal = std::hypot(t.m11(), t.m12());
-    const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const qreal perImagePixel = logicalPerLocal * deviceRatio / shown.devicePixelRatio();
-    const int level = levelFor(perImagePixel, int(levels.size()));
-    if (level == 0) {
+    const QRectF area(offset(), shown.deviceIndependentSize());
+    // Fitted, a long thin picture's short side would cover no pixel at all.
+    const QRectF target = visibleArea(area, t);
+    const bool smooth = transformationMode() == Qt::SmoothTransformation;
+    int level = 0;
+    if (!levels.isEmpty() && smooth) {
+        const qreal logicalPerLocal = std::hypot(t.m11(), t.m12());
+        const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const qreal perImagePixel = logicalPerLocal * deviceRatio / shown.devicePixelRatio();
+        level = levelFor(perImagePixel, int(levels.size()));
+    }
+    if (level == 0 && target == area) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (level == 0) {
+        painter->drawPixmap(target, shown, QRectF(shown.rect()));
+        return;
+    }
     const QImage &copy = levels.at(level - 1);
-    painter->drawImage(QRectF(offset(), shown.deviceIndependentSize()), copy, copy.rect());
+    painter->drawImage(target, copy, copy.rect());
 }

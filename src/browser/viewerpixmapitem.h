@@ -3,6 +3,8 @@
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QList>
+#include <QRectF>
+#include <QTransform>
 
 #include <functional>
 
@@ -24,6 +26,11 @@ public:
     // Halves an image again and again while both sides stay at least minSide.
     static QList<QImage> makeLevels(QImage image, int minSide,
                                     const std::function<bool()> &cancelled);
+
+    // Where the item draws a picture covering area: widened about its centre
+    // on a side that toDevice shrinks below one device pixel, so a long thin
+    // picture fitted to the view still shows.
+    static QRectF visibleArea(const QRectF &area, const QTransform &toDevice);
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;

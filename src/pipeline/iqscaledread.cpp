@@ -10,6 +10,7 @@
 #include "codecs/iqpngrowreader.h"
 #include "codecs/iqshrinkingreader.h"
 #include "pipeline/iqanimationbound.h"
+#include "pipeline/iqbandedscale.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqshrunkread.h"
 #include "pipeline/iqwebpanimationfile.h"
@@ -97,7 +98,11 @@ QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings
 
 QImage readScaled(QImageReader& reader, const QSize& size)
 {
-    if (!IQConvertEngine::misscaledByQt(storedFormat(reader))) {
+    const QImage::Format stored = storedFormat(reader);
+    // A reader that decodes smaller by itself (JPEG) is left to do so; any
+    // other would scale a full-colour copy of the whole picture.
+    const bool inBands = IQBandedScale::takes(stored) && !reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (!inBands && !IQConvertEngine::misscaledByQt(stored)) {
         reader.setScaledSize(size);
         return reader.read();
     }
@@ -105,7 +110,10 @@ QImage readScaled(QImageReader& reader, const QSize& size)
     if (whole.isNull())
         return whole;
     const bool turned = reader.autoTransform() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    return IQConvertEngine::scaledSmoothly(whole, turned ? size.transposed() : size);
+    const QSize upright = turned ? size.transposed() : size;
+    if (IQBandedScale::takes(whole.format()))
+        return IQBandedScale::scaled(whole, upright);
+    return IQConvertEngine::scaledSmoothly(whole, upright);
 }
 
 std::optional<QImage> readOwnScaled(QImageReader& reader, const QSize& size)
@@ -113,6 +121,8 @@ std::optional<QImage> readOwnScaled(QImageReader& reader, const QSize& size)
     const std::optional<QImage> whole = readOwnFrame(reader, 0, {}, nullptr, false);
     if (!whole || whole->isNull() || !size.isValid() || size == whole->size())
         return whole;
+    if (IQBandedScale::takes(whole->format()))
+        return IQBandedScale::scaled(*whole, size);
     // As Qt's reader scales what its handler does not.
     return IQConvertEngine::misscaledByQt(whole->format())
         ? IQConvertEngine::scaledSmoothly(*whole, size)

@@ -32,9 +32,11 @@ QSize prescaledSize(const QSize& upright, const IQConvertSettings* settings);
 QSize streamedDecodeSize(QImageReader& reader, const IQConvertSettings* settings);
 
 // The reader's picture at size (as Qt's reader takes a scaled size: before
-// it turns the picture), scaled smoothly; a picture Qt's own scale would
-// lose the colours or alpha of (palette, 1-bit, 16-bit with straight alpha)
-// is read whole and scaled in full colour.
+// it turns the picture), scaled smoothly; a palette, 1-bit or grey picture
+// whose reader cannot decode it smaller is read whole and shrunk in bands
+// (IQBandedScale), never through a full-colour copy of the whole; a 16-bit
+// one with straight alpha, whose colours Qt's own scale would lose, is read
+// whole and scaled in full colour.
 QImage readScaled(QImageReader& reader, const QSize& size);
 
 // The reader's first picture at size (its own when invalid), scaled as

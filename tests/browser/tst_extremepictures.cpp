@@ -297,20 +297,6 @@ private:
     std::thread watcher;
 };
 
-// The facts panel has what its worker read: the size row is filled in
-// with the preview, whether it shows the picture, a reason or nothing.
-bool previewSettled(FileInfoFrame& panel)
-{
-    const int imageSizeRow = 5;
-    for (QGridLayout* grid : panel.findChildren<QGridLayout*>()) {
-        QLayoutItem* item = grid->itemAtPosition(imageSizeRow, 1);
-        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-        if (label && grid->columnCount() == 2)
-            return label->text() != QLatin1String("---");
-    }
-    return false;
-}
-
 } // namespace
 
 class TestExtremePictures : public QObject
@@ -436,8 +422,9 @@ void TestExtremePictures::stills()
     {
         FileInfoFrame panel;
         panel.show();
+        QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
         panel.setFile(path);
-        QTRY_VERIFY_WITH_TIMEOUT(previewSettled(panel), kWatchdogMs);
+        QVERIFY(shown.wait(kWatchdogMs));
         // Its halved copies are made on the pool: let them come.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -557,8 +544,9 @@ void TestExtremePictures::animations()
     {
         FileInfoFrame panel;
         panel.show();
+        QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
         panel.setFile(path);
-        QTRY_VERIFY_WITH_TIMEOUT(previewSettled(panel), kWatchdogMs);
+        QVERIFY(shown.wait(kWatchdogMs));
     }
     // What the closed players left decoding ends, so the program can end.
     QPrefetchingMovie::waitForLeftovers();

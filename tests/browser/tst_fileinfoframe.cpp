@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include "browser/fileinfoframe.h"
 #include "browser/imageviewerwidget.h"
 #include "browser/iqimagefileitem.h"
+#include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagethumbthread.h"
@@ -22,6 +24,7 @@
 #include "tests/testsupport/pngchunks.h"
 #include "tests/testsupport/programfont.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/waitbound.h"
 #include "widgets/qcanvasmessage.h"
 #include "widgets/qhistogramwidget.h"
 
@@ -91,6 +94,27 @@ struct ReceiverCount : QObject
     }
 };
 
+// Selects the file and waits until the panel shows all it will of it.
+bool showFile(FileInfoFrame& panel, const QString& path)
+{
+    QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
+    panel.setFile(path);
+    return shown.wait(kWaitBoundMs) && shown.constFirst().constFirst().toString() == path;
+}
+
+// How many pixels of the preview's canvas differ from its corner, which the
+// picture, centred, never reaches.
+int drawnPixels(FileInfoFrame& panel)
+{
+    const QImage shot = preview(panel)->grab().toImage();
+    const QRgb background = shot.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != background;
+    return drawn;
+}
+
 // A 1-bit BMP of two colours, whole, its rows a pattern.
 QByteArray oneBitBmp(int width, int height)
 {
@@ -142,6 +166,7 @@ private slots:
     void extremeShapesShown();
     void noPictureHasNoSizeNorType();
     void oneFrameGifIsNoAnimation();
+    void damagedPictureSaysSo();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -554,10 +579,12 @@ void TestFileInfoFrame::largeCanvasFactsFromHeader()
     auto* message = panel.findChild<QCanvasMessage*>();
     QVERIFY(message);
 
+    QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
     panel.setFile(path);
     QCOMPARE(value(panel, DocumentType), QStringLiteral("WEBP  (Animation)"));
     QCOMPARE(value(panel, ImageSize), QStringLiteral("---"));
-    QTRY_COMPARE(value(panel, ImageSize), sizeText(16383, 16383));
+    QVERIFY(shown.wait(kWaitBoundMs));
+    QCOMPARE(value(panel, ImageSize), sizeText(16383, 16383));
     if (refused) {
         QCOMPARE(message->text(), IQAnimationBound::tooLargeText(QSize(16383, 16383), frames));
         QVERIFY(message->isVisibleTo(&panel));
@@ -660,8 +687,8 @@ void TestFileInfoFrame::gifCanvasHeldPastReadLimit()
     auto* message = panel.findChild<QCanvasMessage*>();
     QVERIFY(message);
 
-    panel.setFile(path);
-    QTRY_VERIFY(value(panel, ImageSize) != QStringLiteral("---"));
+    QVERIFY(showFile(panel, path));
+    QVERIFY(value(panel, ImageSize) != QStringLiteral("---"));
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  (Animation)"));
     if (refused) {
         QVERIFY(message->isVisibleTo(&panel));
@@ -684,18 +711,22 @@ void TestFileInfoFrame::extremeShapesShown_data()
 }
 
 // Valid pictures of extreme shape, which the batch converts, are shown: in
-// the panel's preview with their size, and as thumbnails.
+// the panel's preview with their size, drawn at least a pixel thick, and as
+// thumbnails.
 void TestFileInfoFrame::extremeShapesShown()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     FileInfoFrame panel;
     panel.show();
-    panel.setFile(path);
-    QTRY_COMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
-    QTRY_VERIFY(preview(panel)->hasImage());
+    QVERIFY(showFile(panel, path));
+    QCOMPARE(value(panel, ImageSize), sizeText(size.width(), size.height()));
+    QVERIFY(preview(panel)->hasImage());
     QVERIFY(!panel.findChild<QCanvasMessage*>()->isVisibleTo(&panel));
     QVERIFY(!filledBins(panel).isEmpty());
+    // Fitted, the short side is a fraction of a pixel: it is drawn as one.
+    const int longSide = std::max(preview(panel)->width(), preview(panel)->height());
+    QVERIFY2(drawnPixels(panel) >= longSide / 2, qPrintable(QString::number(drawnPixels(panel))));
 
     // The editing screen's thumbnail, and the browser's.
     const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(path, QSize(240, 240));
@@ -726,6 +757,38 @@ void TestFileInfoFrame::oneFrameGifIsNoAnimation()
     QTRY_COMPARE(value(panel, ImageSize), sizeText(4, 3));
     QTRY_VERIFY(preview(panel)->hasImage());
     QCOMPARE(value(panel, DocumentType), QStringLiteral("GIF  "));
+}
+
+// A JPEG cut at half decodes with a grey lower half: the panel says it is
+// damaged in the batch's words, and says nothing of the whole file.
+void TestFileInfoFrame::damagedPictureSaysSo()
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, (x * y) % 256, (3 * y) % 256));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "JPG", 90));
+    const QString whole = write(QStringLiteral("whole.jpg"), jpeg);
+    const QString cut = write(QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2));
+    FileInfoFrame panel;
+    panel.show();
+    auto* note = panel.findChild<QLabel*>(QStringLiteral("damageNote"));
+    QVERIFY(note);
+
+    QVERIFY(showFile(panel, cut));
+    QVERIFY(preview(panel)->hasImage());
+    QVERIFY(note->isVisibleTo(&panel));
+    QCOMPARE(note->text(), IQDecodeDamage::text());
+
+    QVERIFY(showFile(panel, whole));
+    QVERIFY(preview(panel)->hasImage());
+    QVERIFY(!note->isVisibleTo(&panel));
+    // Nor does a damaged file leave its word beside the next one read.
+    QVERIFY(showFile(panel, cut));
+    panel.clear();
+    QVERIFY(!note->isVisibleTo(&panel));
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -3,6 +3,7 @@
 #include "browser/graphicsimageviewer.h"
 #include "browser/viewerpixmapitem.h"
 #include "tests/browser/viewertesthelpers.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <QGraphicsPixmapItem>
 #include <QPointer>
@@ -33,6 +34,8 @@ private slots:
     void transformationModes();
     void keepImageEdgesAfterScroll();
     void shrunkPictureKeepsFineDetail();
+    void thinPictureDrawnAtFit_data();
+    void thinPictureDrawnAtFit();
     void showingRunsNoPendingEvents();
 
 private:
@@ -302,7 +305,7 @@ void TestGraphicsImageViewer::resizeRefitsAndRequestsScalingOnce()
     }
     QVERIFY(scales.count() >= 1);
     QCOMPARE(v->currentScale(), asFloat(600 * dpr / 4000));
-    QVERIFY(requests.wait(1000));
+    QVERIFY(requests.wait(kWaitBoundMs));
     QCOMPARE(requests.count(), 1);
     const QSize size = requests.at(0).at(0).toSize();
     QCOMPARE(size, QSize(qRound(600 * dpr), qRound(450 * dpr)));
@@ -435,6 +438,38 @@ void TestGraphicsImageViewer::keepImageEdgesAfterScroll()
     const QRect end = v->scaledImageArea();
     QVERIFY(qAbs(end.right() - (v->viewport()->width() - 1)) <= 1);
     QVERIFY(qAbs(end.bottom() - (v->viewport()->height() - 1)) <= 1);
+}
+
+void TestGraphicsImageViewer::thinPictureDrawnAtFit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("longSide");
+
+    // Fitted into 800 x 600, the short side is 0.2 pixels.
+    QTest::newRow("wide 8000 x 2") << QSize(8000, 2) << 800;
+    QTest::newRow("tall 2 x 6000") << QSize(2, 6000) << 600;
+}
+
+// A long thin picture fitted to the view is drawn a pixel thick along its
+// whole length rather than not at all.
+void TestGraphicsImageViewer::thinPictureDrawnAtFit()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, longSide);
+    ViewerHost host;
+    GraphicsImageViewer *v = host.viewer;
+    v->setExpandImage(false);
+    v->showImage(solidPixmap(size.width(), size.height(), Qt::yellow));
+    QVERIFY(v->currentScale() * std::min(size.width(), size.height()) < dpr);
+    const QImage shot = v->viewport()->grab().toImage();
+    const QRgb background = shot.pixel(0, 0);
+    QCOMPARE(QColor(background), QColor(34, 34, 34));
+    int drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            drawn += shot.pixel(x, y) != background;
+    const int devicePixels = int(longSide * dpr);
+    QVERIFY2(drawn >= devicePixels * 9 / 10, qPrintable(QString::number(drawn)));
 }
 
 void TestGraphicsImageViewer::shrunkPictureKeepsFineDetail()

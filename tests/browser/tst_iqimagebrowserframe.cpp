@@ -30,6 +30,7 @@
 #include "pipeline/iqrenamejournal.h"
 #include "pipeline/iqrenamerecovery.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/waitbound.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
         QCOMPARE(label->textFormat(), Qt::PlainText);
         const QPointer<IQRenameThread> alive(worker);
         IQImageBrowserFrame::runRenameWorker(progress, worker);
-        QTRY_VERIFY_WITH_TIMEOUT(!alive, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, kWaitBoundMs);
     }
     void showRenameFailure(const QString& text, const QString& details) override
     {
@@ -525,7 +526,7 @@ private slots:
         QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
 
         Browser browser;
-        QTRY_COMPARE_WITH_TIMEOUT(browser.recoveries.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.recoveries.size(), 1, kWaitBoundMs);
         const auto& [text, details] = browser.recoveries.first();
         QCOMPARE(text, told);
         // One sentence: one full stop, at the end, on one line.
@@ -572,7 +573,7 @@ private slots:
         }
         Browser browser;
         // All at once, in one box.
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), kWaitBoundMs);
         QCOMPARE(browser.recoveries.size(), 1);
         const auto& [text, details] = browser.recoveries.first();
         QCOMPARE(text, QStringLiteral("3 renames were cut short. 3 file(s) were given their old names back."));
@@ -595,7 +596,7 @@ private slots:
                               + R"(","steps":[["a.png",".a.png.renaming","x.png","?"],)"
                                 R"(["b.png",".b.png.renaming","y.png","?"],["c.png",".c.png.renaming","z.png","?"]]}]})");
         Browser browser;
-        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), kWaitBoundMs);
         const auto& [text, details] = browser.recoveries.first();
         QCOMPARE(text, QStringLiteral("The record of a rename that was cut short was set aside unread, as it does "
                                       "not describe a rename this program made. 2 file(s) named in a record set "
@@ -693,7 +694,7 @@ private slots:
         for (const bool stop : {false, true}) {
             Browser browser;
             browser.stopLooking = stop;
-            QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!browser.recoveries.isEmpty(), kWaitBoundMs);
             const auto& [text, details] = browser.recoveries.first();
             QCOMPARE(text, QStringLiteral("A rename that was cut short could not be put right yet. 1 file(s) were not "
                                           "found where they were, as their folder is gone, moved, empty or on a disk "

@@ -20,6 +20,7 @@
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/readingfixtures.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/waitbound.h"
 #include "widgets/qcanvasmessage.h"
 
 // Every place that refuses a file says the same, real reason: the batch, the
@@ -123,7 +124,7 @@ QString TestRefusalReasons::batchReason(const QString& path)
     IQConvertThread worker({path}, &settings, options);
     QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
     worker.start();
-    if (!worker.wait(60000) || failed.size() != 1)
+    if (!worker.wait(kWaitBoundMs) || failed.size() != 1)
         return QStringLiteral("(not refused)");
     return failed.first().at(2).toString();
 }
@@ -184,8 +185,10 @@ void TestRefusalReasons::reasonInEveryPlace()
         panel.show();
         auto* message = panel.findChild<QCanvasMessage*>();
         QVERIFY(message);
+        QSignalSpy shown(&panel, &FileInfoFrame::fileShown);
         panel.setFile(path);
-        QTRY_VERIFY(message->isVisibleTo(&panel));
+        QVERIFY(shown.wait(kWaitBoundMs));
+        QVERIFY(message->isVisibleTo(&panel));
         QCOMPARE(message->text(), reason);
         QCOMPARE(imageSizeOf(panel), size.isValid() ? sizeText(size) : QString());
     }

@@ -415,11 +415,12 @@ void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour_data()
     QTest::newRow("palette") << int(QImage::Format_Indexed8) << false << odd;
     QTest::newRow("palette with alpha") << int(QImage::Format_Indexed8) << true << odd;
     QTest::newRow("grey") << int(QImage::Format_Grayscale8) << false << odd;
+    QTest::newRow("1-bit") << int(QImage::Format_Mono) << false << odd;
     // Wide enough for bands of a few rows instead of 64.
     QTest::newRow("wide palette") << int(QImage::Format_Indexed8) << true << QSize(70001, 41);
 }
 
-// A palette or grey picture is halved in bands of rows instead of through a
+// A palette, 1-bit or grey picture is halved in bands of rows, never through a
 // full-colour copy of the whole: its first level is the 2 x 2 mean of its
 // full-colour samples, across the bands' seams, an odd last row and column
 // left out; the further levels halve that one.
@@ -434,9 +435,13 @@ void TestViewerArithmetic::paletteAndGreyHalvedAsFullColour()
         for (int i = 0; i < 256; ++i)
             colours << qRgba(i, (i * 7) & 255, 255 - i, alpha ? (i * 13) & 255 : 255);
         image.setColorTable(colours);
+    } else if (format == QImage::Format_Mono) {
+        image.setColorTable({qRgb(30, 200, 90), qRgb(240, 20, 160)});
     }
+    // Bytes of samples, eight to a byte for a 1-bit picture.
+    const int rowBytes = format == QImage::Format_Mono ? (image.width() + 7) / 8 : image.width();
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < rowBytes; ++x)
             image.scanLine(y)[x] = uchar((x * 31 + y * 17 + (x * y) % 7) & 255);
     const QImage full = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     QImage mean(size.width() / 2, size.height() / 2, full.format());

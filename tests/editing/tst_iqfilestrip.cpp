@@ -3,6 +3,7 @@
 #include "editing/iqeditingframe.h"
 #include "pipeline/iqimagefile.h"
 #include "tests/editing/editingfixtures.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <QListWidget>
 #include <QSignalSpy>
@@ -226,8 +227,8 @@ void TestIQFileStrip::kindsFoundOffGuiThread()
     // Listed at once, under its name.
     QCOMPARE(strip.count(), paths.size());
     QCOMPARE(list.item(0)->text(), QStringLiteral("still0.jpg"));
-    QTRY_VERIFY_WITH_TIMEOUT(strip.at(paths.size() - 1)->formatFound(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!list.item(paths.size() - 1)->icon().isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(strip.at(paths.size() - 1)->formatFound(), kWaitBoundMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list.item(paths.size() - 1)->icon().isNull(), kWaitBoundMs);
     for (int row = 0; row < paths.size(); ++row)
         QTRY_VERIFY(strip.at(row)->formatFound());
     QCOMPARE(strip.at(0)->kind(), int(IQDocumentInfo::Static));
@@ -246,12 +247,12 @@ void TestIQFileStrip::screenReadsNoContentOnGuiThread()
     QSignalSpy shown(frame.get(), &IQEditingFrame::imageChanged);
     // The last file, the GIF, is shown: its read finds its kind itself.
     frame->loadFiles(paths, int(paths.size() - 1));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitBoundMs);
     QVERIFY(child<QWidget>(frame.get(), "pageFrame")->isVisible());
     auto* list = child<QListWidget>(frame.get(), "fileListWidget");
     QCOMPARE(list->count(), paths.size());
     for (int row = 0; row < list->count(); ++row)
-        QTRY_VERIFY_WITH_TIMEOUT(!list->item(row)->icon().isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->item(row)->icon().isNull(), kWaitBoundMs);
     QCOMPARE(guiOpens.load(), 0);
 }
 
@@ -268,9 +269,9 @@ void TestIQFileStrip::kindOfRemovedFileDropped()
     strip.clear();
     QCOMPARE(list.count(), 0);
     strip.add(paths.mid(paths.size() - 1), &receiver);
-    QTRY_VERIFY_WITH_TIMEOUT(strip.at(0)->formatFound(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(strip.at(0)->formatFound(), kWaitBoundMs);
     QCOMPARE(strip.at(0)->kind(), int(IQDocumentInfo::Animation));
-    QTRY_VERIFY_WITH_TIMEOUT(!list.item(0)->icon().isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list.item(0)->icon().isNull(), kWaitBoundMs);
     QCOMPARE(list.item(0)->toolTip(), QStringLiteral("moving.jpg\n") + sizeText(40, 30));
     QCOMPARE(strip.count(), 1);
 }
@@ -298,8 +299,8 @@ void TestIQFileStrip::secondNamesListedOnce()
     strip.add(paths, &receiver);
     // The link's row is current, as if shown.
     list.setCurrentRow(1);
-    QTRY_COMPARE_WITH_TIMEOUT(strip.paths(), expected, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!list.item(list.count() - 1)->icon().isNull(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(strip.paths(), expected, kWaitBoundMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list.item(list.count() - 1)->icon().isNull(), kWaitBoundMs);
     QCOMPARE(guiLookups.load(), 0);
     QCOMPARE(guiOpens.load(), 0);
     QCOMPARE(list.count(), expected.size());
@@ -320,7 +321,7 @@ void TestIQFileStrip::chosenRowPastFirstRows()
     // A batch started before every row is listed still takes every file.
     QVERIFY(list->count() < paths.size());
     QCOMPARE(frame->files(), paths);
-    QTRY_COMPARE_WITH_TIMEOUT(list->count(), paths.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), paths.size(), kWaitBoundMs);
     QTRY_COMPARE(fileChanged.size(), 1);
     QCOMPARE(fileChanged.at(0).at(0).toString(), paths.at(250));
     QCOMPARE(list->currentRow(), 250);

@@ -1,4 +1,5 @@
 #include "editing/iqpreviewgate.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -83,7 +84,7 @@ void TestIQPreviewGate::gatedChangeWaitsAndIsCovered()
     QCOMPARE(int(gate.pending()), int(stage));
     // A turn inside the same gate widens what waits.
     QVERIFY(!gate.admit(ConvertModule::Rotate, IQRTConvertEngine::RotateStage));
-    QVERIFY(due.wait(2000));
+    QVERIFY(due.wait(kWaitBoundMs));
     QCOMPARE(int(gate.take(IQRTConvertEngine::NoStage)), int(IQRTConvertEngine::RotateStage));
     QCOMPARE(int(gate.pending()), int(IQRTConvertEngine::NoStage));
 }

@@ -34,6 +34,7 @@
 #include "tests/testsupport/stopmargin.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -1352,7 +1353,7 @@ void TestIQConvertThread::startedAsThread()
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     QPointer<IQConvertThread> alive(worker);
     worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, kWaitBoundMs);
     QCOMPARE(failed, QStringList{source.filePath("missing.png")});
     QTRY_COMPARE(threadFinished.size(), 1);
     QTRY_VERIFY(alive.isNull());

@@ -20,6 +20,7 @@
 #include "tests/testsupport/specialfiles.h"
 #include "tests/testsupport/testfiles.h"
 #include "tests/testsupport/tiffalpha.h"
+#include "tests/testsupport/waitbound.h"
 
 #include <cerrno>
 #include <cstring>
@@ -903,7 +904,7 @@ void TestIQExportThread::queuedToGuiThread()
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     QPointer<IQExportThread> alive(worker);
     worker->start();
-    QTRY_COMPARE_WITH_TIMEOUT(reported, &file, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(reported, &file, kWaitBoundMs);
     QVERIFY(ok);
     QVERIFY(QFile::exists(output.filePath("queued.png")));
     // Gone once its thread has finished, as the screen connects it.

@@ -15,6 +15,7 @@
 #include "pipeline/qstdmovie.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/specialfiles.h"
+#include "tests/testsupport/waitbound.h"
 
 class TestIQImageReadThread : public QObject
 {
@@ -214,7 +215,7 @@ void TestIQImageReadThread::queuedToGuiThread()
     QSignalSpy finished(worker, &QThread::finished);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(received != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(received != nullptr, kWaitBoundMs);
     std::unique_ptr<QMovieProxy> movie(received);
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(movie->jumpToNextFrame());

@@ -12,7 +12,9 @@
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/hostilewebp.h"
+#include "tests/testsupport/peakmemory.h"
 #include "tests/testsupport/specialfiles.h"
+#include "tests/testsupport/waitbound.h"
 
 namespace {
 
@@ -21,6 +23,33 @@ const QSize Box(240, 240);
 QImage iconImage(const QVariant& icon)
 {
     return icon.value<QIcon>().pixmap(Box).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A palette, 1-bit or grey picture whose samples differ within every block
+// the thumbnail averages, so a sampled or misweighed shrink shows.
+QImage blockyPicture(QImage::Format format, const QSize& size)
+{
+    QImage image(size, format);
+    if (format == QImage::Format_Indexed8) {
+        QList<QRgb> colours;
+        for (int i = 0; i < 16; ++i)
+            colours.append(qRgb(i * 16 + 5, 255 - i * 13, (i * 71) % 256));
+        image.setColorTable(colours);
+    } else if (format == QImage::Format_Mono) {
+        image.setColorTable({qRgb(20, 40, 200), qRgb(250, 230, 10)});
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int sample = (x / 25) * 3 + (y / 25) * 5 + (x + 2 * y) % 7;
+            if (format == QImage::Format_Indexed8)
+                image.scanLine(y)[x] = uchar(sample % 16);
+            else if (format == QImage::Format_Grayscale8)
+                image.scanLine(y)[x] = uchar((sample * 37) % 256);
+            else
+                image.setPixel(x, y, (x + 3 * y + x / 25) % 5 == 0 ? 1 : 0);
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -46,6 +75,8 @@ private slots:
     void refusalSaysWhy();
     void runsOnPool();
     void readerLimitIsFinite();
+    void palettePicturesShrunkInBands_data();
+    void palettePicturesShrunkInBands();
 };
 
 void TestIQImageThumbThread::iconRect_data()
@@ -259,7 +290,7 @@ void TestIQImageThumbThread::runsOnPool()
                 });
         pool.start(job, 0);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 8, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 8, kWaitBoundMs);
     pool.waitForDone();
 }
 
@@ -268,6 +299,77 @@ void TestIQImageThumbThread::readerLimitIsFinite()
     IQImageThumbThread job(QStringLiteral("/nonexistent/x.png"), 0, Box);
     job.run();
     QCOMPARE(QImageReader::allocationLimit(), 2048);
+}
+
+void TestIQImageThumbThread::palettePicturesShrunkInBands_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("fileFormat");
+
+    QTest::newRow("palette BMP") << int(QImage::Format_Indexed8) << QByteArray("BMP");
+    QTest::newRow("1-bit BMP") << int(QImage::Format_Mono) << QByteArray("BMP");
+    QTest::newRow("grey PGM") << int(QImage::Format_Grayscale8) << QByteArray("PGM");
+}
+
+// A large palette or grey picture's thumbnail holds the picture as read and
+// a band in full colour, never a full-colour copy of the whole (four times
+// a palette picture, 32 times a 1-bit one); each thumbnail pixel is the mean
+// of the 25 x 25 samples it stands for.
+void TestIQImageThumbThread::palettePicturesShrunkInBands()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, fileFormat);
+    const QSize size(6000, 6000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.") + QString::fromLatin1(fileFormat).toLower());
+    qint64 asRead = 0;
+    QImage reference;
+    {
+        const QImage picture = blockyPicture(QImage::Format(format), size);
+        asRead = picture.sizeInBytes();
+        QVERIFY(picture.save(path, fileFormat.constData()));
+        QImageReader check(path);
+        QCOMPARE(check.imageFormat(), QImage::Format(format));
+        reference = QImage(Box, QImage::Format_RGB32);
+        for (int by = 0; by < Box.height(); ++by) {
+            for (int bx = 0; bx < Box.width(); ++bx) {
+                double sums[3] = {0, 0, 0};
+                for (int y = by * 25; y < by * 25 + 25; ++y) {
+                    for (int x = bx * 25; x < bx * 25 + 25; ++x) {
+                        const QRgb sample = picture.pixel(x, y);
+                        sums[0] += qRed(sample);
+                        sums[1] += qGreen(sample);
+                        sums[2] += qBlue(sample);
+                    }
+                }
+                reference.setPixel(bx, by, qRgb(qRound(sums[0] / 625), qRound(sums[1] / 625), qRound(sums[2] / 625)));
+            }
+        }
+    }
+
+    MemoryPeak memory;
+    const bool measured = memory.start();
+    QSize stored;
+    const QImage thumbnail = IQImageThumbThread::read(path, Box, &stored);
+    const qint64 grown = memory.grown();
+    QCOMPARE(stored, size);
+    QCOMPARE(thumbnail.size(), Box);
+    int worst = 0;
+    for (int y = 0; y < Box.height(); ++y) {
+        for (int x = 0; x < Box.width(); ++x) {
+            const QRgb got = thumbnail.pixel(x, y);
+            const QRgb want = reference.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(got) - qRed(want)), qAbs(qGreen(got) - qGreen(want)),
+                              qAbs(qBlue(got) - qBlue(want))});
+        }
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("off by %1").arg(worst)));
+    if (!measured)
+        QSKIP("The kernel keeps no peak to start over here");
+    // The band (4 MB) and what the readers hold besides, with room.
+    const qint64 allowed = asRead + (24 << 20);
+    QVERIFY2(grown < allowed,
+             qPrintable(QStringLiteral("grew %1 MB for a picture of %2 MB").arg(grown >> 20).arg(asRead >> 20)));
 }
 
 QTEST_MAIN(TestIQImageThumbThread)

@@ -19,6 +19,7 @@ extern char** environ;
 #include "pipeline/iqoutputfile.h"
 #include "tests/testsupport/filesizelimit.h"
 #include "tests/testsupport/testfiles.h"
+#include "tests/testsupport/waitbound.h"
 
 class TestIQOutputFile : public QObject
 {
@@ -239,7 +240,7 @@ private slots:
             }
         };
         const std::unique_ptr<pid_t, decltype(reap)> reaped(&writer, reap);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), kWaitBoundMs);
         QVERIFY(QFile::remove(ready));
         QCOMPARE(names().size(), 1);
         QString temporary = names().first();

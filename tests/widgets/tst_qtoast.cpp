@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "widgets/qtoast.h"
+#include "tests/testsupport/waitbound.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ private slots:
         QTRY_COMPARE(toast ? opacityOf(toast) : -1.0, 1.0);
         QVERIFY(toast->isVisible());
         // Fade-out after the duration, then hidden and deleted.
-        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), kWaitBoundMs);
     }
 
     void showTextSize_data()
