@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <utility>
 
 #include <png.h>
@@ -810,7 +811,15 @@ IQFileCost::Weight IQFileCost::weigh(const QString& path)
             return found->weight;
     }
     ++walks;
-    const Weight weight = weighFile(path);
+    Weight weight;
+    // Every path weighs before its own reading guards: memory that runs
+    // out here refuses the file too. Not kept, as memory may come back.
+    try {
+        weight = weighFile(path);
+    } catch (const std::bad_alloc&) {
+        weight.verdict = Verdict::OverLimit;
+        return weight;
+    }
     std::lock_guard<std::mutex> lock(mutex);
     if (weighed.size() >= 4096)
         weighed.clear();
