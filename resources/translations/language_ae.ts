@@ -655,6 +655,28 @@
             <numerusform>يتكون ملف ICNS من أكثر من %n كتلة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+            <numerusform>يسرد ملف ICO أكثر من %n صورة، أي أكثر بكثير مما تحتاجه الأيقونة، لذلك لا تتم قراءته.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+            <numerusform>تتكون صفحة من ملف TIFF من شرائط أو مربعات JPEG لها معًا عمليات مسح أكثر مما يُسمح به لصورة بحجمها (%n على الأكثر)، لذلك لا تتم قراءتها.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>تبلغ نصوص الصورة وملفات تعريف الألوان وبيانات الكاميرا %1 ميغابايت على الأقل عند قراءتها، أي أكثر من %2 ميغابايت التي يمكن أن تحملها الصورة، لذلك لا تتم قراءتها.</translation>

@@ -625,6 +625,18 @@
             <numerusform>此 ICNS 檔案由超過 %n 個區塊組成，遠多於一個圖示所需，因此不予讀取。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>此 ICO 檔案列出超過 %n 張圖片，遠多於一個圖示所需，因此不予讀取。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>此 TIFF 檔案的某一頁由 JPEG 條帶或圖塊組成，其掃描次數合計超過該尺寸圖片所允許的數量（最多 %n），因此不予讀取。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>此圖片的文字、色彩描述檔與相機資料在讀取時至少達 %1 MB，超過一張圖片可攜帶的 %2 MB，因此不予讀取。</translation>

@@ -631,6 +631,20 @@
             <numerusform>ICNS-filen består af mere end %n blokke, langt flere end et ikon behøver, så den læses ikke.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICO-filen angiver mere end %n billede, langt flere end et ikon behøver, så den læses ikke.</numerusform>
+            <numerusform>ICO-filen angiver mere end %n billeder, langt flere end et ikon behøver, så den læses ikke.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>En side i TIFF-filen består af JPEG-strimler eller -fliser, som tilsammen har flere scanninger, end et billede af dens størrelse må have (højst %n), så den læses ikke.</numerusform>
+            <numerusform>En side i TIFF-filen består af JPEG-strimler eller -fliser, som tilsammen har flere scanninger, end et billede af dens størrelse må have (højst %n), så den læses ikke.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Billedets tekster, farveprofiler og kameradata fylder mindst %1 MB, når de læses, mere end de %2 MB et billede må have med, så det læses ikke.</translation>

@@ -631,6 +631,20 @@
             <numerusform>Die ICNS-Datei besteht aus mehr als %n Blöcken, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Die ICO-Datei führt mehr als %n Bild auf, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
+            <numerusform>Die ICO-Datei führt mehr als %n Bilder auf, weit mehr, als ein Symbol braucht; sie wird daher nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Eine Seite der TIFF-Datei besteht aus JPEG-Streifen oder -Kacheln, die zusammen mehr Scans haben, als ein Bild ihrer Größe haben darf (höchstens %n); sie wird daher nicht gelesen.</numerusform>
+            <numerusform>Eine Seite der TIFF-Datei besteht aus JPEG-Streifen oder -Kacheln, die zusammen mehr Scans haben, als ein Bild ihrer Größe haben darf (höchstens %n); sie wird daher nicht gelesen.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Die Texte, Farbprofile und Kameradaten des Bildes ergeben beim Lesen mindestens %1 MB, mehr als die %2 MB, die ein Bild tragen darf; es wird daher nicht gelesen.</translation>

@@ -631,6 +631,20 @@
             <numerusform>Het ICNS-bestand bestaat uit meer dan %n blokken, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Het ICO-bestand bevat meer dan %n afbeelding, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
+            <numerusform>Het ICO-bestand bevat meer dan %n afbeeldingen, veel meer dan een pictogram nodig heeft, en wordt daarom niet gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Een pagina van het TIFF-bestand bestaat uit JPEG-stroken of -tegels die samen meer scans hebben dan een afbeelding van dat formaat mag hebben (hoogstens %n), en wordt daarom niet gelezen.</numerusform>
+            <numerusform>Een pagina van het TIFF-bestand bestaat uit JPEG-stroken of -tegels die samen meer scans hebben dan een afbeelding van dat formaat mag hebben (hoogstens %n), en wordt daarom niet gelezen.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>De teksten, kleurprofielen en cameragegevens van de afbeelding komen bij het lezen op ten minste %1 MB, meer dan de %2 MB die een afbeelding mag bevatten, en ze wordt daarom niet gelezen.</translation>

@@ -631,6 +631,20 @@
             <numerusform>The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>The ICO file lists more than %n picture, far more than an icon needs, so it is not read.</numerusform>
+            <numerusform>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</numerusform>
+            <numerusform>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</translation>

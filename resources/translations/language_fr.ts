@@ -631,6 +631,20 @@
             <numerusform>Le fichier ICNS comporte plus de %n blocs, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Le fichier ICO répertorie plus de %n image, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
+            <numerusform>Le fichier ICO répertorie plus de %n images, bien plus qu&apos;il n&apos;en faut à une icône&#xa0;; il n&apos;est donc pas lu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Une page du fichier TIFF est faite de bandes ou de tuiles JPEG qui ont ensemble plus de passes qu&apos;une image de sa taille ne peut en avoir (%n au plus)&#xa0;; il n&apos;est donc pas lu.</numerusform>
+            <numerusform>Une page du fichier TIFF est faite de bandes ou de tuiles JPEG qui ont ensemble plus de passes qu&apos;une image de sa taille ne peut en avoir (%n au plus)&#xa0;; il n&apos;est donc pas lu.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Les textes, profils de couleur et données d&apos;appareil photo de l&apos;image représentent au moins %1 Mo à la lecture, plus que les %2 Mo qu&apos;une image peut porter&#xa0;; elle n&apos;est donc pas lue.</translation>

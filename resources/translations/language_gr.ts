@@ -631,6 +631,20 @@
             <numerusform>Το αρχείο ICNS αποτελείται από περισσότερα από %n μπλοκ, πολύ περισσότερα από όσα χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Το αρχείο ICO περιέχει περισσότερες από %n εικόνα, πολύ περισσότερες από όσες χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+            <numerusform>Το αρχείο ICO περιέχει περισσότερες από %n εικόνες, πολύ περισσότερες από όσες χρειάζεται ένα εικονίδιο, γι&apos; αυτό δεν διαβάζεται.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Μια σελίδα του αρχείου TIFF αποτελείται από λωρίδες ή πλακίδια JPEG που μαζί έχουν περισσότερες σαρώσεις από όσες επιτρέπονται σε μια εικόνα του μεγέθους της (το πολύ %n), γι&apos; αυτό δεν διαβάζεται.</numerusform>
+            <numerusform>Μια σελίδα του αρχείου TIFF αποτελείται από λωρίδες ή πλακίδια JPEG που μαζί έχουν περισσότερες σαρώσεις από όσες επιτρέπονται σε μια εικόνα του μεγέθους της (το πολύ %n), γι&apos; αυτό δεν διαβάζεται.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Τα κείμενα, τα προφίλ χρωμάτων και τα δεδομένα φωτογραφικής μηχανής της εικόνας φτάνουν τουλάχιστον τα %1 MB κατά την ανάγνωση, περισσότερα από τα %2 MB που μπορεί να φέρει μια εικόνα, γι&apos; αυτό δεν διαβάζεται.</translation>

@@ -631,6 +631,20 @@
             <numerusform>Il file ICNS è composto da più di %n blocchi, molti più di quanti ne servano a un&apos;icona, quindi non viene letto.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Il file ICO elenca più di %n immagine, molte più di quante ne servano a un&apos;icona, quindi non viene letto.</numerusform>
+            <numerusform>Il file ICO elenca più di %n immagini, molte più di quante ne servano a un&apos;icona, quindi non viene letto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Una pagina del file TIFF è composta da strisce o riquadri JPEG che insieme hanno più scansioni di quante ne possa avere un&apos;immagine delle sue dimensioni (al massimo %n), quindi non viene letto.</numerusform>
+            <numerusform>Una pagina del file TIFF è composta da strisce o riquadri JPEG che insieme hanno più scansioni di quante ne possa avere un&apos;immagine delle sue dimensioni (al massimo %n), quindi non viene letto.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>I testi, i profili colore e i dati della fotocamera dell&apos;immagine arrivano ad almeno %1 MB quando vengono letti, più dei %2 MB che un&apos;immagine può portare, quindi non viene letta.</translation>

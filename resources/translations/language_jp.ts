@@ -625,6 +625,18 @@
             <numerusform>この ICNS ファイルは %n を超えるブロックで構成されており、アイコンに必要な数をはるかに超えているため、読み込みません。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>この ICO ファイルには %n を超える画像が並んでおり、アイコンに必要な数をはるかに超えているため、読み込みません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>この TIFF ファイルのページは JPEG のストリップまたはタイルでできており、それらを合わせたスキャン数がその大きさの画像に許される数（最大 %n）を超えているため、読み込みません。</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>この画像のテキスト、カラープロファイル、カメラデータは読み込むと少なくとも %1 MB になり、画像に許される %2 MB を超えるため、読み込みません。</translation>

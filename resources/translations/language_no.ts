@@ -631,6 +631,20 @@
             <numerusform>ICNS-filen består av mer enn %n blokker, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICO-filen lister opp mer enn %n bilde, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
+            <numerusform>ICO-filen lister opp mer enn %n bilder, langt flere enn et ikon trenger, så den leses ikke.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>En side i TIFF-filen består av JPEG-striper eller -fliser som til sammen har flere skanninger enn et bilde av dens størrelse kan ha (høyst %n), så den leses ikke.</numerusform>
+            <numerusform>En side i TIFF-filen består av JPEG-striper eller -fliser som til sammen har flere skanninger enn et bilde av dens størrelse kan ha (høyst %n), så den leses ikke.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Bildets tekster, fargeprofiler og kameradata utgjør minst %1 MB når de leses, mer enn de %2 MB et bilde kan ha med seg, så det leses ikke.</translation>

@@ -631,6 +631,20 @@
             <numerusform>O ficheiro ICNS é composto por mais de %n blocos, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>O ficheiro ICO lista mais de %n imagem, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
+            <numerusform>O ficheiro ICO lista mais de %n imagens, muito mais do que um ícone precisa, por isso não é lido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Uma página do ficheiro TIFF é feita de tiras ou mosaicos JPEG que, juntos, têm mais varrimentos do que uma imagem do seu tamanho pode ter (no máximo %n), por isso não é lido.</numerusform>
+            <numerusform>Uma página do ficheiro TIFF é feita de tiras ou mosaicos JPEG que, juntos, têm mais varrimentos do que uma imagem do seu tamanho pode ter (no máximo %n), por isso não é lido.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Os textos, perfis de cor e dados da câmara da imagem somam pelo menos %1 MB ao serem lidos, mais do que os %2 MB que uma imagem pode conter, por isso não é lida.</translation>

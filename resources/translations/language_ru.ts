@@ -637,6 +637,22 @@
             <numerusform>Файл ICNS состоит более чем из %n блоков — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>Файл ICO содержит более %n изображения — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
+            <numerusform>Файл ICO содержит более %n изображений — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
+            <numerusform>Файл ICO содержит более %n изображений — гораздо больше, чем нужно значку, поэтому он не читается.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Страница файла TIFF состоит из полос или плиток JPEG, у которых вместе больше проходов, чем может быть у изображения такого размера (не более %n), поэтому он не читается.</numerusform>
+            <numerusform>Страница файла TIFF состоит из полос или плиток JPEG, у которых вместе больше проходов, чем может быть у изображения такого размера (не более %n), поэтому он не читается.</numerusform>
+            <numerusform>Страница файла TIFF состоит из полос или плиток JPEG, у которых вместе больше проходов, чем может быть у изображения такого размера (не более %n), поэтому он не читается.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Тексты, цветовые профили и данные камеры изображения при чтении занимают не менее %1 МБ — больше, чем %2 МБ, допустимые для изображения, поэтому оно не читается.</translation>

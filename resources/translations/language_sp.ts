@@ -631,6 +631,20 @@
             <numerusform>El archivo ICNS consta de más de %n bloques, muchos más de los que necesita un icono, por lo que no se lee.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>El archivo ICO enumera más de %n imagen, muchas más de las que necesita un icono, por lo que no se lee.</numerusform>
+            <numerusform>El archivo ICO enumera más de %n imágenes, muchas más de las que necesita un icono, por lo que no se lee.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>Una página del archivo TIFF está hecha de franjas o mosaicos JPEG que juntos tienen más pasadas de las que puede tener una imagen de su tamaño (como máximo %n), por lo que no se lee.</numerusform>
+            <numerusform>Una página del archivo TIFF está hecha de franjas o mosaicos JPEG que juntos tienen más pasadas de las que puede tener una imagen de su tamaño (como máximo %n), por lo que no se lee.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Los textos, perfiles de color y datos de cámara de la imagen suman al menos %1 MB al leerse, más de los %2 MB que puede llevar una imagen, por lo que no se lee.</translation>

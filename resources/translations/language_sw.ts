@@ -631,6 +631,20 @@
             <numerusform>ICNS-filen består av mer än %n block, långt fler än en ikon behöver, så den läses inte.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICO-filen listar mer än %n bild, långt fler än en ikon behöver, så den läses inte.</numerusform>
+            <numerusform>ICO-filen listar mer än %n bilder, långt fler än en ikon behöver, så den läses inte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>En sida i TIFF-filen består av JPEG-remsor eller -rutor som tillsammans har fler svep än en bild av dess storlek får ha (högst %n), så den läses inte.</numerusform>
+            <numerusform>En sida i TIFF-filen består av JPEG-remsor eller -rutor som tillsammans har fler svep än en bild av dess storlek får ha (högst %n), så den läses inte.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Bildens text, färgprofiler och kameradata uppgår till minst %1 MB när de läses, mer än de %2 MB en bild får bära, så den läses inte.</translation>

@@ -625,6 +625,18 @@
             <numerusform>ICNS dosyası %n bloktan fazlasından oluşuyor; bu, bir simgenin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.</source>
+        <translation>
+            <numerusform>ICO dosyası %n resimden fazlasını listeliyor; bu, bir simgenin ihtiyacından çok daha fazla, bu yüzden okunmuyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the %n a picture of its size may have, so it is not read.</source>
+        <translation>
+            <numerusform>TIFF dosyasının bir sayfası, birlikte kendi boyutundaki bir resmin sahip olabileceğinden (en çok %n) daha fazla taramaya sahip JPEG şeritlerinden veya karolarından oluşuyor, bu yüzden okunmuyor.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The image&apos;s texts, colour profiles and camera data come to at least %1 MB as they are read, more than the %2 MB a picture may carry, so it is not read.</source>
         <translation>Resmin metinleri, renk profilleri ve kamera verileri okunurken en az %1 MB tutuyor; bu, bir resmin taşıyabileceği %2 MB&apos;tan fazla, bu yüzden okunmuyor.</translation>

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <utility>
 
 #include <png.h>
@@ -27,6 +28,7 @@
 #include "codecs/iqmngstream.h"
 #include "codecs/iqpngchunks.h"
 #include "codecs/iqreadablefile.h"
+#include "codecs/iqxbmreader.h"
 
 // The marker reader is libjpeg's own; reached through its internal header.
 #include <jpegint.h>
@@ -105,11 +107,28 @@ struct Tally
     {
         unpacked += bytes;
         weight.heldBytes += bytes * copies;
+        judge();
+    }
+
+    // What another part holds, added to this.
+    void add(const Tally& other)
+    {
+        unpacked += other.unpacked;
+        weight.heldBytes += other.weight.heldBytes;
+        judge();
+    }
+
+private:
+    void judge()
+    {
         if (weight.verdict == IQFileCost::Verdict::TooMuchMetadata)
             weight.weighedMb = unpacked / (1024 * 1024);
         if (over())
             return;
         if (unpacked > IQFileCost::kMostMetadataBytes || weight.heldBytes > IQFileCost::kMostHeldBytes) {
+            // The copies a byte costs on average: comments cost more than texts.
+            const qint64 copies = unpacked > 0 ? qMax<qint64>(1, (weight.heldBytes + unpacked - 1) / unpacked)
+                                               : IQFileCost::kTextCopies;
             weight.verdict = IQFileCost::Verdict::TooMuchMetadata;
             weight.mostMetadataMb =
                 qMin(IQFileCost::kMostMetadataBytes, IQFileCost::kMostHeldBytes / copies) / (1024 * 1024);
@@ -118,15 +137,48 @@ struct Tally
     }
 };
 
+// Comments and application segments as libjpeg meets them: their length is
+// read and their bytes skipped unread, wherever they are in the file.
+struct Segments
+{
+    qint64 comments = 0;
+    qint64 others = 0;
+
+    qint64 held() const { return comments * IQFileCost::kCommentCopies + others * IQFileCost::kTextCopies; }
+    bool over() const
+    {
+        return comments + others > IQFileCost::kMostMetadataBytes || held() > IQFileCost::kMostHeldBytes;
+    }
+};
+
+// What a JPEG stream asks of libjpeg, found by its marker reader alone.
+struct JpegFacts
+{
+    // OverLimit, TooManyScans, or Allowed.
+    IQFileCost::Verdict verdict = IQFileCost::Verdict::Allowed;
+    // Scans counted, up to one past most.
+    int scans = 0;
+    // The scans its size allows it as a file; 0 for a single scan.
+    int most = 0;
+    qint64 pixels = 0;
+    Segments segments;
+};
+
+JpegFacts jpegFacts(QIODevice* device);
+
 // The bytes a TIFF structure asks its readers to take: libtiff takes the
 // values of every entry of a directory it reads, Exiv2 those of every
 // directory it finds, each whole and again for every entry that names the
 // same bytes. Walked along the chain of directories and into the camera's,
 // the location's and the sub-pictures' directories, each once, without
 // reading a value: what they come to counts as metadata, the tables too.
-// In a file (previews set), each picture kept as a JPEG in one piece (a
-// camera file's preview) is handed to previews by offset and length, and a
-// page of far more strips or tiles than its pixels need is refused.
+// libtiff holds one page's directories at a time and Exiv2 the first few
+// pages', so the metadata counted is the most of those a reading holds,
+// not the sum over every page. In a file (previews set), each picture kept
+// as a JPEG in one piece (a camera file's preview) is handed to previews
+// by offset and length, each JPEG strip or tile of a page is weighed as a
+// JPEG stream, and a page of far more strips or tiles than its pixels need
+// is refused.
 class TiffWalk
 {
 public:
@@ -152,14 +204,35 @@ public:
             return;
         if (big && head.size() < 16)
             return;
-        QList<qint64> pending{qint64(big ? value(head.constData() + 8, 8) : value(head.constData() + 4, 4))};
-        while (!pending.isEmpty() && !tally.over() && visited.size() < kMostDirectories) {
-            const qint64 at = pending.takeFirst();
-            if (at < 8 || at >= length || visited.contains(at))
-                continue;
-            visited.insert(at);
-            directory(at, pending);
+        // Page by page along the chain, each with the directories it names.
+        qint64 next = qint64(big ? value(head.constData() + 8, 8) : value(head.constData() + 4, 4));
+        Tally first;
+        Tally most;
+        for (int page = 0; next > 0 && !tally.over() && visited.size() < kMostDirectories; ++page) {
+            Tally held;
+            QList<qint64> pending{next};
+            next = 0;
+            for (bool chain = true; !pending.isEmpty() && !held.over() && !tally.over()
+                 && visited.size() < kMostDirectories;
+                 chain = false) {
+                const qint64 at = pending.takeFirst();
+                if (at < 8 || at >= length || visited.contains(at))
+                    continue;
+                visited.insert(at);
+                directory(at, held, pending, chain ? &next : nullptr);
+            }
+            // One page past the bound is past it in every reading of it.
+            if (held.over()) {
+                tally.add(held);
+                return;
+            }
+            if (page < kExiv2Pages)
+                first.add(held);
+            if (held.weight.heldBytes > most.weight.heldBytes)
+                most = held;
         }
+        if (!tally.over())
+            tally.add(first.weight.heldBytes > most.weight.heldBytes ? first : most);
     }
 
 private:
@@ -167,6 +240,20 @@ private:
     static constexpr int kMostDirectories = 1 << 20;
     // Sub-pictures followed of one entry; Exiv2 reads a few.
     static constexpr int kMostSubDirectories = 16;
+    // Pages along the chain whose directories Exiv2 reads together.
+    static constexpr int kExiv2Pages = 4;
+    // Bytes of strips or tiles weighed, in lengths of the file: pieces
+    // that name the same bytes again and again ask a reader as much.
+    static constexpr qint64 kMostPieceReads = 4;
+
+    // The values of an entry that lists offsets or lengths: how many, of
+    // what size each, and where they lie (in the entry, or at an offset).
+    struct List
+    {
+        quint64 values = 0;
+        int size = 0;
+        QByteArray field;
+    };
 
     QByteArray read(qint64 at, qint64 bytes)
     {
@@ -201,7 +288,70 @@ private:
         }
     }
 
-    void directory(qint64 at, QList<qint64>& pending)
+    QList<quint64> listed(const List& list)
+    {
+        QList<quint64> values;
+        const int inlineBytes = big ? 8 : 4;
+        if (list.size == 0 || list.values == 0)
+            return values;
+        const qint64 bytes = qint64(list.values) * list.size;
+        const QByteArray data =
+            bytes <= inlineBytes ? list.field.left(bytes) : read(qint64(value(list.field.constData(), inlineBytes)), bytes);
+        for (qsizetype n = 0; n + list.size <= data.size(); n += list.size)
+            values.append(value(data.constData() + n, list.size));
+        return values;
+    }
+
+    // Each JPEG strip or tile of a page of pagePixels as the stream it is:
+    // its scans, comments and segments. libtiff decodes one at a time, so
+    // each is bound by its own size for what it keeps; the page by its
+    // size for the scans of all its pieces together, each pass over a
+    // piece's blocks weighed by the piece's pixels: eight strips of 99 scans
+    // cost what one picture of 99 scans costs.
+    void weighJpegPieces(Tally& held, qint64 pagePixels, const List& offsets, const List& lengths)
+    {
+        const QList<quint64> at = listed(offsets);
+        const QList<quint64> bytes = listed(lengths);
+        const qint64 mostScans = IQFileCost::mostScans(pagePixels);
+        qint64 scanPixels = 0;
+        qint64 weighed = 0;
+        QHash<QPair<quint64, quint64>, JpegFacts> known;
+        for (qsizetype i = 0; i < qMin(at.size(), bytes.size()) && !tally.over(); ++i) {
+            const QPair<quint64, quint64> range(at[i], bytes[i]);
+            auto found = known.constFind(range);
+            if (found == known.constEnd()) {
+                weighed += qint64(qMin<quint64>(bytes[i], quint64(length)));
+                if (weighed > kMostPieceReads * length + 1024 * 1024) {
+                    tally.weight.verdict = IQFileCost::Verdict::TooMuchPictureData;
+                    return;
+                }
+                QByteArray piece = read(qint64(at[i]), qint64(bytes[i]));
+                QBuffer buffer(&piece);
+                if (piece.isEmpty() || !buffer.open(QIODevice::ReadOnly))
+                    continue;
+                found = known.insert(range, jpegFacts(&buffer));
+            }
+            const JpegFacts& facts = *found;
+            if (facts.verdict == IQFileCost::Verdict::OverLimit) {
+                tally.weight.verdict = facts.verdict;
+                return;
+            }
+            held.hold(facts.segments.comments, IQFileCost::kCommentCopies);
+            held.hold(facts.segments.others, IQFileCost::kTextCopies);
+            scanPixels += qint64(facts.scans) * facts.pixels;
+            if (facts.verdict == IQFileCost::Verdict::TooManyScans
+                || (pagePixels > 0 && scanPixels / mostScans > pagePixels)) {
+                tally.weight.verdict = IQFileCost::Verdict::TooManyPieceScans;
+                tally.weight.mostScans = int(mostScans);
+                return;
+            }
+        }
+    }
+
+    // The directory at, its metadata held in held; the directories it names
+    // go to pending, the next along the chain to next when it is a page's
+    // (else to pending too).
+    void directory(qint64 at, Tally& held, QList<qint64>& pending, qint64* next)
     {
         const int countBytes = big ? 8 : 2;
         const int entryBytes = big ? 20 : 12;
@@ -211,7 +361,9 @@ private:
             return;
         const qint64 count = qint64(qMin<quint64>(value(countField.constData(), countBytes), quint64(length)));
         const QByteArray table = read(at + countBytes, qMin(count * entryBytes + inlineBytes, length - at - countBytes));
-        tally.hold(table.size(), IQFileCost::kTextCopies);
+        held.hold(table.size(), IQFileCost::kTextCopies);
+        List pieceOffsets;
+        List pieceLengths;
         qint64 compression = 0;
         qint64 width = 0;
         qint64 height = 0;
@@ -235,7 +387,7 @@ private:
                 const quint64 offset = value(field, inlineBytes);
                 // Values past the end are not read; libtiff drops the entry.
                 if (offset + quint64(bytes) <= quint64(length))
-                    tally.hold(bytes, IQFileCost::kTextCopies);
+                    held.hold(bytes, IQFileCost::kTextCopies);
             }
             switch (tag) {
             case 256:
@@ -250,12 +402,18 @@ private:
             case 273:
                 strip = values == 1 ? qint64(single) : -1;
                 pieces = qMax(pieces, qint64(values));
+                pieceOffsets = List{values, size, QByteArray(field, inlineBytes)};
                 break;
             case 324: // tiles
                 pieces = qMax(pieces, qint64(values));
+                pieceOffsets = List{values, size, QByteArray(field, inlineBytes)};
                 break;
             case 279:
                 stripBytes = values == 1 ? qint64(single) : -1;
+                pieceLengths = List{values, size, QByteArray(field, inlineBytes)};
+                break;
+            case 325: // tiles' lengths
+                pieceLengths = List{values, size, QByteArray(field, inlineBytes)};
                 break;
             case 513:
                 jpeg = qint64(single);
@@ -284,9 +442,14 @@ private:
                 break;
             }
         }
-        if (table.size() == count * entryBytes + inlineBytes)
-            pending.append(qint64(value(table.constData() + count * entryBytes, inlineBytes)));
-        if (!previews || tally.over())
+        if (table.size() == count * entryBytes + inlineBytes) {
+            const qint64 following = qint64(value(table.constData() + count * entryBytes, inlineBytes));
+            if (next)
+                *next = following;
+            else
+                pending.append(following);
+        }
+        if (!previews || tally.over() || held.over())
             return;
         // Each strip or tile costs a reader a seek, a read and a fresh
         // start of its decoder, however few pixels it holds.
@@ -295,8 +458,15 @@ private:
             tally.weight.pieces = pieces;
             return;
         }
+        // A page in one JPEG piece is a JPEG file as it stands (a camera
+        // file's preview among them); one of several pieces is weighed with
+        // the others of its page.
         if ((compression == 6 || compression == 7) && strip > 0 && stripBytes > 0)
             previews(strip, stripBytes);
+        else if (compression == 7)
+            weighJpegPieces(held, width * height, pieceOffsets, pieceLengths);
+        if (tally.over())
+            return;
         if (jpeg > 0 && jpegBytes > 0 && jpeg != strip)
             previews(jpeg, jpegBytes);
     }
@@ -353,20 +523,6 @@ void weighPng(const QString& path, qint64 offset, qint64 length, bool everyKind,
         tally.weight.verdict = IQFileCost::Verdict::TooMuchPictureData;
 }
 
-// Comments and application segments as libjpeg meets them: their length is
-// read and their bytes skipped unread, wherever they are in the file.
-struct Segments
-{
-    qint64 comments = 0;
-    qint64 others = 0;
-
-    qint64 held() const { return comments * IQFileCost::kCommentCopies + others * IQFileCost::kTextCopies; }
-    bool over() const
-    {
-        return comments + others > IQFileCost::kMostMetadataBytes || held() > IQFileCost::kMostHeldBytes;
-    }
-};
-
 boolean countSegment(j_decompress_ptr info)
 {
     jpeg_source_mgr* source = info->src;
@@ -393,41 +549,52 @@ boolean countSegment(j_decompress_ptr info)
 // limit alone, no reader can take it at any size. Comments and application
 // segments count wherever they are, between scans too, at what the readers
 // that keep them (Qt's, libvips, ours) hold of them.
-void weighJpeg(QIODevice* device, Tally& tally)
+JpegFacts jpegFacts(QIODevice* device)
 {
     IQJpegDecode::Decode d;
     IQJpegDecode::prepare(d, device);
-    Segments segments;
+    JpegFacts facts;
     volatile int scans = 0;
     volatile int most = 0;
     if (setjmp(d.errors.jump) == 0) {
         jpeg_create_decompress(&d.info);
         d.created = true;
         d.info.src = &d.source;
-        d.info.client_data = &segments;
+        d.info.client_data = &facts.segments;
         jpeg_set_marker_processor(&d.info, JPEG_COM, countSegment);
         for (int n = 0; n < 16; ++n)
             jpeg_set_marker_processor(&d.info, JPEG_APP0 + n, countSegment);
         jpeg_read_header(&d.info, TRUE);
         scans = 1;
+        facts.pixels = qint64(d.info.image_width) * qint64(d.info.image_height);
         if (jpeg_has_multiple_scans(&d.info)) {
             if (!IQImageReadLimit::allows(0, IQJpegDecode::coefficientBytes(d.info))) {
-                tally.weight.verdict = IQFileCost::Verdict::OverLimit;
-                return;
+                facts.verdict = IQFileCost::Verdict::OverLimit;
+                return facts;
             }
-            most = IQFileCost::mostScans(qint64(d.info.image_width) * qint64(d.info.image_height));
+            most = IQFileCost::mostScans(facts.pixels);
         }
-        while ((most == 0 || scans <= most) && !segments.over()
+        while ((most == 0 || scans <= most) && !facts.segments.over()
                && (*d.info.marker->read_markers)(&d.info) == JPEG_REACHED_SOS)
             scans = scans + 1;
     }
-    if (most > 0 && scans > most) {
-        tally.weight.verdict = IQFileCost::Verdict::TooManyScans;
-        tally.weight.mostScans = most;
+    facts.scans = scans;
+    facts.most = most;
+    if (most > 0 && scans > most)
+        facts.verdict = IQFileCost::Verdict::TooManyScans;
+    return facts;
+}
+
+void weighJpeg(QIODevice* device, Tally& tally)
+{
+    const JpegFacts facts = jpegFacts(device);
+    if (facts.verdict != IQFileCost::Verdict::Allowed) {
+        tally.weight.verdict = facts.verdict;
+        tally.weight.mostScans = facts.most;
         return;
     }
-    tally.hold(segments.comments, IQFileCost::kCommentCopies);
-    tally.hold(segments.others, IQFileCost::kTextCopies);
+    tally.hold(facts.segments.comments, IQFileCost::kCommentCopies);
+    tally.hold(facts.segments.others, IQFileCost::kTextCopies);
 }
 
 // Each entry of an ICO or ICNS as the file it is: a PNG weighed as one
@@ -446,7 +613,8 @@ void weighIcon(const QString& path, Tally& tally)
     // Qt's reader goes through an ICNS block by block, a read of the file
     // each: a million empty blocks take it minutes.
     if (entries.size() > IQIconFile::kMostIcnsBlocks) {
-        tally.weight.verdict = IQFileCost::Verdict::TooManyBlocks;
+        tally.weight.verdict = IQIconFile::kindOf(path) == IQIconFile::Kind::Ico ? IQFileCost::Verdict::TooManyEntries
+                                                                                : IQFileCost::Verdict::TooManyBlocks;
         return;
     }
     for (const IQIconFile::Entry& entry : entries) {
@@ -593,6 +761,14 @@ IQFileCost::Weight weighFile(const QString& path)
             tally.weight.verdict = IQFileCost::Verdict::TooLargeSvg;
     } else if (start.startsWith("\x8aMNG") || start.startsWith("\x8bJNG")) {
         weighMng(path, tally);
+    } else if (start.startsWith("#define")) {
+        // An XBM's header declares a picture of one bit a pixel, yet every
+        // path shows and writes it at 32: weighed so, whichever reader
+        // would take it.
+        const QSize declared = IQXbmReader::declaredSize(path);
+        if (declared.isValid()
+            && !IQImageReadLimit::allows(IQImageReadLimit::pictureBytes(declared.width(), declared.height(), 32)))
+            tally.weight.verdict = IQFileCost::Verdict::OverLimit;
     } else if (start.startsWith(QByteArray("II*\0", 4)) || start.startsWith(QByteArray("MM\0*", 4))
                || start.startsWith(QByteArray("II+\0", 4)) || start.startsWith(QByteArray("MM\0+", 4))) {
         // A TIFF, and the camera files made as one.
@@ -635,7 +811,15 @@ IQFileCost::Weight IQFileCost::weigh(const QString& path)
             return found->weight;
     }
     ++walks;
-    const Weight weight = weighFile(path);
+    Weight weight;
+    // Every path weighs before its own reading guards: memory that runs
+    // out here refuses the file too. Not kept, as memory may come back.
+    try {
+        weight = weighFile(path);
+    } catch (const std::bad_alloc&) {
+        weight.verdict = Verdict::OverLimit;
+        return weight;
+    }
     std::lock_guard<std::mutex> lock(mutex);
     if (weighed.size() >= 4096)
         weighed.clear();
@@ -703,6 +887,13 @@ QString IQFileCost::text(const Weight& weight)
     case Verdict::TooManyBlocks:
         return tr("The ICNS file is made of more than %n blocks, far more than an icon needs, so it is not read.",
                   nullptr, IQIconFile::kMostIcnsBlocks);
+    case Verdict::TooManyEntries:
+        return tr("The ICO file lists more than %n pictures, far more than an icon needs, so it is not read.",
+                  nullptr, IQIconFile::kMostIcnsBlocks);
+    case Verdict::TooManyPieceScans:
+        return tr("A page of the TIFF file is made of JPEG strips or tiles that together have more scans than the "
+                  "%n a picture of its size may have, so it is not read.",
+                  nullptr, weight.mostScans);
     case Verdict::TooManyScans:
         return tr("The JPEG file is made of more than %n scans, far more than a picture needs, so it is not read.",
                   nullptr, weight.mostScans);

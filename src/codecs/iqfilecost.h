@@ -27,6 +27,9 @@ public:
         TooMuchMetadata,
         // A JPEG of more scans than its size allows.
         TooManyScans,
+        // A TIFF page whose JPEG strips or tiles together pass over its
+        // pixels more times than a JPEG of its size may have scans.
+        TooManyPieceScans,
         // A PNG whose picture data unpack far past its last row, or a GIF
         // whose codes stand for far more pixels than its frames hold.
         TooMuchPictureData,
@@ -37,6 +40,8 @@ public:
         TooMuchMngDrawing,
         // An ICNS of more blocks than IQIconFile::kMostIcnsBlocks.
         TooManyBlocks,
+        // An ICO that lists more pictures than that.
+        TooManyEntries,
         // One text or camera data larger than libpng takes in one piece,
         // which Qt's reader yet takes whole.
         TooLargePiece,
@@ -48,7 +53,7 @@ public:
     struct Weight
     {
         Verdict verdict = Verdict::Allowed;
-        // The scans a JPEG of its size may have.
+        // The scans a JPEG (or a TIFF page's JPEG pieces) of its size may have.
         int mostScans = 0;
         // What a reader holds besides the picture while it reads the file
         // and while the picture is kept: texts, comments, profiles and camera
@@ -114,8 +119,10 @@ public:
     // The weight of a regular file, by what its bytes are, whatever its
     // name says: a PNG, a JPEG (from its first two bytes, as libjpeg reads
     // it), a VovU, a TIFF or a camera file made as one (the values of its
-    // tags, and each preview kept as a JPEG weighed as one), an ICO or ICNS
-    // with each entry weighed as the file it is, a GIF, an MNG, or a gzip
+    // tags, the most one reading holds of them, each preview kept as a JPEG
+    // weighed as one, and every JPEG strip or tile of a page), an ICO or ICNS
+    // with each entry weighed as the file it is, a GIF, an MNG, an XBM (by
+    // the picture it declares, at 32 bits a pixel as it is shown), or a gzip
     // stream (Qt's SVG reader takes any for a compressed SVG). Camera data
     // count with every value their entries name. Allowed for any other file or one the libraries cannot take at
     // all (its reader then fails as usual). Each file is weighed once while

@@ -169,6 +169,43 @@ qint64 IQGifStream::pixelsPastFrames(const QString& path, qint64 most)
     }
 }
 
+QSize IQGifStream::canvas(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSize();
+    const QByteArray head = file.read(13);
+    if (head.size() < 13 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return QSize();
+    const auto side = [](const QByteArray& bytes, int at) {
+        return int(uchar(bytes.at(at))) | int(uchar(bytes.at(at + 1))) << 8;
+    };
+    QSize extent(side(head, 6), side(head, 8));
+    if (!skip(file, colourTableBytes(uchar(head.at(10)))))
+        return extent;
+    for (;;) {
+        uchar introducer = 0;
+        if (!readByte(file, &introducer) || introducer == 0x3b)
+            return extent;
+        if (introducer == 0x21) {
+            uchar label = 0;
+            if (!readByte(file, &label) || !skipSubBlocks(file))
+                return extent;
+            continue;
+        }
+        if (introducer != 0x2c)
+            return extent;
+        const QByteArray descriptor = file.read(9);
+        if (descriptor.size() < 9)
+            return extent;
+        extent = extent.expandedTo(QSize(side(descriptor, 0) + side(descriptor, 4), side(descriptor, 2) + side(descriptor, 6)));
+        uchar minimumCodeSize = 0;
+        if (!skip(file, colourTableBytes(uchar(descriptor.at(8)))) || !readByte(file, &minimumCodeSize)
+            || !skipSubBlocks(file))
+            return extent;
+    }
+}
+
 bool IQGifStream::cutShort(const QString& path)
 {
     QFile file(path);

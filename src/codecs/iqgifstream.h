@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -23,4 +24,10 @@ public:
     // reader decodes every pixel the codes stand for, so 9 MB of codes of
     // 4 091 pixels each keep it busy for minutes on a frame of 16 x 16.
     static qint64 pixelsPastFrames(const QString& path, qint64 most);
+
+    // The canvas the frames are drawn on: the logical screen grown to hold
+    // every frame's rectangle, as far as the file's blocks go. A screen of
+    // 0 x 0 holds no frame, yet its frames are decoded at their own size.
+    // Invalid for a file that is no GIF.
+    static QSize canvas(const QString& path);
 };

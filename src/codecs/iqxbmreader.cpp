@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 
 // Qt's reader reads a line at most this long at once.
@@ -74,6 +76,19 @@ bool takes(const QString& path)
             return false;
         start = end + 1;
     }
+}
+
+QSize declaredSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(7) != "#define")
+        return QSize();
+    const Sides sides = sidesOf(file.read(4096));
+    if (sides.width <= 0 || sides.height <= 0)
+        return QSize();
+    // Past what a side can be counts as the most it can.
+    const auto side = [](qint64 value) { return int(qMin<qint64>(value, std::numeric_limits<int>::max())); };
+    return QSize(side(sides.width), side(sides.height));
 }
 
 QImage read(const QString& path, IQImageReadLimit::Refusal* refusal)

@@ -13,6 +13,10 @@ namespace IQXbmReader {
 
 bool takes(const QString& path);
 
+// The picture the file's header declares, whichever reader takes it;
+// invalid for a file that is no XBM.
+QSize declaredSize(const QString& path);
+
 // The picture as Qt's reader gives an XBM: one bit a pixel, white and black
 // (Format_MonoLSB); a null image for a damaged file, and for one past the
 // reading limit (refusal then says so).

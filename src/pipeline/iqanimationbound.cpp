@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqgifstream.h"
 #include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqprobedfile.h"
@@ -63,15 +64,10 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
         return icon;
     if (reader.format() != "gif")
         return reader.size();
-    // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
-    QFile file(reader.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return reader.size();
-    const QByteArray header = file.read(10);
-    if (header.size() < 10 || !header.startsWith("GIF"))
-        return reader.size();
-    const auto byte = [&header](int i) { return int(uchar(header.at(i))); };
-    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+    // The screen grown to hold every frame: a screen of no pixels bounds
+    // nothing away.
+    const QSize gif = IQGifStream::canvas(reader.fileName());
+    return gif.isValid() ? gif : reader.size();
 }
 
 int IQAnimationBound::frameCount(QImageReader& reader)

@@ -330,18 +330,18 @@ struct JpegBits
     }
 };
 
-// A progressive JPEG of side x side, grey or (components 4) CMYK, made only
-// of near-empty scans: each skips every block of a component in runs of
+// A progressive JPEG of size, grey or (components 4) CMYK, made only of
+// near-empty scans: each skips every block of a component in runs of
 // end-of-band codes, a few bytes, yet libjpeg passes over each block of the
 // picture once per scan.
-inline QByteArray manyScansJpeg(int side, int scans, int components = 1)
+inline QByteArray manyScansJpeg(const QSize& size, int scans, int components = 1)
 {
     QByteArray bytes("\xff\xd8", 2);
     if (components == 4) // Adobe, no transform: CMYK, which Qt's reader decodes
         bytes += jpegMarker(0xee, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12));
     bytes += jpegMarker(0xdb, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation table 0, all ones
     QByteArray frame(1, 8);
-    frame += be16(quint16(side)) + be16(quint16(side)) + char(components);
+    frame += be16(quint16(size.height())) + be16(quint16(size.width())) + char(components);
     for (int c = 1; c <= components; ++c)
         frame += QByteArray(1, char(c)) + QByteArray("\x11\x00", 2);
     bytes += jpegMarker(0xc2, frame);
@@ -350,7 +350,7 @@ inline QByteArray manyScansJpeg(int side, int scans, int components = 1)
     table[0] = 0x10;
     table[1] = 1;
     bytes += jpegMarker(0xc4, table + QByteArray(1, char(0xe0)));
-    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
+    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8);
     JpegBits bits;
     for (qint64 skipped = 0; skipped < blocks; skipped += 32767) {
         bits.put(0, 1);
@@ -362,6 +362,11 @@ inline QByteArray manyScansJpeg(int side, int scans, int components = 1)
         bytes += jpegMarker(0xda, QByteArray(1, 1) + component + QByteArray("\x00\x01\x3f\x00", 4)) + bits.bytes;
     }
     return bytes + QByteArray("\xff\xd9", 2);
+}
+
+inline QByteArray manyScansJpeg(int side, int scans, int components = 1)
+{
+    return manyScansJpeg(QSize(side, side), scans, components);
 }
 
 // The JPEG with its frame header made to declare side x side.
