@@ -614,7 +614,12 @@ Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Tra
             if (choice.format == QImage::Format_Invalid)
                 choice.format = IQTiffRowReader::headerFormat(path);
         }
-        if (kind) {
+        // Plain tiles shrunk are libvips', whose filter the other streaming
+        // shrinks share.
+        if (kind && page <= 0 && IQTiffRowReader::shrinksPlainTiles(path, size)) {
+            choice.reader = Reader::Vips;
+            choice.askLibvips = true;
+        } else if (kind) {
             choice.reader = Reader::TiffKind;
         } else if (page > 0) {
             choice.reader = Reader::Vips;
