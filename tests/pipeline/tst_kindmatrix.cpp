@@ -1714,38 +1714,41 @@ QByteArray pngHeader(quint32 width, quint32 height, int colourType)
                                 + QByteArray(1, char(colourType)) + QByteArray(3, '\0'));
 }
 
-// Rows of RGB bytes, each after its filter byte (none), deflated as one stream.
-QByteArray deflatedRows(const QImage& picture, int rows)
+// How a PNG's picture data are damaged.
+enum class PngDamage
 {
+    EndAfter23Rows,    // the stream ends, properly, after 23 of 48 rows
+    ChunkChecksum,     // whole, under a wrong chunk checksum
+    StreamChecksum,    // whole, under a wrong stream checksum
+    FilterAtRow23,     // a row's filter unknown
+    StreamBrokenEarly, // broken within its first rows
+};
+
+// An opaque 48-row RGBA PNG of the truth, its picture data damaged so.
+QByteArray damagedPng(const QSize& size, PngDamage damage)
+{
+    const QImage reference = truthPicture(size, false);
     QByteArray raw;
+    const int rows = damage == PngDamage::EndAfter23Rows ? 23 : size.height();
     for (int y = 0; y < rows; ++y) {
-        raw.append('\0');
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            raw.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+        raw.append(damage == PngDamage::FilterAtRow23 && y == 23 ? '\x07' : '\0');
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = reference.pixel(x, y);
+            raw.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c))).append(char(qAlpha(c)));
         }
     }
-    return qCompress(raw).mid(4);
-}
-
-// An opaque 48-row PNG whose picture data end, properly, after 23 rows.
-QImage writeRowsShortPng(const QString& path, const QSize& size)
-{
-    const QImage reference = truthPicture(size, false);
-    const QByteArray file = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngHeader(quint32(size.width()), quint32(size.height()), 2)
-        + pngChunk("IDAT", deflatedRows(reference, 23)) + pngChunk("IEND", {});
-    return writeFile(path, file) ? reference : QImage();
-}
-
-// An opaque PNG whose picture data are whole but whose chunk checksum is wrong.
-QImage writeBadChecksumPng(const QString& path, const QSize& size)
-{
-    const QImage reference = truthPicture(size, false);
-    QByteArray data = pngChunk("IDAT", deflatedRows(reference, size.height()));
-    data[data.size() - 1] = char(data[data.size() - 1] ^ 0x5a);
-    const QByteArray file = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngHeader(quint32(size.width()), quint32(size.height()), 2)
-        + data + pngChunk("IEND", {});
-    return writeFile(path, file) ? reference : QImage();
+    QByteArray stream = qCompress(raw).mid(4);
+    if (damage == PngDamage::StreamChecksum)
+        stream[stream.size() - 1] = char(stream[stream.size() - 1] ^ 0x55);
+    if (damage == PngDamage::StreamBrokenEarly) {
+        for (int i = 2; i < 10; ++i)
+            stream[i] = char(stream[i] ^ 0xff);
+    }
+    QByteArray data = pngChunk("IDAT", stream);
+    if (damage == PngDamage::ChunkChecksum)
+        data[data.size() - 1] = char(data[data.size() - 1] ^ 0x5a);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngHeader(quint32(size.width()), quint32(size.height()), 6) + data
+        + pngChunk("IEND", {});
 }
 
 // A picture smooth enough for a lossy format at an icon's few pixels: a
@@ -2393,21 +2396,24 @@ void TestKindMatrix::noPictureRefused()
 
 void TestKindMatrix::damagedPngAgreed_data()
 {
-    QTest::addColumn<bool>("rowsShort");
-    QTest::addRow("picture data ending after 23 of 48 rows") << true;
-    QTest::addRow("picture data under a wrong checksum") << false;
+    QTest::addColumn<int>("damage");
+    QTest::addRow("picture data ending after 23 of 48 rows") << int(PngDamage::EndAfter23Rows);
+    QTest::addRow("picture data under a wrong chunk checksum") << int(PngDamage::ChunkChecksum);
+    QTest::addRow("picture data under a wrong stream checksum") << int(PngDamage::StreamChecksum);
+    QTest::addRow("an unknown filter on row 23") << int(PngDamage::FilterAtRow23);
+    QTest::addRow("picture data broken in the first rows") << int(PngDamage::StreamBrokenEarly);
 }
 
 // A damaged PNG is either refused by the batch as by the thumbnails, or
 // converted and listed as damaged; never converted without a word.
 void TestKindMatrix::damagedPngAgreed()
 {
-    QFETCH(bool, rowsShort);
+    QFETCH(int, damage);
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString path = work.filePath("damaged.png");
     const QSize size(40, 48);
-    QVERIFY(!(rowsShort ? writeRowsShortPng(path, size) : writeBadChecksumPng(path, size)).isNull());
+    QVERIFY(writeFile(path, damagedPng(size, PngDamage(damage))));
     const bool shown = !readThe("thumbnail", path, QSize(120, 120)).isNull();
     QCOMPARE(!readThe("preview", path, QSize(120, 120)).isNull(), shown);
     IQBatchOptions* options = IQBatchOptions::instance();
