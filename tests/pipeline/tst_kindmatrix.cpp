@@ -1503,6 +1503,8 @@ struct PackedBmp
     bool topDown = false;
     bool opaque = false;
     QByteArray profile = {};
+    // The profile in a file beside the BMP, which names it.
+    bool linked = false;
 };
 
 int maskBits(quint32 mask)
@@ -1545,10 +1547,13 @@ QImage writePackedBmp(const QString& path, const QSize& size, const PackedBmp& k
         }
         pixels += row.leftJustified(rowBytes, '\0');
     }
+    const QByteArray profile = k.linked ? QByteArray("linked.icc", 11) : k.profile;
+    if (k.linked && !writeFile(QFileInfo(path).dir().filePath("linked.icc"), k.profile))
+        return QImage();
     const bool masksAfter = k.headerBytes == 40 && k.compression == 3;
     const quint32 offset = 14 + quint32(k.headerBytes) + (masksAfter ? 12 : 0);
     QByteArray file("BM");
-    putLe(file, offset + quint32(pixels.size() + k.profile.size()), 4);
+    putLe(file, offset + quint32(pixels.size() + profile.size()), 4);
     putLe(file, 0, 4);
     putLe(file, offset, 4);
     putLe(file, quint32(k.headerBytes), 4);
@@ -1565,20 +1570,21 @@ QImage writePackedBmp(const QString& path, const QSize& size, const PackedBmp& k
     if (k.headerBytes >= 108) {
         for (const quint32 mask : k.masks)
             putLe(file, k.compression == 3 ? mask : 0, 4);
-        putLe(file, k.profile.isEmpty() ? 0x73524742u : 0x4D424544u, 4); // sRGB, or embedded
+        // sRGB, embedded or linked
+        putLe(file, profile.isEmpty() ? 0x73524742u : k.linked ? 0x4C494E4Bu : 0x4D424544u, 4);
         file += QByteArray(36 + 12, '\0');
     }
     if (k.headerBytes == 124) {
         putLe(file, 4, 4); // perceptual
-        putLe(file, k.profile.isEmpty() ? 0 : quint32(k.headerBytes) + (offset - 14 - k.headerBytes) + quint32(pixels.size()), 4);
-        putLe(file, quint32(k.profile.size()), 4);
+        putLe(file, profile.isEmpty() ? 0 : offset - 14 + quint32(pixels.size()), 4);
+        putLe(file, quint32(profile.size()), 4);
         putLe(file, 0, 4);
     }
     if (masksAfter) {
         for (size_t c = 0; c < 3; ++c)
             putLe(file, k.masks[c], 4);
     }
-    return writeFile(path, file + pixels + k.profile) ? reference : QImage();
+    return writeFile(path, file + pixels + profile) ? reference : QImage();
 }
 
 // An uncompressed TGA of 16 bits a pixel (A1R5G5B5), bottom up, its one
@@ -1839,10 +1845,11 @@ std::vector<Kind> ownReaderKinds()
     bmp("bmp 16-bit ARGB4444 top-down", {16, 3, {0x0f00, 0x00f0, 0x000f, 0xf000}, 124, true}, true);
     bmp("bmp 32-bit 10-10-10-2 bit fields", {32, 3, {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000}, 124, false, true},
         false);
-    {
+    for (const bool linked : {false, true}) {
         PackedBmp adobe{24, 0, {0xff0000, 0xff00, 0xff, 0}, 124};
         adobe.profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
-        bmp("bmp V5 24-bit, embedded Adobe RGB", adobe, false);
+        adobe.linked = linked;
+        bmp(linked ? "bmp V5 24-bit, linked Adobe RGB" : "bmp V5 24-bit, embedded Adobe RGB", adobe, false);
         all.back().inSrgb = [](const QImage& picture) { return seenInSrgb(picture, Space::AdobeRgb); };
     }
     all.push_back({"bmp palette 8-bit top-down", "bmp", writeTopDownPaletteBmp});
