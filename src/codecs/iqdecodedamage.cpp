@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -25,17 +26,20 @@ void noteReaderWarnings(QtMsgType type, const QMessageLogContext& context, const
         passedOn(type, context, message);
 }
 
-// Whether a BMP whose rows are stored as they are (no run lengths) ends
-// before its last row: Qt's reader stops at the end of the data and hands
-// out the picture without a word.
-bool bmpEndsEarly(const QString& path)
+// How much of its rows a BMP stored as they are (no run lengths) holds.
+enum class BmpRows { Whole, Cut, None };
+
+// Whether such a BMP ends before its last row: Qt's reader stops at the end
+// of the data and hands out the picture without a word, and one that holds
+// no row at all as a picture of nothing but its first colour.
+BmpRows bmpRowsHeld(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return BmpRows::Whole;
     const QByteArray head = file.read(34);
     if (head.size() < 26 || !head.startsWith("BM"))
-        return false;
+        return BmpRows::Whole;
     const auto le16 = [&head](int at) { return qint64(qFromLittleEndian<quint16>(head.constData() + at)); };
     const auto le32 = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
     const qint64 dataAt = le32(10);
@@ -54,16 +58,36 @@ bool bmpEndsEarly(const QString& path)
         const quint32 compression = le32(30);
         // BI_RGB, BI_BITFIELDS, BI_ALPHABITFIELDS: every row has its size.
         if (compression != 0 && compression != 3 && compression != 6)
-            return false;
+            return BmpRows::Whole;
     } else {
-        return false;
+        return BmpRows::Whole;
     }
     if (width <= 0 || height <= 0 || bits <= 0 || dataAt <= 0)
-        return false;
+        return BmpRows::Whole;
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     const qint64 held = file.size() - dataAt;
+    if (held < rowBytes)
+        return BmpRows::None;
     // Divided, not multiplied: sides of 2^31 would overflow.
-    return held < 0 || rowBytes > held / height;
+    return rowBytes > held / height ? BmpRows::Cut : BmpRows::Whole;
+}
+
+// Whether every pixel of a palette picture names a colour of its table: one
+// made here before the reader failed may have no table, which a writer
+// would read past.
+bool paletteWhole(const QImage& image)
+{
+    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
+        return image.colorCount() >= 2;
+    if (image.format() != QImage::Format_Indexed8)
+        return true;
+    const int count = image.colorCount();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        if (*std::max_element(line, line + image.width()) >= count)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -94,7 +118,11 @@ QString IQDecodeDamage::text()
 
 QImage IQDecodeDamage::readWhole(QImageReader& reader)
 {
-    const bool cutBmp = reader.format() == "bmp" && bmpEndsEarly(reader.fileName());
+    const BmpRows bmpRows = reader.format() == "bmp" ? bmpRowsHeld(reader.fileName()) : BmpRows::Whole;
+    // A file that holds no picture gives none, never one made up.
+    if (bmpRows == BmpRows::None)
+        return QImage();
+    const bool cutBmp = bmpRows == BmpRows::Cut;
     if (cutBmp)
         report();
     const QSize size = reader.size();
@@ -112,10 +140,10 @@ QImage IQDecodeDamage::readWhole(QImageReader& reader)
         return reader.read();
     image.fill(0);
     const uchar* bits = image.constBits();
-    if (reader.read(&image))
-        return image;
-    if (image.isNull() || image.constBits() != bits)
+    const bool read = reader.read(&image);
+    if (image.isNull() || (!read && image.constBits() != bits) || !paletteWhole(image))
         return QImage();
-    report();
+    if (!read)
+        report();
     return image;
 }

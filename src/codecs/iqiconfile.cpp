@@ -85,9 +85,15 @@ void setStart(Entry& entry, const QByteArray& start, Kind kind)
     } else if (kind == Kind::Icns) {
         entry.declared = icnsTypeSize(entry.type);
     } else if (start.size() >= 16) {
+        // The directory's sides, as Qt's reader decodes the bitmap at; the
+        // bitmap's own header only for a side the directory leaves at 0.
+        const QSize listed = entry.declared;
         const qint64 width = qAbs(qint64(qint32(littleEndian(start, 4))));
         const qint64 height = qAbs(qint64(qint32(littleEndian(start, 8)))) / 2;
-        entry.declared = QSize(clampedSide(width), clampedSide(height));
+        entry.declared = QSize(listed.width() > 0 ? listed.width() : clampedSide(width),
+                               listed.height() > 0 ? listed.height() : clampedSide(height));
+    } else {
+        entry.declared = QSize();
     }
 }
 
@@ -97,6 +103,8 @@ void readStart(QFile& file, Entry& entry, Kind kind)
 {
     if (file.seek(entry.offset))
         setStart(entry, file.read(qMin(kStartBytes, entry.length)), kind);
+    else
+        entry.declared = QSize();
 }
 
 // The file's bytes read forward a piece at a time: an ICNS's blocks follow
@@ -144,6 +152,8 @@ int icoRecords(QFile& file)
 Entry icoRecord(const char* record, qint64 fileSize)
 {
     Entry entry;
+    // 0 for a side the bitmap's header tells (256 and more).
+    entry.declared = QSize(uchar(record[0]), uchar(record[1]));
     entry.bitCount = qFromLittleEndian<quint16>(record + 6);
     const qint64 stated = qFromLittleEndian<quint32>(record + 8);
     entry.offset = qFromLittleEndian<quint32>(record + 12);
@@ -331,11 +341,13 @@ std::optional<TrueColour> trueColourEntry(QFile& file, const Entry& entry)
     const int bits = qFromLittleEndian<quint16>(header.constData() + 14);
     const quint32 compression = littleEndian(header, 16);
     const quint32 used = littleEndian(header, 32);
-    if (headerBytes < 40 || bits != 24 || compression != 0 || width <= 0 || height <= 1 || used > 256)
+    if (headerBytes < 40 || bits != 24 || compression != 0 || width <= 0 || height <= 1 || used > 256
+        || entry.declared.isEmpty())
         return std::nullopt;
+    // At the sides Qt's reader takes: the directory's before the header's.
     TrueColour picture;
-    picture.width = width;
-    picture.height = height / 2;
+    picture.width = entry.declared.width();
+    picture.height = entry.declared.height();
     picture.colours = entry.offset + headerBytes + 4 * qint64(used);
     return picture;
 }

@@ -42,8 +42,10 @@ struct Entry
     // An ICO entry's bits a pixel, as its directory record states them.
     int bitCount = 0;
     bool png = false;
-    // The picture its header states: a PNG's, an ICO bitmap's (without its
-    // mask's rows); invalid when unknown.
+    // The picture its header states: a PNG's; an ICO bitmap's as the
+    // directory lists it, as Qt's reader decodes it (a side listed as 0 as
+    // the bitmap's header states it, without its mask's rows); invalid when
+    // unknown.
     QSize declared;
 };
 

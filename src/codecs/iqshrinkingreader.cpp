@@ -3,6 +3,7 @@
 
 #include "codecs/iqshrinkingreader.h"
 
+#include "codecs/iqbitfieldsreader.h"
 #include "codecs/iqbmprunsreader.h"
 #include "codecs/iqgifinterlacedreader.h"
 #include "codecs/iqiconfile.h"
@@ -433,6 +434,9 @@ QImage wholeKind(const Choice& choice, const QString& path, const QSize& size,
     case Reader::BmpRuns:
         image = IQBmpRunsReader::read(path, refusal);
         break;
+    case Reader::Bitfields:
+        image = IQBitfieldsReader::read(path, refusal);
+        break;
     case Reader::IcoMasked:
         image = IQIconFile::readMaskedTrueColour(path, qMax(0, choice.page), refusal);
         break;
@@ -487,6 +491,7 @@ QImage readPixels(const Choice& choice, const QString& path, const QSize& size,
         return readThroughVips(path, size, transformation, stopped, threads, refusal,
                                choice.family == Choice::Family::Tiff && choice.page > 0 ? choice.page : -1);
     case Reader::BmpRuns:
+    case Reader::Bitfields:
     case Reader::IcoMasked:
     case Reader::GifInterlaced:
     case Reader::Xbm:
@@ -614,7 +619,12 @@ Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Tra
             if (choice.format == QImage::Format_Invalid)
                 choice.format = IQTiffRowReader::headerFormat(path);
         }
-        if (kind) {
+        // Plain tiles shrunk are libvips', whose filter the other streaming
+        // shrinks share.
+        if (kind && page <= 0 && IQTiffRowReader::shrinksPlainTiles(path, size)) {
+            choice.reader = Reader::Vips;
+            choice.askLibvips = true;
+        } else if (kind) {
             choice.reader = Reader::TiffKind;
         } else if (page > 0) {
             choice.reader = Reader::Vips;
@@ -645,6 +655,9 @@ Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Tra
         } else if (IQBmpRunsReader::takes(path)) {
             choice.reader = Reader::BmpRuns;
             choice.format = QImage::Format_ARGB32;
+        } else if (IQBitfieldsReader::takes(path)) {
+            choice.reader = Reader::Bitfields;
+            choice.format = IQBitfieldsReader::hasAlpha(path) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         } else if (IQGifInterlacedReader::takes(path)) {
             choice.reader = Reader::GifInterlaced;
         } else if (IQXbmReader::takes(path)) {
@@ -764,6 +777,7 @@ qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,
         own = IQTiffRowReader::workingBytes(path, size, transformation);
         break;
     case Reader::BmpRuns:
+    case Reader::Bitfields:
     case Reader::IcoMasked:
     case Reader::GifInterlaced:
     case Reader::Xbm:

@@ -49,8 +49,10 @@ struct Choice
         // The kinds Qt's own readers get wrong, each read whole here: a
         // palette BMP in runs that leave pixels unwritten, an ICO entry of
         // 24 bits a pixel with its mask, a tiny interlaced still GIF, an
-        // XBM of long lines.
+        // XBM of long lines; a BMP or TGA of samples packed narrower or
+        // wider than bytes, or a BMP with a colour profile.
         BmpRuns,
+        Bitfields,
         IcoMasked,
         GifInterlaced,
         Xbm,

@@ -45,6 +45,7 @@ struct Layout
     int alphaAt = 3;
     bool planar = false;
     bool whiteIsZero = false;
+    bool tiled = false;
     QSize size;
     // L*a*b*'s white, as X and Z with Y = 1.
     double whiteX = 0.95047;
@@ -80,11 +81,14 @@ struct Layout
     // grey with alpha, CMYK (with an opaque alpha of its own, without its
     // alpha, or none at all at 16 bits), L*a*b*, which both take under a D50
     // white, and extra samples beside the alpha, of which Qt's reader takes
-    // the first for the alpha whichever the file names.
+    // the first for the alpha whichever the file names; and tiles, which
+    // Qt's reader refuses in shapes it does not expect (tiles taller than
+    // the picture, a picture shown small): RGB ones are read here.
     bool misread() const
     {
         return (planar && samples > 1) || (colour == Colour::Grey && alpha != Alpha::None) || colour == Colour::Cmyk
-            || colour == Colour::Lab || samples > colours + (alpha != Alpha::None ? 1 : 0);
+            || colour == Colour::Lab || samples > colours + (alpha != Alpha::None ? 1 : 0)
+            || (tiled && colour == Colour::Rgb && !floating);
     }
 };
 
@@ -140,6 +144,7 @@ bool layoutOf(TIFF* tiff, Layout& l)
     l.floating = sampleFormat == SAMPLEFORMAT_IEEEFP;
     l.samples = samples;
     l.planar = planar == PLANARCONFIG_SEPARATE;
+    l.tiled = TIFFIsTiled(tiff);
     l.size = QSize(int(width), int(height));
     const bool depthTaken = l.floating
         ? bits == 32 && (l.colour == Colour::Grey || l.colour == Colour::Rgb) && !l.whiteIsZero

@@ -13,7 +13,7 @@
 // directly, from the samples as stored: samples in separate planes (any
 // photometric below, 1 to 16 bits), grey with alpha, CMYK (which Qt reads
 // with an opaque alpha band, without its own alpha, or not at all at 16
-// bits), and CIE L*a*b*. Alpha is kept (associated alpha as premultiplied
+// bits), CIE L*a*b*, and integer RGB in tiles. Alpha is kept (associated alpha as premultiplied
 // colour, straight alpha straight) and 16-bit samples stay 16-bit; CMYK
 // becomes RGB as Qt turns a CMYK JPEG, L*a*b* becomes sRGB under its white
 // point (D65 unless the file names another). The rows stream band by band

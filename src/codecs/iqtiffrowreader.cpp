@@ -362,6 +362,16 @@ bool leavesToLibvips(const QString& path, const QSize& size)
     return shrunk && takes(f.tiff, true, 16);
 }
 
+bool shrinksPlainTiles(const QString& path, const QSize& size)
+{
+    File f;
+    if (!f.open(path))
+        return false;
+    const QSize stored = storedSize(f.tiff);
+    const bool shrunk = size.isValid() && size != stored && size != stored.transposed();
+    return shrunk && (takes(f.tiff, true) || takes(f.tiff, true, 16));
+}
+
 bool misreadByQt(const QString& path, int page)
 {
     const std::shared_ptr<const IQTiffPages> pages = IQTiffPages::of(path);

@@ -30,6 +30,9 @@ bool isTiff(const QString& path);
 // one of 16-bit grey or RGB in tiles; and one Qt's reader gets wrong (samples
 // in separate planes, grey with alpha), at any size.
 bool leavesToLibvips(const QString& path, const QSize& size);
+// Whether size shrinks this TIFF of one plain grey or RGB picture in tiles:
+// libvips shrinks it as the other streaming reads are shrunk.
+bool shrinksPlainTiles(const QString& path, const QSize& size);
 
 // Whether the file is a TIFF of which Qt's reader gets the page (counted
 // from 0), or any page (-1), wrong: colour samples in separate planes, or

@@ -2,8 +2,10 @@
 
 #include <QImageReader>
 
+#include <limits>
 #include <type_traits>
 
+#include "codecs/iqbitfieldsreader.h"
 #include "codecs/iqiconfile.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqmngstream.h"
@@ -45,7 +47,20 @@ QSize storedSize(QImageReader& reader)
         if (!frame.isEmpty())
             return frame;
     }
-    return reader.size();
+    // A BMP or TGA of samples in bit fields: Qt's readers take some for
+    // another kind.
+    if (!reader.fileName().isEmpty()
+        && IQShrinkingReader::choose(reader.fileName()).reader == IQShrinkingReader::Choice::Reader::Bitfields) {
+        const QSize packed = IQBitfieldsReader::storedSize(reader.fileName());
+        if (packed.isValid())
+            return packed;
+    }
+    // A BMP stored top down states a negative height, which Qt's reader
+    // passes on as the picture's.
+    const QSize size = reader.size();
+    if (reader.format() == "bmp" && size.height() < 0 && size.height() > std::numeric_limits<int>::min())
+        return QSize(size.width(), -size.height());
+    return size;
 }
 
 QImage::Format storedFormat(QImageReader& reader)

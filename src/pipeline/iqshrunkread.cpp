@@ -10,6 +10,7 @@
 #include "codecs/iqsmoothscale.h"
 #include "codecs/iqtiffpages.h"
 #include "codecs/iqtiffrowreader.h"
+#include "pipeline/iqscaledread.h"
 #include "pipeline/qscaledwebpmovie.h"
 
 namespace {
@@ -22,7 +23,7 @@ QImage readMisreadPicture(const QString& path, const QSize& box, QSize* storedSi
     QImageReader reader;
     IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
+    const QSize stored = ::storedSize(reader);
     if (stored.isEmpty() || box.isEmpty())
         return QImage();
     const QImageIOHandler::Transformations transformation = reader.transformation();

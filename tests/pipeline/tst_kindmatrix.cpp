@@ -14,6 +14,7 @@
 #include <tiffio.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertthread.h"
+#include "pipeline/iqdocumentinfo.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
 #include "pipeline/iqimagethumbthread.h"
@@ -1459,6 +1461,429 @@ QStringList refusalsOf(const QStringList& sources, const IQConvertSettings& sett
     return reasons;
 }
 
+
+// ---- Kinds whose samples a library reads right where Qt's readers do not
+// (samples in bit fields, tiles, profiles, float samples past the range),
+// and files that hold no picture or a damaged one, each written byte by
+// byte from its truth.
+
+// The truth with each sample kept to its bits (red, green, blue, alpha; an
+// alpha of 0 bits: opaque), widened back to 8 bits as v x 255 / max;
+// *stored, when given, gets the narrow samples in the same layout.
+QImage truthInBits(const QSize& size, const std::array<int, 4>& bits, QList<std::array<quint32, 4>>* stored = nullptr)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    const auto widened = [](quint32 v, int b) { return int((v * 255 + ((1u << b) - 1) / 2) / ((1u << b) - 1)); };
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgba c = truth(x, y, size);
+            const std::array<quint32, 4> q{quint32(quantised(c.r, bits[0])), quint32(quantised(c.g, bits[1])),
+                                           quint32(quantised(c.b, bits[2])),
+                                           bits[3] ? quint32(quantised(c.a, bits[3])) : 0u};
+            if (stored)
+                stored->append(q);
+            line[x] = qRgba(widened(q[0], bits[0]), widened(q[1], bits[1]), widened(q[2], bits[2]),
+                            bits[3] ? widened(q[3], bits[3]) : 255);
+        }
+    }
+    return picture;
+}
+
+// A BMP of 16, 24 or 32 bits a pixel: its samples of `bits` bits (alpha of
+// alphaBits, or every alpha at its most when opaque) packed by the masks,
+// its header of 40 (masks after it), 108 or 124 bytes, stored top down or
+// bottom up, with a profile embedded after the pixels.
+struct PackedBmp
+{
+    int pixelBits = 16;
+    int compression = 3;
+    std::array<quint32, 4> masks{};
+    int headerBytes = 40;
+    bool topDown = false;
+    bool opaque = false;
+    QByteArray profile = {};
+    // The profile in a file beside the BMP, which names it.
+    bool linked = false;
+};
+
+int maskBits(quint32 mask)
+{
+    int count = 0;
+    for (; mask; mask &= mask - 1)
+        ++count;
+    return count;
+}
+
+int maskShift(quint32 mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+QImage writePackedBmp(const QString& path, const QSize& size, const PackedBmp& k)
+{
+    QList<std::array<quint32, 4>> stored;
+    const QImage reference = truthInBits(
+        size, {maskBits(k.masks[0]), maskBits(k.masks[1]), maskBits(k.masks[2]), k.opaque ? 0 : maskBits(k.masks[3])},
+        &stored);
+    const int rowBytes = (size.width() * k.pixelBits + 31) / 32 * 4;
+    QByteArray pixels;
+    for (int i = 0; i < size.height(); ++i) {
+        const int y = k.topDown ? i : size.height() - 1 - i;
+        QByteArray row;
+        for (int x = 0; x < size.width(); ++x) {
+            std::array<quint32, 4> q = stored[y * size.width() + x];
+            if (k.opaque)
+                q[3] = k.masks[3] >> maskShift(k.masks[3]);
+            quint32 word = 0;
+            for (size_t c = 0; c < 4; ++c)
+                word |= (q[c] << maskShift(k.masks[c])) & k.masks[c];
+            putLe(row, word, k.pixelBits / 8);
+        }
+        pixels += row.leftJustified(rowBytes, '\0');
+    }
+    const QByteArray profile = k.linked ? QByteArray("linked.icc", 11) : k.profile;
+    if (k.linked && !writeFile(QFileInfo(path).dir().filePath("linked.icc"), k.profile))
+        return QImage();
+    const bool masksAfter = k.headerBytes == 40 && k.compression == 3;
+    const quint32 offset = 14 + quint32(k.headerBytes) + (masksAfter ? 12 : 0);
+    QByteArray file("BM");
+    putLe(file, offset + quint32(pixels.size() + profile.size()), 4);
+    putLe(file, 0, 4);
+    putLe(file, offset, 4);
+    putLe(file, quint32(k.headerBytes), 4);
+    putLe(file, quint32(size.width()), 4);
+    putLe(file, quint32(k.topDown ? -size.height() : size.height()), 4);
+    putLe(file, 1, 2);
+    putLe(file, quint32(k.pixelBits), 2);
+    putLe(file, quint32(k.compression), 4);
+    putLe(file, quint32(pixels.size()), 4);
+    putLe(file, 2835, 4);
+    putLe(file, 2835, 4);
+    putLe(file, 0, 4);
+    putLe(file, 0, 4);
+    if (k.headerBytes >= 108) {
+        for (const quint32 mask : k.masks)
+            putLe(file, k.compression == 3 ? mask : 0, 4);
+        // sRGB, embedded or linked
+        putLe(file, profile.isEmpty() ? 0x73524742u : k.linked ? 0x4C494E4Bu : 0x4D424544u, 4);
+        file += QByteArray(36 + 12, '\0');
+    }
+    if (k.headerBytes == 124) {
+        putLe(file, 4, 4); // perceptual
+        putLe(file, profile.isEmpty() ? 0 : offset - 14 + quint32(pixels.size()), 4);
+        putLe(file, quint32(profile.size()), 4);
+        putLe(file, 0, 4);
+    }
+    if (masksAfter) {
+        for (size_t c = 0; c < 3; ++c)
+            putLe(file, k.masks[c], 4);
+    }
+    return writeFile(path, file + pixels + profile) ? reference : QImage();
+}
+
+// An uncompressed TGA of 16 bits a pixel (A1R5G5B5), bottom up, its one
+// attribute bit the alpha.
+QImage writeTga16(const QString& path, const QSize& size)
+{
+    QList<std::array<quint32, 4>> stored;
+    const QImage reference = truthInBits(size, {5, 5, 5, 1}, &stored);
+    QByteArray file;
+    file.append(char(0)).append(char(0)).append(char(2));
+    file += QByteArray(5, '\0');
+    putLe(file, 0, 2);
+    putLe(file, 0, 2);
+    putLe(file, quint32(size.width()), 2);
+    putLe(file, quint32(size.height()), 2);
+    file.append(char(16)).append(char(1));
+    for (int y = size.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const std::array<quint32, 4> q = stored[y * size.width() + x];
+            putLe(file, q[3] << 15 | q[0] << 10 | q[1] << 5 | q[2], 2);
+        }
+    }
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// A palette BMP of 8 bits stored top down (its height negative).
+QImage writeTopDownPaletteBmp(const QString& path, const QSize& size)
+{
+    QImage reference;
+    const QImage indexed = paletted(size, 8, &reference);
+    QByteArray pixels;
+    for (int y = 0; y < size.height(); ++y)
+        pixels += QByteArray(reinterpret_cast<const char*>(indexed.constScanLine(y)), size.width())
+                      .leftJustified((size.width() + 3) / 4 * 4, '\0');
+    const QByteArray file = paletteBmpFile(QSize(size.width(), -size.height()), 8, 0, indexed.colorTable(), pixels);
+    return writeFile(path, file) ? reference : QImage();
+}
+
+// An 8-bit RGB TIFF (alpha straight when asked) in tiles of tile x tile,
+// the tiles past the picture's edge padded with zeros.
+QImage writeTiledTiff(const QString& path, const QSize& size, int tile, bool alpha, int compression)
+{
+    const QImage reference = truthPicture(size, alpha);
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return QImage();
+    const int samples = alpha ? 4 : 3;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, size.width());
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, size.height());
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_TILEWIDTH, tile);
+    TIFFSetField(tiff, TIFFTAG_TILELENGTH, tile);
+    if (alpha) {
+        const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    std::vector<uchar> buffer(size_t(tile) * tile * samples);
+    bool written = true;
+    for (int ty = 0; ty < size.height(); ty += tile) {
+        for (int tx = 0; tx < size.width(); tx += tile) {
+            std::fill(buffer.begin(), buffer.end(), uchar(0));
+            for (int y = ty; y < std::min(ty + tile, size.height()); ++y) {
+                for (int x = tx; x < std::min(tx + tile, size.width()); ++x) {
+                    const QRgb c = reference.pixel(x, y);
+                    uchar* p = &buffer[size_t(((y - ty) * tile + (x - tx)) * samples)];
+                    p[0] = uchar(qRed(c));
+                    p[1] = uchar(qGreen(c));
+                    p[2] = uchar(qBlue(c));
+                    if (alpha)
+                        p[3] = uchar(qAlpha(c));
+                }
+            }
+            written = written && TIFFWriteTile(tiff, buffer.data(), uint32_t(tx), uint32_t(ty), 0, 0) >= 0;
+        }
+    }
+    TIFFClose(tiff);
+    return written ? reference : QImage();
+}
+
+// An opaque RGB TIFF of 32-bit floating-point samples, a quarter of the
+// range below 0 and above 1: the picture holds them clamped.
+QImage writeFloatPastRangeTiff(const QString& path, const QSize& size)
+{
+    QImage reference(size, QImage::Format_ARGB32);
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return QImage();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, size.width());
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, size.height());
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 32);
+    TIFFSetField(tiff, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 8);
+    bool written = true;
+    std::vector<float> row(size_t(size.width()) * 3);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(reference.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const Rgba c = truth(x, y, size);
+            int shown[3];
+            const double values[3] = {c.r, c.g, c.b};
+            for (int i = 0; i < 3; ++i) {
+                // 8-bit steps stretched past both ends of the range.
+                const double v = (quantised(values[i], 8) / 255.0 - 0.5) * 1.4 + 0.5;
+                row[size_t(x * 3 + i)] = float(v);
+                shown[i] = quantised(v, 8);
+            }
+            line[x] = qRgb(shown[0], shown[1], shown[2]);
+        }
+        written = written && TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) >= 0;
+    }
+    TIFFClose(tiff);
+    return written ? reference : QImage();
+}
+
+// A chunk of a PNG with its length and checksum.
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray typed = QByteArray(type) + data;
+    QByteArray chunk = bigEndian(quint32(data.size())) + typed;
+    return chunk + bigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+}
+
+QByteArray pngHeader(quint32 width, quint32 height, int colourType)
+{
+    return pngChunk("IHDR", bigEndian(width) + bigEndian(height) + QByteArray(1, char(8))
+                                + QByteArray(1, char(colourType)) + QByteArray(3, '\0'));
+}
+
+// How a PNG's picture data are damaged.
+enum class PngDamage
+{
+    EndAfter23Rows,    // the stream ends, properly, after 23 of 48 rows
+    ChunkChecksum,     // whole, under a wrong chunk checksum
+    StreamChecksum,    // whole, under a wrong stream checksum
+    FilterAtRow23,     // a row's filter unknown
+    StreamBrokenEarly, // broken within its first rows
+};
+
+// An opaque 48-row RGBA PNG of the truth, its picture data damaged so.
+QByteArray damagedPng(const QSize& size, PngDamage damage)
+{
+    const QImage reference = truthPicture(size, false);
+    QByteArray raw;
+    const int rows = damage == PngDamage::EndAfter23Rows ? 23 : size.height();
+    for (int y = 0; y < rows; ++y) {
+        raw.append(damage == PngDamage::FilterAtRow23 && y == 23 ? '\x07' : '\0');
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = reference.pixel(x, y);
+            raw.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c))).append(char(qAlpha(c)));
+        }
+    }
+    QByteArray stream = qCompress(raw).mid(4);
+    if (damage == PngDamage::StreamChecksum)
+        stream[stream.size() - 1] = char(stream[stream.size() - 1] ^ 0x55);
+    if (damage == PngDamage::StreamBrokenEarly) {
+        for (int i = 2; i < 10; ++i)
+            stream[i] = char(stream[i] ^ 0xff);
+    }
+    QByteArray data = pngChunk("IDAT", stream);
+    if (damage == PngDamage::ChunkChecksum)
+        data[data.size() - 1] = char(data[data.size() - 1] ^ 0x5a);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngHeader(quint32(size.width()), quint32(size.height()), 6) + data
+        + pngChunk("IEND", {});
+}
+
+// A picture smooth enough for a lossy format at an icon's few pixels: a
+// ramp of colour, its alpha falling off from the middle.
+QImage smoothPicture(const QSize& size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const double u = (x + 0.5) / size.width();
+            const double v = (y + 0.5) / size.height();
+            const int alpha = quantised(1.4 - 1.6 * std::hypot(u - 0.5, v - 0.5), 8);
+            picture.setPixel(x, y, qRgba(quantised(0.2 + 0.6 * u, 8), quantised(0.7 - 0.4 * v, 8), 140, alpha));
+        }
+    }
+    return picture;
+}
+
+// An ICO of one bitmap entry of 32 bits a pixel and its mask; the bitmap's
+// own header states sides (width, twice the height) past 256 whose low
+// bytes are the directory's, which Qt's reader decodes at.
+QImage writeBitmapIco(const QString& path, const QImage& reference)
+{
+    const QSize size = reference.size();
+    const qint32 headerWidth = 0x10000 | size.width();
+    const qint32 headerHeight = 0x20000 | 2 * size.height();
+    QByteArray bitmap;
+    putLe(bitmap, 40, 4);
+    putLe(bitmap, quint32(headerWidth), 4);
+    putLe(bitmap, quint32(headerHeight), 4);
+    putLe(bitmap, 1, 2);
+    putLe(bitmap, 32, 2);
+    bitmap += QByteArray(24, '\0');
+    for (int y = size.height() - 1; y >= 0; --y)
+        bitmap += bgraRow(reference, y);
+    const int maskRow = (size.width() + 31) / 32 * 4;
+    bitmap += QByteArray(maskRow * size.height(), '\0');
+    QByteArray file;
+    putLe(file, 0, 2);
+    putLe(file, 1, 2);
+    putLe(file, 1, 2);
+    file.append(char(size.width())).append(char(size.height())).append(2, '\0');
+    putLe(file, 1, 2);
+    putLe(file, 32, 2);
+    putLe(file, quint32(bitmap.size()), 4);
+    putLe(file, 22, 4);
+    return writeFile(path, file + bitmap) ? reference : QImage();
+}
+
+// A 4-bit BMP of 32 x 32 whose file ends with its header and palette: no
+// picture at all (118 bytes).
+QByteArray headerOnlyBmp()
+{
+    QList<QRgb> colours;
+    for (int i = 0; i < 16; ++i)
+        colours << qRgb(i * 16, 255 - i * 16, 128);
+    QByteArray file = paletteBmpFile(QSize(32, 32), 4, 0, colours, QByteArray());
+    // The size and the data's size as a whole file would state them.
+    file.replace(2, 4, QByteArray::fromHex("f6020000"));
+    file.replace(34, 4, QByteArray::fromHex("00020000"));
+    return file;
+}
+
+// A PNG declaring a row of 2^32 - 1 pixels, its picture data past any row.
+QByteArray endlessRowPng()
+{
+    QByteArray raw(4096, '\x5a');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngHeader(0xffffffffu, 2, 6) + pngChunk("IDAT", qCompress(raw).mid(4))
+        + pngChunk("IEND", {});
+}
+
+// The kinds read by their own library, at the sides each is tried at.
+std::vector<Kind> ownReaderKinds()
+{
+    std::vector<Kind> all;
+    const auto sides = [](const QSize& s) { return [s](const QSize&) { return s; }; };
+    const auto bmp = [&](const QString& name, const PackedBmp& k, bool alpha) {
+        all.push_back({name, "bmp", [k](const QString& p, const QSize& s) { return writePackedBmp(p, s, k); }, alpha});
+    };
+    // Within the thumbnails' box: a clear-or-opaque alpha shrunk by two
+    // filters differs at every edge.
+    all.push_back({"tga 16-bit A1R5G5B5", "tga", writeTga16, true});
+    all.back().sized = sides(QSize(120, 90));
+    bmp("bmp 16-bit 565 bit fields", {16, 3, {0xf800, 0x07e0, 0x001f, 0}, 40}, false);
+    bmp("bmp 16-bit 555 plain", {16, 0, {0x7c00, 0x03e0, 0x001f, 0}, 40}, false);
+    // An alpha field, every alpha at its most: opaque.
+    bmp("bmp 16-bit opaque ARGB4444", {16, 3, {0x0f00, 0x00f0, 0x000f, 0xf000}, 108, false, true}, false);
+    bmp("bmp 16-bit ARGB4444 top-down", {16, 3, {0x0f00, 0x00f0, 0x000f, 0xf000}, 124, true}, true);
+    bmp("bmp 32-bit 10-10-10-2 bit fields", {32, 3, {0x3ff00000, 0x000ffc00, 0x000003ff, 0xc0000000}, 124, false, true},
+        false);
+    for (const bool linked : {false, true}) {
+        PackedBmp adobe{24, 0, {0xff0000, 0xff00, 0xff, 0}, 124};
+        adobe.profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+        adobe.linked = linked;
+        bmp(linked ? "bmp V5 24-bit, linked Adobe RGB" : "bmp V5 24-bit, embedded Adobe RGB", adobe, false);
+        all.back().inSrgb = [](const QImage& picture) { return seenInSrgb(picture, Space::AdobeRgb); };
+    }
+    all.push_back({"bmp palette 8-bit top-down", "bmp", writeTopDownPaletteBmp});
+    all.push_back({"tiff rgb alpha 31x7 in 16x16 tiles", "tif", [](const QString& p, const QSize& s) {
+                       return writeTiledTiff(p, s, 16, true, COMPRESSION_ADOBE_DEFLATE);
+                   }, true});
+    all.back().sized = sides(QSize(31, 7));
+    all.push_back({"tiff rgb in 16x16 tiles, uncompressed", "tif",
+                   [](const QString& p, const QSize& s) { return writeTiledTiff(p, s, 16, false, COMPRESSION_NONE); }});
+    all.back().sized = sides(QSize(401, 301));
+    all.push_back({"tiff rgb in 64x64 tiles, larger than the picture", "tif", [](const QString& p, const QSize& s) {
+                       return writeTiledTiff(p, s, 64, false, COMPRESSION_LZW);
+                   }});
+    all.back().sized = sides(QSize(61, 47));
+    all.push_back({"tiff rgb float past 0-1", "tif", writeFloatPastRangeTiff});
+    all.push_back({"ico 16x16, bitmap header past 256", "ico",
+                   [](const QString& p, const QSize& s) { return writeBitmapIco(p, smoothPicture(s)); }, true});
+    all.back().sized = sides(QSize(16, 16));
+    // One half-clear pixel: 70 bytes.
+    all.push_back({"ico 1x1, bitmap header past 256", "ico", [](const QString& p, const QSize& s) {
+                       QImage pixel(s, QImage::Format_ARGB32);
+                       pixel.fill(qRgba(200, 120, 40, 128));
+                       return writeBitmapIco(p, pixel);
+                   }, true});
+    all.back().sized = sides(QSize(1, 1));
+    return all;
+}
+
+const std::vector<Kind>& ownReaderCorpus()
+{
+    static const std::vector<Kind> all = ownReaderKinds();
+    return all;
+}
+
 } // namespace
 
 class TestKindMatrix : public QObject
@@ -1477,6 +1902,12 @@ private slots:
     void largestIconAsWritten_data();
     void largestIconAsWritten();
     void sameFilesEveryRun();
+    void readByItsLibrary_data();
+    void readByItsLibrary();
+    void noPictureRefused_data();
+    void noPictureRefused();
+    void damagedPngAgreed_data();
+    void damagedPngAgreed();
 
 private:
     QString source(int kind, int size) const
@@ -1850,6 +2281,163 @@ void TestKindMatrix::sameFilesEveryRun()
             QVERIFY2(first.readAll() == second.readAll(), qPrintable(name));
         }
     }
+}
+
+void TestKindMatrix::readByItsLibrary_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 0; kind < int(ownReaderCorpus().size()); ++kind)
+        QTest::addRow("%s", qPrintable(ownReaderCorpus()[size_t(kind)].name)) << kind;
+}
+
+// Each kind through the batch to PNG, JPEG, GIF and VovU at its own size, the
+// two thumbnails and the facts: the size exact, colour and alpha within
+// 40 dB of the truth where nothing is lost, 30 dB where the output loses.
+void TestKindMatrix::readByItsLibrary()
+{
+    QFETCH(int, kind);
+    const Kind& k = ownReaderCorpus()[size_t(kind)];
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath("source." + k.suffix);
+    const QSize sides(201, 151);
+    const QImage reference = k.make(path, k.sized ? k.sized(sides) : sides);
+    QVERIFY(!reference.isNull());
+    QStringList faults;
+    QString line;
+    for (const IQOutputFormat format : {IQOutputFormat::Png, IQOutputFormat::Jpg, IQOutputFormat::Gif,
+                                        IQOutputFormat::Webp}) {
+        // GIF holds no side below 16.
+        if (format == IQOutputFormat::Gif && std::min(reference.width(), reference.height()) < 16)
+            continue;
+        const QString folder = work.filePath(formatSuffix(format));
+        QVERIFY(QDir().mkpath(folder));
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = int(format);
+        options->quality = 95;
+        options->webpQuality = 95;
+        options->outputFolder = folder;
+        options->overwrite = true;
+        const QStringList reasons = refusalsOf({path}, IQConvertSettings(), options);
+        if (!reasons.isEmpty()) {
+            faults << formatSuffix(format) + ": " + reasons.join("; ");
+            continue;
+        }
+        const QString output = QDir(folder).filePath("source." + formatSuffix(format));
+        const Measured m = measure(k, reference, output, format, reference.size());
+        // Samples of another space keep their profile where the format holds one.
+        if (k.inSrgb && holdsProfile(format) && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
+            faults << formatSuffix(format) + ": no Adobe RGB profile";
+        const double least = format == IQOutputFormat::Png ? 40 : 30;
+        line += QString("%1 %2/%3 dB; ").arg(formatSuffix(format)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
+        if (!m.problem.isEmpty())
+            faults << formatSuffix(format) + ": " + m.problem;
+        else if (m.db.colour < least || m.db.alpha < least)
+            faults << formatSuffix(format) + ": under " + QString::number(least) + " dB";
+    }
+    // A picture within the box is shown at its own size and must be exact;
+    // a larger one is shrunk by the reader's filter, not Qt's.
+    const QSize box(120, 120);
+    const bool fits = reference.width() <= box.width() && reference.height() <= box.height();
+    for (const char* read : {"preview", "thumbnail"}) {
+        const QImage shown = readThe(read, path, box);
+        const QSize fitted = fits ? reference.size() : reference.size().scaled(box, Qt::KeepAspectRatio);
+        if (shown.isNull()) {
+            faults << QString(read) + ": nothing shown";
+            continue;
+        }
+        if (qAbs(shown.width() - fitted.width()) > (fits ? 0 : 1) || qAbs(shown.height() - fitted.height()) > (fits ? 0 : 1)) {
+            faults << QString("%1: %2 x %3").arg(read).arg(shown.width()).arg(shown.height());
+            continue;
+        }
+        const Db db = psnr(shown, expectedPicture(reference, shown.size(), IQOutputFormat::Png));
+        line += QString("%1 %2/%3 dB; ").arg(read).arg(db.colour, 0, 'f', 1).arg(db.alpha, 0, 'f', 1);
+        const double least = fits ? 40 : 35;
+        if (db.colour < least || db.alpha < least)
+            faults << QString(read) + ": under " + QString::number(least) + " dB";
+    }
+    const QSize facts = IQDocumentInfo::imageSize(path);
+    if (facts != reference.size())
+        faults << QString("facts: %1 x %2").arg(facts.width()).arg(facts.height());
+    qInfo("%s", qPrintable(line));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+void TestKindMatrix::noPictureRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("suffix");
+    QTest::addRow("bmp of a header alone") << headerOnlyBmp() << "bmp";
+    QTest::addRow("png of a 2^32 - 1 pixel row") << endlessRowPng() << "png";
+}
+
+// A file that holds no picture is refused by the batch to every format,
+// which goes on to the next source, and shown by no thumbnail.
+void TestKindMatrix::noPictureRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, suffix);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath("nothing." + suffix);
+    QVERIFY(writeFile(path, bytes));
+    const QString next = work.filePath("next.png");
+    QVERIFY(truthPicture(QSize(20, 20)).save(next));
+    for (int output = 0; output < int(std::size(kOutputs)); ++output) {
+        const IQOutputFormat format = kOutputs[output].format;
+        const QString folder = work.filePath(formatSuffix(format));
+        QVERIFY(QDir().mkpath(folder));
+        IQBatchOptions* options = IQBatchOptions::instance();
+        options->reset();
+        options->format = int(format);
+        options->outputFolder = folder;
+        options->overwrite = true;
+        const QStringList reasons = refusalsOf({path, next}, IQConvertSettings(), options);
+        QVERIFY2(reasons.size() == 1, qPrintable(formatSuffix(format) + ": " + reasons.join("; ")));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"next." + formatSuffix(format)});
+    }
+    QVERIFY(readThe("preview", path, QSize(120, 120)).isNull());
+    QVERIFY(readThe("thumbnail", path, QSize(120, 120)).isNull());
+}
+
+void TestKindMatrix::damagedPngAgreed_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addRow("picture data ending after 23 of 48 rows") << int(PngDamage::EndAfter23Rows);
+    QTest::addRow("picture data under a wrong chunk checksum") << int(PngDamage::ChunkChecksum);
+    QTest::addRow("picture data under a wrong stream checksum") << int(PngDamage::StreamChecksum);
+    QTest::addRow("an unknown filter on row 23") << int(PngDamage::FilterAtRow23);
+    QTest::addRow("picture data broken in the first rows") << int(PngDamage::StreamBrokenEarly);
+}
+
+// A damaged PNG is either refused by the batch as by the thumbnails, or
+// converted and listed as damaged; never converted without a word.
+void TestKindMatrix::damagedPngAgreed()
+{
+    QFETCH(int, damage);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath("damaged.png");
+    const QSize size(40, 48);
+    QVERIFY(writeFile(path, damagedPng(size, PngDamage(damage))));
+    const bool shown = !readThe("thumbnail", path, QSize(120, 120)).isNull();
+    QCOMPARE(!readThe("preview", path, QSize(120, 120)).isNull(), shown);
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->reset();
+    options->format = int(IQOutputFormat::Png);
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    options->outputFolder = work.filePath("out");
+    options->overwrite = true;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+    worker.run();
+    QCOMPARE(failed.size() + written.size(), 1);
+    if (written.size() == 1)
+        QCOMPARE(damaged.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestKindMatrix)
