@@ -11,6 +11,7 @@
 #include "pipeline/iqbatchsourcecheck.h"
 #include "pipeline/iqimagefile.h"
 #include "pipeline/iqimagereadthread.h"
+#include "pipeline/qownframesmovie.h"
 #include "pipeline/qprefetchingmovie.h"
 #include "pipeline/qscaledwebpmovie.h"
 #include "pipeline/qstdmovie.h"
@@ -162,6 +163,10 @@ std::unique_ptr<QMovieProxy> openPreviewMovieOnce(const QString& path, const QBy
     *refusal = IQAnimationBound::checkFile(path, IQAnimationBound::Held::ShrunkPlay);
     if (!refusal->isEmpty())
         return nullptr;
+    // Frames the reading choice gives to our own readers, a GIF's among them.
+    auto own = std::make_unique<QOwnFramesMovie>();
+    if (own->open(path))
+        return std::make_unique<QPrefetchingMovie>(std::move(own), box);
     auto movie = std::make_unique<QStdMovie>();
     if (!movie->open(path, format))
         return movie; // invalid: the viewer refuses it

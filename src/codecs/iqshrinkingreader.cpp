@@ -5,6 +5,7 @@
 
 #include "codecs/iqbitfieldsreader.h"
 #include "codecs/iqbmprunsreader.h"
+#include "codecs/iqgifframereader.h"
 #include "codecs/iqgifinterlacedreader.h"
 #include "codecs/iqiconfile.h"
 #include "codecs/iqimagereaderlimit.h"
@@ -638,8 +639,10 @@ Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Tra
     }
     case Family::Webp: {
         choice.family = Choice::Family::Webp;
-        // Animations are Qt's.
+        // Not a still: an animation, whose frames libwebp gives.
         const QSize stored = IQWebpStillReader::stillSize(path);
+        if (!stored.isValid())
+            choice.frames = Choice::Frames::Webp;
         if (page > 0 || !stored.isValid())
             break;
         choice.format = IQWebpStillReader::hasAlpha(path) ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -647,6 +650,8 @@ Choice chooseAfresh(const QString& path, const QSize& size, QImageIOHandler::Tra
         break;
     }
     case Family::Other:
+        if (IQGifFrameReader::isGif(path))
+            choice.frames = Choice::Frames::Gif;
         if (IQIconFile::masksTrueColour(path, qMax(0, page))) {
             choice.reader = Reader::IcoMasked;
             choice.format = QImage::Format_ARGB32;

@@ -57,8 +57,13 @@ struct Choice
         GifInterlaced,
         Xbm,
     };
+    // Who composes an animation's frames on its canvas: Qt's reader, giflib
+    // (IQGifFrameReader) or libwebp (its animation decoder's frames laid by
+    // IQWebpFrameReader). A still picture is read as reader says.
+    enum class Frames { Qt, Gif, Webp };
     Family family = Family::Other;
     Reader reader = Reader::Qt;
+    Frames frames = Frames::Qt;
     // The page chosen for, counted from 0; -1 for the first, asked about all.
     int page = 0;
     // Whether Qt's reader gets the page (every page for -1) wrong; such a

@@ -25,11 +25,11 @@
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqownframereader.h"
 #include "pipeline/iqshrunkread.h"
 #include "pipeline/iqsourceplan.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
-#include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
 
 // What the threads of one batch share.
@@ -89,7 +89,7 @@ struct IQConvertThread::Source
     IQMemoryBudget::Share memory;
     // A JPEG copied into a TIFF row by row, opened when it is read.
     std::unique_ptr<IQJpegRowReader> rows;
-    IQWebpFrameReader webpFrames;
+    IQOwnFrameReader frames;
     bool ownFrames = false;
     // Set when a streaming reader refused the file as Qt's reader would.
     IQImageReadLimit::Refusal readRefusal = IQImageReadLimit::Refusal::None;
@@ -224,7 +224,7 @@ bool IQConvertThread::writeFrames(Source& source, IQConvertEngine& engine, QStri
         // The first frame is let go of before the next is laid on the canvas
         // it shares, or that canvas is copied.
         QImage image = k == 1 ? std::exchange(source.first, QImage())
-            : source.ownFrames      ? source.webpFrames.readNext()
+            : source.ownFrames      ? source.frames.readNext()
                                     : readFrameOf(source.reader, k - 1, stopCheck());
         if (stopped())
             return false;
@@ -314,7 +314,7 @@ bool IQConvertThread::writeAnimation(Source& source, IQConvertEngine& engine, QS
             break; // the file still gets the frames added so far
         // Each step of a frame on a huge canvas takes a while: looked at after each.
         const QImage read
-            = source.ownFrames ? source.webpFrames.readNext() : readFrameOf(source.reader, frame, stopCheck());
+            = source.ownFrames ? source.frames.readNext() : readFrameOf(source.reader, frame, stopCheck());
         if (stopped())
             break;
         // An unreadable frame is left out, in a GIF as in VovU, and the file
@@ -511,13 +511,13 @@ void IQConvertThread::readSource(Source& source)
     switch (plan.reader) {
     case IQSourcePlan::Reader::None:
         return;
-    case IQSourcePlan::Reader::WebpFrames:
+    case IQSourcePlan::Reader::OwnFrames:
         // Laid on the canvas by our own reader, where a stop is seen within a
         // frame; Qt's reader copies the whole canvas for every frame, in one call.
-        source.ownFrames = source.webpFrames.open(source.path);
+        source.frames.setStopCheck(stopped);
+        source.ownFrames = source.frames.open(source.path);
         if (source.ownFrames) {
-            source.webpFrames.setStopCheck(stopped);
-            source.first = source.webpFrames.readNext();
+            source.first = source.frames.readNext();
             source.ownFrames = !source.first.isNull();
         }
         break;

@@ -19,12 +19,12 @@
 #include "pipeline/iqoutputfile.h"
 #include "pipeline/iqoutputformat.h"
 #include "pipeline/iqoutputnaming.h"
+#include "pipeline/iqownframereader.h"
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/iqscaledread.h"
 #include "pipeline/iqshrunkread.h"
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/iqtiffsavinghelper.h"
-#include "pipeline/iqwebpframereader.h"
 #include "pipeline/iqwebpsavinghelper.h"
 
 namespace {
@@ -180,11 +180,11 @@ bool IQExportThread::exportFrames(QString& path)
     }
     if (!reader.scaledSize().isValid() && !streamSize.isValid())
         sourceSize = QSize();
-    // VovU frames are laid on the canvas here, where a stop is seen within a
+    // GIF and VovU frames are laid on the canvas here, where a stop is seen within a
     // frame, as for an animation.
-    IQWebpFrameReader webpFrames;
-    webpFrames.setStopCheck(stopCheck());
-    const bool ownFrames = count > 1 && webpFrames.open(reader.fileName());
+    IQOwnFrameReader ownFrameReader;
+    ownFrameReader.setStopCheck(stopCheck());
+    const bool ownFrames = count > 1 && ownFrameReader.open(reader.fileName());
     const QString extension = formatSuffix(options.format);
     frameTotal = count;
     bool ok = true;
@@ -204,7 +204,7 @@ bool IQExportThread::exportFrames(QString& path)
         // A read stopped half-way is not tried again with Qt's reader, nor a refused one.
         if (frame.isNull() && !stopRequested && refused == IQImageReadLimit::Refusal::None) {
             if (ownFrames)
-                frame = webpFrames.readNext();
+                frame = ownFrameReader.readNext();
             else if (k > 1)
                 frame = readFrameOf(reader, k - 1, stopCheck());
             else
@@ -256,16 +256,16 @@ bool IQExportThread::exportAnimation(QString& path)
         writeFailure = IQAnimationBound::overReadLimitText();
         return false;
     }
-    // VovU frames are laid on the canvas here, where a stop is seen within a
+    // GIF and VovU frames are laid on the canvas here, where a stop is seen within a
     // frame; Qt's reader copies the whole canvas for every frame, in one call.
-    IQWebpFrameReader webpFrames;
-    webpFrames.setStopCheck(stopped);
-    const bool ownFrames = webpFrames.open(reader.fileName());
-    QImage first = ownFrames ? webpFrames.readNext()
+    IQOwnFrameReader ownFrameReader;
+    ownFrameReader.setStopCheck(stopped);
+    const bool ownFrames = count > 1 && ownFrameReader.open(reader.fileName());
+    QImage first = ownFrames ? ownFrameReader.readNext()
         : count <= 1         ? readStill(reader, stopped)
                              : readFrameOf(reader, 0, stopped);
     const auto nextFrame
-        = [&](int index) { return ownFrames ? webpFrames.readNext() : readFrameOf(reader, index, stopped); };
+        = [&](int index) { return ownFrames ? ownFrameReader.readNext() : readFrameOf(reader, index, stopped); };
     // Let go as soon as the encoder has it: a huge canvas must not be held
     // twice over for the whole animation.
     const QSize firstRead = first.size();

@@ -22,6 +22,7 @@
 #include "pipeline/iqstoppablefile.h"
 #include "pipeline/qicnsmovie.h"
 #include "pipeline/qicomovie.h"
+#include "pipeline/qownframesmovie.h"
 #include "pipeline/qstdmovie.h"
 
 namespace {
@@ -208,6 +209,10 @@ IQImageReadThread::Read IQImageReadThread::readFileOnce(IQImageFile* imageFile, 
             return Read();
         if (!refused.refusal.isEmpty())
             return refused;
+        // Frames the reading choice gives to our own readers, a GIF's among them.
+        auto own = std::make_unique<QOwnFramesMovie>();
+        if (own->open(path))
+            return {QImage(), QImage(), own.release(), QString()};
         auto movie = std::make_unique<QStdMovie>();
         movie->open(path, format);
         return {QImage(), QImage(), movie.release(), QString()};

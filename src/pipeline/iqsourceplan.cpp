@@ -125,8 +125,8 @@ IQSourcePlan IQSourcePlan::prepare(QImageReader& reader, const IQConvertSettings
         plan.reader = Reader::None;
     else if (plan.streamSize.isValid())
         plan.reader = Reader::Streamed;
-    else if (!still && reader.format() == "webp")
-        plan.reader = Reader::WebpFrames;
+    else if (!still && IQShrinkingReader::choose(reader.fileName()).frames != IQShrinkingReader::Choice::Frames::Qt)
+        plan.reader = Reader::OwnFrames;
     else
         plan.reader = Reader::Qt;
 

@@ -22,8 +22,9 @@ struct IQSourcePlan
         // A JPEG written to TIFF as it is, row by row as it is decoded
         // (IQTiffSavingHelper::copyJpeg): the picture is never whole.
         RowCopy,
-        // An animated VovU, frame by frame on a canvas of our own (IQWebpFrameReader).
-        WebpFrames,
+        // An animation whose frames our own readers compose, frame by frame
+        // on a canvas of their own (IQOwnFrameReader): a GIF, an animated VovU.
+        OwnFrames,
         // Whatever Qt's reader decodes.
         Qt,
     };

@@ -22,11 +22,12 @@ void deleteDecoder(WebPIDecoder* decoder)
     WebPIDelete(decoder);
 }
 
-// Qt's reader leaves the area a frame disposes of transparent, and only
-// for a frame that carries alpha.
+// The area a frame disposes of goes transparent, whether or not the frame
+// carries alpha: what libwebp's own animation decoder gives (Qt's reader
+// keeps an opaque frame's area).
 QRect disposedArea(const WebPIterator& frame)
 {
-    if (!frame.has_alpha || frame.dispose_method != WEBP_MUX_DISPOSE_BACKGROUND)
+    if (frame.dispose_method != WEBP_MUX_DISPOSE_BACKGROUND)
         return QRect();
     return QRect(frame.x_offset, frame.y_offset, frame.width, frame.height);
 }
@@ -44,7 +45,7 @@ bool IQWebpFrameReader::open(const QString& path)
     canvas = QImage();
     if (!file.open(path))
         return false;
-    canvasSize = file.canvasSize();
+    canvasSides = file.canvasSize();
     frames = file.frameCount();
     alpha = file.hasAlpha();
     disposeRect = QRect();
@@ -60,6 +61,27 @@ void IQWebpFrameReader::setStopCheck(std::function<bool()> check)
 int IQWebpFrameReader::frameCount() const
 {
     return frames;
+}
+
+QSize IQWebpFrameReader::canvasSize() const
+{
+    return canvasSides;
+}
+
+int IQWebpFrameReader::nextFrame() const
+{
+    return current + 1;
+}
+
+int IQWebpFrameReader::lastDelay() const
+{
+    return delay;
+}
+
+int IQWebpFrameReader::loopCount() const
+{
+    // The file counts plays, 0 for ever.
+    return file.isOpen() ? int(WebPDemuxGetI(file.demuxer(), WEBP_FF_LOOP_COUNT)) - 1 : 0;
 }
 
 bool IQWebpFrameReader::stopped()
@@ -101,10 +123,10 @@ QImage IQWebpFrameReader::readNext()
         return QImage();
     if (canvas.isNull()) {
         // Within the read limit, as with Qt's reader.
-        if (qint64(canvasSize.width()) * canvasSize.height() * 4
+        if (qint64(canvasSides.width()) * canvasSides.height() * 4
             > qint64(qMax(0, QImageReader::allocationLimit())) * 1024 * 1024)
             return QImage();
-        QImage empty(canvasSize, QImage::Format_ARGB32);
+        QImage empty(canvasSides, QImage::Format_ARGB32);
         if (empty.isNull())
             return QImage();
         // Touching a gigabyte of fresh memory takes seconds: in bands, with
@@ -132,6 +154,7 @@ QImage IQWebpFrameReader::readNext()
     const QRect target(frame.x_offset, frame.y_offset, frame.width, frame.height);
     const bool blend = frame.blend_method != WEBP_MUX_NO_BLEND;
     const QRect dispose = disposedArea(frame);
+    delay = frame.duration;
     WebPDemuxReleaseIterator(&frame);
     if (!ok) {
         // As in Qt's reader, a frame that cannot be decoded is passed over.
@@ -146,8 +169,8 @@ QImage IQWebpFrameReader::readNext()
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(disposeRect, Qt::black);
     }
-    if (alpha)
-        painter.setCompositionMode(blend ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source);
+    painter.setCompositionMode(alpha && blend ? QPainter::CompositionMode_SourceOver
+                                              : QPainter::CompositionMode_Source);
     painter.drawImage(target, pixels);
     painter.end();
     disposeRect = dispose;

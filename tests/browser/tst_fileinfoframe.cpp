@@ -19,6 +19,7 @@
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqimagethumbthread.h"
 #include "tests/pipeline/readingfixtures.h"
+#include "tests/testsupport/animatedkinds.h"
 #include "tests/testsupport/exiffixtures.h"
 #include "tests/testsupport/hostilewebp.h"
 #include "tests/testsupport/pngchunks.h"
@@ -167,6 +168,8 @@ private slots:
     void noPictureHasNoSizeNorType();
     void oneFrameGifIsNoAnimation();
     void damagedPictureSaysSo();
+    void animationFramesAsWritten_data();
+    void animationFramesAsWritten();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -789,6 +792,53 @@ void TestFileInfoFrame::damagedPictureSaysSo()
     QVERIFY(showFile(panel, cut));
     panel.clear();
     QVERIFY(!note->isVisibleTo(&panel));
+void TestFileInfoFrame::animationFramesAsWritten_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = 0; kind < AnimatedKinds::kinds().size(); ++kind)
+        QTest::addRow("%s", qPrintable(AnimatedKinds::kinds().at(kind).name)) << kind;
+}
+
+// The panel plays every frame as the file lays it out, and the grid's
+// thumbnail shows the first; each within 40 dB of the frames written.
+void TestFileInfoFrame::animationFramesAsWritten()
+{
+    QFETCH(int, kind);
+    const AnimatedKinds::Kind k = AnimatedKinds::kinds().at(kind);
+    const QString path = dir.filePath(QStringLiteral("kind%1.%2").arg(kind).arg(k.suffix));
+    const QList<QImage> truth = k.write(path);
+    QVERIFY(!truth.isEmpty());
+    QStringList faults;
+    const auto measure = [&](const QString& what, const QImage& shown, const QImage& expected) {
+        if (shown.size() != expected.size()) {
+            faults << QStringLiteral("%1: %2 x %3").arg(what).arg(shown.width()).arg(shown.height());
+            return;
+        }
+        const AnimatedKinds::Db db = AnimatedKinds::psnr(shown, expected);
+        qInfo("%s: %.1f / %.1f dB", qPrintable(what), db.colour, db.alpha);
+        if (db.colour < 40 || db.alpha < 40)
+            faults << QStringLiteral("%1: %2 / %3 dB").arg(what).arg(db.colour).arg(db.alpha);
+    };
+
+    // At its own size, or fitted to the box.
+    QString refusal;
+    const QImage thumbnail = IQImageFileItem(path).thumbnailImage(QSize(120, 120), &refusal);
+    QVERIFY2(thumbnail.size() == truth.first().size()
+                 || thumbnail.size() == truth.first().size().scaled(QSize(120, 120), Qt::KeepAspectRatio),
+             qPrintable(QStringLiteral("%1 x %2").arg(thumbnail.width()).arg(thumbnail.height())));
+    measure(QStringLiteral("thumbnail"), thumbnail,
+            truth.first().scaled(thumbnail.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+    FileInfoFrame panel;
+    panel.show();
+    QMap<int, QImage> frames;
+    connect(preview(panel), &ImageViewerWidget::frameChanged, this,
+            [&frames](int frame, const QImage& image) { frames.insert(frame, image); });
+    panel.setFile(path);
+    QTRY_COMPARE(frames.size(), truth.size());
+    for (int frame = 0; frame < truth.size(); ++frame)
+        measure(QStringLiteral("frame %1").arg(frame + 1), frames.value(frame), truth.at(frame));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestFileInfoFrame)

@@ -183,7 +183,7 @@ void TestIQAnimationBound::webpFactsFromChunks()
     QCOMPARE(plan.frameCount, frames);
     QCOMPARE(plan.canvas, canvas);
     QCOMPARE(plan.tooLarge, refused);
-    QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::WebpFrames);
+    QCOMPARE(plan.reader, refused ? IQSourcePlan::Reader::None : IQSourcePlan::Reader::OwnFrames);
     QCOMPARE(IQBatchSourceCheck::beforeReading(planned, readable, plan.frameCount, IQOutputFormat::Jpg), tooLarge);
 }
 

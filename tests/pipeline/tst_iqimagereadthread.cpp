@@ -12,6 +12,7 @@
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/qicomovie.h"
 #include "pipeline/qmovieproxy.h"
+#include "pipeline/qownframesmovie.h"
 #include "pipeline/qstdmovie.h"
 #include "tests/pipeline/workerfixtures.h"
 #include "tests/testsupport/specialfiles.h"
@@ -193,7 +194,8 @@ void TestIQImageReadThread::animationsGiveMovie()
     QCOMPARE(statics.size(), 0);
     QCOMPARE(animations.size(), 1);
     std::unique_ptr<QMovieProxy> movie(animations[0][1].value<QMovieProxy*>());
-    QVERIFY(dynamic_cast<QStdMovie*>(movie.get()));
+    // Their frames composed by our own readers, as the reading choice says.
+    QVERIFY(dynamic_cast<QOwnFramesMovie*>(movie.get()));
     QVERIFY(movie->isValid());
     QCOMPARE(movie->frameCount(), 3);
     QVERIFY(fixtures::near(movie->currentImage().pixel(5, 5), Qt::red));

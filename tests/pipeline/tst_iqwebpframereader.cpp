@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <webp/demux.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -62,10 +66,54 @@ QImage opaqueNoise(const QSize& size, quint32 seed)
     return noiseImage(size, seed).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 }
 
+// Every frame as libwebp's animation decoder composes it, straight alpha.
+QList<QImage> libwebpFrames(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return {};
+    options.color_mode = MODE_BGRA;
+    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+    if (!decoder)
+        return {};
+    WebPAnimInfo info;
+    QList<QImage> frames;
+    if (WebPAnimDecoderGetInfo(decoder, &info)) {
+        uint8_t* pixels = nullptr;
+        int timestamp = 0;
+        while (WebPAnimDecoderHasMoreFrames(decoder) && WebPAnimDecoderGetNext(decoder, &pixels, &timestamp))
+            frames << QImage(pixels, int(info.canvas_width), int(info.canvas_height), int(info.canvas_width) * 4,
+                             QImage::Format_ARGB32)
+                          .copy();
+    }
+    WebPAnimDecoderDelete(decoder);
+    return frames;
+}
+
+// The largest difference of any premultiplied sample of two pictures of a size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = x.constScanLine(row);
+        const auto* q = y.constScanLine(row);
+        for (qsizetype i = 0; i < x.bytesPerLine(); ++i)
+            largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+    }
+    return largest;
+}
+
 } // namespace
 
 // The workers' own reader of VovU animation frames: the frames are those of
-// Qt's reader, and a stop is seen within a frame.
+// libwebp's animation decoder, and a stop is seen within a frame.
 class TestIQWebpFrameReader : public QObject
 {
     Q_OBJECT
@@ -77,8 +125,8 @@ private slots:
         registerPipelineTypes();
     }
 
-    void sameFramesAsQt_data();
-    void sameFramesAsQt();
+    void sameFramesAsLibwebp_data();
+    void sameFramesAsLibwebp();
     void refusesOtherFiles();
     void stopWithinFrame();
     void framesAsStillsSameAsQt_data();
@@ -90,7 +138,7 @@ private:
     QTemporaryDir dir;
 };
 
-void TestIQWebpFrameReader::sameFramesAsQt_data()
+void TestIQWebpFrameReader::sameFramesAsLibwebp_data()
 {
     QTest::addColumn<QList<Frame>>("frames");
     const QImage clear = fixtures::solid(QSize(6, 4), QColor(0, 0, 255, 90));
@@ -110,27 +158,24 @@ void TestIQWebpFrameReader::sameFramesAsQt_data()
         {half, {0, 0}, true, true}, {clear, {4, 2}, true, true}, {opaque, {6, 4}, false, true}, {half, {4, 4}, true}};
 }
 
-void TestIQWebpFrameReader::sameFramesAsQt()
+// Laid out as libwebp's own animation decoder composes them (disposed
+// areas clear, whether or not the frame has alpha), within a level of its
+// blending, which rounds its own way.
+void TestIQWebpFrameReader::sameFramesAsLibwebp()
 {
     QFETCH(QList<Frame>, frames);
     const QString path = dir.filePath(QString("%1.webp").arg(QTest::currentDataTag()));
     QVERIFY(writeFrames(path, QSize(24, 16), frames));
-    QImageReader qt(path);
-    QCOMPARE(qt.imageCount(), frames.size());
-    QList<QImage> expected;
-    for (int i = 0; i < frames.size(); ++i) {
-        qt.jumpToImage(i);
-        expected << qt.read();
-        QVERIFY(!expected.last().isNull());
-    }
+    const QList<QImage> expected = libwebpFrames(path);
+    QCOMPARE(expected.size(), frames.size());
 
     IQWebpFrameReader reader;
     QVERIFY(reader.open(path));
     QCOMPARE(reader.frameCount(), frames.size());
     for (int i = 0; i < frames.size(); ++i) {
         const QImage frame = reader.readNext();
-        QCOMPARE(frame.format(), expected.at(i).format());
-        QCOMPARE(frame, expected.at(i));
+        QCOMPARE(frame.size(), expected.at(i).size());
+        QVERIFY2(largestDifference(frame, expected.at(i)) <= 1, qPrintable(QString("frame %1").arg(i + 1)));
     }
     QVERIFY(reader.readNext().isNull());
 }
