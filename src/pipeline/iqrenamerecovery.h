@@ -72,8 +72,13 @@ public:
     // The files of named found under their hidden names, as stuck files.
     static QList<RenameResult> stillHidden(const QList<IQRenameJournal::Step>& named);
 
+    // Puts right one journal of the line form, the locked journal given.
+    static Report recoverJournal(const IQRenameJournal::Left& journal);
+
     // Moves an entry within its folder to a name nothing holds, by rename
     // alone: never onto a file, never by copying. 0, or the system's error
     // (EEXIST when the name is taken).
     static int move(const QString& from, const QString& to);
+    // The same within the open folder, from one name to another.
+    static int moveAt(int folder, const QString& from, const QString& to);
 };

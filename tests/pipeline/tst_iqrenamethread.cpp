@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,6 +60,17 @@ struct MoveWatch
     }
 };
 
+// The hidden name the rename gave the file called name in folder, whatever
+// its rename's id; empty when there is none.
+QString hiddenName(const QString& folder, const QString& name)
+{
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IQRenameJournal::isTemporaryName(entry) && IQRenameJournal::ownNameOfHidden(entry) == name)
+            return entry;
+    }
+    return QString();
+}
+
 MoveWatch& moveWatch()
 {
     static MoveWatch watch;
@@ -89,7 +101,15 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
 {
     using Real = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "renameat2"));
-    return watchedMove(from, real, fromFolder, from, toFolder, to, flags);
+    // A move within an open folder is watched by the folder's path.
+    QByteArray path = from;
+    if (fromFolder != AT_FDCWD) {
+        QByteArray folder(4096, '\0');
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fromFolder);
+        const ssize_t length = ::readlink(link.constData(), folder.data(), size_t(folder.size()));
+        path = folder.left(int(qMax<ssize_t>(length, 0))) + '/' + from;
+    }
+    return watchedMove(path.constData(), real, fromFolder, from, toFolder, to, flags);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -458,9 +478,12 @@ QMap<QString, QByteArray> checksums(const QString& folder)
     return sums;
 }
 
+// The journals, whole or set aside; not the lists of folders beside them.
 QStringList journals()
 {
-    return QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    found.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".folders")); });
+    return found;
 }
 
 // A child process started without QProcess, which would collect it as soon
@@ -958,7 +981,7 @@ void TestIQRenameThread::replacedFileComesBack()
                                                       | QFileDevice::ExeOwner));
         hidden = count;
     }
-    QCOMPARE(readFile(dir.filePath(IQRenameJournal::temporaryName(replacedName))), kReplaced);
+    QCOMPARE(readFile(dir.filePath(hiddenName(dir.path(), replacedName))), kReplaced);
     int hiddenNow = 0;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         hiddenNow += IQRenameJournal::isTemporaryName(name) ? 1 : 0;
@@ -998,7 +1021,7 @@ protected:
             QVERIFY(QFile::remove(path));
         if (stage == Stage::Temporary && index == gone && whileHidden)
             QVERIFY(QFile::remove(QFileInfo(path).path() + QLatin1Char('/')
-                                  + IQRenameJournal::temporaryName(QFileInfo(path).fileName())));
+                                  + hiddenName(QFileInfo(path).path(), QFileInfo(path).fileName())));
     }
 
 private:
