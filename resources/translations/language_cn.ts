@@ -880,6 +880,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n 個檔案無法觸及：它們的資料夾原本所在之處現在是另一個資料夾或磁碟。記錄會保留，下次啟動或重新命名時會再到那裡尋找它們；詳細資料中列出了它們原本的位置。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個檔案仍以隱藏名稱保留，因為它們的磁碟為唯讀；下次啟動或重新命名時會再試一次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n 個檔案在它們的任何名稱下都找不到：另一個程式移動或刪除了它們；詳細資料中列出了它們。</numerusform>

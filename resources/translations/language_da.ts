@@ -906,6 +906,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil er uden for rækkevidde: en anden mappe eller disk står nu, hvor dens mappe var. Registreringen beholdes, og næste start eller omdøbning leder efter den der igen; detaljerne siger, hvor den var.</numerusform>
+            <numerusform>%n filer er uden for rækkevidde: en anden mappe eller disk står nu, hvor deres mappe var. Registreringen beholdes, og næste start eller omdøbning leder efter dem der igen; detaljerne siger, hvor de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil forbliver under et skjult navn, da dens disk er skrivebeskyttet; næste start eller omdøbning prøver igen.</numerusform>
+            <numerusform>%n filer forbliver under et skjult navn, da deres disk er skrivebeskyttet; næste start eller omdøbning prøver igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fil blev ikke fundet under nogen af sine navne: et andet program flyttede eller slettede den; detaljerne nævner den.</numerusform>

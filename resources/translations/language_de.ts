@@ -906,6 +906,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n Datei ist außer Reichweite: An der Stelle ihres Ordners steht jetzt ein anderer Ordner oder Datenträger. Der Eintrag bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut nach ihr; die Details nennen, wo sie war.</numerusform>
+            <numerusform>%n Dateien sind außer Reichweite: An der Stelle ihres Ordners steht jetzt ein anderer Ordner oder Datenträger. Der Eintrag bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut nach ihnen; die Details nennen, wo sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n Datei bleibt unter einem verborgenen Namen, da ihr Datenträger schreibgeschützt ist; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+            <numerusform>%n Dateien bleiben unter verborgenen Namen, da ihr Datenträger schreibgeschützt ist; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n Datei wurde unter keinem ihrer Namen gefunden: Ein anderes Programm hat sie verschoben oder gelöscht; die Details nennen sie.</numerusform>

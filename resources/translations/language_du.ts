@@ -906,6 +906,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n bestand is buiten bereik: op de plek van zijn map staat nu een andere map of schijf. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details zeggen waar het was.</numerusform>
+            <numerusform>%n bestanden zijn buiten bereik: op de plek van hun map staat nu een andere map of schijf. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details zeggen waar ze waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n bestand blijft onder een verborgen naam, omdat de schijf alleen-lezen is; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+            <numerusform>%n bestanden blijven onder een verborgen naam, omdat de schijf alleen-lezen is; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n bestand is onder geen van zijn namen gevonden: een ander programma heeft het verplaatst of verwijderd; de details noemen het.</numerusform>

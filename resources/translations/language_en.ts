@@ -906,6 +906,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n file is out of reach: another folder or disk now stands where its folder was. The record is kept, and the next start or rename looks for it there again; the details say where it was.</numerusform>
+            <numerusform>%n files are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file stays under a hidden name, as its disk is read-only; the next start or rename tries again.</numerusform>
+            <numerusform>%n files stay under a hidden name, as their disk is read-only; the next start or rename tries again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n file was found under none of its names: another program moved or deleted it; the details name it.</numerusform>

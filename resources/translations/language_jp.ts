@@ -880,6 +880,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n 個のファイルに届きません。フォルダーがあった場所に、今は別のフォルダーまたはディスクがあります。記録は残され、次回の起動時または名前の変更時にもう一度そこを探します。元の場所は詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、ディスクが読み取り専用のため、隠れた名前のままです。次回の起動時または名前の変更時にもう一度試します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n 個のファイルはどの名前でも見つかりませんでした。別のプログラムが移動または削除しました。詳細に記載されています。</numerusform>

@@ -906,6 +906,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil är utom räckhåll: en annan mapp eller disk står nu där dess mapp fanns. Posten behålls, och nästa start eller namnbyte letar efter den där igen; detaljerna visar var den fanns.</numerusform>
+            <numerusform>%n filer är utom räckhåll: en annan mapp eller disk står nu där deras mapp fanns. Posten behålls, och nästa start eller namnbyte letar efter dem där igen; detaljerna visar var de fanns.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil ligger kvar under ett dolt namn, eftersom dess disk är skrivskyddad; nästa start eller namnbyte försöker igen.</numerusform>
+            <numerusform>%n filer ligger kvar under ett dolt namn, eftersom deras disk är skrivskyddad; nästa start eller namnbyte försöker igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fil hittades inte under något av sina namn: ett annat program flyttade eller raderade den; detaljerna nämner den.</numerusform>

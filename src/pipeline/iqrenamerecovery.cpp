@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,7 @@ struct Folder
     bool reachable = false;
     quint64 device = 0;
     bool holdsAny = false;
+    bool another = false; // another folder stands at its path
 };
 
 // The file of step, found by device and inode; on a disk mounted again
@@ -123,8 +125,9 @@ QHash<QString, Folder> foldersOf(const QList<Step>& steps)
             Folder seen;
             // Another folder under its path (another card of the same layout,
             // one made where it was moved away) is not it: out of reach.
-            seen.reachable = ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-                && IQRenameJournal::isFolderOf(path, step);
+            const bool there = ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            seen.reachable = there && IQRenameJournal::isFolderOf(path, step);
+            seen.another = there && !seen.reachable;
             seen.device = seen.reachable ? quint64(status.st_dev) : 0;
             folder = folders.insert(path, seen);
         }
@@ -246,6 +249,16 @@ void bringOutHidden(const QList<Step>& steps, QList<Place>& places)
     }
 }
 
+// Why a file stays hidden, when its disk says: EROFS for one that cannot be
+// written now.
+int hiddenError(const QString& path)
+{
+    struct statvfs disk;
+    const bool readOnly
+        = ::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+    return readOnly ? EROFS : 0;
+}
+
 IQRenameRecovery::Outcome outcomeOf(const QList<Place>& places)
 {
     const bool anySource = places.contains(Place::Source);
@@ -321,7 +334,8 @@ void bringBackById(const QString& id, const QStringList& folders, IQRenameRecove
             if (error == 0)
                 report->files.append({dir.filePath(own), dir.filePath(own), 0, true});
             else
-                report->stuck.append({own.isEmpty() ? hidden : dir.filePath(own), hidden, 0, false, error});
+                report->stuck.append({own.isEmpty() ? hidden : dir.filePath(own), hidden, 0, false,
+                                      error == EROFS ? EROFS : hiddenError(hidden)});
         }
     }
 }
@@ -354,12 +368,14 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
         const Step& step = steps.at(i);
         const Place place = places.at(i);
         if (place == Place::Temporary) {
-            report.stuck.append({step.source, step.temporary, 0, false});
+            report.stuck.append({step.source, step.temporary, 0, false, hiddenError(step.temporary)});
             continue;
         }
         if (place == Place::Unreachable) {
-            // Told where it was: the next recovery looks there again.
-            report.stuck.append({step.source, QString(), 0, false});
+            // Told where it was: the next recovery looks there again. ESTALE:
+            // another folder stands at its path.
+            const bool another = folders.value(QFileInfo(step.source).path()).another;
+            report.stuck.append({step.source, QString(), 0, false, another ? ESTALE : 0});
             continue;
         }
         if (place == Place::Gone) {
@@ -377,7 +393,7 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
         // Whatever still holds a hidden name of the plan is told of and keeps
         // the journal: no hidden file is forgotten.
         if (entryAt(step.temporary).exists) {
-            report.stuck.append({step.source, step.temporary, 0, false});
+            report.stuck.append({step.source, step.temporary, 0, false, hiddenError(step.temporary)});
             report.outcome = Outcome::Incomplete;
         }
     }

@@ -37,8 +37,9 @@ public:
         QList<RenameResult> files;
         // The files it could not move (success false): target the hidden
         // name a file is still under, empty when its folder or names could
-        // not be looked at. Of a journal set aside, the files that stay
-        // under the hidden names it gives.
+        // not be looked at. error: EROFS when its disk is read-only, ESTALE
+        // when another folder stands at its folder's path. Of a journal set
+        // aside, the files that stay under the hidden names it gives.
         QList<RenameResult> stuck;
         // The files not found under any of their names in a folder that holds
         // other files of the plan: another program moved or deleted them.

@@ -1652,8 +1652,9 @@ bool mountCard(const QString& card, const QString& at)
 
 // Two cards of one layout (one folder, the same names made in the same
 // order, so the same inode numbers) go in one after the other at one mount
-// point: a rename cut short on the first touches no file of the second, and
-// once the first is back nothing of it stays hidden.
+// point: a rename cut short on the first touches no file of the second, nor
+// of the first while it is back read-only, and once the first is back
+// writable nothing of it stays hidden.
 void TestIQRenameThread::twoCardsOfOneLayout()
 {
     if (!qEnvironmentVariableIsSet("IQ_OWN_MOUNTS")) {
@@ -1707,13 +1708,33 @@ void TestIQRenameThread::twoCardsOfOneLayout()
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
         QVERIFY(reports[0].files.isEmpty());
+        // Told as out of reach, another disk standing in its place.
+        QCOMPARE(reports[0].stuck.size(), count);
+        for (const RenameResult& file : reports[0].stuck)
+            QVERIFY(file.target.isEmpty() && file.error == ESTALE);
         QCOMPARE(checksums(folder), before.value("b"));
         QCOMPARE(journals().size(), 1);
     }
 
-    // Card A back: every file has its new name, nothing is hidden.
+    // Card A back, read-only: nothing moves, and its hidden files are told
+    // as kept by a disk that cannot be written.
     QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
     QVERIFY(mountCard(base + "/a", mountPoint));
+    const QByteArray point = QFile::encodeName(mountPoint);
+    QCOMPARE(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const QMap<QString, QByteArray> crashed = checksums(folder);
+    {
+        const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+        QCOMPARE(reports[0].stuck.size(), 14);
+        for (const RenameResult& file : reports[0].stuck)
+            QCOMPARE(file.error, EROFS);
+        QCOMPARE(checksums(folder), crashed);
+    }
+
+    // Writable again: every file has its new name, nothing is hidden.
+    QCOMPARE(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
     const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Finished);
