@@ -1047,8 +1047,8 @@
         <translation>إذا حُذف مجلدها نهائيًا، فإن «التوقف عن البحث» يضع السجل جانبًا.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>كان سجل إعادة تسمية انقطعت تالفًا، فقُرئ إلى أبعد حد ممكن؛ الملفات التي ذكرها بعد ذلك الموضع غير معروفة.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>كان سجل إعادة تسمية انقطعت تالفًا، فقُرئ إلى أبعد حد ممكن؛ بُحث عن الملفات التي أخفاها بأسمائها المخفية.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -902,8 +902,8 @@
         <translation>如果它們的資料夾已永久刪除，「停止尋找」會擱置這份記錄。</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>一次中斷的重新命名的記錄已損毀，已盡可能讀取；記錄中該處之後列出的檔案無從得知。</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>一次中斷的重新命名的記錄已損毀，已盡可能讀取；它隱藏的檔案已依其隱藏名稱尋找。</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>Er deres mappe slettet for altid, lægger »Stop med at lede« optegnelsen til side.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Optegnelsen over en afbrudt omdøbning var beskadiget og blev læst så langt, det var muligt; filer, den nævnte efter det sted, kendes ikke.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Optegnelsen over en afbrudt omdøbning var beskadiget og blev læst så langt, det var muligt; de filer, den havde skjult, blev søgt efter ud fra deres skjulte navne.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>Wurde ihr Ordner endgültig gelöscht, legt „Nicht mehr suchen“ die Aufzeichnung beiseite.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung war beschädigt und wurde so weit wie möglich gelesen; Dateien, die sie nach dieser Stelle nannte, sind nicht bekannt.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung war beschädigt und wurde so weit wie möglich gelesen; die Dateien, die sie verborgen hatte, wurden an ihren verborgenen Namen gesucht.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>Is hun map definitief verwijderd, dan zet &apos;Niet meer zoeken&apos; het verslag opzij.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Het verslag van een onderbroken hernoeming was beschadigd en is zo ver mogelijk gelezen; bestanden die het na dat punt noemde, zijn niet bekend.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Het verslag van een onderbroken hernoeming was beschadigd en is zo ver mogelijk gelezen; de bestanden die het had verborgen, zijn gezocht op hun verborgen namen.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>If their folder was deleted for good, Stop Looking sets the record aside.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

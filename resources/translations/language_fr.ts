@@ -931,8 +931,8 @@
         <translation>Si leur dossier a été supprimé pour de bon, «&#xa0;Ne plus chercher&#xa0;» met l&apos;enregistrement de côté.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>L&apos;enregistrement d&apos;un renommage interrompu était endommagé et a été lu aussi loin que possible&#x202f;; les fichiers qu&apos;il citait au-delà ne sont pas connus.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>L&apos;enregistrement d&apos;un renommage interrompu était endommagé et a été lu aussi loin que possible&#x202f;; les fichiers qu&apos;il avait masqués ont été recherchés d&apos;après leurs noms masqués.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>Αν ο φάκελός τους διαγράφηκε οριστικά, το «Διακοπή αναζήτησης» παραμερίζει την καταγραφή.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό· τα αρχεία που ανέφερε μετά από εκείνο το σημείο δεν είναι γνωστά.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό· τα αρχεία που είχε κρύψει αναζητήθηκαν με τα κρυφά τους ονόματα.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

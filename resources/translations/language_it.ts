@@ -931,8 +931,8 @@
         <translation>Se la loro cartella è stata eliminata per sempre, «Smetti di cercare» mette da parte la registrazione.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>La registrazione di una rinomina interrotta era danneggiata ed è stata letta fin dove possibile; i file che citava oltre quel punto non sono noti.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>La registrazione di una rinomina interrotta era danneggiata ed è stata letta fin dove possibile; i file che aveva nascosto sono stati cercati in base ai loro nomi nascosti.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -902,8 +902,8 @@
         <translation>フォルダーが完全に削除された場合は、「探すのをやめる」で記録を別にします。</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>中断された名前の変更の記録が壊れていたため、読める所まで読みました。それ以降に記されていたファイルはわかりません。</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>中断された名前の変更の記録が壊れていたため、読める所まで読みました。隠されていたファイルは、その隠れた名前で探しました。</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

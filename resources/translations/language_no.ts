@@ -931,8 +931,8 @@
         <translation>Er mappen deres slettet for godt, legger «Slutt å lete» opptegnelsen til side.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Opptegnelsen av en avbrutt omdøping var skadet og ble lest så langt det gikk; filer den nevnte etter det punktet, er ukjente.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Opptegnelsen av en avbrutt omdøping var skadet og ble lest så langt det gikk; filene den hadde skjult, ble lett etter ut fra de skjulte navnene deres.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

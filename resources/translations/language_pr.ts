@@ -931,8 +931,8 @@
         <translation>Se a pasta deles foi eliminada de vez, «Deixar de procurar» põe o registo de parte.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>O registo de uma mudança de nome interrompida estava danificado e foi lido até onde foi possível; os ficheiros que indicava depois desse ponto não são conhecidos.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>O registo de uma mudança de nome interrompida estava danificado e foi lido até onde foi possível; os ficheiros que tinha ocultado foram procurados pelos seus nomes ocultos.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

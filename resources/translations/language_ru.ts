@@ -960,8 +960,8 @@
         <translation>Если их папка удалена навсегда, кнопка «Прекратить поиск» отложит запись.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Запись прерванного переименования была повреждена и прочитана, насколько это возможно; файлы, указанные в ней дальше, неизвестны.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Запись прерванного переименования была повреждена и прочитана, насколько это возможно; скрытые им файлы искались по их скрытым именам.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

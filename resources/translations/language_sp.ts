@@ -931,8 +931,8 @@
         <translation>Si su carpeta se ha eliminado para siempre, «Dejar de buscar» aparta el registro.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>El registro de un cambio de nombre interrumpido estaba dañado y se ha leído hasta donde ha sido posible; los archivos que citaba más allá no se conocen.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>El registro de un cambio de nombre interrumpido estaba dañado y se ha leído hasta donde ha sido posible; los archivos que había ocultado se han buscado por sus nombres ocultos.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -931,8 +931,8 @@
         <translation>Om deras mapp är raderad för gott lägger ”Sluta leta” undan anteckningen.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Anteckningen om ett avbrutet namnbyte var skadad och lästes så långt det gick; filer som den nämnde efter den punkten är okända.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Anteckningen om ett avbrutet namnbyte var skadad och lästes så långt det gick; filerna som den hade dolt söktes efter med sina dolda namn.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -902,8 +902,8 @@
         <translation>Klasörleri tamamen silindiyse, &quot;Aramayı Bırak&quot; kaydı kenara koyar.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı hasarlıydı ve okunabildiği yere kadar okundu; o noktadan sonra adı geçen dosyalar bilinmiyor.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı hasarlıydı ve okunabildiği yere kadar okundu; gizlediği dosyalar gizli adlarıyla arandı.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

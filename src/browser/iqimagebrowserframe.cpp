@@ -163,7 +163,8 @@ QString recoveryText(const Report& report)
     QStringList sentences;
     if (report.damaged)
         sentences << IQImageBrowserFrame::tr("The record of a rename that was cut short was damaged and was read as "
-                                             "far as it could be; files it named past that point are not known.");
+                                             "far as it could be; the files it had hidden were looked for by their "
+                                             "hidden names.");
     switch (report.outcome) {
     case IQRenameRecovery::Outcome::Finished:
         sentences << (moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been finished: %n file(s) "

@@ -643,9 +643,9 @@ private slots:
         damaged.files = {{"/p/a.jpg", "/p/a.jpg", 0, true}};
         QTest::newRow("record cut short")
             << damaged
-            << "The record of a rename that was cut short was damaged and was read as far as it could be; files it "
-               "named past that point are not known. A rename that was cut short has been undone: 1 file(s) were "
-               "given their old names back."
+            << "The record of a rename that was cut short was damaged and was read as far as it could be; the files "
+               "it had hidden were looked for by their hidden names. A rename that was cut short has been undone: 1 "
+               "file(s) were given their old names back."
             << "The record is kept as /data/renaming-7.json.set-aside.\n/p/a.jpg → /p/a.jpg" << false;
         IQRenameRecovery::Report readOnly;
         readOnly.outcome = Outcome::Incomplete;
