@@ -1032,6 +1032,28 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n ملف خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلدها. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنها هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>ملف واحد خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلده. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنه هناك مجددًا؛ تذكر التفاصيل أين كان.</numerusform>
+            <numerusform>ملفان خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلدهما. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنهما هناك مجددًا؛ تذكر التفاصيل أين كانا.</numerusform>
+            <numerusform>%n ملفات خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلدها. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنها هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>%n ملفًا خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلدها. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنها هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+            <numerusform>%n ملف خارج المتناول: يوجد الآن مجلد أو قرص آخر في مكان مجلدها. يُحتفظ بالسجل، وسيبحث التشغيل التالي أو إعادة التسمية التالية عنها هناك مجددًا؛ تذكر التفاصيل أين كانت.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>يبقى %n ملف باسم مخفي، لأن قرصها للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى ملف واحد باسم مخفي، لأن قرصه للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى ملفان باسمين مخفيين، لأن قرصهما للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>تبقى %n ملفات بأسماء مخفية، لأن قرصها للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى %n ملفًا بأسماء مخفية، لأن قرصها للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+            <numerusform>يبقى %n ملف بأسماء مخفية، لأن قرصها للقراءة فقط؛ سيُعاد المحاولة عند التشغيل التالي أو إعادة التسمية التالية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>لم يُعثر على %n ملف تحت أي من أسمائها: نقلها برنامج آخر أو حذفها؛ تذكرها التفاصيل.</numerusform>
@@ -1047,8 +1069,8 @@
         <translation>إذا حُذف مجلدها نهائيًا، فإن «التوقف عن البحث» يضع السجل جانبًا.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>كان سجل إعادة تسمية انقطعت تالفًا، فقُرئ إلى أبعد حد ممكن؛ الملفات التي ذكرها بعد ذلك الموضع غير معروفة.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>كان سجل إعادة تسمية انقطعت تالفًا، فقُرئ إلى أبعد حد ممكن؛ بُحث عن الملفات التي أخفاها بأسمائها المخفية.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -892,6 +892,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n 個檔案無法觸及：它們的資料夾原本所在之處現在是另一個資料夾或磁碟。記錄會保留，下次啟動或重新命名時會再到那裡尋找它們；詳細資料中列出了它們原本的位置。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個檔案仍以隱藏名稱保留，因為它們的磁碟為唯讀；下次啟動或重新命名時會再試一次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n 個檔案在它們的任何名稱下都找不到：另一個程式移動或刪除了它們；詳細資料中列出了它們。</numerusform>
@@ -902,8 +914,8 @@
         <translation>如果它們的資料夾已永久刪除，「停止尋找」會擱置這份記錄。</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>一次中斷的重新命名的記錄已損毀，已盡可能讀取；記錄中該處之後列出的檔案無從得知。</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>一次中斷的重新命名的記錄已損毀，已盡可能讀取；它隱藏的檔案已依其隱藏名稱尋找。</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil er uden for rækkevidde: en anden mappe eller disk står nu, hvor dens mappe var. Registreringen beholdes, og næste start eller omdøbning leder efter den der igen; detaljerne siger, hvor den var.</numerusform>
+            <numerusform>%n filer er uden for rækkevidde: en anden mappe eller disk står nu, hvor deres mappe var. Registreringen beholdes, og næste start eller omdøbning leder efter dem der igen; detaljerne siger, hvor de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil forbliver under et skjult navn, da dens disk er skrivebeskyttet; næste start eller omdøbning prøver igen.</numerusform>
+            <numerusform>%n filer forbliver under et skjult navn, da deres disk er skrivebeskyttet; næste start eller omdøbning prøver igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fil blev ikke fundet under nogen af sine navne: et andet program flyttede eller slettede den; detaljerne nævner den.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Er deres mappe slettet for altid, lægger »Stop med at lede« optegnelsen til side.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Optegnelsen over en afbrudt omdøbning var beskadiget og blev læst så langt, det var muligt; filer, den nævnte efter det sted, kendes ikke.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Optegnelsen over en afbrudt omdøbning var beskadiget og blev læst så langt, det var muligt; de filer, den havde skjult, blev søgt efter ud fra deres skjulte navne.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n Datei ist außer Reichweite: An der Stelle ihres Ordners steht jetzt ein anderer Ordner oder Datenträger. Der Eintrag bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut nach ihr; die Details nennen, wo sie war.</numerusform>
+            <numerusform>%n Dateien sind außer Reichweite: An der Stelle ihres Ordners steht jetzt ein anderer Ordner oder Datenträger. Der Eintrag bleibt erhalten, und der nächste Start oder die nächste Umbenennung sucht dort erneut nach ihnen; die Details nennen, wo sie waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n Datei bleibt unter einem verborgenen Namen, da ihr Datenträger schreibgeschützt ist; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+            <numerusform>%n Dateien bleiben unter verborgenen Namen, da ihr Datenträger schreibgeschützt ist; der nächste Start oder die nächste Umbenennung versucht es erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n Datei wurde unter keinem ihrer Namen gefunden: Ein anderes Programm hat sie verschoben oder gelöscht; die Details nennen sie.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Wurde ihr Ordner endgültig gelöscht, legt „Nicht mehr suchen“ die Aufzeichnung beiseite.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung war beschädigt und wurde so weit wie möglich gelesen; Dateien, die sie nach dieser Stelle nannte, sind nicht bekannt.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Die Aufzeichnung einer abgebrochenen Umbenennung war beschädigt und wurde so weit wie möglich gelesen; die Dateien, die sie verborgen hatte, wurden an ihren verborgenen Namen gesucht.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

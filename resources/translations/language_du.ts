@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n bestand is buiten bereik: op de plek van zijn map staat nu een andere map of schijf. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details zeggen waar het was.</numerusform>
+            <numerusform>%n bestanden zijn buiten bereik: op de plek van hun map staat nu een andere map of schijf. Het verslag blijft bewaard, en de volgende start of hernoeming zoekt er daar opnieuw naar; de details zeggen waar ze waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n bestand blijft onder een verborgen naam, omdat de schijf alleen-lezen is; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+            <numerusform>%n bestanden blijven onder een verborgen naam, omdat de schijf alleen-lezen is; de volgende start of hernoeming probeert het opnieuw.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n bestand is onder geen van zijn namen gevonden: een ander programma heeft het verplaatst of verwijderd; de details noemen het.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Is hun map definitief verwijderd, dan zet &apos;Niet meer zoeken&apos; het verslag opzij.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Het verslag van een onderbroken hernoeming was beschadigd en is zo ver mogelijk gelezen; bestanden die het na dat punt noemde, zijn niet bekend.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Het verslag van een onderbroken hernoeming was beschadigd en is zo ver mogelijk gelezen; de bestanden die het had verborgen, zijn gezocht op hun verborgen namen.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n file is out of reach: another folder or disk now stands where its folder was. The record is kept, and the next start or rename looks for it there again; the details say where it was.</numerusform>
+            <numerusform>%n files are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file stays under a hidden name, as its disk is read-only; the next start or rename tries again.</numerusform>
+            <numerusform>%n files stay under a hidden name, as their disk is read-only; the next start or rename tries again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n file was found under none of its names: another program moved or deleted it; the details name it.</numerusform>
@@ -931,8 +945,8 @@
         <translation>If their folder was deleted for good, Stop Looking sets the record aside.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fichier est hors de portée : un autre dossier ou disque se trouve désormais à la place de son dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage l’y cherchera de nouveau ; les détails indiquent où il se trouvait.</numerusform>
+            <numerusform>%n fichiers sont hors de portée : un autre dossier ou disque se trouve désormais à la place de leur dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage les y cherchera de nouveau ; les détails indiquent où ils se trouvaient.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fichier reste sous un nom masqué, car son disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>%n fichiers restent sous un nom masqué, car leur disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fichier n&apos;a été trouvé sous aucun de ses noms&#xa0;: un autre programme l&apos;a déplacé ou supprimé&#x202f;; les détails le citent.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Si leur dossier a été supprimé pour de bon, «&#xa0;Ne plus chercher&#xa0;» met l&apos;enregistrement de côté.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>L&apos;enregistrement d&apos;un renommage interrompu était endommagé et a été lu aussi loin que possible&#x202f;; les fichiers qu&apos;il citait au-delà ne sont pas connus.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>L&apos;enregistrement d&apos;un renommage interrompu était endommagé et a été lu aussi loin que possible&#x202f;; les fichiers qu&apos;il avait masqués ont été recherchés d&apos;après leurs noms masqués.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

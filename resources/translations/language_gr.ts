@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n αρχείο είναι εκτός εμβέλειας: ένας άλλος φάκελος ή δίσκος βρίσκεται τώρα εκεί όπου ήταν ο φάκελός του. Η καταγραφή διατηρείται, και η επόμενη εκκίνηση ή μετονομασία θα το αναζητήσει ξανά εκεί· οι λεπτομέρειες λένε πού ήταν.</numerusform>
+            <numerusform>%n αρχεία είναι εκτός εμβέλειας: ένας άλλος φάκελος ή δίσκος βρίσκεται τώρα εκεί όπου ήταν ο φάκελός τους. Η καταγραφή διατηρείται, και η επόμενη εκκίνηση ή μετονομασία θα τα αναζητήσει ξανά εκεί· οι λεπτομέρειες λένε πού ήταν.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n αρχείο παραμένει με κρυφό όνομα, επειδή ο δίσκος του είναι μόνο για ανάγνωση· η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+            <numerusform>%n αρχεία παραμένουν με κρυφό όνομα, επειδή ο δίσκος τους είναι μόνο για ανάγνωση· η επόμενη εκκίνηση ή μετονομασία θα προσπαθήσει ξανά.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n αρχείο δεν βρέθηκε με κανένα από τα ονόματά του: άλλο πρόγραμμα το μετακίνησε ή το διέγραψε· οι λεπτομέρειες το αναφέρουν.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Αν ο φάκελός τους διαγράφηκε οριστικά, το «Διακοπή αναζήτησης» παραμερίζει την καταγραφή.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό· τα αρχεία που ανέφερε μετά από εκείνο το σημείο δεν είναι γνωστά.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Η καταγραφή μιας μετονομασίας που διακόπηκε ήταν κατεστραμμένη και διαβάστηκε όσο ήταν δυνατό· τα αρχεία που είχε κρύψει αναζητήθηκαν με τα κρυφά τους ονόματα.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

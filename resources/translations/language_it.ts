@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n file è fuori portata: un'altra cartella o un altro disco si trova ora al posto della sua cartella. Il registro viene conservato e il prossimo avvio o rinomina lo cercherà di nuovo lì; i dettagli indicano dove si trovava.</numerusform>
+            <numerusform>%n file sono fuori portata: un'altra cartella o un altro disco si trova ora al posto della loro cartella. Il registro viene conservato e il prossimo avvio o rinomina li cercherà di nuovo lì; i dettagli indicano dove si trovavano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n file resta con un nome nascosto perché il suo disco è di sola lettura; il prossimo avvio o rinomina riproverà.</numerusform>
+            <numerusform>%n file restano con un nome nascosto perché il loro disco è di sola lettura; il prossimo avvio o rinomina riproverà.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n file non è stato trovato con nessuno dei suoi nomi: un altro programma l&apos;ha spostato o eliminato; i dettagli lo citano.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Se la loro cartella è stata eliminata per sempre, «Smetti di cercare» mette da parte la registrazione.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>La registrazione di una rinomina interrotta era danneggiata ed è stata letta fin dove possibile; i file che citava oltre quel punto non sono noti.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>La registrazione di una rinomina interrotta era danneggiata ed è stata letta fin dove possibile; i file che aveva nascosto sono stati cercati in base ai loro nomi nascosti.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -892,6 +892,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n 個のファイルに届きません。フォルダーがあった場所に、今は別のフォルダーまたはディスクがあります。記録は残され、次回の起動時または名前の変更時にもう一度そこを探します。元の場所は詳細に記載されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n 個のファイルは、ディスクが読み取り専用のため、隠れた名前のままです。次回の起動時または名前の変更時にもう一度試します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n 個のファイルはどの名前でも見つかりませんでした。別のプログラムが移動または削除しました。詳細に記載されています。</numerusform>
@@ -902,8 +914,8 @@
         <translation>フォルダーが完全に削除された場合は、「探すのをやめる」で記録を別にします。</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>中断された名前の変更の記録が壊れていたため、読める所まで読みました。それ以降に記されていたファイルはわかりません。</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>中断された名前の変更の記録が壊れていたため、読める所まで読みました。隠されていたファイルは、その隠れた名前で探しました。</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

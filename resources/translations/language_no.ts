@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil er utenfor rekkevidde: en annen mappe eller disk står nå der mappen dens var. Oppføringen beholdes, og neste oppstart eller omdøping leter etter den der igjen; detaljene sier hvor den var.</numerusform>
+            <numerusform>%n filer er utenfor rekkevidde: en annen mappe eller disk står nå der mappen deres var. Oppføringen beholdes, og neste oppstart eller omdøping leter etter dem der igjen; detaljene sier hvor de var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil blir værende under et skjult navn, fordi disken er skrivebeskyttet; neste oppstart eller omdøping prøver igjen.</numerusform>
+            <numerusform>%n filer blir værende under et skjult navn, fordi disken er skrivebeskyttet; neste oppstart eller omdøping prøver igjen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fil ble ikke funnet under noen av navnene sine: et annet program flyttet eller slettet den; detaljene nevner den.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Er mappen deres slettet for godt, legger «Slutt å lete» opptegnelsen til side.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Opptegnelsen av en avbrutt omdøping var skadet og ble lest så langt det gikk; filer den nevnte etter det punktet, er ukjente.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Opptegnelsen av en avbrutt omdøping var skadet og ble lest så langt det gikk; filene den hadde skjult, ble lett etter ut fra de skjulte navnene deres.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n ficheiro está fora de alcance: outra pasta ou outro disco ocupa agora o lugar da sua pasta. O registo é mantido, e o próximo arranque ou mudança de nome volta a procurá-lo lá; os detalhes dizem onde estava.</numerusform>
+            <numerusform>%n ficheiros estão fora de alcance: outra pasta ou outro disco ocupa agora o lugar da sua pasta. O registo é mantido, e o próximo arranque ou mudança de nome volta a procurá-los lá; os detalhes dizem onde estavam.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n ficheiro fica com um nome oculto, porque o seu disco é só de leitura; o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+            <numerusform>%n ficheiros ficam com um nome oculto, porque o seu disco é só de leitura; o próximo arranque ou mudança de nome volta a tentar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n ficheiro não foi encontrado com nenhum dos seus nomes: outro programa moveu-o ou eliminou-o; os detalhes indicam-no.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Se a pasta deles foi eliminada de vez, «Deixar de procurar» põe o registo de parte.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>O registo de uma mudança de nome interrompida estava danificado e foi lido até onde foi possível; os ficheiros que indicava depois desse ponto não são conhecidos.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>O registo de uma mudança de nome interrompida estava danificado e foi lido até onde foi possível; os ficheiros que tinha ocultado foram procurados pelos seus nomes ocultos.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -948,6 +948,22 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n файл недоступен: на месте его папки теперь другая папка или диск. Запись сохраняется, и при следующем запуске или переименовании его снова будут искать там; в подробностях указано, где он был.</numerusform>
+            <numerusform>%n файла недоступны: на месте их папки теперь другая папка или диск. Запись сохраняется, и при следующем запуске или переименовании их снова будут искать там; в подробностях указано, где они были.</numerusform>
+            <numerusform>%n файлов недоступны: на месте их папки теперь другая папка или диск. Запись сохраняется, и при следующем запуске или переименовании их снова будут искать там; в подробностях указано, где они были.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n файл остаётся под скрытым именем: его диск доступен только для чтения; при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файла остаются под скрытыми именами: их диск доступен только для чтения; при следующем запуске или переименовании будет новая попытка.</numerusform>
+            <numerusform>%n файлов остаются под скрытыми именами: их диск доступен только для чтения; при следующем запуске или переименовании будет новая попытка.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n файл не найден ни под одним из своих имён: другая программа переместила или удалила его; он указан в подробностях.</numerusform>
@@ -960,8 +976,8 @@
         <translation>Если их папка удалена навсегда, кнопка «Прекратить поиск» отложит запись.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Запись прерванного переименования была повреждена и прочитана, насколько это возможно; файлы, указанные в ней дальше, неизвестны.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Запись прерванного переименования была повреждена и прочитана, насколько это возможно; скрытые им файлы искались по их скрытым именам.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

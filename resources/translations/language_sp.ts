@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n archivo está fuera de alcance: otra carpeta u otro disco ocupa ahora el lugar de su carpeta. El registro se conserva y el próximo inicio o cambio de nombre volverá a buscarlo allí; los detalles indican dónde estaba.</numerusform>
+            <numerusform>%n archivos están fuera de alcance: otra carpeta u otro disco ocupa ahora el lugar de su carpeta. El registro se conserva y el próximo inicio o cambio de nombre volverá a buscarlos allí; los detalles indican dónde estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n archivo sigue con un nombre oculto porque su disco es de solo lectura; el próximo inicio o cambio de nombre lo intentará de nuevo.</numerusform>
+            <numerusform>%n archivos siguen con un nombre oculto porque su disco es de solo lectura; el próximo inicio o cambio de nombre lo intentará de nuevo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n archivo no se ha encontrado con ninguno de sus nombres: otro programa lo ha movido o eliminado; los detalles lo citan.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Si su carpeta se ha eliminado para siempre, «Dejar de buscar» aparta el registro.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>El registro de un cambio de nombre interrumpido estaba dañado y se ha leído hasta donde ha sido posible; los archivos que citaba más allá no se conocen.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>El registro de un cambio de nombre interrumpido estaba dañado y se ha leído hasta donde ha sido posible; los archivos que había ocultado se han buscado por sus nombres ocultos.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

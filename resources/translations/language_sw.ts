@@ -920,6 +920,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n fil är utom räckhåll: en annan mapp eller disk står nu där dess mapp fanns. Posten behålls, och nästa start eller namnbyte letar efter den där igen; detaljerna visar var den fanns.</numerusform>
+            <numerusform>%n filer är utom räckhåll: en annan mapp eller disk står nu där deras mapp fanns. Posten behålls, och nästa start eller namnbyte letar efter dem där igen; detaljerna visar var de fanns.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n fil ligger kvar under ett dolt namn, eftersom dess disk är skrivskyddad; nästa start eller namnbyte försöker igen.</numerusform>
+            <numerusform>%n filer ligger kvar under ett dolt namn, eftersom deras disk är skrivskyddad; nästa start eller namnbyte försöker igen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n fil hittades inte under något av sina namn: ett annat program flyttade eller raderade den; detaljerna nämner den.</numerusform>
@@ -931,8 +945,8 @@
         <translation>Om deras mapp är raderad för gott lägger ”Sluta leta” undan anteckningen.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Anteckningen om ett avbrutet namnbyte var skadad och lästes så långt det gick; filer som den nämnde efter den punkten är okända.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Anteckningen om ett avbrutet namnbyte var skadad och lästes så långt det gick; filerna som den hade dolt söktes efter med sina dolda namn.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

@@ -892,6 +892,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
+        <translation>
+            <numerusform>%n dosyaya erişilemiyor: klasörlerinin bulunduğu yerde artık başka bir klasör ya da disk duruyor. Kayıt saklanıyor ve bir sonraki başlatma ya da yeniden adlandırma onları orada yeniden arayacak; ayrıntılarda nerede oldukları yazıyor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
+        <translation>
+            <numerusform>%n dosya, diskleri salt okunur olduğu için gizli bir adla kalıyor; bir sonraki başlatma ya da yeniden adlandırma yeniden deneyecek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n file(s) were found under none of their names: another program moved or deleted them; the details name them.</source>
         <translation>
             <numerusform>%n dosya adlarının hiçbiriyle bulunamadı: başka bir program onları taşıdı ya da sildi; ayrıntılarda adları geçiyor.</numerusform>
@@ -902,8 +914,8 @@
         <translation>Klasörleri tamamen silindiyse, &quot;Aramayı Bırak&quot; kaydı kenara koyar.</translation>
     </message>
     <message>
-        <source>The record of a rename that was cut short was damaged and was read as far as it could be; files it named past that point are not known.</source>
-        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı hasarlıydı ve okunabildiği yere kadar okundu; o noktadan sonra adı geçen dosyalar bilinmiyor.</translation>
+        <source>The record of a rename that was cut short was damaged and was read as far as it could be; the files it had hidden were looked for by their hidden names.</source>
+        <translation>Yarıda kalan bir yeniden adlandırmanın kaydı hasarlıydı ve okunabildiği yere kadar okundu; gizlediği dosyalar gizli adlarıyla arandı.</translation>
     </message>
     <message>
         <source>A rename that was cut short could not be put right yet.</source>

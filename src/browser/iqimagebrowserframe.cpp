@@ -47,6 +47,15 @@ int hiddenCount(const Report& report)
     return int(report.stuck.size()) - unreachableCount(report);
 }
 
+// Of those, the ones whose error says why: another folder at their folder's
+// path, or a disk that is read-only.
+int countWith(const Report& report, bool hidden, int error)
+{
+    return int(std::count_if(report.stuck.cbegin(), report.stuck.cend(), [&](const RenameResult& file) {
+        return file.target.isEmpty() != hidden && file.error == error;
+    }));
+}
+
 // What the user is told about one recovered rename: a sentence, and a line
 // per file, under the name it has now.
 QString recoveryDetails(const Report& report)
@@ -100,11 +109,40 @@ QString unreachableSentence(int count)
                                    "", count);
 }
 
+QString anotherFolderSentence(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) are out of reach: another folder or disk now stands where their folder "
+                                   "was. The record is kept, and the next start or rename looks for them there "
+                                   "again; the details say where they were.",
+                                   "", count);
+}
+
+QString readOnlySentence(int count)
+{
+    return IQImageBrowserFrame::tr("%n file(s) stay under a hidden name, as their disk is read-only; the next start "
+                                   "or rename tries again.",
+                                   "", count);
+}
+
 QString hiddenSentence(int count)
 {
     return IQImageBrowserFrame::tr("%n file(s) stay under a hidden name, as other files hold both their names; the "
                                    "next start or rename tries again.",
                                    "", count);
+}
+
+// The sentences for files out of reach and files still hidden, each told
+// by its reason.
+void stuckSentences(int unreachable, int another, int hidden, int readOnly, QStringList* sentences)
+{
+    if (unreachable > another)
+        *sentences << unreachableSentence(unreachable - another);
+    if (another > 0)
+        *sentences << anotherFolderSentence(another);
+    if (hidden > readOnly)
+        *sentences << hiddenSentence(hidden - readOnly);
+    if (readOnly > 0)
+        *sentences << readOnlySentence(readOnly);
 }
 
 QString goneSentence(int count)
@@ -125,7 +163,8 @@ QString recoveryText(const Report& report)
     QStringList sentences;
     if (report.damaged)
         sentences << IQImageBrowserFrame::tr("The record of a rename that was cut short was damaged and was read as "
-                                             "far as it could be; files it named past that point are not known.");
+                                             "far as it could be; the files it had hidden were looked for by their "
+                                             "hidden names.");
     switch (report.outcome) {
     case IQRenameRecovery::Outcome::Finished:
         sentences << (moved > 0 ? IQImageBrowserFrame::tr("A rename that was cut short has been finished: %n file(s) "
@@ -148,10 +187,8 @@ QString recoveryText(const Report& report)
                           ? IQImageBrowserFrame::tr("A rename that was cut short could not be put right yet.")
                           : IQImageBrowserFrame::tr("A rename that was cut short could be neither finished nor "
                                                     "undone."));
-        if (unreachable > 0)
-            sentences << unreachableSentence(unreachable);
-        if (hidden > 0)
-            sentences << hiddenSentence(hidden);
+        stuckSentences(unreachable, countWith(report, false, ESTALE), hidden, countWith(report, true, EROFS),
+                       &sentences);
         if (moved > 0)
             sentences << IQImageBrowserFrame::tr("%n file(s) were moved; the details say where.", "", moved);
         if (unreachable == 0 && hidden == 0) {
@@ -190,6 +227,8 @@ QString recoveryText(const QList<Report>& reports)
     int undone = 0;
     int hidden = 0;
     int unreachable = 0;
+    int another = 0;
+    int readOnly = 0;
     int gone = 0;
     int setAside = 0;
     int hiddenAside = 0;
@@ -205,6 +244,8 @@ QString recoveryText(const QList<Report>& reports)
         case IQRenameRecovery::Outcome::Incomplete:
             hidden += hiddenCount(report);
             unreachable += unreachableCount(report);
+            another += countWith(report, false, ESTALE);
+            readOnly += countWith(report, true, EROFS);
             for (const RenameResult& file : report.files)
                 (file.target == file.source ? undone : finished) += 1;
             break;
@@ -225,10 +266,7 @@ QString recoveryText(const QList<Report>& reports)
         sentences << IQImageBrowserFrame::tr("%n file(s) were given their new names.", "", finished);
     if (undone > 0)
         sentences << IQImageBrowserFrame::tr("%n file(s) were given their old names back.", "", undone);
-    if (unreachable > 0)
-        sentences << unreachableSentence(unreachable);
-    if (hidden > 0)
-        sentences << hiddenSentence(hidden);
+    stuckSentences(unreachable, another, hidden, readOnly, &sentences);
     if (gone > 0)
         sentences << goneSentence(gone);
     if (setAside > 0)

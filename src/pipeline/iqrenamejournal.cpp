@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -16,9 +17,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <algorithm>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "pipeline/iqoutputfile.h"
@@ -28,14 +31,62 @@ namespace {
 
 const QLatin1String kTemporaryTail(".renaming");
 
-// The first journal of a process carries its id alone; another one beside it
-// (one it could not finish, or one an earlier process of the same id left)
-// gets a number.
-QString journalPath(qint64 pid, int n)
+const QLatin1String kHiddenTail(".renaming-");
+// A rename's id: random, so that no other rename, card or folder repeats it.
+const QLatin1String kIdPattern("[0-9a-f]{12}");
+
+// A journal carries its process's id and its rename's.
+QString journalPath(qint64 pid, const QString& id)
 {
-    const QString name
-        = n > 1 ? QStringLiteral("/renaming-%1-%2.json").arg(pid).arg(n) : QStringLiteral("/renaming-%1.json").arg(pid);
-    return IQRenameJournal::folder() + name;
+    return IQRenameJournal::folder() + QStringLiteral("/renaming-%1-%2.journal").arg(pid).arg(id);
+}
+
+QString folderListPath(const QString& id)
+{
+    return IQRenameJournal::folder() + QStringLiteral("/renaming-%1.folders").arg(id);
+}
+
+bool isId(const QString& text)
+{
+    static const QRegularExpression id(QLatin1Char('^') + kIdPattern + QLatin1Char('$'));
+    return id.match(text).hasMatch();
+}
+
+// One record per line: its fields, then a check of them, so that a line cut
+// or changed is known as such and costs that line alone.
+QByteArray field(const QString& text)
+{
+    return text.toUtf8().toPercentEncoding("/");
+}
+
+QString fieldText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+
+QByteArray checkOf(const QByteArray& body)
+{
+    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+QByteArray recordLine(const QList<QByteArray>& fields)
+{
+    const QByteArray body = fields.join(' ');
+    return body + ' ' + checkOf(body) + '\n';
+}
+
+// The fields of a line whose check holds; empty otherwise.
+QList<QByteArray> checkedFields(const QByteArray& line)
+{
+    const int space = int(line.lastIndexOf(' '));
+    if (space <= 0 || line.mid(space + 1) != checkOf(line.left(space)))
+        return {};
+    return line.left(space).split(' ');
+}
+
+QByteArray number(quint64 value)
+{
+    return QByteArray::number(value);
 }
 
 // The journals this process holds. Not opened by its own recovery at all: on
@@ -92,11 +143,6 @@ bool placeNew(const QByteArray& from, const QByteArray& to)
     return true;
 }
 
-QString fileId(const IQRenameJournal::Step& step)
-{
-    return QString::number(step.device) + QLatin1Char(':') + QString::number(step.inode);
-}
-
 bool parseFileId(const QString& text, IQRenameJournal::Step* step)
 {
     const int colon = text.indexOf(QLatin1Char(':'));
@@ -112,6 +158,16 @@ bool isPlainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// Whether temporary is a name the first step of the rename id gives source.
+bool isTemporaryOf(const QString& temporary, const QString& source, const QString& id)
+{
+    const QString base = IQRenameJournal::temporaryName(source, id, 0);
+    if (!temporary.startsWith(base))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^(-[1-9][0-9]{0,5})?$"));
+    return number.match(temporary.mid(base.size())).hasMatch();
 }
 
 // Whether temporary is a name the first step gives source.
@@ -258,6 +314,164 @@ QList<IQRenameJournal::Step> namedIn(const QByteArray& bytes)
     return named;
 }
 
+bool isAbsoluteClean(const QString& folder)
+{
+    return QDir::isAbsolutePath(folder) && QDir::cleanPath(folder) == folder;
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + name;
+}
+
+enum StepField
+{
+    Kind,
+    Id,
+    FileSystem,
+    FolderDevice,
+    FolderInode,
+    FolderPath,
+    Device,
+    Inode,
+    Size,
+    Changed,
+    Source,
+    Temporary,
+    Target,
+    StepFields
+};
+
+QByteArray stepLine(const QString& id, const IQRenameJournal::Step& step)
+{
+    QList<QByteArray> fields(StepFields);
+    fields[Kind] = "step";
+    fields[Id] = id.toLatin1();
+    fields[FileSystem] = number(step.fileSystem);
+    fields[FolderDevice] = number(step.folderDevice);
+    fields[FolderInode] = number(step.folderInode);
+    fields[FolderPath] = field(QFileInfo(step.source).path());
+    fields[Device] = number(step.device);
+    fields[Inode] = number(step.inode);
+    fields[Size] = QByteArray::number(step.size);
+    fields[Changed] = QByteArray::number(step.changed);
+    fields[Source] = field(QFileInfo(step.source).fileName());
+    fields[Temporary] = field(QFileInfo(step.temporary).fileName());
+    fields[Target] = field(QFileInfo(step.target).fileName());
+    return recordLine(fields);
+}
+
+bool readStepLine(const QList<QByteArray>& fields, const QString& id, IQRenameJournal::Step* step)
+{
+    if (fields.size() != StepFields || fields.at(Kind) != "step" || QString::fromLatin1(fields.at(Id)) != id)
+        return false;
+    const QString folder = fieldText(fields.at(FolderPath));
+    const QString source = fieldText(fields.at(Source));
+    const QString temporary = fieldText(fields.at(Temporary));
+    const QString target = fieldText(fields.at(Target));
+    if (!isAbsoluteClean(folder) || !isPlainName(source) || !isPlainName(target)
+        || !(isTemporaryOf(temporary, source, id) || isTemporaryOf(temporary, source)))
+        return false;
+    bool ok[7] = {};
+    step->fileSystem = fields.at(FileSystem).toULongLong(&ok[0]);
+    step->folderDevice = fields.at(FolderDevice).toULongLong(&ok[1]);
+    step->folderInode = fields.at(FolderInode).toULongLong(&ok[2]);
+    step->device = fields.at(Device).toULongLong(&ok[3]);
+    step->inode = fields.at(Inode).toULongLong(&ok[4]);
+    step->size = fields.at(Size).toLongLong(&ok[5]);
+    step->changed = fields.at(Changed).toLongLong(&ok[6]);
+    if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok))
+        return false;
+    step->source = inFolder(folder, source);
+    step->temporary = inFolder(folder, temporary);
+    step->target = inFolder(folder, target);
+    return true;
+}
+
+// The id a journal's lines give most, when its name gives none.
+QString idOfLines(const QList<QByteArray>& lines)
+{
+    QHash<QString, int> votes;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = checkedFields(line);
+        if (fields.size() > Id && isId(QString::fromLatin1(fields.at(Id))))
+            ++votes[QString::fromLatin1(fields.at(Id))];
+    }
+    QString best;
+    for (auto vote = votes.cbegin(); vote != votes.cend(); ++vote) {
+        if (best.isEmpty() || vote.value() > votes.value(best))
+            best = vote.key();
+    }
+    return best;
+}
+
+// A journal of lines: every whole line whose check holds is a step; one cut
+// or damaged marks it damaged, and still gives its folder as far as it can
+// be read, to be looked in.
+void parseLines(const QByteArray& bytes, IQRenameJournal::Left* left)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    const QByteArray cut = lines.takeLast(); // after the last line's end: a cut line
+    left->damaged = !cut.isEmpty();
+    if (left->id.isEmpty())
+        left->id = idOfLines(lines);
+    QSet<QString> folders;
+    for (const QByteArray& line : std::as_const(lines)) {
+        IQRenameJournal::Step step;
+        if (readStepLine(checkedFields(line), left->id, &step)) {
+            left->steps.append(step);
+            folders.insert(QFileInfo(step.source).path());
+            continue;
+        }
+        left->damaged = true;
+        const QList<QByteArray> fields = line.split(' ');
+        const QString folder = fields.size() > FolderPath ? fieldText(fields.at(FolderPath)) : QString();
+        if (isAbsoluteClean(folder))
+            folders.insert(folder);
+    }
+    if (!cut.isEmpty()) {
+        const QList<QByteArray> fields = cut.split(' ');
+        // A folder field followed by more was read whole.
+        const QString folder = fields.size() > FolderPath + 1 ? fieldText(fields.at(FolderPath)) : QString();
+        if (isAbsoluteClean(folder))
+            folders.insert(folder);
+    }
+    if (!pathsDistinct(left->steps)) {
+        left->steps.clear();
+        left->damaged = true;
+    }
+    left->trusted = true;
+    for (const QString& folder : std::as_const(folders)) {
+        if (!left->folders.contains(folder))
+            left->folders.append(folder);
+    }
+}
+
+QByteArray folderLine(const QString& id, const IQRenameJournal::Step& step)
+{
+    return recordLine({"folder", id.toLatin1(), number(step.fileSystem), number(step.folderDevice),
+                       number(step.folderInode), field(QFileInfo(step.source).path())});
+}
+
+// The folders a rename's list names, each from a line whose check holds.
+QStringList readFolderList(int descriptor, const QString& id)
+{
+    QFile file;
+    QStringList folders;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return folders;
+    const QByteArray bytes = file.read(IQRenameJournal::kMaximumBytes);
+    for (const QByteArray& line : bytes.split('\n')) {
+        const QList<QByteArray> fields = checkedFields(line);
+        if (fields.size() != 6 || fields.at(0) != "folder" || QString::fromLatin1(fields.at(1)) != id)
+            continue;
+        const QString folder = fieldText(fields.at(5));
+        if (isAbsoluteClean(folder) && !folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
+}
+
 // The whole journal if it is a plain file within the size bound.
 bool readBounded(int descriptor, const struct stat& status, QByteArray* bytes)
 {
@@ -290,43 +504,125 @@ bool lockLeft(const QString& path, IQRenameJournal::Left* left, struct stat* sta
 
 } // namespace
 
+bool IQRenameJournal::identifyFolder(int descriptor, quint64* fileSystem, quint64* device, quint64* inode)
+{
+    struct stat status;
+    struct statfs disk;
+    if (::fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    *fileSystem = 0;
+    if (::fstatfs(descriptor, &disk) == 0) {
+        quint32 parts[2];
+        static_assert(sizeof(parts) == sizeof(disk.f_fsid));
+        std::memcpy(parts, &disk.f_fsid, sizeof(parts));
+        *fileSystem = (quint64(parts[0]) << 32) | parts[1];
+    }
+    *device = quint64(status.st_dev);
+    *inode = quint64(status.st_ino);
+    return true;
+}
+
+bool IQRenameJournal::isFolderOf(const QString& path, const Step& step)
+{
+    if (step.folderInode == 0)
+        return true;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    quint64 fileSystem = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    const bool known = identifyFolder(descriptor, &fileSystem, &device, &inode);
+    ::close(descriptor);
+    // The disk's own id where both have one: a disk mounted again under
+    // another device number is still itself, another card is not.
+    const bool sameDisk = step.fileSystem != 0 && fileSystem != 0 ? fileSystem == step.fileSystem
+                                                                  : device == step.folderDevice;
+    return known && inode == step.folderInode && sameDisk;
+}
+
 QString IQRenameJournal::folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
+
+namespace {
+
+// sourceName cut to room bytes at a whole character, with '~' and a short
+// hash of the whole so that two names cut alike stay apart.
+QString fitted(const QString& sourceName, int room)
+{
+    if (QFile::encodeName(sourceName).size() <= room)
+        return sourceName;
+    const QByteArray hash = QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    const int keep = room - 1 - int(hash.size());
+    int bytes = 0;
+    int end = 0;
+    while (end < sourceName.size()) {
+        const int length = sourceName.at(end).isHighSurrogate() && end + 1 < sourceName.size() ? 2 : 1;
+        const int more = int(QFile::encodeName(sourceName.mid(end, length)).size());
+        if (bytes + more > keep)
+            break;
+        bytes += more;
+        end += length;
+    }
+    return sourceName.left(end) + QLatin1Char('~') + QString::fromLatin1(hash);
+}
+
+const QRegularExpression& hiddenPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.renaming-(%1)(-[1-9][0-9]{0,5})?$").arg(kIdPattern),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+} // namespace
 
 QString IQRenameJournal::temporaryName(const QString& sourceName, int n)
 {
     // The leading dot, the tail and up to six digits of a number beside the
     // file's own name.
     const int room = kNameMaxBytes - 1 - int(kTemporaryTail.size()) - 6;
-    QString base = sourceName;
-    if (QFile::encodeName(sourceName).size() > room) {
-        // Cut at a whole character, leaving room for '~' and the hash; two
-        // names cut alike stay apart by the hash of the whole.
-        const QByteArray hash = QCryptographicHash::hash(sourceName.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-        const int keep = room - 1 - int(hash.size());
-        int bytes = 0;
-        int end = 0;
-        while (end < sourceName.size()) {
-            const int length = sourceName.at(end).isHighSurrogate() && end + 1 < sourceName.size() ? 2 : 1;
-            const int more = int(QFile::encodeName(sourceName.mid(end, length)).size());
-            if (bytes + more > keep)
-                break;
-            bytes += more;
-            end += length;
-        }
-        base = sourceName.left(end) + QLatin1Char('~') + QString::fromLatin1(hash);
-    }
-    const QString name = QLatin1Char('.') + base + kTemporaryTail;
+    const QString name = QLatin1Char('.') + fitted(sourceName, room) + kTemporaryTail;
     return n > 0 ? name + QString::number(n) : name;
+}
+
+QString IQRenameJournal::temporaryName(const QString& sourceName, const QString& id, int n)
+{
+    // The leading dot, the tail with the id, and a dash with up to six digits.
+    const int room = kNameMaxBytes - 1 - int(kHiddenTail.size()) - int(id.size()) - 7;
+    const QString name = QLatin1Char('.') + fitted(sourceName, room) + kHiddenTail + id;
+    return n > 0 ? name + QLatin1Char('-') + QString::number(n) : name;
 }
 
 bool IQRenameJournal::isTemporaryName(const QString& fileName)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.renaming([1-9][0-9]{0,5})?$"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(fileName).hasMatch();
+    return pattern.match(fileName).hasMatch() || hiddenPattern().match(fileName).hasMatch();
+}
+
+QString IQRenameJournal::idOfHidden(const QString& fileName)
+{
+    return hiddenPattern().match(fileName).captured(2);
+}
+
+QString IQRenameJournal::ownNameOfHidden(const QString& fileName)
+{
+    static const QRegularExpression cut(QStringLiteral("~[0-9a-f]{8}$"));
+    QString name = hiddenPattern().match(fileName).captured(1);
+    if (name.isEmpty()) {
+        static const QRegularExpression older(QStringLiteral("^\\.(.+)\\.renaming([1-9][0-9]{0,5})?$"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        name = older.match(fileName).captured(1);
+    }
+    return cut.match(name).hasMatch() || !isPlainName(name) ? QString() : name;
+}
+
+IQRenameJournal::IQRenameJournal()
+    : renameId(QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffffULL, 16)
+                   .rightJustified(12, QLatin1Char('0')))
+{
 }
 
 IQRenameJournal::~IQRenameJournal()
@@ -336,27 +632,9 @@ IQRenameJournal::~IQRenameJournal()
 
 bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
 {
-    // Steps grouped by folder, in order: each path once, names beside it.
-    QJsonArray folders;
-    QString current;
-    QJsonArray group;
-    const auto flush = [&] {
-        if (!group.isEmpty())
-            folders.append(QJsonObject{{QStringLiteral("folder"), current}, {QStringLiteral("steps"), group}});
-        group = QJsonArray();
-    };
-    for (const Step& step : steps) {
-        const QString folder = QFileInfo(step.source).path();
-        if (folder != current)
-            flush();
-        current = folder;
-        group.append(QJsonArray{QFileInfo(step.source).fileName(), QFileInfo(step.temporary).fileName(),
-                                QFileInfo(step.target).fileName(), fileId(step)});
-    }
-    flush();
-    const QJsonObject journal{{QStringLiteral("pid"), QCoreApplication::applicationPid()},
-                              {QStringLiteral("folders"), folders}};
-    const QByteArray bytes = QJsonDocument(journal).toJson(QJsonDocument::Compact);
+    QByteArray bytes;
+    for (const Step& step : steps)
+        bytes += stepLine(renameId, step);
     if (bytes.size() > kMaximumBytes) {
         if (reason)
             *reason = QCoreApplication::translate("IQRenameJournal", "too many files for one rename");
@@ -367,6 +645,8 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
             *reason = QCoreApplication::translate("IQRenameJournal", "the folder cannot be made");
         return false;
     }
+    if (!listFolders(steps, reason))
+        return false;
     // Through a temporary file, locked, synced, then renamed: a crash leaves
     // either the whole plan or none, and it is never seen unlocked.
     const qint64 pid = QCoreApplication::applicationPid();
@@ -374,7 +654,7 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
     QString writtenPath;
     int error = EEXIST;
     for (int attempt = 0; attempt < 20 && (error == EEXIST || error == EAGAIN); ++attempt) {
-        writtenPath = IQOutputFile::temporaryPath(journalPath(pid, 1));
+        writtenPath = IQOutputFile::temporaryPath(journalPath(pid, renameId));
         error = lock.create(writtenPath, 0600);
     }
     if (error != 0) {
@@ -394,16 +674,11 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
         else
             error = errno;
     } else {
-        // Never over another journal: one of this process's id whose lock it
-        // does not hold is an earlier process's, still to be recovered.
-        for (int n = 1; n <= 9999 && placed.isEmpty(); ++n) {
-            const QString candidate = journalPath(pid, n);
-            if (placeNew(written, QFile::encodeName(candidate)))
-                placed = candidate;
-            else if (errno != EEXIST)
-                break;
-        }
-        if (placed.isEmpty())
+        // Never over another journal.
+        const QString candidate = journalPath(pid, renameId);
+        if (placeNew(written, QFile::encodeName(candidate)))
+            placed = candidate;
+        else
             error = errno;
     }
     if (placed.isEmpty()) {
@@ -412,7 +687,11 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
             *reason = systemReason(error ? error : EEXIST);
         return false;
     }
-    release();
+    // The plan it replaces lets go; the list of folders stays held.
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!path.isEmpty())
+        setHeldHere(path, false);
     path = placed;
     // The lock goes on with the journal under its own name.
     descriptor = lock.take();
@@ -420,10 +699,40 @@ bool IQRenameJournal::record(const QList<Step>& steps, QString* reason)
     return true;
 }
 
+bool IQRenameJournal::listFolders(const QList<Step>& steps, QString* reason)
+{
+    // Written once, before any file is hidden, and locked while the rename
+    // runs; a later plan of the same rename names no other folder.
+    if (listDescriptor >= 0)
+        return true;
+    QByteArray bytes;
+    QSet<QString> listed;
+    for (const Step& step : steps) {
+        const QString folder = QFileInfo(step.source).path();
+        if (!listed.contains(folder))
+            bytes += folderLine(renameId, step);
+        listed.insert(folder);
+    }
+    IQWriterLock lock;
+    const int error = lock.create(folderListPath(renameId), 0600);
+    if (error != 0 || !writeWhole(lock.descriptor(), bytes) || ::fsync(lock.descriptor()) != 0) {
+        if (reason)
+            *reason = systemReason(error != 0 ? error : errno);
+        if (error == 0)
+            QFile::remove(folderListPath(renameId));
+        return false;
+    }
+    listDescriptor = lock.take();
+    setHeldHere(folderListPath(renameId), true);
+    return true;
+}
+
 void IQRenameJournal::clear()
 {
     if (!path.isEmpty())
         QFile::remove(path);
+    if (listDescriptor >= 0)
+        QFile::remove(folderListPath(renameId));
     release();
 }
 
@@ -432,6 +741,11 @@ void IQRenameJournal::release()
     if (descriptor >= 0)
         ::close(descriptor);
     descriptor = -1;
+    if (listDescriptor >= 0) {
+        ::close(listDescriptor);
+        setHeldHere(folderListPath(renameId), false);
+    }
+    listDescriptor = -1;
     if (!path.isEmpty())
         setHeldHere(path, false);
     path.clear();
@@ -439,21 +753,40 @@ void IQRenameJournal::release()
 
 QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
 {
-    static const QRegularExpression name(QStringLiteral("^renaming-\\d{1,10}(-\\d{1,4})?\\.json$"));
+    static const QRegularExpression name(
+        QStringLiteral("^renaming-\\d{1,10}(-\\d{1,4})?\\.json$|^renaming-\\d{1,10}-(%1)\\.journal$").arg(kIdPattern));
     QList<Left> journals;
     const QDir dir(folder());
     // A journal a killed rename had not put under its name yet.
     IQOutputFile::removeStaleTemporaries(dir.path());
     const QStringList entries
-        = dir.entryList({QStringLiteral("renaming-*.json")}, QDir::Files | QDir::Hidden | QDir::System);
+        = dir.entryList({QStringLiteral("renaming-*.json"), QStringLiteral("renaming-*.journal")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         Left left;
         left.file = dir.filePath(entry);
         struct stat status;
-        if (!name.match(entry).hasMatch() || isHeldHere(left.file) || !lockLeft(left.file, &left, &status))
+        const QRegularExpressionMatch named = name.match(entry);
+        if (!named.hasMatch() || isHeldHere(left.file) || !lockLeft(left.file, &left, &status))
             continue;
+        left.id = named.captured(2);
         QByteArray bytes;
         const bool read = left.lock && readBounded(*left.lock, status, &bytes);
+        if (read && !bytes.trimmed().startsWith('{')) {
+            parseLines(bytes, &left);
+            // Its list of folders: those it named before any line of it could be cut.
+            const QByteArray list = QFile::encodeName(folderListPath(left.id));
+            const int descriptor = left.id.isEmpty() ? -1 : ::open(list.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (descriptor >= 0) {
+                for (const QString& folder : readFolderList(descriptor, left.id)) {
+                    if (!left.folders.contains(folder))
+                        left.folders.append(folder);
+                }
+                ::close(descriptor);
+            }
+            journals.append(left);
+            continue;
+        }
+        left.id.clear();
         left.trusted = read && parseJournal(bytes, &left.steps);
         if (!left.trusted && read && !isWellFormed(bytes)) {
             // Cut short: what it holds up to there is the rename's own plan.
@@ -490,6 +823,40 @@ QSet<QString> IQRenameJournal::hiddenNamesOfOthers(const QString& except)
             names.insert(step.temporary);
     }
     return names;
+}
+
+QList<IQRenameJournal::Listed> IQRenameJournal::folderLists(const QSet<QString>& except)
+{
+    static const QRegularExpression name(QStringLiteral("^renaming-(%1)\\.folders$").arg(kIdPattern));
+    QList<Listed> lists;
+    const QDir dir(folder());
+    for (const QString& entry : dir.entryList({QStringLiteral("renaming-*.folders")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch named = name.match(entry);
+        const QString path = dir.filePath(entry);
+        if (!named.hasMatch() || except.contains(named.captured(1)) || isHeldHere(path))
+            continue;
+        // Held by a rename going on: its own, not to be looked at.
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        Listed listed;
+        listed.id = named.captured(1);
+        listed.lock = std::shared_ptr<const int>(new int(descriptor), [](const int* held) {
+            ::close(*held);
+            delete held;
+        });
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        listed.folders = readFolderList(descriptor, listed.id);
+        lists.append(listed);
+    }
+    return lists;
+}
+
+void IQRenameJournal::forget(const QString& id)
+{
+    if (isId(id))
+        QFile::remove(folderListPath(id));
 }
 
 void IQRenameJournal::discard(const QString& file)

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +40,8 @@ struct Entry
     quint64 device = 0;
     quint64 inode = 0;
     bool regular = false;
+    qint64 size = -1;
+    qint64 changed = 0;
 };
 
 // The directory entry itself, a link not followed. An entry that cannot be
@@ -47,8 +50,14 @@ Entry entryAt(const QString& path)
 {
     struct stat status;
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {errno != ENOENT, errno != ENOENT, 0, 0, false};
-    return {true, false, quint64(status.st_dev), quint64(status.st_ino), S_ISREG(status.st_mode)};
+        return {errno != ENOENT, errno != ENOENT, 0, 0, false, -1, 0};
+    return {true,
+            false,
+            quint64(status.st_dev),
+            quint64(status.st_ino),
+            S_ISREG(status.st_mode),
+            qint64(status.st_size),
+            qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
 // The folder of some steps as it is now: reachable or not, on which device,
@@ -58,6 +67,7 @@ struct Folder
     bool reachable = false;
     quint64 device = 0;
     bool holdsAny = false;
+    bool another = false; // another folder stands at its path
 };
 
 // The file of step, found by device and inode; on a disk mounted again
@@ -67,6 +77,10 @@ bool isFileOf(const Entry& entry, const Step& step, const Folder& folder)
 {
     if (!entry.exists || entry.unknown || entry.inode != step.inode)
         return false;
+    // Recorded whole: in the very folder, the same size, and changed no
+    // earlier than planned (a move changes it, nothing sets it back).
+    if (step.folderInode != 0)
+        return entry.device == folder.device && entry.size == step.size && entry.changed >= step.changed;
     return entry.device == step.device || (folder.device != step.device && entry.device == folder.device);
 }
 
@@ -109,7 +123,11 @@ QHash<QString, Folder> foldersOf(const QList<Step>& steps)
         if (folder == folders.end()) {
             struct stat status;
             Folder seen;
-            seen.reachable = ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            // Another folder under its path (another card of the same layout,
+            // one made where it was moved away) is not it: out of reach.
+            const bool there = ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+            seen.reachable = there && IQRenameJournal::isFolderOf(path, step);
+            seen.another = there && !seen.reachable;
             seen.device = seen.reachable ? quint64(status.st_dev) : 0;
             folder = folders.insert(path, seen);
         }
@@ -231,6 +249,16 @@ void bringOutHidden(const QList<Step>& steps, QList<Place>& places)
     }
 }
 
+// Why a file stays hidden, when its disk says: EROFS for one that cannot be
+// written now.
+int hiddenError(const QString& path)
+{
+    struct statvfs disk;
+    const bool readOnly
+        = ::statvfs(QFile::encodeName(QFileInfo(path).path()).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
+    return readOnly ? EROFS : 0;
+}
+
 IQRenameRecovery::Outcome outcomeOf(const QList<Place>& places)
 {
     const bool anySource = places.contains(Place::Source);
@@ -243,18 +271,6 @@ IQRenameRecovery::Outcome outcomeOf(const QList<Place>& places)
 } // namespace
 
 namespace {
-
-// The name the first step hid a file under gives that file's own name back,
-// unless it was cut to fit (a '~' and a hash stand for the rest).
-QString ownName(const QString& hiddenName)
-{
-    static const QRegularExpression cut(QStringLiteral("~[0-9a-f]{8}$"));
-    const int tail = int(hiddenName.lastIndexOf(QLatin1String(".renaming")));
-    if (!hiddenName.startsWith(QLatin1Char('.')) || tail < 2)
-        return QString();
-    const QString name = hiddenName.mid(1, tail - 1);
-    return cut.match(name).hasMatch() ? QString() : name;
-}
 
 // Of a journal cut short, the files past the cut are still hidden in the
 // folders of those read: each hidden name there that no journal gives is
@@ -271,9 +287,11 @@ void bringBackUnread(const QList<Step>& steps, const QString& journal, IQRenameR
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             const QString hidden = prefix + name;
-            if (!IQRenameJournal::isTemporaryName(name) || known.contains(hidden) || !entryAt(hidden).regular)
+            // A hidden name with an id is its own rename's.
+            if (!IQRenameJournal::isTemporaryName(name) || !IQRenameJournal::idOfHidden(name).isEmpty()
+                || known.contains(hidden) || !entryAt(hidden).regular)
                 continue;
-            const QString own = ownName(name);
+            const QString own = IQRenameJournal::ownNameOfHidden(name);
             if (!own.isEmpty() && IQRenameRecovery::move(hidden, prefix + own) == 0)
                 report->files.append({prefix + own, prefix + own, 0, true});
             else
@@ -285,6 +303,41 @@ void bringBackUnread(const QList<Step>& steps, const QString& journal, IQRenameR
             && std::any_of(report->files.cbegin(), report->files.cend(),
                            [](const RenameResult& file) { return file.target == file.source; })))
         report->outcome = IQRenameRecovery::Outcome::Incomplete;
+}
+
+// Every hidden name of the rename id in folders that is not already told of
+// comes back under its own name; one that cannot is told of where it is. A
+// folder that cannot be looked at keeps it looked for.
+void bringBackById(const QString& id, const QStringList& folders, IQRenameRecovery::Report* report)
+{
+    QSet<QString> told;
+    for (const RenameResult& file : std::as_const(report->stuck)) {
+        told.insert(file.target);
+        if (file.target.isEmpty())
+            told.insert(QFileInfo(file.source).path());
+    }
+    for (const QString& folder : folders) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+            if (!told.contains(folder))
+                report->stuck.append({folder + QLatin1Char('/'), QString(), 0, false, errno});
+            continue;
+        }
+        QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const QString hidden = dir.filePath(name);
+            if (IQRenameJournal::idOfHidden(name) != id || told.contains(hidden) || !entryAt(hidden).regular)
+                continue;
+            const QString own = IQRenameJournal::ownNameOfHidden(name);
+            const int error = own.isEmpty() ? EEXIST : IQRenameRecovery::move(hidden, dir.filePath(own));
+            if (error == 0)
+                report->files.append({dir.filePath(own), dir.filePath(own), 0, true});
+            else
+                report->stuck.append({own.isEmpty() ? hidden : dir.filePath(own), hidden, 0, false,
+                                      error == EROFS ? EROFS : hiddenError(hidden)});
+        }
+    }
 }
 
 } // namespace
@@ -315,12 +368,14 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
         const Step& step = steps.at(i);
         const Place place = places.at(i);
         if (place == Place::Temporary) {
-            report.stuck.append({step.source, step.temporary, 0, false});
+            report.stuck.append({step.source, step.temporary, 0, false, hiddenError(step.temporary)});
             continue;
         }
         if (place == Place::Unreachable) {
-            // Told where it was: the next recovery looks there again.
-            report.stuck.append({step.source, QString(), 0, false});
+            // Told where it was: the next recovery looks there again. ESTALE:
+            // another folder stands at its path.
+            const bool another = folders.value(QFileInfo(step.source).path()).another;
+            report.stuck.append({step.source, QString(), 0, false, another ? ESTALE : 0});
             continue;
         }
         if (place == Place::Gone) {
@@ -338,7 +393,7 @@ IQRenameRecovery::Report IQRenameRecovery::recover(const QList<Step>& steps)
         // Whatever still holds a hidden name of the plan is told of and keeps
         // the journal: no hidden file is forgotten.
         if (entryAt(step.temporary).exists) {
-            report.stuck.append({step.source, step.temporary, 0, false});
+            report.stuck.append({step.source, step.temporary, 0, false, hiddenError(step.temporary)});
             report.outcome = Outcome::Incomplete;
         }
     }
@@ -370,6 +425,22 @@ int IQRenameRecovery::move(const QString& from, const QString& to)
     return std::rename(fromName.constData(), toName.constData()) == 0 ? 0 : errno;
 }
 
+int IQRenameRecovery::moveAt(int folder, const QString& from, const QString& to)
+{
+    const QByteArray fromName = QFile::encodeName(from);
+    const QByteArray toName = QFile::encodeName(to);
+    if (::renameat2(folder, fromName.constData(), folder, toName.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    struct stat status;
+    if (::fstatat(folder, toName.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    return ::renameat(folder, fromName.constData(), folder, toName.constData()) == 0 ? 0 : errno;
+}
+
 QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
 {
     // The start of the program and a rename may both look at once; another
@@ -377,7 +448,13 @@ QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
     static QMutex oneAtATime;
     const QMutexLocker lock(&oneAtATime);
     QList<Report> reports;
+    QSet<QString> looked;
     for (const IQRenameJournal::Left& journal : IQRenameJournal::leftBehind()) {
+        if (!journal.id.isEmpty()) {
+            looked.insert(journal.id);
+            reports.append(recoverJournal(journal));
+            continue;
+        }
         if (!journal.trusted || !foldersAsRecorded(journal.steps) || !namesOnlyFiles(journal.steps)) {
             Report report;
             report.outcome = Outcome::SetAside;
@@ -401,7 +478,57 @@ QList<IQRenameRecovery::Report> IQRenameRecovery::recoverAll()
             IQRenameJournal::discard(journal.file);
         reports.append(report);
     }
+    // Renames whose journal is gone (deleted, set aside): their hidden files
+    // are still looked for in the folders they listed. Nothing is said while
+    // a folder is only out of reach: the user stopped the looking.
+    for (const IQRenameJournal::Listed& listed : IQRenameJournal::folderLists(looked)) {
+        Report report;
+        bringBackById(listed.id, listed.folders, &report);
+        const bool away = std::any_of(report.stuck.cbegin(), report.stuck.cend(),
+                                      [](const RenameResult& file) { return file.target.isEmpty(); });
+        if (report.stuck.isEmpty())
+            IQRenameJournal::forget(listed.id);
+        report.stuck.erase(std::remove_if(report.stuck.begin(), report.stuck.end(),
+                                          [](const RenameResult& file) { return file.target.isEmpty(); }),
+                           report.stuck.end());
+        if (report.files.isEmpty() && report.stuck.isEmpty())
+            continue;
+        report.outcome = report.stuck.isEmpty() && !away ? Outcome::Undone : Outcome::Incomplete;
+        reports.append(report);
+    }
     return reports;
+}
+
+IQRenameRecovery::Report IQRenameRecovery::recoverJournal(const IQRenameJournal::Left& journal)
+{
+    // Acted on as far as its steps are whole and of its own folders and
+    // files; every hidden file of its id is then brought back, wherever it
+    // named or listed a folder, before anything is set aside.
+    const bool steps = foldersAsRecorded(journal.steps) && namesOnlyFiles(journal.steps);
+    Report report = recover(steps ? journal.steps : QList<IQRenameJournal::Step>());
+    report.damaged = journal.damaged || !steps;
+    QStringList folders = journal.folders;
+    for (const IQRenameJournal::Step& step : journal.steps) {
+        if (!folders.contains(QFileInfo(step.source).path()))
+            folders.append(QFileInfo(step.source).path());
+    }
+    bringBackById(journal.id, folders, &report);
+    if (!report.stuck.isEmpty()) {
+        // Kept, with its list of folders, for the next try.
+        report.outcome = Outcome::Incomplete;
+        report.journal = journal.file;
+        return report;
+    }
+    if (report.outcome == Outcome::Finished
+        && std::any_of(report.files.cbegin(), report.files.cend(),
+                       [](const RenameResult& file) { return file.target == file.source; }))
+        report.outcome = journal.steps.isEmpty() ? Outcome::Undone : Outcome::Incomplete;
+    if (report.damaged)
+        report.journal = IQRenameJournal::setAside(journal.file);
+    else
+        IQRenameJournal::discard(journal.file);
+    IQRenameJournal::forget(journal.id);
+    return report;
 }
 
 QString IQRenameRecovery::stopLooking(const QString& journal)

@@ -37,8 +37,9 @@ public:
         QList<RenameResult> files;
         // The files it could not move (success false): target the hidden
         // name a file is still under, empty when its folder or names could
-        // not be looked at. Of a journal set aside, the files that stay
-        // under the hidden names it gives.
+        // not be looked at. error: EROFS when its disk is read-only, ESTALE
+        // when another folder stands at its folder's path. Of a journal set
+        // aside, the files that stay under the hidden names it gives.
         QList<RenameResult> stuck;
         // The files not found under any of their names in a folder that holds
         // other files of the plan: another program moved or deleted them.
@@ -72,8 +73,13 @@ public:
     // The files of named found under their hidden names, as stuck files.
     static QList<RenameResult> stillHidden(const QList<IQRenameJournal::Step>& named);
 
+    // Puts right one journal of the line form, the locked journal given.
+    static Report recoverJournal(const IQRenameJournal::Left& journal);
+
     // Moves an entry within its folder to a name nothing holds, by rename
     // alone: never onto a file, never by copying. 0, or the system's error
     // (EEXIST when the name is taken).
     static int move(const QString& from, const QString& to);
+    // The same within the open folder, from one name to another.
+    static int moveAt(int folder, const QString& from, const QString& to);
 };

@@ -48,6 +48,18 @@ QString entryPath(const QString& path)
     return IQOutputNaming::entryPath(path);
 }
 
+// What a listed file is, whatever path leads to it: its folder's disk and
+// inode with its name, so that one folder reached two ways (a link, a bind
+// mount) is one folder, while two hard links stay two files.
+QString listingKey(const QString& path)
+{
+    struct stat status;
+    const QFileInfo info(path);
+    if (::stat(QFile::encodeName(info.path()).constData(), &status) != 0)
+        return entryPath(path);
+    return QStringLiteral("%1:%2/").arg(quint64(status.st_dev)).arg(quint64(status.st_ino)) + info.fileName();
+}
+
 // The name of path in the folder of file as the caller gave it, so that the
 // caller finds its file again under its own spelling of the folder.
 QString inFolderOf(const QString& file, const QString& path)
@@ -61,65 +73,10 @@ bool onDisk(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// A name in the file's folder that nothing holds, for the first step.
-QString temporaryPath(const QString& source, const QSet<QString>& claimed)
-{
-    const QFileInfo info(source);
-    const QString folder = info.path() + QLatin1Char('/');
-    QString path = folder + IQRenameJournal::temporaryName(info.fileName());
-    for (int n = 1; onDisk(path) || claimed.contains(path); ++n)
-        path = folder + IQRenameJournal::temporaryName(info.fileName(), n);
-    return path;
-}
-
-// Each file's step of the plan, its paths as the journal keeps them; -1 for
-// a file that keeps its name or cannot be renamed. errors gets, per file, why
-// it cannot be looked at (ENOENT: it is gone), or 0; firstOf, per file, the
-// index of the first listing of the same entry (the file itself, or one
-// listed before it through another spelling of its folder): each entry is
-// renamed once.
-QList<int> planSteps(const QStringList& files, const QStringList& targets, QList<IQRenameJournal::Step>* steps,
-                     QList<int>* errors, QList<int>* firstOf)
-{
-    QList<int> stepOf;
-    QSet<QString> claimed;
-    QHash<QString, int> listed;
-    for (int i = 0; i < files.size(); ++i) {
-        stepOf.append(-1);
-        errors->append(0);
-        const QString entry = entryPath(files.at(i));
-        firstOf->append(int(listed.value(entry, i)));
-        if (firstOf->at(i) != i)
-            continue;
-        listed.insert(entry, i);
-        if (targets.at(i).isEmpty())
-            continue;
-        IQRenameJournal::Step step;
-        step.source = entry;
-        step.target = entryPath(targets.at(i));
-        if (step.source == step.target || QFileInfo(step.source).path() != QFileInfo(step.target).path())
-            continue;
-        // Regular files only: a folder or a link among the files is not renamed.
-        struct stat status;
-        if (::lstat(QFile::encodeName(step.source).constData(), &status) != 0) {
-            (*errors)[i] = errno;
-            continue;
-        }
-        if (!S_ISREG(status.st_mode))
-            continue;
-        step.device = quint64(status.st_dev);
-        step.inode = quint64(status.st_ino);
-        step.temporary = temporaryPath(step.source, claimed);
-        claimed.insert(step.temporary);
-        stepOf[i] = int(steps->size());
-        steps->append(step);
-    }
-    return stepOf;
-}
-
-// The folders of a rename, each held open from the plan on: when another
-// program moves one away, the rename learns that it went and where to, and
-// puts the files it hid back there.
+// The folders of a rename, each held open from the plan on: every move goes
+// through the folder opened, so a folder swapped or moved meanwhile is never
+// taken for another, and when another program moves one away the rename
+// learns that it went and where to.
 class WatchedFolders
 {
 public:
@@ -140,16 +97,48 @@ public:
             return;
         Folder folder;
         // Not one descriptor per folder of a selection spread over thousands:
-        // past the bound a folder is not followed, and one that goes fails
-        // its files one by one.
+        // past the bound a folder is reached by its path, and one that goes
+        // fails its files one by one.
         if (folders.size() < kMaximumWatched)
             folder.descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        struct stat status;
-        if (folder.descriptor >= 0 && ::fstat(folder.descriptor, &status) == 0) {
-            folder.device = status.st_dev;
-            folder.inode = status.st_ino;
+        if (folder.descriptor >= 0
+            && !IQRenameJournal::identifyFolder(folder.descriptor, &folder.fileSystem, &folder.device, &folder.inode)) {
+            ::close(folder.descriptor);
+            folder.descriptor = -1;
         }
         folders.insert(path, folder);
+    }
+
+    // Gives step the identity of its folder, when it is held.
+    void identify(IQRenameJournal::Step* step) const
+    {
+        const Folder folder = folders.value(QFileInfo(step->source).path());
+        if (folder.descriptor < 0)
+            return;
+        step->fileSystem = folder.fileSystem;
+        step->folderDevice = folder.device;
+        step->folderInode = folder.inode;
+    }
+
+    // The entry name in the folder at path, a link not followed: 0, or the
+    // system's error.
+    int look(const QString& path, const QString& name, struct stat* status) const
+    {
+        const int descriptor = folders.value(path).descriptor;
+        const QByteArray encoded = QFile::encodeName(descriptor >= 0 ? name : path + QLatin1Char('/') + name);
+        return ::fstatat(descriptor >= 0 ? descriptor : AT_FDCWD, encoded.constData(), status, AT_SYMLINK_NOFOLLOW) == 0
+            ? 0
+            : errno;
+    }
+
+    // Moves an entry of the folder at path to a name nothing holds there,
+    // through the folder opened: 0, or the system's error.
+    int move(const QString& path, const QString& from, const QString& to) const
+    {
+        const int descriptor = folders.value(path).descriptor;
+        if (descriptor < 0)
+            return IQRenameRecovery::move(path + QLatin1Char('/') + from, path + QLatin1Char('/') + to);
+        return IQRenameRecovery::moveAt(descriptor, from, to);
     }
 
     // Whether the folder is no longer under its path: moved, renamed or
@@ -164,17 +153,18 @@ public:
         if (isFolder(path, *folder))
             return false;
         folder->gone = true;
-        // The system's name for the open folder: its new place, unless it
-        // was deleted (or is out of this process's reach).
-        const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder->descriptor);
-        QByteArray name(4096, '\0');
-        const ssize_t length = ::readlink(link.constData(), name.data(), size_t(name.size()));
-        if (length > 0 && length < name.size()) {
-            const QString now = QFile::decodeName(name.left(int(length)));
-            if (QDir::isAbsolutePath(now) && isFolder(now, *folder))
-                folder->now = now;
-        }
+        find(*folder);
         return true;
+    }
+
+    // Looks again where each folder that went is now: the place told is the
+    // one it has when the rename ends.
+    void refresh()
+    {
+        for (Folder& folder : folders) {
+            if (folder.gone)
+                find(folder);
+        }
     }
 
     // path where it is now: itself while its folder is in place, in the
@@ -195,8 +185,9 @@ private:
     struct Folder
     {
         int descriptor = -1;
-        dev_t device = 0;
-        ino_t inode = 0;
+        quint64 fileSystem = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
         bool gone = false;
         QString now;
     };
@@ -204,12 +195,92 @@ private:
     static bool isFolder(const QString& path, const Folder& folder)
     {
         struct stat status;
-        return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == folder.device
-            && status.st_ino == folder.inode;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 && quint64(status.st_dev) == folder.device
+            && quint64(status.st_ino) == folder.inode;
+    }
+
+    // The system's name for the open folder: its new place, unless it was
+    // deleted (or is out of this process's reach).
+    static void find(Folder& folder)
+    {
+        folder.now.clear();
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder.descriptor);
+        QByteArray name(4096, '\0');
+        const ssize_t length = ::readlink(link.constData(), name.data(), size_t(name.size()));
+        if (length > 0 && length < name.size()) {
+            const QString now = QFile::decodeName(name.left(int(length)));
+            if (QDir::isAbsolutePath(now) && isFolder(now, folder))
+                folder.now = now;
+        }
     }
 
     QHash<QString, Folder> folders;
 };
+
+// A name in the file's folder that nothing holds, for the first step: it
+// carries the rename's id and the file's own name.
+QString temporaryPath(const QString& source, const QString& id, const QSet<QString>& claimed)
+{
+    const QFileInfo info(source);
+    const QString folder = info.path() + QLatin1Char('/');
+    QString path = folder + IQRenameJournal::temporaryName(info.fileName(), id, 0);
+    for (int n = 1; onDisk(path) || claimed.contains(path); ++n)
+        path = folder + IQRenameJournal::temporaryName(info.fileName(), id, n);
+    return path;
+}
+
+// Each file's step of the plan, its paths as the journal keeps them; -1 for
+// a file that keeps its name or cannot be renamed. errors gets, per file, why
+// it cannot be looked at (ENOENT: it is gone), or 0; firstOf, per file, the
+// index of the first listing of the same entry (the file itself, or one
+// listed before it through another path to its folder): each entry is
+// renamed once. Each folder is opened here, and each file looked at
+// through it.
+QList<int> planSteps(const QStringList& files, const QStringList& targets, const QString& id,
+                     WatchedFolders* folders, QList<IQRenameJournal::Step>* steps, QList<int>* errors,
+                     QList<int>* firstOf)
+{
+    QList<int> stepOf;
+    QSet<QString> claimed;
+    QHash<QString, int> listed;
+    for (int i = 0; i < files.size(); ++i) {
+        stepOf.append(-1);
+        errors->append(0);
+        const QString key = listingKey(files.at(i));
+        firstOf->append(int(listed.value(key, i)));
+        if (firstOf->at(i) != i)
+            continue;
+        listed.insert(key, i);
+        if (targets.at(i).isEmpty())
+            continue;
+        IQRenameJournal::Step step;
+        step.source = entryPath(files.at(i));
+        step.target = entryPath(targets.at(i));
+        const QString folder = QFileInfo(step.source).path();
+        if (step.source == step.target || folder != QFileInfo(step.target).path())
+            continue;
+        folders->watch(folder);
+        // Regular files only: a folder or a link among the files is not renamed.
+        struct stat status;
+        const int error = folders->look(folder, QFileInfo(step.source).fileName(), &status);
+        if (error != 0) {
+            (*errors)[i] = error;
+            continue;
+        }
+        if (!S_ISREG(status.st_mode))
+            continue;
+        step.device = quint64(status.st_dev);
+        step.inode = quint64(status.st_ino);
+        step.size = qint64(status.st_size);
+        step.changed = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+        folders->identify(&step);
+        step.temporary = temporaryPath(step.source, id, claimed);
+        claimed.insert(step.temporary);
+        stepOf[i] = int(steps->size());
+        steps->append(step);
+    }
+    return stepOf;
+}
 
 // Errors of the one file: it went (another program moved or deleted it), or
 // its new name is longer than the file system takes. Any other but a taken
@@ -219,23 +290,24 @@ bool isFileError(int error)
     return error == ENOENT || error == ENAMETOOLONG;
 }
 
-// Back to the file's own name; when another file took it meanwhile, to the
-// next free name after it, and only then: any other error (a folder made
-// read-only, a full disk) would meet every numbered name too. Returns where
-// the file is now: the temporary name when it could not move, also when it
-// is not there any more.
-QString moveBack(const QString& temporary, const QString& source)
+// Back to the file's own name in its folder, wherever that is now; when
+// another file took it meanwhile, to the next free name after it, and only
+// then: any other error (a folder made read-only, a full disk) would meet
+// every numbered name too. Returns the name the file has now: the temporary
+// one when it could not move, also when it is not there any more.
+QString moveBack(const WatchedFolders& folders, const QString& temporary, const QString& source)
 {
-    const QFileInfo info(source);
+    const QString folder = QFileInfo(source).path();
+    const QString hidden = QFileInfo(temporary).fileName();
     for (int n = 0; n < 10000; ++n) {
-        const QString path = info.absolutePath() + QLatin1Char('/') + steppedFileName(info.fileName(), n);
-        const int error = IQRenameRecovery::move(temporary, path);
+        const QString name = steppedFileName(QFileInfo(source).fileName(), n);
+        const int error = folders.move(folder, hidden, name);
         if (error == 0)
-            return path;
+            return name;
         if (error != EEXIST)
             break;
     }
-    return temporary;
+    return hidden;
 }
 
 } // namespace
@@ -286,14 +358,15 @@ QStringList IQRenameThread::plannedTargets(const QStringList& files, const IQCon
     QHash<QString, int> listed;
     for (int i = 0; i < files.size(); ++i) {
         if (mode == 0) {
-            const int earlier = int(listed.value(entryPath(files.at(i)), -1));
+            const QString key = listingKey(files.at(i));
+            const int earlier = int(listed.value(key, -1));
             if (earlier >= 0) {
                 targets << (targets.at(earlier).isEmpty() ? QString() : inFolderOf(files.at(i), targets.at(earlier)));
                 if (clashes)
                     clashes->append(clashes->at(earlier));
                 continue;
             }
-            listed.insert(entryPath(files.at(i)), i);
+            listed.insert(key, i);
         }
         const QString folder = mode == 0 ? QFileInfo(files.at(i)).absolutePath() : targetFolder;
         if (!valid || folder.isEmpty()) {
@@ -332,21 +405,22 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     using Step = IQRenameJournal::Step;
     // The plan goes to the journal before any file moves; without it a crash
     // could leave files under hidden names, so no plan, no rename.
+    IQRenameJournal journal;
+    WatchedFolders folders;
     QList<Step> steps;
     // Per file, why it did not get its new name, as far as known.
     QList<int> errors;
     QList<int> firstOf;
-    const QList<int> stepOf = planSteps(files, targets, &steps, &errors, &firstOf);
-    WatchedFolders folders;
-    for (const Step& step : std::as_const(steps))
-        folders.watch(QFileInfo(step.source).path());
+    const QList<int> stepOf = planSteps(files, targets, journal.id(), &folders, &steps, &errors, &firstOf);
     QString reason;
-    IQRenameJournal journal;
     if (!steps.isEmpty() && !journal.record(steps, &reason)) {
         emit renameRefused(reason);
         return {};
     }
     reached(Stage::Planned, -1);
+
+    const auto folderOf = [&](int step) { return QFileInfo(steps.at(step).source).path(); };
+    const auto nameOf = [](const QString& path) { return QFileInfo(path).fileName(); };
 
     // A move fails for good (a folder made read-only, a full disk, a share
     // gone, a folder moved away) on every file alike: once one has, no file
@@ -355,23 +429,21 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
     // name too long stays with its file: the others go on.
     int lastingError = 0;
     QString goneFolder;
-    const auto failedForGood = [&](int index, int error) {
-        if (error == 0 || error == EEXIST || lastingError != 0)
-            return lastingError != 0;
+    // The rename stops at the first sign that a folder of it left its path.
+    const auto folderLeft = [&](int index) {
         const int step = stepOf.at(index);
-        if (step >= 0 && folders.gone(QFileInfo(steps.at(step).source).path())) {
+        if (lastingError == 0 && step >= 0 && folders.gone(folderOf(step))) {
             lastingError = ENOENT;
             goneFolder = QFileInfo(files.at(index)).path();
-        } else if (!isFileError(error)) {
-            lastingError = error;
         }
         return lastingError != 0;
     };
-    // A path of the file at index as the caller is told it: in the caller's
-    // spelling of the folder while the folder is in place.
-    const auto told = [&](int index, const QString& path) {
-        const QString folder = QFileInfo(entryPath(files.at(index))).path();
-        return QFileInfo(path).path() == folder ? inFolderOf(files.at(index), path) : path;
+    const auto failedForGood = [&](int index, int error) {
+        if (error == 0 || error == EEXIST || lastingError != 0)
+            return lastingError != 0;
+        if (!folderLeft(index) && !isFileError(error))
+            lastingError = error;
+        return lastingError != 0;
     };
 
     // First step: every file that changes its name goes to a temporary one.
@@ -380,7 +452,10 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         const int step = stepOf.at(i);
         if (step < 0)
             continue;
-        const int error = IQRenameRecovery::move(steps.at(step).source, steps.at(step).temporary);
+        if (folderLeft(i))
+            break;
+        const int error
+            = folders.move(folderOf(step), nameOf(steps.at(step).source), nameOf(steps.at(step).temporary));
         hidden[i] = error == 0;
         errors[i] = error;
         if (hidden.at(i))
@@ -389,58 +464,45 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             break;
     }
 
+    // Targets are kept as planned, in the folder's first place, and told
+    // where they are once the rename ends.
     QList<std::optional<RenameResult>> results(files.size());
-    // The files that could go neither on nor back, or whose folder went.
+    // The files that could go neither on nor back.
     QList<Step> stillHidden;
-    // Back from its hidden name to its own, in its folder wherever that is
-    // now; returns where the file is: its hidden name when it could not
-    // move (kept in the journal), its own path when its folder went and
-    // could not be found (kept too, to be looked for there again).
+    // Back from its hidden name to its own, through its folder wherever that
+    // is now; returns where the file is: its hidden name when it could not
+    // move (kept in the journal), its own name when another program deleted
+    // it meanwhile.
     const auto putBack = [&](int index) {
         const Step& step = steps.at(stepOf.at(index));
-        const QString temporary = folders.now(step.temporary);
-        if (temporary.isEmpty()) {
-            stillHidden.append(step);
-            return step.temporary;
-        }
-        const QString now = moveBack(temporary, folders.now(step.source));
-        if (now == temporary) {
-            if (onDisk(now)) {
-                stillHidden.append(
-                    {folders.now(step.source), temporary, folders.now(step.target), step.device, step.inode});
-            } else if (folders.gone(QFileInfo(step.source).path())) {
-                // The folder went meanwhile: the file is not known to be gone.
-                stillHidden.append(step);
-                lastingError = ENOENT;
-                goneFolder = QFileInfo(files.at(index)).path();
-                return step.temporary;
-            } else {
-                // Gone from its hidden name too, from a folder still in place:
-                // another program deleted it; nothing is left to put back.
-                return step.source;
-            }
-        }
-        return now;
+        const QString name = moveBack(folders, step.temporary, step.source);
+        if (name != nameOf(step.temporary))
+            return folderOf(stepOf.at(index)) + QLatin1Char('/') + name;
+        struct stat status;
+        if (folders.look(folderOf(stepOf.at(index)), name, &status) == ENOENT)
+            return step.source; // gone from its hidden name too: nothing is left to put back
+        stillHidden.append(step);
+        return step.temporary;
     };
 
     int i = 0;
     for (; i < files.size() && !stopRequested && lastingError == 0; ++i) {
         if (firstOf.at(i) != i)
             continue; // told as its first listing
-        RenameResult result = beginFile(i, targets);
         const int step = stepOf.at(i);
+        if (hidden.at(i) && folderLeft(i))
+            break; // it goes back with the rest, below
+        RenameResult result = beginFile(i, targets);
         if (hidden.at(i)) {
-            const int error = IQRenameRecovery::move(steps.at(step).temporary, steps.at(step).target);
+            const int error
+                = folders.move(folderOf(step), nameOf(steps.at(step).temporary), nameOf(steps.at(step).target));
             result.success = error == 0;
+            result.target = steps.at(step).target;
             if (!result.success) {
                 result.error = error;
-                // Its folder went: it goes back with the rest, below.
                 if (failedForGood(i, error) && !goneFolder.isEmpty())
                     break;
-                const QString now = putBack(i);
-                result.target = told(i, now);
-                if (!goneFolder.isEmpty())
-                    result.goneFolder = goneFolder;
+                result.target = putBack(i);
             }
             reached(Stage::Final, i);
         } else if (!targets.at(i).isEmpty() && entryPath(result.target) == entryPath(files.at(i))) {
@@ -462,10 +524,8 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         RenameResult result;
         result.source = files.at(i);
         result.mode = mode;
-        result.goneFolder = goneFolder;
         const int step = stepOf.at(i);
-        const QString here = step >= 0 ? folders.now(steps.at(step).source) : QString();
-        result.target = here.isEmpty() ? files.at(i) : told(i, here);
+        result.target = step >= 0 ? steps.at(step).source : files.at(i);
         if (!hidden.at(i)) {
             // After a failure each file is told of, unchanged: a success only
             // where its name was to stay, else with its own error or the one
@@ -473,21 +533,15 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             if (lastingError != 0) {
                 result.success = step < 0 && !targets.at(i).isEmpty()
                     && entryPath(targets.at(i)) == entryPath(files.at(i)) && QFileInfo::exists(files.at(i));
-                if (result.success) {
-                    result.goneFolder.clear();
-                } else {
+                if (!result.success)
                     result.error = errors.at(i) != 0 ? errors.at(i) : lastingError;
-                    // Gone on its own from a folder still in place: its own failure.
-                    if (errors.at(i) != 0 && (step < 0 || !folders.gone(QFileInfo(steps.at(step).source).path())))
-                        result.goneFolder.clear();
-                }
                 results[i] = result;
             }
             continue;
         }
         if (!stoppedBefore && stopRequested) {
             stillHidden.append(steps.at(step));
-            result.target = told(i, steps.at(step).temporary);
+            result.target = steps.at(step).temporary;
             result.error = lastingError;
             results[i] = result;
             continue;
@@ -497,24 +551,37 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         // Told when it is not back under its name (another file took it, or
         // it is still hidden) or when a failure kept it from its new one.
         if (now != steps.at(step).source || lastingError != 0) {
-            result.target = told(i, now);
+            result.target = now;
             result.error = lastingError;
             results[i] = result;
         }
     }
 
-    // The files renamed before a folder went are under their new names in
-    // its new place; a second listing of a file is told as its first.
+    // Each file is told where it is as the rename ends: in its folder's
+    // place now, in the caller's spelling while the folder is in place; a
+    // second listing of a file is told as its first.
+    folders.refresh();
+    const auto told = [&](int index, const QString& path) {
+        const QString folder = QFileInfo(entryPath(files.at(index))).path();
+        const QString inEntry = QFileInfo(path).path() == QFileInfo(files.at(index)).path()
+            ? folder + QLatin1Char('/') + QFileInfo(path).fileName()
+            : path;
+        const QString now = folders.now(inEntry);
+        if (now.isEmpty())
+            return path;
+        return QFileInfo(now).path() == folder ? inFolderOf(files.at(index), now) : now;
+    };
     QList<RenameResult> list;
     for (int j = 0; j < files.size(); ++j) {
         std::optional<RenameResult> result = results.at(firstOf.at(j));
         if (!result)
             continue;
-        if (result->success && !goneFolder.isEmpty()) {
-            const QString now = folders.now(entryPath(result->target));
-            if (!now.isEmpty())
-                result->target = told(firstOf.at(j), now);
-        }
+        const int step = stepOf.at(firstOf.at(j));
+        result->target = told(firstOf.at(j), result->target);
+        // Ended by a folder that went: its files say which.
+        const bool inGone = step >= 0 && folders.gone(folderOf(step));
+        if (!goneFolder.isEmpty() && !result->success && (inGone || errors.at(firstOf.at(j)) == 0))
+            result->goneFolder = goneFolder;
         if (firstOf.at(j) != j) {
             const bool inPlace = QFileInfo(result->target).path() == QFileInfo(files.at(firstOf.at(j))).path();
             result->source = files.at(j);
@@ -522,13 +589,21 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
         }
         list.append(*result);
     }
-    // A file still hidden, or in a folder that went, keeps the journal,
-    // narrowed to such files, for the next start or rename to try again;
+    // A file still hidden keeps the journal, narrowed to such files and
+    // their folders' places now, for the next start or rename to try again;
     // should narrowing fail, the whole plan stays.
-    if (stillHidden.isEmpty())
+    if (stillHidden.isEmpty()) {
         journal.clear();
-    else
+    } else {
+        for (Step& step : stillHidden) {
+            for (QString* path : {&step.source, &step.temporary, &step.target}) {
+                const QString now = folders.now(*path);
+                if (!now.isEmpty())
+                    *path = now;
+            }
+        }
         journal.record(stillHidden);
+    }
     return list;
 }
 

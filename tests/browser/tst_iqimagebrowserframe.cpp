@@ -613,6 +613,7 @@ private slots:
         QTest::addColumn<IQRenameRecovery::Report>("report");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("details");
+        QTest::addColumn<bool>("offersStop");
 
         using Outcome = IQRenameRecovery::Outcome;
         IQRenameRecovery::Report mixed;
@@ -624,7 +625,7 @@ private slots:
             << "A rename that was cut short could be neither finished nor undone. 1 file(s) were moved; the details "
                "say where. 1 file(s) now have their new names and the others their old ones, as other files hold "
                "names the rest need; the details name each."
-            << "/p/b.jpg → /p/b.jpg\n/p/a.jpg is now /p/n_1.jpg\n/p/c.jpg keeps its name";
+            << "/p/b.jpg → /p/b.jpg\n/p/a.jpg is now /p/n_1.jpg\n/p/c.jpg keeps its name" << false;
         IQRenameRecovery::Report gone;
         gone.outcome = Outcome::Undone;
         gone.files = {{"/p/b.jpg", "/p/b.jpg", 0, true}};
@@ -634,7 +635,8 @@ private slots:
             << "A rename that was cut short has been undone: 1 file(s) were given their old names back. 2 file(s) were "
                "found under none of their names: another program moved or deleted them; the details name them."
             << "/p/b.jpg → /p/b.jpg\n/p/a.jpg was found under none of its names; /p/n_1.jpg may be it, saved over by "
-               "another program\n/p/c.jpg was found under none of its names";
+               "another program\n/p/c.jpg was found under none of its names"
+            << false;
         IQRenameRecovery::Report damaged;
         damaged.outcome = Outcome::Undone;
         damaged.damaged = true;
@@ -642,10 +644,33 @@ private slots:
         damaged.files = {{"/p/a.jpg", "/p/a.jpg", 0, true}};
         QTest::newRow("record cut short")
             << damaged
-            << "The record of a rename that was cut short was damaged and was read as far as it could be; files it "
-               "named past that point are not known. A rename that was cut short has been undone: 1 file(s) were "
-               "given their old names back."
-            << "The record is kept as /data/renaming-7.json.set-aside.\n/p/a.jpg → /p/a.jpg";
+            << "The record of a rename that was cut short was damaged and was read as far as it could be; the files "
+               "it had hidden were looked for by their hidden names. A rename that was cut short has been undone: 1 "
+               "file(s) were given their old names back."
+            << "The record is kept as /data/renaming-7.json.set-aside.\n/p/a.jpg → /p/a.jpg" << false;
+        IQRenameRecovery::Report readOnly;
+        readOnly.outcome = Outcome::Incomplete;
+        readOnly.stuck = {{"/p/a.jpg", "/p/.a.jpg.renaming-0123456789ab", 0, false, EROFS},
+                          {"/p/b.jpg", "/p/.b.jpg.renaming-0123456789ab", 0, false, 0}};
+        QTest::newRow("disk back read-only")
+            << readOnly
+            << "A rename that was cut short could be neither finished nor undone. 1 file(s) stay under a hidden "
+               "name, as other files hold both their names; the next start or rename tries again. 1 file(s) stay "
+               "under a hidden name, as their disk is read-only; the next start or rename tries again."
+            << "/p/a.jpg is still hidden as /p/.a.jpg.renaming-0123456789ab\n/p/b.jpg is still hidden as "
+               "/p/.b.jpg.renaming-0123456789ab"
+            << false;
+        IQRenameRecovery::Report another;
+        another.outcome = Outcome::Incomplete;
+        another.stuck = {{"/p/a.jpg", QString(), 0, false, ESTALE}};
+        another.journal = "/data/renaming-7-0123456789ab.journal";
+        QTest::newRow("another folder at its path")
+            << another
+            << "A rename that was cut short could not be put right yet. 1 file(s) are out of reach: another folder or "
+               "disk now stands where their folder was. The record is kept, and the next start or rename looks for "
+               "them there again; the details say where they were. If their folder was deleted for good, Stop "
+               "Looking sets the record aside."
+            << "/p/a.jpg was not found where it was; the next start or rename looks for it there again" << true;
     }
 
     // Every recovery box counts and names each file under the name it has now.
@@ -654,13 +679,14 @@ private slots:
         QFETCH(IQRenameRecovery::Report, report);
         QFETCH(QString, text);
         QFETCH(QString, details);
+        QFETCH(bool, offersStop);
         Browser browser;
         browser.showRecovered({report});
         QCOMPARE(browser.recoveries.size(), 1);
         QCOMPARE(browser.recoveries.first().first, text);
         QCOMPARE(browser.recoveries.first().second, details);
         QVERIFY(browser.warned);
-        QVERIFY(!browser.offeredStop);
+        QCOMPARE(browser.offeredStop, offersStop);
     }
 
     // A rename cut short whose folder is out of reach (its disk not mounted,

@@ -257,9 +257,12 @@ QList<IQRenameJournal::Step> hiddenAfterFirstStep(const QTemporaryDir& dir)
     return {step(dir, "a.jpg", "b.jpg", ".a.jpg.renaming")};
 }
 
+// The journals, whole or set aside; not the lists of folders beside them.
 QStringList journals()
 {
-    return QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    found.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".folders")); });
+    return found;
 }
 
 } // namespace
@@ -417,12 +420,12 @@ void TestIQRenameRecovery::heldJournalLeftAlone()
 void TestIQRenameRecovery::ownIdNotOwnJournal()
 {
     QTemporaryDir dir;
-    const QString earlier
-        = IQRenameJournal::folder() + QStringLiteral("/renaming-%1.json").arg(QCoreApplication::applicationPid());
+    QString earlier;
     {
         IQRenameJournal journal;
         QVERIFY(journal.record(hiddenAfterFirstStep(dir)));
-        QCOMPARE(journal.file(), earlier);
+        earlier = journal.file();
+        QVERIFY(earlier.contains(QStringLiteral("renaming-%1-").arg(QCoreApplication::applicationPid())));
         // Left as a killed process leaves it: the file stays, the lock goes.
         QVERIFY(QFile::copy(earlier, earlier + ".copy"));
         journal.clear();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,7 +25,9 @@
 #include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,6 +62,17 @@ struct MoveWatch
     }
 };
 
+// The hidden name the rename gave the file called name in folder, whatever
+// its rename's id; empty when there is none.
+QString hiddenName(const QString& folder, const QString& name)
+{
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IQRenameJournal::isTemporaryName(entry) && IQRenameJournal::ownNameOfHidden(entry) == name)
+            return entry;
+    }
+    return QString();
+}
+
 MoveWatch& moveWatch()
 {
     static MoveWatch watch;
@@ -89,7 +103,15 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
 {
     using Real = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "renameat2"));
-    return watchedMove(from, real, fromFolder, from, toFolder, to, flags);
+    // A move within an open folder is watched by the folder's path.
+    QByteArray path = from;
+    if (fromFolder != AT_FDCWD) {
+        QByteArray folder(4096, '\0');
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fromFolder);
+        const ssize_t length = ::readlink(link.constData(), folder.data(), size_t(folder.size()));
+        path = folder.left(int(qMax<ssize_t>(length, 0))) + '/' + from;
+    }
+    return watchedMove(path.constData(), real, fromFolder, from, toFolder, to, flags);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept
@@ -137,6 +159,9 @@ private slots:
     void fileListedTwice();
     void journalCutShort_data();
     void journalCutShort();
+    void damagedJournalLeavesNothingHidden_data();
+    void damagedJournalLeavesNothingHidden();
+    void twoCardsOfOneLayout();
 };
 
 void TestIQRenameThread::names_data()
@@ -458,9 +483,12 @@ QMap<QString, QByteArray> checksums(const QString& folder)
     return sums;
 }
 
+// The journals, whole or set aside; not the lists of folders beside them.
 QStringList journals()
 {
-    return QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    found.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".folders")); });
+    return found;
 }
 
 // A child process started without QProcess, which would collect it as soon
@@ -958,7 +986,7 @@ void TestIQRenameThread::replacedFileComesBack()
                                                       | QFileDevice::ExeOwner));
         hidden = count;
     }
-    QCOMPARE(readFile(dir.filePath(IQRenameJournal::temporaryName(replacedName))), kReplaced);
+    QCOMPARE(readFile(dir.filePath(hiddenName(dir.path(), replacedName))), kReplaced);
     int hiddenNow = 0;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         hiddenNow += IQRenameJournal::isTemporaryName(name) ? 1 : 0;
@@ -998,7 +1026,7 @@ protected:
             QVERIFY(QFile::remove(path));
         if (stage == Stage::Temporary && index == gone && whileHidden)
             QVERIFY(QFile::remove(QFileInfo(path).path() + QLatin1Char('/')
-                                  + IQRenameJournal::temporaryName(QFileInfo(path).fileName())));
+                                  + hiddenName(QFileInfo(path).path(), QFileInfo(path).fileName())));
     }
 
 private:
@@ -1128,25 +1156,59 @@ namespace {
 
 // Another program renames the folder while the rename runs, when the rename
 // reaches stage for the file at index.
+// Files of another folder under the names a rename's files have and get.
+QMap<QString, QByteArray> otherFolderFiles(const QStringList& paths, const QStringList& planned)
+{
+    QMap<QString, QByteArray> files;
+    for (int i = 0; i < paths.size(); ++i) {
+        files.insert(QFileInfo(paths.at(i)).fileName(), "another folder's " + QByteArray::number(i));
+        files.insert(QFileInfo(planned.at(i)).fileName(), "another folder's new " + QByteArray::number(i));
+    }
+    return files;
+}
+
+QMap<QString, QByteArray> hashed(QMap<QString, QByteArray> files)
+{
+    for (auto file = files.begin(); file != files.end(); ++file)
+        file.value() = QCryptographicHash::hash(file.value(), QCryptographicHash::Sha256);
+    return files;
+}
+
+// Another program moves the folder away when the rename reaches the given
+// stage and file; with others given, it makes a folder of those files in
+// its place; with movedAgainTo given, it moves it once more as the first
+// file goes back.
 class FolderMoved : public IQRenameThread
 {
 public:
     FolderMoved(const QStringList& files, const IQConvertSettings* settings, const QString& folder,
-                const QString& movedTo, Stage stage, int index)
+                const QString& movedTo, Stage stage, int index, const QMap<QString, QByteArray>& others = {},
+                const QString& movedAgainTo = QString())
         : IQRenameThread(files, settings, QString(), 0)
         , folder(folder)
         , movedTo(movedTo)
         , stage(stage)
         , index(index)
+        , others(others)
+        , movedAgainTo(movedAgainTo)
     { }
 
     bool moved = false;
+    bool movedAgain = false;
 
 protected:
     void reached(Stage now, int at) override
     {
-        if (now == stage && at == index && !moved)
+        if (now == stage && at == index && !moved) {
             moved = std::rename(QFile::encodeName(folder).constData(), QFile::encodeName(movedTo).constData()) == 0;
+            if (!others.isEmpty() && QDir().mkdir(folder)) {
+                for (auto file = others.cbegin(); file != others.cend(); ++file)
+                    writeFile(folder + QLatin1Char('/') + file.key(), file.value());
+            }
+        } else if (now == Stage::Back && moved && !movedAgain && !movedAgainTo.isEmpty()) {
+            movedAgain = std::rename(QFile::encodeName(movedTo).constData(), QFile::encodeName(movedAgainTo).constData())
+                == 0;
+        }
     }
 
 private:
@@ -1154,6 +1216,8 @@ private:
     QString movedTo;
     Stage stage;
     int index;
+    QMap<QString, QByteArray> others;
+    QString movedAgainTo;
 };
 
 } // namespace
@@ -1164,10 +1228,14 @@ void TestIQRenameThread::folderMovedDuringRename_data()
     QTest::addColumn<bool>("final"); // else during the first step
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("renamed"); // files with their new names before the folder went
+    QTest::addColumn<bool>("swapped"); // another folder of the same names made in its place
+    QTest::addColumn<bool>("movedTwice"); // moved again while its files go back
 
-    QTest::newRow("after the first step, 2 000 files") << 2000 << false << 1999 << 0;
-    QTest::newRow("half-way through the first step") << 20 << false << 9 << 0;
-    QTest::newRow("half-way through the new names") << 20 << true << 10 << 11;
+    QTest::newRow("after the first step, 2 000 files") << 2000 << false << 1999 << 0 << false << false;
+    QTest::newRow("half-way through the first step") << 20 << false << 9 << 0 << false << false;
+    QTest::newRow("half-way through the new names") << 20 << true << 10 << 11 << false << false;
+    QTest::newRow("swapped half-way through the first step") << 20 << false << 9 << 0 << true << false;
+    QTest::newRow("moved twice") << 20 << false << 9 << 0 << false << true;
 }
 
 // The folder goes while its files are renamed: the rename stops at once, as
@@ -1180,6 +1248,8 @@ void TestIQRenameThread::folderMovedDuringRename()
     QFETCH(bool, final);
     QFETCH(int, index);
     QFETCH(int, renamed);
+    QFETCH(bool, swapped);
+    QFETCH(bool, movedTwice);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("photos"));
@@ -1194,14 +1264,24 @@ void TestIQRenameThread::folderMovedDuringRename()
     settings.renameNewName = QStringLiteral("trip");
     const QStringList planned = IQRenameThread::plannedTargets(paths, settings, QString(), 0);
     const QString movedTo = dir.filePath("moved by another program");
-    const QString now = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/moved by another program/");
+    const QString movedAgainTo = dir.filePath("and moved again");
+    const QString last = movedTwice ? movedAgainTo : movedTo;
+    const QString now = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/') + QFileInfo(last).fileName()
+        + QLatin1Char('/');
+    const QMap<QString, QByteArray> others = swapped ? otherFolderFiles(paths, planned) : QMap<QString, QByteArray>();
 
     FolderMoved worker(paths, &settings, folder, movedTo,
-                       final ? IQRenameThread::Stage::Final : IQRenameThread::Stage::Temporary, index);
+                       final ? IQRenameThread::Stage::Final : IQRenameThread::Stage::Temporary, index, others,
+                       movedTwice ? movedAgainTo : QString());
     QSignalSpy finished(&worker, &IQRenameThread::renameFinished);
     worker.run();
     QVERIFY(worker.moved);
-    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(worker.movedAgain, movedTwice);
+    // Not a file of the folder made in its place is touched.
+    if (swapped)
+        QCOMPARE(checksums(folder), hashed(others));
+    else
+        QVERIFY(!QFileInfo::exists(folder));
 
     QMap<QString, QByteArray> expected;
     QCOMPARE(finished.size(), 1);
@@ -1220,7 +1300,7 @@ void TestIQRenameThread::folderMovedDuringRename()
             QCOMPARE(result.goneFolder, folder);
         }
     }
-    QCOMPARE(checksums(movedTo), expected);
+    QCOMPARE(checksums(last), expected);
     QVERIFY(journals().isEmpty());
     QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
 }
@@ -1229,12 +1309,14 @@ void TestIQRenameThread::crashThenFolderAway_data()
 {
     QTest::addColumn<QString>("stage");
     QTest::addColumn<bool>("finished");
-    QTest::addColumn<bool>("emptyFolder"); // the mount point left as an empty folder, else nothing there
+    // What stands at its path meanwhile: an empty folder (a mount point),
+    // nothing, or another folder of the same names (another card, a folder
+    // made where it was moved away).
+    QTest::addColumn<QString>("inPlace");
 
-    for (const bool empty : {true, false}) {
-        const char* const where = empty ? "an empty folder in its place" : "nothing in its place";
-        QTest::addRow("crash among the first steps, %s", where) << "temporary" << false << empty;
-        QTest::addRow("crash among the new names, %s", where) << "final" << true << empty;
+    for (const char* inPlace : {"empty", "nothing", "other"}) {
+        QTest::addRow("crash among the first steps, %s in its place", inPlace) << "temporary" << false << inPlace;
+        QTest::addRow("crash among the new names, %s in its place", inPlace) << "final" << true << inPlace;
     }
 }
 
@@ -1246,7 +1328,7 @@ void TestIQRenameThread::crashThenFolderAway()
 {
     QFETCH(QString, stage);
     QFETCH(bool, finished);
-    QFETCH(bool, emptyFolder);
+    QFETCH(QString, inPlace);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("disk"));
@@ -1272,8 +1354,12 @@ void TestIQRenameThread::crashThenFolderAway()
     // The disk goes: its files with it, its mount point stays empty or not at all.
     const QString away = dir.filePath("unmounted");
     QVERIFY(QFile::rename(real, away));
-    if (emptyFolder)
+    const QMap<QString, QByteArray> others
+        = inPlace == "other" ? otherFolderFiles(order, after.keys()) : QMap<QString, QByteArray>();
+    if (inPlace != "nothing")
         QVERIFY(QDir().mkdir(real));
+    for (auto file = others.cbegin(); file != others.cend(); ++file)
+        writeFile(QDir(real).filePath(file.key()), file.value());
     for (int start = 0; start < 2; ++start) {
         const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
         QCOMPARE(reports.size(), 1);
@@ -1290,11 +1376,12 @@ void TestIQRenameThread::crashThenFolderAway()
         QCOMPARE(QFileInfo(reports[0].stuck[0].source).path(), real);
         QCOMPARE(journals().size(), 1);
         QCOMPARE(checksums(away), crashed);
+        QCOMPARE(checksums(real), hashed(others));
     }
 
     // The disk is back.
-    if (emptyFolder)
-        QVERIFY(QDir().rmdir(real));
+    if (inPlace != "nothing")
+        QVERIFY(QFile::rename(real, dir.filePath("the other")));
     QVERIFY(QFile::rename(away, real));
     const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
     QCOMPARE(reports.size(), 1);
@@ -1306,25 +1393,65 @@ void TestIQRenameThread::crashThenFolderAway()
     QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
 }
 
+namespace {
+
+// Runs the named test function (and row) again in a mount namespace of its own, where
+// it may mount and unmount as it likes; its end status, or -1 when no such
+// namespace can be made here.
+int inOwnMounts(const QString& function)
+{
+    if (QProcess::execute(QStringLiteral("unshare"), {"-m", "--propagation", "private", "true"}) != 0)
+        return -1;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("IQ_OWN_MOUNTS"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QStringLiteral("unshare"), {"-m", "--propagation", "private",
+                                            QCoreApplication::applicationFilePath(), function});
+    child.waitForFinished(-1);
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
+} // namespace
+
 void TestIQRenameThread::fileListedTwice_data()
 {
     QTest::addColumn<bool>("crash"); // after every first step, else the rename runs through
+    QTest::addColumn<bool>("bindMount"); // the second path to the folder a bind mount, else a link
 
-    QTest::newRow("renamed") << false;
-    QTest::newRow("crash after the first steps") << true;
+    QTest::newRow("renamed") << false << false;
+    QTest::newRow("crash after the first steps") << true << false;
+    QTest::newRow("renamed, through a bind mount") << false << true;
+    QTest::newRow("crash after the first steps, through a bind mount") << true << true;
 }
 
-// One file listed twice, once through a link to its folder: it is renamed
-// once, both listings are told its new name, and a crash leaves a journal
-// its recovery acts on.
+// One file listed twice, once through another path to its folder (a link, a
+// bind mount): it is renamed once, both listings are told its new name, and
+// a crash leaves a journal its recovery acts on.
 void TestIQRenameThread::fileListedTwice()
 {
     QFETCH(bool, crash);
+    QFETCH(bool, bindMount);
+    if (bindMount && !qEnvironmentVariableIsSet("IQ_OWN_MOUNTS")) {
+        const int status = inOwnMounts(QStringLiteral("fileListedTwice:") + QString::fromLatin1(QTest::currentDataTag()));
+        if (status < 0)
+            QSKIP("no mount namespace of its own can be made here");
+        QCOMPARE(status, 0);
+        return;
+    }
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("real"));
     const QString real = dir.filePath("real");
-    QVERIFY(QFile::link(real, dir.filePath("link")));
+    if (bindMount) {
+        QVERIFY(QDir(dir.path()).mkdir("link"));
+        QCOMPARE(::mount(QFile::encodeName(real).constData(), QFile::encodeName(dir.filePath("link")).constData(),
+                         nullptr, MS_BIND, nullptr),
+                 0);
+    } else {
+        QVERIFY(QFile::link(real, dir.filePath("link")));
+    }
     const int count = 20;
     QStringList paths;
     for (int i = 0; i < count; ++i) {
@@ -1368,6 +1495,8 @@ void TestIQRenameThread::fileListedTwice()
         QCOMPARE(checksums(real), after);
     }
     QVERIFY(journals().isEmpty());
+    if (bindMount)
+        QCOMPARE(::umount(QFile::encodeName(dir.filePath("link")).constData()), 0);
 }
 
 void TestIQRenameThread::journalCutShort_data()
@@ -1416,6 +1545,229 @@ void TestIQRenameThread::journalCutShort()
     QCOMPARE(readFile(report.journal), bytes);
     QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
     QVERIFY(QFile::remove(report.journal));
+}
+
+namespace {
+
+// Puts each file of folder back under the name it had in layout (content to
+// name), by rename: the file keeps its inode, as after the crash.
+void restoreLayout(const QString& folder, const QMap<QByteArray, QString>& layout)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString wanted = layout.value(readFile(dir.filePath(name)));
+        if (!wanted.isEmpty() && wanted != name)
+            QVERIFY(QFile::rename(dir.filePath(name), dir.filePath(wanted)));
+    }
+}
+
+// Whether each file of a rename of sources to targets in folder is under
+// its old or its new name, once, with nothing else and nothing hidden.
+bool underOldOrNewName(const QString& folder, const QStringList& sources, const QStringList& targets,
+                       const QMap<QString, QByteArray>& contents)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.size() != sources.size())
+        return false;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QByteArray content = contents.value(sources.at(i));
+        const bool old = names.contains(sources.at(i)) && readFile(QDir(folder).filePath(sources.at(i))) == content;
+        const bool renamed
+            = names.contains(targets.at(i)) && readFile(QDir(folder).filePath(targets.at(i))) == content;
+        if (old == renamed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestIQRenameThread::damagedJournalLeavesNothingHidden_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("damage"); // "cut": cut at every byte; "flip": 50 single-byte flips
+
+    for (const char* stage : {"temporary", "final"}) {
+        QTest::addRow("crash among the %s names, cut at every byte", stage) << stage << "cut";
+        QTest::addRow("crash among the %s names, 50 single-byte flips", stage) << stage << "flip";
+    }
+}
+
+// Whatever a cut or a flipped byte takes from the journal of a rename cut
+// short, the next start leaves no file hidden and every file under its old
+// or its new name.
+void TestIQRenameThread::damagedJournalLeavesNothingHidden()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, damage);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("card"));
+    const QString folder = QFileInfo(dir.filePath("card")).canonicalFilePath();
+    QStringList sources;
+    QStringList targets;
+    QMap<QString, QByteArray> contents;
+    for (int i = 0; i < 4; ++i) {
+        sources << QStringLiteral("f%1.jpg").arg(i);
+        targets << QStringLiteral("renamed_%1.jpg").arg(i + 1);
+        contents.insert(sources.last(), "picture " + QByteArray::number(i * 7919));
+        writeFile(QDir(folder).filePath(sources.last()), contents.value(sources.last()));
+    }
+    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), folder, stage, QStringLiteral("1"), QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+    QCOMPARE(journals().size(), 1);
+
+    // The state the crash left: the data folder's files and the card's.
+    const QDir data(IQRenameJournal::folder());
+    const QString journal = data.filePath(journals().first());
+    const QByteArray planned = readFile(journal);
+    QMap<QString, QByteArray> records;
+    for (const QString& name : data.entryList(QDir::Files | QDir::Hidden))
+        records.insert(name, readFile(data.filePath(name)));
+    QMap<QByteArray, QString> layout;
+    int hidden = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        layout.insert(readFile(QDir(folder).filePath(name)), name);
+        hidden += IQRenameJournal::isTemporaryName(name) ? 1 : 0;
+    }
+    QCOMPARE(hidden, 2);
+
+    QList<std::pair<QString, QByteArray>> damaged;
+    if (damage == "cut") {
+        for (int n = 0; n < planned.size(); ++n)
+            damaged.append({QStringLiteral("cut at %1").arg(n), planned.left(n)});
+    } else {
+        QRandomGenerator random(67);
+        for (int n = 0; n < 50; ++n) {
+            const int at = int(random.bounded(quint32(planned.size())));
+            const char bit = char(1 << random.bounded(8));
+            QByteArray flipped = planned;
+            flipped[at] = char(flipped.at(at) ^ bit);
+            damaged.append({QStringLiteral("byte %1 flipped by %2").arg(at).arg(int(quint8(bit))), flipped});
+        }
+    }
+    for (const auto& [what, bytes] : std::as_const(damaged)) {
+        restoreLayout(folder, layout);
+        for (const QString& name : data.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(data.filePath(name)));
+        for (auto record = records.cbegin(); record != records.cend(); ++record)
+            writeFile(data.filePath(record.key()), record.key() == QFileInfo(journal).fileName() ? bytes : record.value());
+
+        IQRenameRecovery::recoverAll();
+        QVERIFY2(underOldOrNewName(folder, sources, targets, contents),
+                 qPrintable(what + QStringLiteral(": ") + QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ')));
+    }
+    QVERIFY(QDir(IQRenameJournal::folder()).removeRecursively());
+}
+
+namespace {
+
+bool mountCard(const QString& card, const QString& at)
+{
+    return ::mount(QFile::encodeName(card).constData(), QFile::encodeName(at).constData(), nullptr, MS_BIND,
+                   nullptr)
+        == 0;
+}
+
+} // namespace
+
+// Two cards of one layout (one folder, the same names made in the same
+// order, so the same inode numbers) go in one after the other at one mount
+// point: a rename cut short on the first touches no file of the second, nor
+// of the first while it is back read-only, and once the first is back
+// writable nothing of it stays hidden.
+void TestIQRenameThread::twoCardsOfOneLayout()
+{
+    if (!qEnvironmentVariableIsSet("IQ_OWN_MOUNTS")) {
+        const int status = inOwnMounts(QStringLiteral("twoCardsOfOneLayout"));
+        if (status < 0)
+            QSKIP("no mount namespace of its own can be made here");
+        QCOMPARE(status, 0);
+        return;
+    }
+    QVERIFY(journals().isEmpty());
+    QTemporaryDir dir;
+    const QString base = QFileInfo(dir.path()).canonicalFilePath();
+    const QString mountPoint = base + QStringLiteral("/card");
+    const int count = 20;
+    QMap<QString, QMap<QString, QByteArray>> before;
+    for (const QString card : {"a", "b"}) {
+        const QString root = base + QLatin1Char('/') + card;
+        QVERIFY(QDir().mkpath(root));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(root).constData(), "tmpfs", 0, "size=4m"), 0);
+        QVERIFY(QDir(root).mkdir("DCIM"));
+        for (int i = 0; i < count; ++i)
+            writeFile(root + QStringLiteral("/DCIM/f%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                      "card " + card.toLatin1() + " picture " + QByteArray::number(i));
+        before.insert(card, checksums(root + QStringLiteral("/DCIM")));
+    }
+    struct stat a;
+    struct stat b;
+    QCOMPARE(::stat(QFile::encodeName(base + "/a/DCIM/f07.jpg").constData(), &a), 0);
+    QCOMPARE(::stat(QFile::encodeName(base + "/b/DCIM/f07.jpg").constData(), &b), 0);
+    QCOMPARE(a.st_ino, b.st_ino);
+    QVERIFY(QDir().mkdir(mountPoint));
+    const QString folder = mountPoint + QStringLiteral("/DCIM");
+    QVERIFY(mountCard(base + "/a", mountPoint));
+
+    // Killed with 6 files renamed and 14 hidden.
+    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), folder, QStringLiteral("final"), QStringLiteral("5"),
+                                QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+    QMap<QString, QByteArray> after;
+    for (int i = 0; i < count; ++i)
+        after.insert(QStringLiteral("renamed_%1.jpg").arg(i + 1),
+                     before.value("a").value(QStringLiteral("f%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
+
+    // Card B in its place: not a file of it moves, the rename waits for A.
+    QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
+    QVERIFY(mountCard(base + "/b", mountPoint));
+    for (int start = 0; start < 2; ++start) {
+        const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+        QVERIFY(reports[0].files.isEmpty());
+        // Told as out of reach, another disk standing in its place.
+        QCOMPARE(reports[0].stuck.size(), count);
+        for (const RenameResult& file : reports[0].stuck)
+            QVERIFY(file.target.isEmpty() && file.error == ESTALE);
+        QCOMPARE(checksums(folder), before.value("b"));
+        QCOMPARE(journals().size(), 1);
+    }
+
+    // Card A back, read-only: nothing moves, and its hidden files are told
+    // as kept by a disk that cannot be written.
+    QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
+    QVERIFY(mountCard(base + "/a", mountPoint));
+    const QByteArray point = QFile::encodeName(mountPoint);
+    QCOMPARE(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const QMap<QString, QByteArray> crashed = checksums(folder);
+    {
+        const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+        QCOMPARE(reports[0].stuck.size(), 14);
+        for (const RenameResult& file : reports[0].stuck)
+            QCOMPARE(file.error, EROFS);
+        QCOMPARE(checksums(folder), crashed);
+    }
+
+    // Writable again: every file has its new name, nothing is hidden.
+    QCOMPARE(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr), 0);
+    const QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Finished);
+    QCOMPARE(checksums(folder), after);
+    QCOMPARE(checksums(base + "/b/DCIM"), before.value("b"));
+    QVERIFY(journals().isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+    QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
+    for (const char* card : {"/a", "/b"})
+        QCOMPARE(::umount(QFile::encodeName(base + card).constData()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)
