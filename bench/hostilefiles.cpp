@@ -1009,7 +1009,12 @@ public:
                         .arg(named && info.dli_sname ? QStringLiteral(", near ") + QString::fromLatin1(info.dli_sname)
                                                     : QString());
         }
-        return QStringLiteral("longest futex wait of the GUI thread %1 ms, on %2").arg(worstMs).arg(where);
+        return QStringLiteral("longest futex wait of the GUI thread %1 ms, %2 ms in, on %3; longest "
+                              "uninterruptible sleep (a kernel lock, a page in) %4 ms")
+            .arg(worstMs)
+            .arg(worstAt)
+            .arg(where)
+            .arg(worstBlockedMs);
     }
 
 private:
@@ -1035,20 +1040,40 @@ private:
                 if (now - since > worstMs) {
                     worstMs = now - since;
                     worstAddress = address;
+                    worstAt = since;
                 }
             } else {
                 address = inFutex ? quintptr(first) : 0;
                 since = now;
+            }
+            // Field 3 of stat: D while asleep on something the kernel does not let a signal break.
+            char state = 0;
+            if (std::FILE* stat = std::fopen(statPath.c_str(), "r")) {
+                char text[512] = {};
+                if (std::fgets(text, sizeof text, stat)) {
+                    if (const char* close = std::strrchr(text, ')'); close && close[1] == ' ')
+                        state = close[2];
+                }
+                std::fclose(stat);
+            }
+            if (state == 'D') {
+                worstBlockedMs = qMax(worstBlockedMs, now - blockedSince);
+            } else {
+                blockedSince = now;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
     std::string path;
+    std::string statPath = path.substr(0, path.size() - 7) + "stat";
     std::thread sampler;
     std::atomic<bool> running{true};
     qint64 worstMs = 0;
     quintptr worstAddress = 0;
+    qint64 worstAt = 0;
+    qint64 worstBlockedMs = 0;
+    qint64 blockedSince = 0;
 };
 
 // Waits up to seconds for done, with the event loop running.
