@@ -62,6 +62,15 @@
 //                                         while the forecast runs (reads slowed: see slowreads.c);
 //                                         STYLE=1 puts the program's style sheet on, whose images
 //                                         the GUI thread reads through Qt's image readers
+//   hostilefiles step FILE [CLICKS]       the editing screen shows the animation FILE paused; CLICKS
+//                                         (3) clicks on the previous frame, then as many seeks to
+//                                         the middle and the start: for each, the worst input lag,
+//                                         the longest futex wait of the GUI thread and when the
+//                                         frame was shown
+//   hostilefiles batch-lag DIR [COUNT] [SIDE]  COUNT photos of SIDE x SIDE*3/4 (2400, 640; written
+//                                         once into DIR) batch-converted behind the progress
+//                                         dialog: the worst input lag and the GUI thread's
+//                                         longest futex wait, with the lock's address
 //   hostilefiles lock-wait FILE...         the batch dialog's forecast of the files (60 s at most)
 //                                         while the GUI thread reads a style image through Qt's
 //                                         image readers every 10 ms, as the style sheet does: the
@@ -88,7 +97,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -106,12 +117,18 @@
 #include <webp/mux.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
+
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "bench/benchphoto.h"
 #include "browser/fileinfoframe.h"
@@ -121,6 +138,7 @@
 #include "browser/iqthumbsviewer.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "core/iqheapsettings.h"
+#include "dialogs/iqbatchconversion.h"
 #include "dialogs/iqbatchdialog.h"
 #include "editing/iqeditingframe.h"
 #include "panels/convertmodule.h"
@@ -956,6 +974,108 @@ private:
     int stalls = 0;
 };
 
+// Samples every 2 ms, from a thread of its own, what the thread that made it
+// (the GUI thread) is blocked in: the longest stretch it spent in one futex
+// wait, and the futex's address with what holds that address (a library's
+// own data, such as the C library's heap lock, or a lock in the heap).
+class FutexWatch
+{
+public:
+    FutexWatch()
+        : path(QStringLiteral("/proc/self/task/%1/syscall").arg(long(::syscall(SYS_gettid))).toStdString())
+    {
+        sampler = std::thread([this] { sample(); });
+    }
+    ~FutexWatch() { finish(); }
+    void finish()
+    {
+        running = false;
+        if (sampler.joinable())
+            sampler.join();
+    }
+    QString report()
+    {
+        finish();
+        QString where = QStringLiteral("no futex wait");
+        if (worstAddress) {
+            Dl_info info{};
+            const bool named = dladdr(reinterpret_cast<void*>(worstAddress), &info) != 0 && info.dli_fname;
+            where = QStringLiteral("futex 0x%1 (%2%3)")
+                        .arg(worstAddress, 0, 16)
+                        .arg(named ? QStringLiteral("%1 at 0x%2")
+                                         .arg(QString::fromLocal8Bit(info.dli_fname))
+                                         .arg(worstAddress - quintptr(info.dli_fbase), 0, 16)
+                                   : QStringLiteral("the heap"))
+                        .arg(named && info.dli_sname ? QStringLiteral(", near ") + QString::fromLatin1(info.dli_sname)
+                                                    : QString());
+        }
+        return QStringLiteral("longest futex wait of the GUI thread %1 ms, %2 ms in, on %3; longest "
+                              "uninterruptible sleep (a kernel lock, a page in) %4 ms")
+            .arg(worstMs)
+            .arg(worstAt)
+            .arg(where)
+            .arg(worstBlockedMs);
+    }
+
+private:
+    void sample()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        quintptr address = 0;
+        qint64 since = 0;
+        while (running) {
+            std::FILE* file = std::fopen(path.c_str(), "r");
+            char line[256] = {};
+            if (file) {
+                if (!std::fgets(line, sizeof line, file))
+                    line[0] = 0;
+                std::fclose(file);
+            }
+            long number = -1;
+            unsigned long long first = 0;
+            const bool inFutex = std::sscanf(line, "%ld 0x%llx", &number, &first) == 2 && number == SYS_futex;
+            const qint64 now = clock.elapsed();
+            if (inFutex && quintptr(first) == address) {
+                if (now - since > worstMs) {
+                    worstMs = now - since;
+                    worstAddress = address;
+                    worstAt = since;
+                }
+            } else {
+                address = inFutex ? quintptr(first) : 0;
+                since = now;
+            }
+            // Field 3 of stat: D while asleep on something the kernel does not let a signal break.
+            char state = 0;
+            if (std::FILE* stat = std::fopen(statPath.c_str(), "r")) {
+                char text[512] = {};
+                if (std::fgets(text, sizeof text, stat)) {
+                    if (const char* close = std::strrchr(text, ')'); close && close[1] == ' ')
+                        state = close[2];
+                }
+                std::fclose(stat);
+            }
+            if (state == 'D') {
+                worstBlockedMs = qMax(worstBlockedMs, now - blockedSince);
+            } else {
+                blockedSince = now;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::string path;
+    std::string statPath = path.substr(0, path.size() - 7) + "stat";
+    std::thread sampler;
+    std::atomic<bool> running{true};
+    qint64 worstMs = 0;
+    quintptr worstAddress = 0;
+    qint64 worstAt = 0;
+    qint64 worstBlockedMs = 0;
+    qint64 blockedSince = 0;
+};
+
 // Waits up to seconds for done, with the event loop running.
 template<typename Done>
 bool waitFor(Done done, int seconds)
@@ -1333,6 +1453,101 @@ int edit(const QString& file, int playSeconds)
     return shown ? 0 : 1;
 }
 
+// Clicks on the paused animation FILE in the editing screen: the previous
+// frame CLICKS times, then as many seeks, to the middle frame and to the
+// first in turn. Each waits until the screen shows the frame asked for.
+int step(const QString& file, int clicks)
+{
+    IQEditingFrame frame;
+    frame.resize(1200, 800);
+    frame.show();
+    QSignalSpy changed(&frame, &IQEditingFrame::imageChanged);
+    frame.loadFiles({file}, 0);
+    if (changed.isEmpty())
+        changed.wait(600000);
+    auto* viewer = frame.findChild<GraphicsImageViewer*>();
+    auto* pause = frame.findChild<QPushButton*>(QStringLiteral("pauseButton"));
+    auto* previous = frame.findChild<QPushButton*>(QStringLiteral("prevFrameButton"));
+    auto* position = frame.findChild<QLabel*>(QStringLiteral("positionLabel"));
+    auto* widget = frame.imageViewer();
+    if (changed.isEmpty() || !viewer || !pause || !previous || !position || !widget)
+        return 1;
+    int shownFrame = -1;
+    QObject::connect(viewer, &GraphicsImageViewer::frameChanged, viewer, [&](int number) { shownFrame = number; });
+    waitFor([&] { return shownFrame >= 0; }, 600);
+    pause->click();
+    // Let the frame decoded ahead come in, so the clicks start from rest.
+    QTest::qWait(3000);
+    auto* seekBar = frame.findChild<QSlider*>(QStringLiteral("seekBar"));
+    const int frames = seekBar ? seekBar->maximum() + 1 : 1;
+    out << file << ": " << widget->currentImage().width() << "x" << widget->currentImage().height()
+        << ", paused at frame " << shownFrame + 1 << "\n";
+    for (int click = 0; click < 2 * clicks; ++click) {
+        const bool seek = click >= clicks;
+        const int from = shownFrame;
+        const int wanted = seek ? ((click - clicks) % 2 == 0 ? frames / 2 : 0) : (from > 0 ? from - 1 : frames - 1);
+        LagProbe probe;
+        FutexWatch futex;
+        QElapsedTimer clock;
+        clock.start();
+        if (seek)
+            widget->seek(wanted);
+        else
+            previous->click();
+        const qint64 returned = clock.elapsed();
+        waitFor([&] { return shownFrame == wanted; }, 600);
+        const qint64 shown = clock.elapsed();
+        // What the GUI thread did in the second after the frame came.
+        QTest::qWait(1000);
+        out << (seek ? "seek" : "previous") << " " << from + 1 << " -> " << wanted + 1 << ": returned after "
+            << returned << " ms, shown " << (shownFrame == wanted ? "after " : "NOT after ") << shown
+            << " ms; worst input lag " << probe.report() << "; " << futex.report() << "\n";
+    }
+    return 0;
+}
+
+// COUNT photos batch-converted to JPEG behind the progress dialog, as the
+// editing screen's Convert does: the worst input lag and the GUI thread's
+// longest futex wait meanwhile.
+int batchLag(const QString& dirPath, int count, int side)
+{
+    QDir dir(dirPath);
+    dir.mkpath(QStringLiteral("."));
+    const QImage photo = makePhoto(side, side * 3 / 4);
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = dir.filePath(QStringLiteral("batch%1_%2.jpg").arg(side).arg(i, 5, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(path) && !photo.save(path, "JPEG", 85))
+            return 1;
+        files.append(path);
+    }
+    QTemporaryDir output;
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->format = 0;
+    options->quality = 90;
+    options->overwrite = true;
+    options->outputFolder = output.path();
+    IQConvertSettings settings;
+    settings.renameEnabled = false;
+    settings.resizeEnabled = true;
+    settings.resizeMode = 2;
+    settings.resizePercent = 50;
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QTest::qWait(300);
+    LagProbe probe;
+    FutexWatch futex;
+    QElapsedTimer clock;
+    clock.start();
+    const IQBatchConversion::Outcome outcome = IQBatchConversion::run(
+        &window, QStringLiteral("Convert"), QStringLiteral("Cancel"), files, settings, *options);
+    out << count << " photos of " << side << "x" << side * 3 / 4 << ": " << outcome.written.size()
+        << " written after " << clock.elapsed() << " ms; worst input lag " << probe.report() << "; "
+        << futex.report() << "\n";
+    return int(outcome.written.size()) == count ? 0 : 1;
+}
+
 // Leaving a huge animation while its next frame is decoding: how long the
 // switch to another file (or the close) held the GUI thread, measured as the
 // call's own time and as the worst input lag around it.
@@ -1564,6 +1779,10 @@ int main(int argc, char** argv)
         result = open(target, args.value(3, "10").toInt());
     else if (command == "forecast")
         result = forecast(target, args.value(3), args.mid(4));
+    else if (command == "step")
+        result = step(target, args.value(3, "3").toInt());
+    else if (command == "batch-lag")
+        result = batchLag(target, args.value(3, "2400").toInt(), args.value(4, "640").toInt());
     else if (command == "lock-wait")
         result = lockWait(args.mid(2));
     else if (command == "thumb-reader")

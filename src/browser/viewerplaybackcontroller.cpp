@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // How soon playback looks again for a frame still being decoded elsewhere.
@@ -20,15 +21,22 @@ ViewerPlaybackController::ViewerPlaybackController(Present presentFrame, QObject
     frameTimer->setSingleShot(true);
     connect(frameTimer, &QTimer::timeout, this, &ViewerPlaybackController::advance,
             Qt::UniqueConnection);
+    requestTimer = new QTimer(this);
+    requestTimer->setObjectName(QStringLiteral("requestTimer"));
+    requestTimer->setSingleShot(true);
+    connect(requestTimer, &QTimer::timeout, this, &ViewerPlaybackController::takeRequestedFrame);
 }
 
 ViewerPlaybackController::~ViewerPlaybackController()
 {
     frameTimer->stop();
+    requestTimer->stop();
 }
 
 void ViewerPlaybackController::take(std::unique_ptr<QMovieProxy> source)
 {
+    requestedFrame = -1;
+    requestTimer->stop();
     movie = std::move(source);
     movie->jumpToFrame(0);
 }
@@ -36,6 +44,8 @@ void ViewerPlaybackController::take(std::unique_ptr<QMovieProxy> source)
 void ViewerPlaybackController::release()
 {
     stop();
+    requestedFrame = -1;
+    requestTimer->stop();
     movie.reset();
 }
 
@@ -105,6 +115,12 @@ void ViewerPlaybackController::advance()
         frameTimer->start(kFramePollMs);
         return;
     }
+    // Played on from a frame asked for while paused: it comes first.
+    if (requestedFrame >= 0) {
+        takeRequestedFrame();
+        frameTimer->start(std::max(1, movie->nextFrameDelay()));
+        return;
+    }
     if (movie->currentFrameNumber() >= movie->frameCount() - 1) {
         if (!loopPlayback) {
             emit animationPaused(true);
@@ -124,8 +140,40 @@ bool ViewerPlaybackController::showFrame(int frame)
 {
     if (!movie || frame < 0 || frame >= movie->frameCount())
         return false;
-    if (frame == movie->currentFrameNumber())
+    if (frame == movie->currentFrameNumber() && requestedFrame < 0)
         return true;
+    // A source that decodes elsewhere walks there itself; the click returns
+    // at once and the frame on screen stays until the asked one is there.
+    if (movie->requestFrame(frame)) {
+        requestedFrame = frame;
+        takeRequestedFrame();
+        return true;
+    }
+    requestedFrame = -1;
+    requestTimer->stop();
+    walkTo(frame);
+    presentCurrentFrame();
+    return true;
+}
+
+void ViewerPlaybackController::takeRequestedFrame()
+{
+    if (!movie || requestedFrame < 0)
+        return;
+    if (!movie->nextFrameReady()) {
+        requestTimer->start(kFramePollMs);
+        return;
+    }
+    requestTimer->stop();
+    const int frame = std::exchange(requestedFrame, -1);
+    // At hand now: taken without a wait. A frame the source could not give
+    // leaves the one shown.
+    movie->jumpToFrame(frame);
+    presentCurrentFrame();
+}
+
+void ViewerPlaybackController::walkTo(int frame)
+{
     // Sources decode forwards only: an earlier frame is reached from the start.
     if (frame < movie->currentFrameNumber())
         movie->jumpToFrame(0);
@@ -136,15 +184,18 @@ bool ViewerPlaybackController::showFrame(int frame)
         if (!movie->jumpToNextFrame() || movie->currentFrameNumber() != from + 1)
             break;
     }
-    presentCurrentFrame();
-    return true;
+}
+
+int ViewerPlaybackController::steppedFrom() const
+{
+    return requestedFrame >= 0 ? requestedFrame : movie->currentFrameNumber();
 }
 
 void ViewerPlaybackController::next()
 {
     if (!movie)
         return;
-    const int following = movie->currentFrameNumber() + 1;
+    const int following = steppedFrom() + 1;
     showFrame(following >= movie->frameCount() ? 0 : following);
 }
 
@@ -152,7 +203,7 @@ void ViewerPlaybackController::previous()
 {
     if (!movie)
         return;
-    const int current = movie->currentFrameNumber();
+    const int current = steppedFrom();
     showFrame(current == 0 ? movie->frameCount() - 1 : current - 1);
 }
 

@@ -16,6 +16,9 @@ class QTimer;
 // seeking, looping and the frame filter. It owns the source from take() to
 // release(); each frame it moves to goes through the filter, is reported with
 // frameChanged and is handed to the present function, which puts it on screen.
+// A step or a seek to a frame a source decodes elsewhere is asked of the
+// source and shown once it is there, the frame on screen staying meanwhile;
+// a later step or seek replaces one not shown yet.
 class ViewerPlaybackController : public QObject
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ public:
     void stop();
     void toggle();
     void setLoop(bool mode);
+    // True when the frame is shown, or asked for and shown once it is there.
     bool showFrame(int frame);
     void next();
     void previous();
@@ -55,10 +59,18 @@ signals:
 
 private:
     void presentCurrentFrame();
+    // Shows the frame asked for once the source has it; looks again shortly until then.
+    void takeRequestedFrame();
+    void walkTo(int frame);
+    // Where a step starts from: the frame asked for last, or the one shown.
+    int steppedFrom() const;
 
     Present present;
     std::unique_ptr<QMovieProxy> movie;
     QTimer *frameTimer = nullptr;
+    QTimer *requestTimer = nullptr;
+    // The frame asked of the source and not shown yet, or -1.
+    int requestedFrame = -1;
     bool loopPlayback = true;
     FrameFilter frameFilter = nullptr;
     void *frameFilterData = nullptr;

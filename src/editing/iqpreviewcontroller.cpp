@@ -47,6 +47,15 @@ void IQPreviewController::setClock(Clock clock)
     gate->setClock(std::move(clock));
 }
 
+QImage IQPreviewController::renderUnlessDropped(IQRTConvertEngine& engine, int stage,
+                                                const IQTaskRunner::StaleCheck& dropped)
+{
+    engine.setStopCheck(dropped);
+    QImage image = engine.render(stage);
+    engine.setStopCheck({});
+    return image;
+}
+
 void IQPreviewController::showStill(const QImage& original, const QImage& shownForm)
 {
     shown = original.isNull() ? Shown::Nothing : Shown::Still;
@@ -180,9 +189,8 @@ void IQPreviewController::renderFrame()
         [frame = lastRawFrame, settingsNow = *settings](const IQTaskRunner::StaleCheck& dropped) {
             IQConvertSettings s = settingsNow;
             IQRTConvertEngine convert(&s);
-            convert.setStopCheck(dropped);
             convert.setSourceImage(frame);
-            return convert.render(IQRTConvertEngine::AllStages);
+            return renderUnlessDropped(convert, IQRTConvertEngine::AllStages, dropped);
         },
         [this, key = lastRawFrame.cacheKey()](const QImage& image) {
             frameAwaited = false;
@@ -222,12 +230,7 @@ void IQPreviewController::renderStill(IQRTConvertEngine::Stage stage)
         [renderer = stillRenderer, settingsNow = *settings,
          stage = stillPending](const IQTaskRunner::StaleCheck& dropped) {
             renderer->settings = settingsNow;
-            // A newer change drops this render: it ends at its next step, so
-            // the one behind it need not wait for the rest of it.
-            renderer->engine.setStopCheck(dropped);
-            QImage image = renderer->engine.render(stage);
-            renderer->engine.setStopCheck({});
-            return image;
+            return renderUnlessDropped(renderer->engine, stage, dropped);
         },
         [this, startedAt = changes](const QImage& image) {
             stillPending = IQRTConvertEngine::NoStage;

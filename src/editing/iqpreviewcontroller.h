@@ -38,6 +38,11 @@ public:
 
     void setClock(Clock clock);
 
+    // One render as a worker runs it: the engine asks `dropped` between its
+    // steps and ends with a null picture once it says yes, so the render
+    // behind a newer change need not wait for the rest of this one.
+    static QImage renderUnlessDropped(IQRTConvertEngine& engine, int stage, const IQTaskRunner::StaleCheck& dropped);
+
     // A still picture is shown: it is the source, and the gate starts now.
     // shown: the picture as the viewer shows it without converting it (the
     // original itself when null).

@@ -682,8 +682,12 @@ void IQConvertThread::run()
         sources.run([this, &lane] { runLane(lane); });
     sources.wait();
     batch = nullptr;
-    // The heap kept for the batch's pictures goes back once the batch is done.
-    IQHeapSettings::returnFreePages();
+    // Past the budget only, as after each source: giving back every free page
+    // holds the heap's lock while the kernel frees them (a third of a second
+    // for a large batch), and the GUI thread, which allocates from the same
+    // heap, would wait as long under the progress dialog. Below the budget
+    // the pages stay for the next pictures.
+    IQHeapSettings::returnFreePages(budget.total());
     reportBatch(state);
 }
 

@@ -29,6 +29,16 @@ public:
     // ahead on another thread says false while it is still at work, and a
     // player then looks again shortly instead of waiting.
     virtual bool nextFrameReady() const { return true; }
+    // Asks for a frame without waiting for it. A source that decodes on
+    // another thread starts there, the newest request replacing any older
+    // one, and returns true: once nextFrameReady says so, jumpToFrame to it
+    // returns at once. Others return false, and the player walks to the
+    // frame itself.
+    virtual bool requestFrame(int frameNumber)
+    {
+        Q_UNUSED(frameNumber)
+        return false;
+    }
 };
 
 Q_DECLARE_METATYPE(QMovieProxy*)

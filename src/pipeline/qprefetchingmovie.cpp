@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -68,10 +69,14 @@ bool QFrameWork::workedFor(const QImage& decoded, QImage* worked, quint64* versi
 // that the job may outlive the player.
 struct QPrefetchingMovie::Source
 {
-    std::mutex mutex; // one decode at a time
+    std::mutex mutex; // one decode at a time, on workers only
     std::unique_ptr<QMovieProxy> movie;
     QSize box;
     std::shared_ptr<QFrameWork> work;
+    // The frame the player asked for last: a walk to another one is of no
+    // use any more and ends at its next frame, so the newest request need
+    // not wait for the rest of it. -1 once the player is gone.
+    std::atomic<int> wanted{-1};
 
     // Brings the source to frameNumber the way a player would (from the start
     // for an earlier frame, then forwards) and gives that frame, fitted.
@@ -90,12 +95,16 @@ struct QPrefetchingMovie::Source
     {
         std::lock_guard<std::mutex> lock(mutex);
         Frame frame;
+        if (wanted.load() != frameNumber)
+            return frame;
         if (frameNumber < movie->currentFrameNumber() && !movie->jumpToFrame(0))
             return frame;
         // Every step must reach the following frame: a source that starts
         // over or stays put short of it (a damaged file gives fewer frames
         // than it counts) would be walked for ever.
         while (movie->currentFrameNumber() < frameNumber) {
+            if (wanted.load() != frameNumber)
+                return frame;
             const int from = movie->currentFrameNumber();
             if (!movie->jumpToNextFrame() || movie->currentFrameNumber() != from + 1)
                 return frame;
@@ -129,7 +138,8 @@ QPrefetchingMovie::QPrefetchingMovie(std::unique_ptr<QMovieProxy> movie, const Q
     error = movie->lastErrorString();
     source->movie = std::move(movie);
     source->box = box;
-    makeCurrent(source->decode(source->movie->currentFrameNumber()));
+    source->wanted = source->movie->currentFrameNumber();
+    makeCurrent(source->decode(source->wanted));
     valid = shown.ok && frames > 0;
     if (valid)
         prefetchAfter(shown.number);
@@ -139,6 +149,7 @@ QPrefetchingMovie::~QPrefetchingMovie()
 {
     if (!source->movie && !next.isValid())
         return;
+    source->wanted = -1;
     // A huge source takes seconds to decode and a tenth of a second to free,
     // which the thread that lets it go (the GUI thread) must not wait for.
     IQLeftoverWork::start([source = std::move(source), next = std::move(next), shown = std::move(shown)]() mutable {
@@ -158,8 +169,15 @@ void QPrefetchingMovie::prefetchAfter(int frameNumber)
 {
     if (frames <= 1)
         return;
-    nextNumber = frameNumber + 1 < frames ? frameNumber + 1 : 0;
-    next = QtConcurrent::run([source = source, number = nextNumber] {
+    fetch(frameNumber + 1 < frames ? frameNumber + 1 : 0);
+}
+
+void QPrefetchingMovie::fetch(int frameNumber)
+{
+    // A decode still running for an older request is left to end on its own.
+    nextNumber = frameNumber;
+    source->wanted = frameNumber;
+    next = QtConcurrent::run([source = source, number = frameNumber] {
         // A decode still queued when the program ends finds no application
         // left, and the source's reader would make a pixmap without one.
         if (QCoreApplication::closingDown())
@@ -188,15 +206,16 @@ bool QPrefetchingMovie::jumpToFrame(int frameNumber)
 {
     if (!valid || frameNumber < 0 || frameNumber >= frames)
         return false;
-    if (frameNumber == shown.number)
+    if (frameNumber == shown.number) {
+        // A request for another frame, overtaken by this one, left nothing ahead.
+        if (!next.isValid())
+            prefetchAfter(shown.number);
         return true;
-    Frame frame;
-    if (next.isValid() && nextNumber == frameNumber) {
-        frame = next.result(); // waits only when the player did not look first
-    } else {
-        // A seek: the decode ahead is of no use; the source is taken in turn.
-        frame = source->decode(frameNumber);
     }
+    if (!next.isValid() || nextNumber != frameNumber)
+        fetch(frameNumber);
+    // Waits only when the player did not ask first, or did not look.
+    const Frame frame = next.result();
     next = QFuture<Frame>();
     nextNumber = -1;
     if (!frame.ok)
@@ -253,4 +272,21 @@ QString QPrefetchingMovie::lastErrorString() const
 bool QPrefetchingMovie::nextFrameReady() const
 {
     return !next.isValid() || next.isFinished();
+}
+
+bool QPrefetchingMovie::requestFrame(int frameNumber)
+{
+    if (!valid || frameNumber < 0 || frameNumber >= frames)
+        return false;
+    if (next.isValid() && nextNumber == frameNumber)
+        return true;
+    if (frameNumber == shown.number) {
+        // Back to the frame shown: whatever was asked before is of no use.
+        source->wanted = frameNumber;
+        next = QFuture<Frame>();
+        nextNumber = -1;
+        return true;
+    }
+    fetch(frameNumber);
+    return true;
 }

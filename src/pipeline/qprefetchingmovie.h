@@ -16,7 +16,10 @@
 // ahead, and scaled there to fit a box: the thread that shows the frames
 // (the GUI thread) only takes finished, small pictures. While the next frame
 // is still being decoded, nextFrameReady is false and a player waits for it
-// instead of blocking; a jump the player makes anyway waits for the decode.
+// instead of blocking. A step back or a seek is asked for with requestFrame:
+// the worker walks the source to it (from the start for an earlier frame),
+// the newest request winning, while the player still shows its frame; a
+// jump the player makes without asking first waits for the decode.
 // Work a player's owner wants done on each frame (the editing screen's
 // conversion), on the worker that decodes it rather than on the thread that
 // shows it. The owner changes the work from its thread at any time; a frame
@@ -78,6 +81,7 @@ public:
     bool jumpToNextFrame() override;
     QString lastErrorString() const override;
     bool nextFrameReady() const override;
+    bool requestFrame(int frameNumber) override;
 
     struct Frame
     {
@@ -95,6 +99,7 @@ private:
     Q_DISABLE_COPY(QPrefetchingMovie)
 
     void prefetchAfter(int frameNumber);
+    void fetch(int frameNumber);
     void makeCurrent(const Frame& frame);
 
     std::shared_ptr<Source> source;

@@ -245,16 +245,17 @@ void TestEditingPreview::animationControls()
     QTest::mouseClick(child<QPushButton>(frame.get(), "pauseButton"), Qt::LeftButton);
     QCOMPARE(paused.size(), 1);
     QCOMPARE(paused.at(0).at(0).toBool(), true);
+    // Steps and seeks are decoded on a worker: the frame shows once it is there.
     const int at = position->text().toInt();
     QTest::mouseClick(child<QPushButton>(frame.get(), "nextFrameButton"), Qt::LeftButton);
-    QCOMPARE(position->text().toInt(), at % 3 + 1);
+    QTRY_COMPARE(position->text().toInt(), at % 3 + 1);
     QTest::mouseClick(child<QPushButton>(frame.get(), "prevFrameButton"), Qt::LeftButton);
-    QCOMPARE(position->text().toInt(), at);
+    QTRY_COMPARE(position->text().toInt(), at);
 
     auto* seekBar = child<QWidget>(frame.get(), "seekBar");
     QTest::mousePress(seekBar, Qt::LeftButton, {}, QPoint(seekBar->width() * 9 / 10, seekBar->height() / 2));
     // The bar maps 90 % of its width to frame 2 x 0.9, truncated: the second frame.
-    QCOMPARE(position->text(), QString("2"));
+    QTRY_COMPARE(position->text(), QString("2"));
     QCOMPARE(frame->image().pixelColor(5, 5), QColor(Qt::green));
 
     // Playing again from the play button.
@@ -286,7 +287,7 @@ void TestEditingPreview::settingsWhilePausedReplaceFrame()
     // frame decoded ahead before the change is rendered anew off the GUI thread).
     const int at = position->text().toInt();
     QTest::mouseClick(child<QPushButton>(frame.get(), "nextFrameButton"), Qt::LeftButton);
-    QCOMPARE(position->text().toInt(), at % 3 + 1);
+    QTRY_COMPARE(position->text().toInt(), at % 3 + 1);
     QTRY_COMPARE(frame->image().size(), QSize(30, 40));
 }
 
@@ -316,9 +317,10 @@ void TestEditingPreview::twoAnimationsOneStepPerClick()
     QCOMPARE(paused.size(), 1);
     QSignalSpy frames(frame->imageViewer(), &ImageViewerWidget::frameChanged);
     QTest::mouseClick(child<QPushButton>(frame.get(), "nextFrameButton"), Qt::LeftButton);
-    QCOMPARE(frames.size(), 1);
+    QTRY_COMPARE(frames.size(), 1);
     QTest::mouseClick(child<QPushButton>(frame.get(), "prevFrameButton"), Qt::LeftButton);
-    QCOMPARE(frames.size(), 2);
+    QTRY_COMPARE(frames.size(), 2);
+    QCOMPARE(frames.last().first().toInt(), frames.first().first().toInt() == 0 ? 2 : frames.first().first().toInt() - 1);
 }
 
 void TestEditingPreview::overlayRendersKeepEarlierResults()

@@ -25,6 +25,8 @@ private slots:
     void originalLetGoShowsLastRender_data();
     void originalLetGoShowsLastRender();
     void framesWorkedAheadTakenAsTheyAre();
+    void renderCutShortOnceDropped_data();
+    void renderCutShortOnceDropped();
 
 private:
     // Far apart on the controller's clock: no change falls inside the gate.
@@ -336,6 +338,48 @@ void TestIQPreviewController::framesWorkedAheadTakenAsTheyAre()
     preview.showStill(QImage(wide, QImage::Format_RGB32));
     quint64 version = 0;
     QVERIFY(!preview.frameWork()->workedFor(decoded, &worked, &version));
+}
+
+void TestIQPreviewController::renderCutShortOnceDropped_data()
+{
+    QTest::addColumn<bool>("text");
+    // The drop check's answer turns to yes at this question; never when 0.
+    QTest::addColumn<int>("droppedAt");
+    QTest::newRow("never dropped") << true << 0;
+    QTest::newRow("dropped before the turn") << false << 1;
+    QTest::newRow("dropped during the turn") << false << 2;
+    QTest::newRow("dropped during the turn, overlays to come") << true << 2;
+    QTest::newRow("dropped before the overlays") << true << 3;
+}
+
+// A worker's render asks its drop check between its steps and goes no
+// further once dropped; the render after it starts from the source.
+void TestIQPreviewController::renderCutShortOnceDropped()
+{
+    QFETCH(bool, text);
+    QFETCH(int, droppedAt);
+    settings.textEnabled = text;
+    settings.text = QStringLiteral("A");
+    IQRTConvertEngine engine(&settings);
+    QImage picture(wide, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    engine.setSourceImage(picture);
+
+    int asked = 0;
+    const IQTaskRunner::StaleCheck dropped = [&] { return ++asked == droppedAt || (droppedAt && asked > droppedAt); };
+    const QImage image = IQPreviewController::renderUnlessDropped(engine, IQRTConvertEngine::AllStages, dropped);
+    if (droppedAt == 0) {
+        QCOMPARE(image.size(), wide.transposed());
+        QVERIFY(asked > 0);
+        return;
+    }
+    QVERIFY(image.isNull());
+    QCOMPARE(asked, droppedAt);
+    // An overlay change next: the turn the dropped render did not finish is done again.
+    const QImage next = IQPreviewController::renderUnlessDropped(engine, IQRTConvertEngine::OverlayStageB, [] {
+        return false;
+    });
+    QCOMPARE(next.size(), wide.transposed());
 }
 
 QTEST_MAIN(TestIQPreviewController)
