@@ -347,6 +347,32 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثانية.</numerusform>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثانية.</numerusform>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثانيتين.</numerusform>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثوانٍ.</numerusform>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثانية.</numerusform>
+            <numerusform>تعذّرت قراءة الملف خلال %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>تحتاج قراءة الملف إلى أكثر من %1 ميغابايت.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>فشل القارئ في قراءة هذا الملف.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>تعذّر تشغيل القارئ الخاص بهذا النوع من الملفات.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

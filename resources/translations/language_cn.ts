@@ -332,6 +332,27 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>無法在 %n 秒內讀取此檔案。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>讀取此檔案需要超過 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>讀取器無法處理此檔案。</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>無法啟動此類檔案的讀取器。</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Filen kunne ikke læses inden for %n sekund.</numerusform>
+            <numerusform>Filen kunne ikke læses inden for %n sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Filen kræver mere end %1 MB for at blive læst.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Læseren fejlede på denne fil.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Læseren til denne filtype kunne ikke startes.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Die Datei konnte nicht innerhalb von %n Sekunde gelesen werden.</numerusform>
+            <numerusform>Die Datei konnte nicht innerhalb von %n Sekunden gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Zum Lesen braucht die Datei mehr als %1 MB.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Das Leseprogramm ist an dieser Datei gescheitert.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Das Leseprogramm für diese Dateiart konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

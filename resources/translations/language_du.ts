@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Het bestand kon niet binnen %n seconde worden gelezen.</numerusform>
+            <numerusform>Het bestand kon niet binnen %n seconden worden gelezen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Het bestand heeft meer dan %1 MB nodig om te worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>De lezer is op dit bestand vastgelopen.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>De lezer voor dit soort bestand kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>The file could not be read within %n second.</numerusform>
+            <numerusform>The file could not be read within %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>The file needs more than %1 MB to be read.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>The reader failed on this file.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>The reader for this kind of file could not be started.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

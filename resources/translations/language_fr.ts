@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Le fichier n&apos;a pas pu être lu en %n seconde.</numerusform>
+            <numerusform>Le fichier n&apos;a pas pu être lu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>La lecture du fichier demande plus de %1 Mo.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Le lecteur a échoué sur ce fichier.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Le lecteur de ce type de fichier n&apos;a pas pu être démarré.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

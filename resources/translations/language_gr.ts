@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Το αρχείο δεν μπόρεσε να διαβαστεί μέσα σε %n δευτερόλεπτο.</numerusform>
+            <numerusform>Το αρχείο δεν μπόρεσε να διαβαστεί μέσα σε %n δευτερόλεπτα.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Το αρχείο χρειάζεται περισσότερα από %1 MB για να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Ο αναγνώστης απέτυχε σε αυτό το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του αναγνώστη για αυτό το είδος αρχείου.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

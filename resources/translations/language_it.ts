@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere il file entro %n secondo.</numerusform>
+            <numerusform>Non è stato possibile leggere il file entro %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Il file richiede più di %1 MB per essere letto.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Il lettore non è riuscito a leggere questo file.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Non è stato possibile avviare il lettore per questo tipo di file.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

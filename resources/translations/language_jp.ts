@@ -332,6 +332,27 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>%n 秒以内にファイルを読み込めませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>このファイルの読み込みには %1 MB を超えるメモリが必要です。</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>このファイルの読み込み処理が失敗しました。</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>この種類のファイルの読み込み処理を開始できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

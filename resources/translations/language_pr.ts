@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Não foi possível ler o ficheiro em %n segundo.</numerusform>
+            <numerusform>Não foi possível ler o ficheiro em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>O ficheiro precisa de mais de %1 MB para ser lido.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>O leitor falhou neste ficheiro.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Não foi possível iniciar o leitor deste tipo de ficheiro.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

@@ -338,6 +338,29 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Не удалось прочитать файл за %n секунду.</numerusform>
+            <numerusform>Не удалось прочитать файл за %n секунды.</numerusform>
+            <numerusform>Не удалось прочитать файл за %n секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Для чтения файла нужно более %1 МБ.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Модуль чтения не справился с этим файлом.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Не удалось запустить модуль чтения для файлов этого типа.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>No se pudo leer el archivo en %n segundo.</numerusform>
+            <numerusform>No se pudo leer el archivo en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>El archivo necesita más de %1 MB para leerse.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>El lector falló con este archivo.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>No se pudo iniciar el lector para este tipo de archivo.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

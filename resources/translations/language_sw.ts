@@ -335,6 +335,28 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Filen kunde inte läsas inom %n sekund.</numerusform>
+            <numerusform>Filen kunde inte läsas inom %n sekunder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Filen behöver mer än %1 MB för att läsas.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Läsaren misslyckades med den här filen.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Läsaren för den här filtypen kunde inte startas.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

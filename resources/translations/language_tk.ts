@@ -332,6 +332,27 @@
     </message>
 </context>
 <context>
+    <name>IQChildReader</name>
+    <message numerus="yes">
+        <source>The file could not be read within %n seconds.</source>
+        <translation>
+            <numerusform>Dosya %n saniye içinde okunamadı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file needs more than %1 MB to be read.</source>
+        <translation>Dosyanın okunması için %1 MB&apos;tan fazlası gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The reader failed on this file.</source>
+        <translation>Okuyucu bu dosyada başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The reader for this kind of file could not be started.</source>
+        <translation>Bu dosya türünün okuyucusu başlatılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>IQConvertThread</name>
     <message>
         <source>No output folder is chosen.</source>

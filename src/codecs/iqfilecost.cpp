@@ -1,5 +1,7 @@
 #include "codecs/iqfilecost.h"
 
+#include "codecs/iqchildreader.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QList>
@@ -844,6 +846,8 @@ int IQFileCost::walksOnThisThread()
 
 bool IQFileCost::mayRead(const QString& path, QString* reason)
 {
+    // A new file: what a child said of the last one no longer stands.
+    IQChildReader::forgetRefusal();
     if (!IQReadableFile::isRegularFile(path, reason))
         return false;
     const Weight weight = weigh(path);

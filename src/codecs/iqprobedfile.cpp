@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "codecs/iqchildreader.h"
+
 #include <cstring>
 
 namespace {
@@ -85,18 +87,18 @@ QByteArray IQProbedFile::kindOf(const QString& path, const QByteArray& head, qin
     if (!copy.open(QIODevice::ReadOnly))
         return QByteArray();
     QImageReader probe(&copy);
-    return probe.canRead() ? probe.format() : QByteArray();
+    return probe.canRead() ? IQChildReader::readerKey(probe.format()) : QByteArray();
 }
 
 void IQProbedFile::setSource(QImageReader& reader, QFile& file, const QByteArray& format)
 {
     if (!file.isOpen() && !file.open(QIODevice::ReadOnly)) {
         reader.setFileName(file.fileName());
-        reader.setFormat(format);
+        reader.setFormat(IQChildReader::readerKey(format));
         return;
     }
     reader.setDevice(&file);
-    reader.setFormat(format);
+    reader.setFormat(IQChildReader::readerKey(format));
     if (!format.isEmpty())
         return;
     const QByteArray kind = kindOf(file.fileName(), file.peek(probedBytes), file.size());

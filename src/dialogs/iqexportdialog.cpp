@@ -2,6 +2,7 @@
 
 #include "ui_IQExportDialog.h"
 
+#include "codecs/iqchildreader.h"
 #include "core/iqsettings.h"
 #include "dialogs/iqfiledialogs.h"
 #include "pipeline/iqanimationbound.h"
@@ -254,7 +255,7 @@ int IQExportDialog::frameCount() const
     if (!file)
         return 1;
     // Counted as the export worker counts, from the file itself.
-    QImageReader reader(file->absoluteFilePath(), file->formatName().toUtf8());
+    QImageReader reader(file->absoluteFilePath(), IQChildReader::readerKey(file->formatName().toUtf8()));
     const int count = IQAnimationBound::frameCount(reader);
     return qMax(count > 0 ? count : file->frameCount, 1);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/iqoutputreport.h"
 
 #include "codecs/iqfilecost.h"
+#include "codecs/iqprobedfile.h"
 #include "pipeline/iqanimationbound.h"
 #include "pipeline/iqconvertengine.h"
 #include "pipeline/iqconvertsettings.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -64,7 +66,11 @@ QString IQOutputReport::failureReason(const QString& source, const QSize& output
     if (!source.isEmpty() && !IQFileCost::mayRead(source, &refusal))
         return refusal;
     if (!source.isEmpty()) {
-        QImageReader reader(source);
+        // Its handler as every reader gets it: never a kind no header
+        // bounds parsed here.
+        QFile file(source);
+        QImageReader reader;
+        IQProbedFile::setSource(reader, file);
         if (!reader.canRead()) {
             const QString error = reader.errorString();
             return error.isEmpty() ? tr("The file cannot be read.") : error;
@@ -85,7 +91,9 @@ QSize IQOutputReport::convertedSize(const QString& source, const IQConvertSettin
 {
     if (!IQFileCost::mayRead(source))
         return QSize();
-    QImageReader reader(source);
+    QFile file(source);
+    QImageReader reader;
+    IQProbedFile::setSource(reader, file);
     reader.setAutoTransform(true);
     QSize size = storedSize(reader);
     if (!size.isValid())

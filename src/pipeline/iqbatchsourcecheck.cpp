@@ -1,5 +1,6 @@
 #include "pipeline/iqbatchsourcecheck.h"
 
+#include "codecs/iqchildreader.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "pipeline/iqanimationbound.h"
@@ -64,5 +65,9 @@ QString IQBatchSourceCheck::tooManyStillsText(int frameCount)
 
 QString IQBatchSourceCheck::unreadableText()
 {
+    // A child that failed or passed a limit on this file says which.
+    const QString child = IQChildReader::lastRefusal();
+    if (!child.isEmpty())
+        return child;
     return tr("The file cannot be read as an image.");
 }

@@ -13,6 +13,7 @@
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqreadablefile.h"
+#include "codecs/iqprobedfile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
@@ -424,7 +425,9 @@ void IQConvertThread::planSource(Source& source) const
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
         return;
-    source.reader.setDevice(&source.file);
+    // Its handler as every reader of the program gets it: a kind no header
+    // bounds is read in a child process.
+    IQProbedFile::setSource(source.reader, source.file);
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
     // Asked first: Qt's ICO reader looks for its header where the file

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "codecs/iqchildreader.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqpngrowreader.h"
@@ -244,6 +245,9 @@ IQImageReadThread::Read IQImageReadThread::readFileOnce(IQImageFile* imageFile, 
         read.image = reader.read();
     if (isStopped())
         return Read();
+    // A reader in a child process that failed or passed a limit says which.
+    if (read.image.isNull())
+        read.refusal = IQChildReader::lastRefusal();
     if (!read.image.isNull() && convert) {
         IQConvertEngine engine(&settings);
         engine.setStopCheck(stopped);

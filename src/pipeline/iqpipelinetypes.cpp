@@ -8,6 +8,8 @@
 
 // Every QImageReader of the program reads camera RAW files.
 Q_IMPORT_PLUGIN(QRawPlugin)
+// and hand the kinds no header bounds to a child process.
+Q_IMPORT_PLUGIN(QChildPlugin)
 
 void registerPipelineTypes()
 {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "codecs/iqbitfieldsreader.h"
+#include "codecs/iqchildreader.h"
 #include "codecs/iqiconfile.h"
 #include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqmngstream.h"
@@ -42,7 +43,7 @@ QSize storedSize(QImageReader& reader)
             return screen;
     }
     // An MNG's frame from its header: Qt's reader tells no size.
-    if (reader.format() == "mng") {
+    if (IQChildReader::kindOfKey(reader.format()) == "mng") {
         const QSize frame = IQMngStream::frameSize(reader.fileName());
         if (!frame.isEmpty())
             return frame;

@@ -14,3 +14,8 @@ qint64 IQStoppableFile::readData(char* data, qint64 length)
         return -1;
     return QFile::readData(data, length);
 }
+
+bool IQStoppableFile::stopRequested() const
+{
+    return stopped && stopped();
+}

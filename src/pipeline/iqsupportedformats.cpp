@@ -5,6 +5,8 @@
 #include <QMimeDatabase>
 #include <QObject>
 
+#include "codecs/iqchildreader.h"
+
 namespace {
 
 const char* const rawSuffixes[] = {
@@ -55,7 +57,10 @@ bool isCommonImageSuffix(const QString& path)
 
 QList<QByteArray> readableImageFormats()
 {
-    return QImageReader::supportedImageFormats();
+    // The keys of the child handlers are the program's own, no kind of file.
+    QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    formats.removeIf([](const QByteArray& key) { return !IQChildReader::kindOfKey(key).isEmpty(); });
+    return formats;
 }
 
 QList<QByteArray> readableMimeTypes()

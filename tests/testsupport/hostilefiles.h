@@ -1030,12 +1030,13 @@ inline QByteArray mng(int width, int height, int ticks, const QByteArray& chunks
 }
 
 // A grey picture of width x height as PNG chunks within an MNG, rows of a
-// pattern; rows beyond the first few repeat them (packed once).
-inline QByteArray mngObject(int width, int height)
+// pattern (seed picks it); rows beyond the first few repeat them (packed
+// once).
+inline QByteArray mngObject(int width, int height, int seed = 1)
 {
     QByteArray header = pngchunks::bigEndian(quint32(width)) + pngchunks::bigEndian(quint32(height));
     header += QByteArray("\x08\x00\x00\x00\x00", 5);
-    const QByteArray row = QByteArray(1, 0) + letters(width, 1);
+    const QByteArray row = QByteArray(1, 0) + letters(width, seed);
     const QByteArray stream = zlibStream(QByteArray(), row, height);
     QByteArray idat;
     for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
@@ -1233,6 +1234,198 @@ inline QList<ExtremeHeader> extremeHeaders()
         {"ico of no entry", "ico", le16(0) + le16(1) + le16(0)},
     };
     return list;
+}
+
+// ---- Documents and drawing programs no header bounds: SVGs whose parse or
+// drawing costs what their size does not tell, MNGs whose chunks draw,
+// copy or repeat objects, and a JNG of very many scans inside an MNG. Each
+// file is a few megabytes at most.
+
+inline QByteArray be32(quint32 value)
+{
+    return pngchunks::bigEndian(value);
+}
+
+inline QByteArray svgDocument(int width, int height, const QByteArray& body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+        + QByteArray::number(width) + "\" height=\"" + QByteArray::number(height) + "\">" + body + "</svg>";
+}
+
+// links groups, each using the one before: drawing the last recurses
+// through them all.
+inline QByteArray useChainSvg(int links)
+{
+    QByteArray body = "<defs><rect id=\"g0\" width=\"8\" height=\"8\" fill=\"#a40\"/>";
+    body.reserve(links * 48);
+    for (int i = 1; i < links; ++i)
+        body += "<g id=\"g" + QByteArray::number(i) + "\"><use xlink:href=\"#g" + QByteArray::number(i - 1)
+            + "\"/></g>";
+    return svgDocument(16, 16, body + "</defs><use xlink:href=\"#g" + QByteArray::number(links - 1) + "\"/>");
+}
+
+// The bytes gzipped, as a compressed SVG holds them.
+inline QByteArray gzipped(const QByteArray& bytes)
+{
+    return gzipStream(bytes, QByteArray("x"), 0, QByteArray());
+}
+
+// A grey PNG of side x side (a multiple of 100), every row alike.
+inline QByteArray largePng(int side)
+{
+    QByteArray header = be32(quint32(side)) + be32(quint32(side)) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    // Runs of one value, a hundred rows a block: the stream stays small.
+    const QByteArray rows = (QByteArray(1, 0) + QByteArray(side, char(0x5a))).repeated(100);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngchunks::chunk("IHDR", header)
+        + pngchunks::chunk("IDAT", zlibStream(QByteArray(), rows, side / 100)) + pngchunks::chunk("IEND", QByteArray());
+}
+
+inline QByteArray dataUriImages(const QByteArray& mime, const QByteArray& bytes, int count)
+{
+    QByteArray body;
+    const QByteArray uri = "data:" + mime + ";base64," + bytes.toBase64();
+    for (int i = 0; i < count; ++i)
+        body += "<image x=\"0\" y=\"0\" width=\"16\" height=\"16\" xlink:href=\"" + uri + "\"/>";
+    return svgDocument(16, 16, body);
+}
+
+inline QByteArray manyRectsSvg(int side, int rects)
+{
+    QByteArray body;
+    body.reserve(rects * 64);
+    for (int i = 0; i < rects; ++i)
+        body += "<rect width=\"" + QByteArray::number(side) + "\" height=\"" + QByteArray::number(side)
+            + "\" fill=\"#" + QByteArray::number(0x100000 + (i * 7919) % 0xefffff, 16) + "\"/>";
+    return svgDocument(side, side, body);
+}
+
+inline QByteArray emptyGroupsSvg(int groups)
+{
+    return svgDocument(16, 16, QByteArray("<g/>").repeated(groups));
+}
+
+inline QByteArray thickPolylineSvg(int points, int stroke)
+{
+    QByteArray list;
+    list.reserve(points * 10);
+    for (int i = 0; i < points; ++i)
+        list += QByteArray::number((i * 37) % 1000) + ',' + QByteArray::number((i * 91) % 1000) + ' ';
+    return svgDocument(1000, 1000, "<polyline fill=\"none\" stroke=\"#248\" stroke-width=\""
+                                       + QByteArray::number(stroke) + "\" points=\"" + list + "\"/>");
+}
+
+// Object id, shown or not, concrete, at (0, 0).
+inline QByteArray mngDefi(quint16 id, bool hidden)
+{
+    return pngchunks::chunk("DEFI", be16(id) + char(hidden ? 1 : 0) + char(0) + be32(0) + be32(0));
+}
+
+// A 2 x 2 object magnified by factor each way, then shown on a 64 x 64 frame.
+inline QByteArray magnifiedMng(int factor)
+{
+    const QByteArray magn = be16(1) + be16(1) + char(1) + be16(quint16(factor)) + be16(quint16(factor))
+        + be16(quint16(factor)) + be16(quint16(factor)) + be16(quint16(factor)) + be16(quint16(factor)) + char(1);
+    return mng(64, 64, 1000,
+               mngDefi(1, true) + mngObject(2, 2) + pngchunks::chunk("MAGN", magn)
+                   + pngchunks::chunk("SHOW", be16(1) + be16(1) + char(0)));
+}
+
+// clones full copies of a hidden side x side object, each shown.
+inline QByteArray clonesMng(int side, int clones)
+{
+    QByteArray chunks = mngDefi(1, true) + mngObject(side, side);
+    for (int i = 0; i < clones; ++i)
+        chunks += pngchunks::chunk("CLON", be16(1) + be16(quint16(2 + i)) + char(0) + char(0) + char(1) + char(0)
+                                               + be32(0) + be32(0));
+    return mng(side, side, 1000, chunks);
+}
+
+// A hidden side x side object shown iterations times in a loop, without delay.
+inline QByteArray loopedShowMng(int side, quint32 iterations)
+{
+    return mng(side, side, 1000,
+               mngDefi(1, true) + mngObject(side, side)
+                   + pngchunks::chunk("FRAM", QByteArray("\x01\x00\x02\x00\x00\x00", 6) + be32(0))
+                   + pngchunks::chunk("LOOP", QByteArray(1, 0) + be32(iterations))
+                   + pngchunks::chunk("SHOW", be16(1) + be16(1) + char(0))
+                   + pngchunks::chunk("ENDL", QByteArray(1, 0)));
+}
+
+// objects 2 x 2 objects, each defined afresh.
+inline QByteArray manyObjectsMng(int objects)
+{
+    const QByteArray object = mngObject(2, 2);
+    QByteArray chunks;
+    chunks.reserve(qsizetype(objects) * (object.size() + 32));
+    for (int i = 0; i < objects; ++i)
+        chunks += mngDefi(quint16(1 + i % 65000), false) + object;
+    return mng(64, 64, 1000, chunks);
+}
+
+// A JNG of a grey progressive JPEG of side x side and scans scans, inside
+// an MNG.
+inline QByteArray jngInMng(int side, int scans)
+{
+    const QByteArray jhdr = be32(quint32(side)) + be32(quint32(side)) + char(8) + char(8) + char(8) + char(8)
+        + char(0) + char(0) + char(0) + char(0);
+    return mng(side, side, 1000,
+               pngchunks::chunk("JHDR", jhdr) + pngchunks::chunk("JDAT", manyScansJpeg(side, scans))
+                   + pngchunks::chunk("IEND", QByteArray()));
+}
+
+struct ChildCarrier
+{
+    QString name;
+    QString suffix;
+    QByteArray bytes;
+};
+
+// The carriers, by name, each made when asked.
+inline const QStringList& childCarriers()
+{
+    static const QStringList names = {
+        "svg use chain",     "svgz use chain",    "svg large data images", "svg many-scans jpeg image",
+        "svg full rects",    "svg empty groups",  "svg thick polyline",    "mng magnified",
+        "mng clones",        "mng looped show",   "mng many objects",      "jng many scans in mng",
+    };
+    return names;
+}
+
+inline ChildCarrier composeChild(const QString& name)
+{
+    ChildCarrier made{name, "svg", QByteArray()};
+    if (name == "svg use chain") {
+        made.bytes = useChainSvg(60000);
+    } else if (name == "svgz use chain") {
+        made.suffix = "svgz";
+        made.bytes = gzipped(useChainSvg(60000));
+    } else if (name == "svg large data images") {
+        made.bytes = dataUriImages("image/png", largePng(12000), 3);
+    } else if (name == "svg many-scans jpeg image") {
+        made.bytes = dataUriImages("image/jpeg", manyScansJpeg(2000, 3000), 1);
+    } else if (name == "svg full rects") {
+        made.bytes = manyRectsSvg(4000, 30000);
+    } else if (name == "svg empty groups") {
+        made.bytes = emptyGroupsSvg(1200 * 1000);
+    } else if (name == "svg thick polyline") {
+        made.bytes = thickPolylineSvg(200 * 1000, 400);
+    } else if (name == "mng magnified") {
+        made.suffix = "mng";
+        made.bytes = magnifiedMng(10000);
+    } else if (name == "mng clones") {
+        made.suffix = "mng";
+        made.bytes = clonesMng(2000, 150);
+    } else if (name == "mng looped show") {
+        made.suffix = "mng";
+        made.bytes = loopedShowMng(2000, 100000);
+    } else if (name == "mng many objects") {
+        made.suffix = "mng";
+        made.bytes = manyObjectsMng(50000);
+    } else if (name == "jng many scans in mng") {
+        made.suffix = "mng";
+        made.bytes = jngInMng(2000, 3000);
+    }
+    return made;
 }
 
 } // namespace hostile
