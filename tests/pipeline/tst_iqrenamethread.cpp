@@ -162,6 +162,7 @@ private slots:
     void damagedJournalLeavesNothingHidden_data();
     void damagedJournalLeavesNothingHidden();
     void twoCardsOfOneLayout();
+    void stopLookingStillFindsHiddenFiles();
 };
 
 void TestIQRenameThread::names_data()
@@ -1768,6 +1769,43 @@ void TestIQRenameThread::twoCardsOfOneLayout()
     QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
     for (const char* card : {"/a", "/b"})
         QCOMPARE(::umount(QFile::encodeName(base + card).constData()), 0);
+}
+
+// Stop Looking while a disk is only away sets the record aside, yet once
+// the disk is back the next start brings its hidden files back and says so;
+// while it is away nothing more is said.
+void TestIQRenameThread::stopLookingStillFindsHiddenFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("disk"));
+    const QString real = QFileInfo(dir.filePath("disk")).canonicalFilePath();
+    const int count = 10;
+    for (int i = 0; i < count; ++i)
+        writeFile(QDir(real).filePath(QStringLiteral("f%1.jpg").arg(i)), "picture " + QByteArray::number(i * 7919));
+    const QMap<QString, QByteArray> before = checksums(real);
+    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), real, QStringLiteral("temporary"), QStringLiteral("5"),
+                                QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+
+    const QString away = dir.filePath("unplugged");
+    QVERIFY(QFile::rename(real, away));
+    QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+    QVERIFY(!IQRenameRecovery::stopLooking(reports[0].journal).isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+
+    QVERIFY(QFile::rename(away, real));
+    reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), 6);
+    QVERIFY(reports[0].stuck.isEmpty());
+    QCOMPARE(checksums(real), before);
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+    QVERIFY(QDir(IQRenameJournal::folder()).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)
