@@ -13,11 +13,11 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <algorithm>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -536,8 +536,8 @@ bool IQRenameJournal::isFolderOf(const QString& path, const Step& step)
     ::close(descriptor);
     // The disk's own id where both have one: a disk mounted again under
     // another device number is still itself, another card is not.
-    const bool sameDisk = step.fileSystem != 0 && fileSystem != 0 ? fileSystem == step.fileSystem
-                                                                  : device == step.folderDevice;
+    const bool sameDisk
+        = step.fileSystem != 0 && fileSystem != 0 ? fileSystem == step.fileSystem : device == step.folderDevice;
     return known && inode == step.folderInode && sameDisk;
 }
 
@@ -571,8 +571,9 @@ QString fitted(const QString& sourceName, int room)
 
 const QRegularExpression& hiddenPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.renaming-(%1)(-[1-9][0-9]{0,5})?$").arg(kIdPattern),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.(.+)\\.renaming-(%1)(-[1-9][0-9]{0,5})?$").arg(kIdPattern),
+        QRegularExpression::DotMatchesEverythingOption);
     return pattern;
 }
 
@@ -622,8 +623,7 @@ QString IQRenameJournal::ownNameOfHidden(const QString& fileName)
 IQRenameJournal::IQRenameJournal()
     : renameId(QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffffULL, 16)
                    .rightJustified(12, QLatin1Char('0')))
-{
-}
+{ }
 
 IQRenameJournal::~IQRenameJournal()
 {
@@ -759,8 +759,8 @@ QList<IQRenameJournal::Left> IQRenameJournal::leftBehind()
     const QDir dir(folder());
     // A journal a killed rename had not put under its name yet.
     IQOutputFile::removeStaleTemporaries(dir.path());
-    const QStringList entries
-        = dir.entryList({QStringLiteral("renaming-*.json"), QStringLiteral("renaming-*.journal")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = dir.entryList({QStringLiteral("renaming-*.json"), QStringLiteral("renaming-*.journal")},
+                                              QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         Left left;
         left.file = dir.filePath(entry);

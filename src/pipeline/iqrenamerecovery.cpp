@@ -504,9 +504,9 @@ IQRenameRecovery::Report IQRenameRecovery::recoverJournal(const IQRenameJournal:
     // Acted on as far as its steps are whole and of its own folders and
     // files; every hidden file of its id is then brought back, wherever it
     // named or listed a folder, before anything is set aside.
-    const bool steps = foldersAsRecorded(journal.steps) && namesOnlyFiles(journal.steps);
-    Report report = recover(steps ? journal.steps : QList<IQRenameJournal::Step>());
-    report.damaged = journal.damaged || !steps;
+    const bool asWritten = foldersAsRecorded(journal.steps) && namesOnlyFiles(journal.steps);
+    Report report = recover(asWritten ? journal.steps : QList<IQRenameJournal::Step>());
+    report.damaged = journal.damaged || !asWritten;
     QStringList folders = journal.folders;
     for (const IQRenameJournal::Step& step : journal.steps) {
         if (!folders.contains(QFileInfo(step.source).path()))

@@ -9,15 +9,17 @@
 // Puts right what a rename cut short by a crash left: all or nothing. A
 // rename that had begun giving new names is finished, one that had not is
 // undone; when the way it leans is blocked (another file took a name since),
-// the other way is taken. Files are found by device and inode under the names
-// the journal gives them, and under their hidden names by name as well (a file
-// another program saved over has a new inode, and on a disk mounted again
-// under another device number by inode alone); they are moved only between
-// those names. A folder that cannot be looked at or holds none of the names of
-// its files (a disk not mounted, its mount point empty; a folder moved away)
-// is out of reach, never taken as finished. A journal is deleted only once
-// none of its hidden names is held and no file of it is out of reach;
-// otherwise the next recovery tries again.
+// the other way is taken. A folder is acted on only when it is the one the
+// plan recorded (its disk's id and its inode), and a file only when its
+// inode, size and change time match, under the names the journal gives it;
+// a file under a hidden name of the rename's id is its own. A folder that
+// cannot be looked at, holds none of the names of its files, or is another
+// one at its path (another card, a folder made where one was moved away) is
+// out of reach, never taken as finished. Every hidden name of the rename's
+// id in the folders it listed comes back under its own name, however much of
+// the journal could be read. A journal is deleted, or set aside when it was
+// damaged, only once none of its files is hidden or out of reach; otherwise
+// the next recovery tries again.
 class IQRenameRecovery
 {
 public:

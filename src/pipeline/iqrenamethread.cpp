@@ -236,9 +236,8 @@ QString temporaryPath(const QString& source, const QString& id, const QSet<QStri
 // listed before it through another path to its folder): each entry is
 // renamed once. Each folder is opened here, and each file looked at
 // through it.
-QList<int> planSteps(const QStringList& files, const QStringList& targets, const QString& id,
-                     WatchedFolders* folders, QList<IQRenameJournal::Step>* steps, QList<int>* errors,
-                     QList<int>* firstOf)
+QList<int> planSteps(const QStringList& files, const QStringList& targets, const QString& id, WatchedFolders* folders,
+                     QList<IQRenameJournal::Step>* steps, QList<int>* errors, QList<int>* firstOf)
 {
     QList<int> stepOf;
     QSet<QString> claimed;
@@ -454,8 +453,7 @@ QList<RenameResult> IQRenameThread::renameInPlace(const QStringList& targets)
             continue;
         if (folderLeft(i))
             break;
-        const int error
-            = folders.move(folderOf(step), nameOf(steps.at(step).source), nameOf(steps.at(step).temporary));
+        const int error = folders.move(folderOf(step), nameOf(steps.at(step).source), nameOf(steps.at(step).temporary));
         hidden[i] = error == 0;
         errors[i] = error;
         if (hidden.at(i))

@@ -18,14 +18,16 @@
 // Renaming goes in two steps, every file first to a temporary name in its
 // folder and then to its new one, so a name that only another file of the
 // batch holds is free; a file whose second step fails goes back to its name.
-// Files move by rename alone, never by copying, each entry once however many
-// times it is listed (a folder reached through a link). A file's own failure
+// Files move by rename alone, never by copying, each through the folder the
+// rename opened at its plan, and each entry once however many paths lead to
+// it (a folder reached through a link or a bind mount). A file's own failure
 // (its new name taken, the file gone from a folder still in place, its new
 // name too long) skips that file alone; any other (no rights, a read-only
-// folder, a full disk, I/O, a folder moved or deleted by another program)
-// ends the moving on at once. A folder moved away is followed: the files it
-// hid go back to their names in its new place. Each failed file's result
-// carries its reason and where the file is now.
+// folder, a full disk, I/O) ends the moving on at once, and so does the first
+// sign that a folder left its path (moved, swapped or deleted by another
+// program): the files it hid go back to their names wherever it is now. Each
+// failed file's result carries its reason and where the file is as the
+// rename ends.
 // The plan is saved first, so a crash in between can be finished or undone
 // (IQRenameRecovery); without a saved plan no file moves. A file that can go
 // neither on nor back keeps the plan for the next start or rename.

@@ -260,7 +260,8 @@ QList<IQRenameJournal::Step> hiddenAfterFirstStep(const QTemporaryDir& dir)
 // The journals, whole or set aside; not the lists of folders beside them.
 QStringList journals()
 {
-    QStringList found = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found
+        = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
     found.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".folders")); });
     return found;
 }

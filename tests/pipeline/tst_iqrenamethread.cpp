@@ -1,6 +1,6 @@
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -162,6 +162,7 @@ private slots:
     void damagedJournalLeavesNothingHidden_data();
     void damagedJournalLeavesNothingHidden();
     void twoCardsOfOneLayout();
+    void stopLookingStillFindsHiddenFiles();
 };
 
 void TestIQRenameThread::names_data()
@@ -486,7 +487,8 @@ QMap<QString, QByteArray> checksums(const QString& folder)
 // The journals, whole or set aside; not the lists of folders beside them.
 QStringList journals()
 {
-    QStringList found = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList found
+        = QDir(IQRenameJournal::folder()).entryList({"renaming-*"}, QDir::Files | QDir::Hidden | QDir::System);
     found.removeIf([](const QString& name) { return name.endsWith(QLatin1String(".folders")); });
     return found;
 }
@@ -1206,8 +1208,8 @@ protected:
                     writeFile(folder + QLatin1Char('/') + file.key(), file.value());
             }
         } else if (now == Stage::Back && moved && !movedAgain && !movedAgainTo.isEmpty()) {
-            movedAgain = std::rename(QFile::encodeName(movedTo).constData(), QFile::encodeName(movedAgainTo).constData())
-                == 0;
+            movedAgain
+                = std::rename(QFile::encodeName(movedTo).constData(), QFile::encodeName(movedAgainTo).constData()) == 0;
         }
     }
 
@@ -1266,8 +1268,8 @@ void TestIQRenameThread::folderMovedDuringRename()
     const QString movedTo = dir.filePath("moved by another program");
     const QString movedAgainTo = dir.filePath("and moved again");
     const QString last = movedTwice ? movedAgainTo : movedTo;
-    const QString now = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/') + QFileInfo(last).fileName()
-        + QLatin1Char('/');
+    const QString now
+        = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/') + QFileInfo(last).fileName() + QLatin1Char('/');
     const QMap<QString, QByteArray> others = swapped ? otherFolderFiles(paths, planned) : QMap<QString, QByteArray>();
 
     FolderMoved worker(paths, &settings, folder, movedTo,
@@ -1407,8 +1409,8 @@ int inOwnMounts(const QString& function)
     environment.insert(QStringLiteral("IQ_OWN_MOUNTS"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QStringLiteral("unshare"), {"-m", "--propagation", "private",
-                                            QCoreApplication::applicationFilePath(), function});
+    child.start(QStringLiteral("unshare"),
+                {"-m", "--propagation", "private", QCoreApplication::applicationFilePath(), function});
     child.waitForFinished(-1);
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
 }
@@ -1434,7 +1436,8 @@ void TestIQRenameThread::fileListedTwice()
     QFETCH(bool, crash);
     QFETCH(bool, bindMount);
     if (bindMount && !qEnvironmentVariableIsSet("IQ_OWN_MOUNTS")) {
-        const int status = inOwnMounts(QStringLiteral("fileListedTwice:") + QString::fromLatin1(QTest::currentDataTag()));
+        const int status
+            = inOwnMounts(QStringLiteral("fileListedTwice:") + QString::fromLatin1(QTest::currentDataTag()));
         if (status < 0)
             QSKIP("no mount namespace of its own can be made here");
         QCOMPARE(status, 0);
@@ -1572,8 +1575,7 @@ bool underOldOrNewName(const QString& folder, const QStringList& sources, const 
     for (int i = 0; i < sources.size(); ++i) {
         const QByteArray content = contents.value(sources.at(i));
         const bool old = names.contains(sources.at(i)) && readFile(QDir(folder).filePath(sources.at(i))) == content;
-        const bool renamed
-            = names.contains(targets.at(i)) && readFile(QDir(folder).filePath(targets.at(i))) == content;
+        const bool renamed = names.contains(targets.at(i)) && readFile(QDir(folder).filePath(targets.at(i))) == content;
         if (old == renamed)
             return false;
     }
@@ -1613,7 +1615,8 @@ void TestIQRenameThread::damagedJournalLeavesNothingHidden()
         contents.insert(sources.last(), "picture " + QByteArray::number(i * 7919));
         writeFile(QDir(folder).filePath(sources.last()), contents.value(sources.last()));
     }
-    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), folder, stage, QStringLiteral("1"), QStringLiteral("1")});
+    const pid_t helper
+        = spawn({QStringLiteral(RENAME_HELPER), folder, stage, QStringLiteral("1"), QStringLiteral("1")});
     QVERIFY(helper > 0);
     QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
     collect(helper);
@@ -1653,11 +1656,13 @@ void TestIQRenameThread::damagedJournalLeavesNothingHidden()
         for (const QString& name : data.entryList(QDir::Files | QDir::Hidden))
             QVERIFY(QFile::remove(data.filePath(name)));
         for (auto record = records.cbegin(); record != records.cend(); ++record)
-            writeFile(data.filePath(record.key()), record.key() == QFileInfo(journal).fileName() ? bytes : record.value());
+            writeFile(data.filePath(record.key()),
+                      record.key() == QFileInfo(journal).fileName() ? bytes : record.value());
 
         IQRenameRecovery::recoverAll();
-        QVERIFY2(underOldOrNewName(folder, sources, targets, contents),
-                 qPrintable(what + QStringLiteral(": ") + QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ')));
+        QVERIFY2(
+            underOldOrNewName(folder, sources, targets, contents),
+            qPrintable(what + QStringLiteral(": ") + QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ')));
     }
     QVERIFY(QDir(IQRenameJournal::folder()).removeRecursively());
 }
@@ -1666,8 +1671,7 @@ namespace {
 
 bool mountCard(const QString& card, const QString& at)
 {
-    return ::mount(QFile::encodeName(card).constData(), QFile::encodeName(at).constData(), nullptr, MS_BIND,
-                   nullptr)
+    return ::mount(QFile::encodeName(card).constData(), QFile::encodeName(at).constData(), nullptr, MS_BIND, nullptr)
         == 0;
 }
 
@@ -1713,8 +1717,8 @@ void TestIQRenameThread::twoCardsOfOneLayout()
     QVERIFY(mountCard(base + "/a", mountPoint));
 
     // Killed with 6 files renamed and 14 hidden.
-    const pid_t helper = spawn({QStringLiteral(RENAME_HELPER), folder, QStringLiteral("final"), QStringLiteral("5"),
-                                QStringLiteral("1")});
+    const pid_t helper = spawn(
+        {QStringLiteral(RENAME_HELPER), folder, QStringLiteral("final"), QStringLiteral("5"), QStringLiteral("1")});
     QVERIFY(helper > 0);
     QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
     collect(helper);
@@ -1768,6 +1772,43 @@ void TestIQRenameThread::twoCardsOfOneLayout()
     QCOMPARE(::umount(QFile::encodeName(mountPoint).constData()), 0);
     for (const char* card : {"/a", "/b"})
         QCOMPARE(::umount(QFile::encodeName(base + card).constData()), 0);
+}
+
+// Stop Looking while a disk is only away sets the record aside, yet once
+// the disk is back the next start brings its hidden files back and says so;
+// while it is away nothing more is said.
+void TestIQRenameThread::stopLookingStillFindsHiddenFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("disk"));
+    const QString real = QFileInfo(dir.filePath("disk")).canonicalFilePath();
+    const int count = 10;
+    for (int i = 0; i < count; ++i)
+        writeFile(QDir(real).filePath(QStringLiteral("f%1.jpg").arg(i)), "picture " + QByteArray::number(i * 7919));
+    const QMap<QString, QByteArray> before = checksums(real);
+    const pid_t helper = spawn(
+        {QStringLiteral(RENAME_HELPER), real, QStringLiteral("temporary"), QStringLiteral("5"), QStringLiteral("1")});
+    QVERIFY(helper > 0);
+    QCOMPARE(waitEndedKeptAsZombie(helper), SIGKILL);
+    collect(helper);
+
+    const QString away = dir.filePath("unplugged");
+    QVERIFY(QFile::rename(real, away));
+    QList<IQRenameRecovery::Report> reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Incomplete);
+    QVERIFY(!IQRenameRecovery::stopLooking(reports[0].journal).isEmpty());
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+
+    QVERIFY(QFile::rename(away, real));
+    reports = IQRenameRecovery::recoverAll();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].outcome, IQRenameRecovery::Outcome::Undone);
+    QCOMPARE(reports[0].files.size(), 6);
+    QVERIFY(reports[0].stuck.isEmpty());
+    QCOMPARE(checksums(real), before);
+    QVERIFY(IQRenameRecovery::recoverAll().isEmpty());
+    QVERIFY(QDir(IQRenameJournal::folder()).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestIQRenameThread)
