@@ -1610,6 +1610,27 @@ QImage writeTga16(const QString& path, const QSize& size)
     return writeFile(path, file) ? reference : QImage();
 }
 
+// A 1-bit BMP whose palette still lists 16 colours, as a 4-bit one would:
+// its pixels name the first two.
+QImage writeWidePaletteMonoBmp(const QString& path, const QSize& size)
+{
+    QImage reference;
+    const QImage indexed = paletted(size, 1, &reference);
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        QByteArray line((size.width() + 31) / 32 * 4, '\0');
+        for (int x = 0; x < size.width(); ++x)
+            line[x / 8] = char(uchar(line[x / 8]) | uchar(indexed.constScanLine(y)[x] << (7 - x % 8)));
+        pixels += line;
+    }
+    QList<QRgb> colours = indexed.colorTable();
+    for (int i = 2; i < 16; ++i)
+        colours << qRgb(i * 15, 200 - i * 10, 40 + i * 12);
+    QByteArray file = paletteBmpFile(size, 4, 0, colours, pixels);
+    file.replace(28, 2, QByteArray::fromHex("0100")); // 1 bit a pixel
+    return writeFile(path, file) ? reference : QImage();
+}
+
 // A palette BMP of 8 bits stored top down (its height negative).
 QImage writeTopDownPaletteBmp(const QString& path, const QSize& size)
 {
@@ -1853,6 +1874,7 @@ std::vector<Kind> ownReaderKinds()
         all.back().inSrgb = [](const QImage& picture) { return seenInSrgb(picture, Space::AdobeRgb); };
     }
     all.push_back({"bmp palette 8-bit top-down", "bmp", writeTopDownPaletteBmp});
+    all.push_back({"bmp 1-bit listing 16 colours", "bmp", writeWidePaletteMonoBmp});
     all.push_back({"tiff rgb alpha 31x7 in 16x16 tiles", "tif", [](const QString& p, const QSize& s) {
                        return writeTiledTiff(p, s, 16, true, COMPRESSION_ADOBE_DEFLATE);
                    }, true});
