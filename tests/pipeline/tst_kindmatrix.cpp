@@ -2312,7 +2312,7 @@ void TestKindMatrix::readByItsLibrary_data()
         QTest::addRow("%s", qPrintable(ownReaderCorpus()[size_t(kind)].name)) << kind;
 }
 
-// Each kind through the batch to PNG, JPEG, GIF and VovU at its own size, the
+// Each kind through the batch to every format at its own size, the
 // two thumbnails and the facts: the size exact, colour and alpha within
 // 40 dB of the truth where nothing is lost, 30 dB where the output loses.
 void TestKindMatrix::readByItsLibrary()
@@ -2328,7 +2328,7 @@ void TestKindMatrix::readByItsLibrary()
     QStringList faults;
     QString line;
     for (const IQOutputFormat format : {IQOutputFormat::Png, IQOutputFormat::Jpg, IQOutputFormat::Gif,
-                                        IQOutputFormat::Webp}) {
+                                        IQOutputFormat::Webp, IQOutputFormat::Tif, IQOutputFormat::Bmp}) {
         // GIF holds no side below 16.
         if (format == IQOutputFormat::Gif && std::min(reference.width(), reference.height()) < 16)
             continue;
@@ -2351,7 +2351,9 @@ void TestKindMatrix::readByItsLibrary()
         // Samples of another space keep their profile where the format holds one.
         if (k.inSrgb && holdsProfile(format) && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
             faults << formatSuffix(format) + ": no Adobe RGB profile";
-        const double least = format == IQOutputFormat::Png ? 40 : 30;
+        const bool lossless = format == IQOutputFormat::Png || format == IQOutputFormat::Tif
+            || (format == IQOutputFormat::Bmp && !k.alpha && !k.inSrgb);
+        const double least = lossless ? 40 : 30;
         line += QString("%1 %2/%3 dB; ").arg(formatSuffix(format)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << formatSuffix(format) + ": " + m.problem;
