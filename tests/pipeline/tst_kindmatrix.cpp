@@ -2397,7 +2397,8 @@ void TestKindMatrix::noPictureRefused_data()
 }
 
 // A file that holds no picture is refused by the batch to every format,
-// which goes on to the next source, and shown by no thumbnail.
+// which goes on to the next source, and shown by neither the viewer nor a
+// thumbnail.
 void TestKindMatrix::noPictureRefused()
 {
     QFETCH(QByteArray, bytes);
@@ -2421,8 +2422,8 @@ void TestKindMatrix::noPictureRefused()
         QVERIFY2(reasons.size() == 1, qPrintable(formatSuffix(format) + ": " + reasons.join("; ")));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"next." + formatSuffix(format)});
     }
-    QVERIFY(readThe("preview", path, QSize(120, 120)).isNull());
-    QVERIFY(readThe("thumbnail", path, QSize(120, 120)).isNull());
+    for (const char* read : {"whole", "preview", "thumbnail"})
+        QVERIFY2(readThe(read, path, QSize(120, 120)).isNull(), read);
 }
 
 void TestKindMatrix::damagedPngAgreed_data()
