@@ -135,6 +135,10 @@ bool IQImageSavingHelper::save(QImage picture, const QString& path)
     QImage image = dropsAlpha(chosen) && picture.hasAlphaChannel() ? onWhite(std::move(picture)) : std::move(picture);
     if (image.isNull())
         return false;
+    // A 1-bit picture keeps the two colours its pixels can name: Qt's BMP
+    // reader hands on every colour the file lists, which libpng refuses.
+    if ((image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB) && image.colorCount() > 2)
+        image.setColorTable(image.colorTable().mid(0, 2));
     if (!holdsProfile(chosen))
         toSrgb(image);
     // Qt's writer would count its segments past what the format holds and

@@ -1610,6 +1610,27 @@ QImage writeTga16(const QString& path, const QSize& size)
     return writeFile(path, file) ? reference : QImage();
 }
 
+// A 1-bit BMP whose palette still lists 16 colours, as a 4-bit one would:
+// its pixels name the first two.
+QImage writeWidePaletteMonoBmp(const QString& path, const QSize& size)
+{
+    QImage reference;
+    const QImage indexed = paletted(size, 1, &reference);
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        QByteArray line((size.width() + 31) / 32 * 4, '\0');
+        for (int x = 0; x < size.width(); ++x)
+            line[x / 8] = char(uchar(line[x / 8]) | uchar(indexed.constScanLine(y)[x] << (7 - x % 8)));
+        pixels += line;
+    }
+    QList<QRgb> colours = indexed.colorTable();
+    for (int i = 2; i < 16; ++i)
+        colours << qRgb(i * 15, 200 - i * 10, 40 + i * 12);
+    QByteArray file = paletteBmpFile(size, 4, 0, colours, pixels);
+    file.replace(28, 2, QByteArray::fromHex("0100")); // 1 bit a pixel
+    return writeFile(path, file) ? reference : QImage();
+}
+
 // A palette BMP of 8 bits stored top down (its height negative).
 QImage writeTopDownPaletteBmp(const QString& path, const QSize& size)
 {
@@ -1853,6 +1874,7 @@ std::vector<Kind> ownReaderKinds()
         all.back().inSrgb = [](const QImage& picture) { return seenInSrgb(picture, Space::AdobeRgb); };
     }
     all.push_back({"bmp palette 8-bit top-down", "bmp", writeTopDownPaletteBmp});
+    all.push_back({"bmp 1-bit listing 16 colours", "bmp", writeWidePaletteMonoBmp});
     all.push_back({"tiff rgb alpha 31x7 in 16x16 tiles", "tif", [](const QString& p, const QSize& s) {
                        return writeTiledTiff(p, s, 16, true, COMPRESSION_ADOBE_DEFLATE);
                    }, true});
@@ -2290,7 +2312,7 @@ void TestKindMatrix::readByItsLibrary_data()
         QTest::addRow("%s", qPrintable(ownReaderCorpus()[size_t(kind)].name)) << kind;
 }
 
-// Each kind through the batch to PNG, JPEG, GIF and VovU at its own size, the
+// Each kind through the batch to every format at its own size, the
 // two thumbnails and the facts: the size exact, colour and alpha within
 // 40 dB of the truth where nothing is lost, 30 dB where the output loses.
 void TestKindMatrix::readByItsLibrary()
@@ -2306,7 +2328,7 @@ void TestKindMatrix::readByItsLibrary()
     QStringList faults;
     QString line;
     for (const IQOutputFormat format : {IQOutputFormat::Png, IQOutputFormat::Jpg, IQOutputFormat::Gif,
-                                        IQOutputFormat::Webp}) {
+                                        IQOutputFormat::Webp, IQOutputFormat::Tif, IQOutputFormat::Bmp}) {
         // GIF holds no side below 16.
         if (format == IQOutputFormat::Gif && std::min(reference.width(), reference.height()) < 16)
             continue;
@@ -2329,7 +2351,9 @@ void TestKindMatrix::readByItsLibrary()
         // Samples of another space keep their profile where the format holds one.
         if (k.inSrgb && holdsProfile(format) && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
             faults << formatSuffix(format) + ": no Adobe RGB profile";
-        const double least = format == IQOutputFormat::Png ? 40 : 30;
+        const bool lossless = format == IQOutputFormat::Png || format == IQOutputFormat::Tif
+            || (format == IQOutputFormat::Bmp && !k.alpha && !k.inSrgb);
+        const double least = lossless ? 40 : 30;
         line += QString("%1 %2/%3 dB; ").arg(formatSuffix(format)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << formatSuffix(format) + ": " + m.problem;
@@ -2373,7 +2397,8 @@ void TestKindMatrix::noPictureRefused_data()
 }
 
 // A file that holds no picture is refused by the batch to every format,
-// which goes on to the next source, and shown by no thumbnail.
+// which goes on to the next source, and shown by neither the viewer nor a
+// thumbnail.
 void TestKindMatrix::noPictureRefused()
 {
     QFETCH(QByteArray, bytes);
@@ -2397,8 +2422,8 @@ void TestKindMatrix::noPictureRefused()
         QVERIFY2(reasons.size() == 1, qPrintable(formatSuffix(format) + ": " + reasons.join("; ")));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"next." + formatSuffix(format)});
     }
-    QVERIFY(readThe("preview", path, QSize(120, 120)).isNull());
-    QVERIFY(readThe("thumbnail", path, QSize(120, 120)).isNull());
+    for (const char* read : {"whole", "preview", "thumbnail"})
+        QVERIFY2(readThe(read, path, QSize(120, 120)).isNull(), read);
 }
 
 void TestKindMatrix::damagedPngAgreed_data()
