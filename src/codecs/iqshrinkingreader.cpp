@@ -757,8 +757,8 @@ QImage readPage(const QString& path, int page, QImageIOHandler::Transformations 
 
 bool narrows(const QString& path, const QSize& size, QImageIOHandler::Transformations transformation)
 {
-    return transformation == QImageIOHandler::TransformationNone && IQPngChunks::isPng(path)
-        && IQPngRowReader::narrows(path, size);
+    // Only libpng rounds as it decodes; the choice tells whether it reads.
+    return choose(path, size, transformation).reader == Reader::PngRows && IQPngRowReader::narrows(path, size);
 }
 
 qint64 workingBytes(const QString& path, const QSize& source, const QSize& size,

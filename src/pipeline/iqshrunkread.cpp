@@ -47,9 +47,12 @@ QImage readShrunkPicture(const QString& path, const QSize& box, QSize* storedSiz
     // pages, kept for the asks that follow.
     if (IQTiffRowReader::isTiff(path) && !IQTiffPages::of(path, stopped))
         return QImage();
-    const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
-    if (!frame.isNull())
-        return frame;
+    // An animated VovU's first frame straight at the box's size.
+    if (IQShrinkingReader::choose(path).frames == IQShrinkingReader::Choice::Frames::Webp) {
+        const QImage frame = QScaledWebpMovie::firstFrame(path, box, storedSize);
+        if (!frame.isNull())
+            return frame;
+    }
     if (IQShrinkingReader::misreadByQt(path))
         return readMisreadPicture(path, box, storedSize);
     return IQScaledPngReader::read(path, box, storedSize);

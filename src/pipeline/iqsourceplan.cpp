@@ -5,7 +5,6 @@
 #include "codecs/iqfilecost.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
-#include "codecs/iqjpegshrinkingreader.h"
 #include "codecs/iqpngdeflatingdevice.h"
 #include "codecs/iqshrinkingreader.h"
 #include "codecs/iqtiffrowwriter.h"
@@ -235,7 +234,9 @@ bool IQSourcePlan::copiesRows(QImageReader& reader, const IQConvertSettings& set
 {
     return format == IQOutputFormat::Tif && transformation == QImageIOHandler::TransformationNone
         && streamSize == storedSize(reader) && outputSize == streamSize && !IQConvertEngine::movesPixels(&settings)
-        && !IQConvertEngine::hasOverlays(&settings, outputSize) && IQJpegShrinkingReader::isJpeg(reader.fileName());
+        && !IQConvertEngine::hasOverlays(&settings, outputSize)
+        && IQShrinkingReader::choose(reader.fileName(), streamSize, transformation).reader
+        == IQShrinkingReader::Choice::Reader::Jpeg;
 }
 
 void IQSourcePlan::costDecoded(IQOutputFormat format)

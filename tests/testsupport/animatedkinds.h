@@ -74,9 +74,10 @@ inline QImage clearScreen()
 }
 
 // A GIF of grey parts on a grey palette, its index the level; interlaced
-// parts written pass by pass. disposals: each part's, as the format numbers them.
+// parts written pass by pass. disposals: each part's, as the format numbers
+// them; transparent: each part's clear level, none past the list.
 inline bool writeGreyGif(const QString& path, const QList<Part>& parts, const QList<bool>& interlaced,
-                         const QList<int>& disposals)
+                         const QList<int>& disposals, const QList<int>& transparent = {})
 {
     int error = 0;
     GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
@@ -99,7 +100,7 @@ inline bool writeGreyGif(const QString& path, const QList<Part>& parts, const QL
         GraphicsControlBlock control{};
         control.DisposalMode = disposals.at(i);
         control.DelayTime = 10;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        control.TransparentColor = transparent.value(i, NO_TRANSPARENT_COLOR);
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK
@@ -211,12 +212,37 @@ inline QList<QImage> writeVovuDisposedToBackground(const QString& path)
     return writeAssembledMux(mux, path, ok) ? framesAfterFullFrame() : QList<QImage>{};
 }
 
+// An interlaced frame put back once shown (disposal to the previous
+// canvas), then one whose clear level lets the frame below show through.
+inline QList<QImage> writePutBackAndClearLevel(const QString& path)
+{
+    const int clear = 255;
+    const QList<Part> parts = {
+        {QRect(QPoint(0, 0), screen()), greyPart(screen(), [](int x, int y) { return 30 + 5 * x + 4 * y; })},
+        {QRect(QPoint(0, 0), screen()), greyPart(screen(), [](int x, int y) { return 60 + 3 * (23 - x) + 5 * y; })},
+        {QRect(6, 5, 5, 3), greyPart({5, 3}, [](int x, int y) { return std::vector<int>{30, 230, 130}[size_t(y)] + 2 * x; })},
+        {QRect(8, 2, 12, 12), greyPart({12, 12}, [](int x, int y) { return (x + y) % 3 == 0 ? clear : 200 - 4 * x; })},
+    };
+    if (!writeGreyGif(path, parts, {false, false, true, false}, {1, 1, DISPOSE_PREVIOUS, 1}, {-1, -1, -1, clear}))
+        return {};
+    const QImage second = laid(clearScreen(), parts.at(1));
+    Part shown = parts.at(3);
+    for (int y = 0; y < shown.rect.height(); ++y) {
+        for (int x = 0; x < shown.rect.width(); ++x) {
+            if (qRed(shown.pixels.pixel(x, y)) == clear)
+                shown.pixels.setPixel(x, y, second.pixel(shown.rect.x() + x, shown.rect.y() + y));
+        }
+    }
+    return {laid(clearScreen(), parts.at(0)), second, laid(second, parts.at(2)), laid(second, shown)};
+}
+
 inline QList<Kind> kinds()
 {
     return {
         {"gif interlaced 5 x 3 frames", "gif", writeInterlacedFrames},
         {"gif opaque frame disposed to background", "gif", writeGifDisposedToBackground},
         {"vovu opaque frame disposed to background", "webp", writeVovuDisposedToBackground},
+        {"gif interlaced frame put back, clear level", "gif", writePutBackAndClearLevel},
     };
 }
 
