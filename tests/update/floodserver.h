@@ -6,6 +6,7 @@
 // loop nor counts in the test's memory; it reports each connection the
 // client closes, with the body bytes the connection had taken by then.
 
+#include "tests/testsupport/waitbound.h"
 #include "tests/update/loopbackserver.h"
 
 #include <QProcess>
@@ -57,7 +58,7 @@ while True:
         process.start(QStringLiteral("python3"),
                       {QStringLiteral("-c"), QString::fromLatin1(script), fixturePath(QStringLiteral("loopback-cert.pem")),
                        fixturePath(QStringLiteral("loopback-key.pem"))});
-        while (port == 0 && process.waitForReadyRead(10000)) {
+        while (port == 0 && process.waitForReadyRead(kWaitBoundMs)) {
         }
     }
 
