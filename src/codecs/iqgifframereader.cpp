@@ -258,7 +258,20 @@ bool IQGifFrameReader::drawFrame(const Frame& frame)
     const GifImageDesc& desc = gif->Image;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     const int width = desc.Width;
-    std::vector<GifPixelType> row(size_t(qMax(1, width)));
+    if (width <= 0 || desc.Height <= 0) {
+        // No row to decode: giflib passes the frame's data over only after
+        // its last pixel, so it is passed over here.
+        int codeSize = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetCode(gif, &codeSize, &block) != GIF_OK)
+            return false;
+        while (block) {
+            if (DGifGetCodeNext(gif, &block) != GIF_OK)
+                return false;
+        }
+        return true;
+    }
+    std::vector<GifPixelType> row(static_cast<size_t>(width));
     const std::vector<int> order = rowOrder(desc.Height, desc.Interlace);
     const QRect screenRect = canvas.rect();
     for (size_t i = 0; i < order.size(); ++i) {
