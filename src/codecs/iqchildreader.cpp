@@ -13,9 +13,11 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,50 +115,138 @@ std::vector<char*> pointersTo(std::vector<QByteArray>& strings)
     return pointers;
 }
 
-struct Spawned
+// One reader process, which reads file after file until one ends it.
+struct Child
 {
     pid_t pid = -1;
+    // Requests go in, answers come out.
+    int in = -1;
     int out = -1;
+    int served = 0;
 };
 
-Spawned spawn(const QString& program, std::vector<QByteArray> arguments)
+Child spawn(const QString& program)
 {
-    Spawned child;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
+    Child child;
+    int requests[2];
+    int answers[2];
+    if (pipe2(requests, O_CLOEXEC) != 0)
         return child;
+    if (pipe2(answers, O_CLOEXEC) != 0) {
+        close(requests[0]);
+        close(requests[1]);
+        return child;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, answers[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     QByteArray path = QFile::encodeName(program);
-    arguments.insert(arguments.begin(), path);
+    std::vector<QByteArray> arguments{path};
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<QByteArray> environment = childEnvironment();
     std::vector<char*> envp = pointersTo(environment);
     pid_t pid = -1;
     const int failed = posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
+    close(requests[0]);
+    close(answers[1]);
     if (failed != 0) {
-        close(fds[0]);
+        close(requests[1]);
+        close(answers[0]);
         return child;
     }
     child.pid = pid;
-    child.out = fds[0];
+    child.in = requests[1];
+    child.out = answers[0];
     return child;
 }
 
-// Ends the child, if still running, and collects it.
-int endChild(pid_t pid, bool kill)
+// Ends the child, if still running, and collects it: how it ended.
+int endChild(Child& child, bool kill)
 {
+    close(child.in);
+    close(child.out);
     if (kill)
-        ::kill(pid, SIGKILL);
+        ::kill(child.pid, SIGKILL);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
+    child.pid = -1;
     return status;
+}
+
+// Readers waiting for their next file: starting one costs far more than a
+// small file's read. A reader serves this many files, then makes way for a
+// fresh one.
+constexpr int kMostServed = 400;
+constexpr size_t kMostIdle = 2;
+
+std::mutex& idleMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Child>& idleChildren()
+{
+    static std::vector<Child> idle;
+    return idle;
+}
+
+// An idle reader, or a fresh one (fresh then says so).
+Child takeChild(bool* fresh)
+{
+    {
+        std::lock_guard<std::mutex> lock(idleMutex());
+        if (!idleChildren().empty()) {
+            Child child = idleChildren().back();
+            idleChildren().pop_back();
+            *fresh = false;
+            return child;
+        }
+    }
+    *fresh = true;
+    return spawn(IQChildReader::program());
+}
+
+void giveBack(Child child)
+{
+    if (++child.served < kMostServed) {
+        std::lock_guard<std::mutex> lock(idleMutex());
+        if (idleChildren().size() < kMostIdle) {
+            idleChildren().push_back(child);
+            return;
+        }
+    }
+    endChild(child, true);
+}
+
+// Writes the whole request; false when the reader is gone. A reader that
+// ended meanwhile must not end the program with SIGPIPE.
+bool sendRequest(const Child& child, const QByteArray& line)
+{
+    sigset_t pipeSignal;
+    sigset_t old;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+    qsizetype sent = 0;
+    while (sent < line.size()) {
+        const ssize_t count = write(child.in, line.constData() + sent, size_t(line.size() - sent));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        sent += count;
+    }
+    if (sent < line.size()) {
+        const timespec none{};
+        sigtimedwait(&pipeSignal, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return sent == line.size();
 }
 
 struct Kept
@@ -213,91 +303,103 @@ IQChildReader::Outcome IQChildReader::run(const QString& path, const QByteArray&
     ChildTurn turn(stopped);
     if (!turn.isHeld())
         return outcome;
-    std::vector<QByteArray> arguments;
-    arguments.emplace_back(ask == Ask::Facts ? "--facts" : "--read");
-    if (size.isValid()) {
-        arguments.emplace_back("--size");
-        arguments.push_back(QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()));
-    }
-    if (frames > 0) {
-        arguments.emplace_back("--frames");
-        arguments.push_back(QByteArray::number(frames));
-    }
-    arguments.emplace_back("--kind");
-    arguments.push_back(kindOfKey(kind));
-    arguments.emplace_back("--");
-    arguments.push_back(QFile::encodeName(path));
-    const Spawned child = spawn(program(), arguments);
-    if (child.pid < 0) {
-        outcome.refusal = lastChildRefusal = notStartedText();
-        return outcome;
-    }
+    const QByteArray line = QByteArray(ask == Ask::Facts ? "facts " : "read ") + kindOfKey(kind) + ' '
+        + QByteArray::number(size.isValid() ? size.width() : -1) + ' '
+        + QByteArray::number(size.isValid() ? size.height() : -1) + ' ' + QByteArray::number(qMax(0, frames)) + ' '
+        + QFile::encodeName(path).toHex() + '\n';
 
-    // Everything the child writes, up to the pixels a child may hand back
-    // and their records.
-    const qint64 mostStream = kMemoryBytes + 64 * 1024 * 1024;
-    QByteArray stream;
-    QElapsedTimer clock;
-    clock.start();
-    bool stoppedHere = false;
-    bool overTime = false;
-    bool overMemory = false;
-    char buffer[64 * 1024];
+    // A reader that waited may have ended meanwhile: the file then goes to
+    // a fresh one.
     for (;;) {
-        if (stopped && stopped()) {
-            stoppedHere = true;
-            break;
+        bool fresh = false;
+        Child child = takeChild(&fresh);
+        if (child.pid < 0) {
+            outcome.refusal = lastChildRefusal = notStartedText();
+            return outcome;
         }
-        if (clock.elapsed() >= qint64(kWallSeconds) * 1000) {
-            overTime = true;
-            break;
+        // The answer: its outcome, the stream's length, the stream (at most
+        // the pixels a child may hand back and their records).
+        constexpr qsizetype kHead = 1 + sizeof(qint64);
+        const qint64 mostStream = kMemoryBytes + 64 * 1024 * 1024;
+        QByteArray answer;
+        QElapsedTimer clock;
+        clock.start();
+        enum class End { Answered, Gone, Stopped, OverTime, OverMemory } end = End::Gone;
+        char buffer[64 * 1024];
+        if (sendRequest(child, line)) {
+            for (;;) {
+                if (stopped && stopped()) {
+                    end = End::Stopped;
+                    break;
+                }
+                if (clock.elapsed() >= qint64(kWallSeconds) * 1000) {
+                    end = End::OverTime;
+                    break;
+                }
+                pollfd fd{child.out, POLLIN, 0};
+                const int ready = poll(&fd, 1, kLookMs);
+                if (ready < 0 && errno != EINTR)
+                    break;
+                if (ready <= 0)
+                    continue;
+                const ssize_t count = read(child.out, buffer, sizeof buffer);
+                if (count < 0 && errno == EINTR)
+                    continue;
+                if (count <= 0)
+                    break;
+                answer.append(buffer, count);
+                if (answer.size() < kHead)
+                    continue;
+                qint64 length = 0;
+                std::memcpy(&length, answer.constData() + 1, sizeof length);
+                if (length < 0 || length > mostStream) {
+                    end = End::OverMemory;
+                    break;
+                }
+                if (answer.size() > kHead + length)
+                    break;
+                if (answer.size() == kHead + length) {
+                    end = End::Answered;
+                    break;
+                }
+            }
         }
-        pollfd fd{child.out, POLLIN, 0};
-        const int ready = poll(&fd, 1, kLookMs);
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready <= 0)
+        if (end == End::Gone && answer.isEmpty() && !fresh) {
+            endChild(child, true);
             continue;
-        const ssize_t count = read(child.out, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        if (stream.size() + count > mostStream) {
-            overMemory = true;
-            break;
         }
-        stream.append(buffer, count);
-    }
-    close(child.out);
-    const bool cut = stoppedHere || overTime || overMemory;
-    const int status = endChild(child.pid, cut);
-    if (stoppedHere)
-        return outcome;
-    if (overTime) {
-        outcome.refusal = timeText(kWallSeconds);
-    } else if (overMemory) {
-        outcome.refusal = memoryText();
-    } else if (WIFSIGNALED(status)) {
-        // Past its processor time the system sends SIGXCPU, and SIGKILL
-        // past the hard limit.
-        const int signal = WTERMSIG(status);
-        outcome.refusal = signal == SIGXCPU || signal == SIGKILL ? timeText(kWallSeconds) : failedText();
-    } else if (WIFEXITED(status)) {
-        const auto exit = IQChildPicture::Exit(WEXITSTATUS(status));
+        if (end != End::Answered) {
+            const int status = endChild(child, end != End::Gone);
+            if (end == End::Stopped)
+                return outcome;
+            if (end == End::OverTime)
+                outcome.refusal = timeText(kWallSeconds);
+            else if (end == End::OverMemory)
+                outcome.refusal = memoryText();
+            else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+                // Past its processor time the system sends SIGXCPU.
+                outcome.refusal = timeText(kWallSeconds);
+            else if (WIFEXITED(status) && IQChildPicture::Exit(WEXITSTATUS(status)) == IQChildPicture::Exit::OverMemory)
+                outcome.refusal = memoryText();
+            else
+                outcome.refusal = failedText();
+            lastChildRefusal = outcome.refusal;
+            return outcome;
+        }
+        giveBack(child);
+        const auto exit = IQChildPicture::Exit(quint8(answer.at(0)));
         if (exit == IQChildPicture::Exit::OverMemory)
             outcome.refusal = memoryText();
-        else if (exit == IQChildPicture::Exit::Read && !IQChildPicture::parse(stream, kMemoryBytes, &outcome.picture))
+        else if (exit == IQChildPicture::Exit::Read
+                 && !IQChildPicture::parse(answer.mid(kHead), kMemoryBytes, &outcome.picture))
             outcome.refusal = failedText();
         else if (exit == IQChildPicture::Exit::Read)
             outcome.read = true;
         else if (exit != IQChildPicture::Exit::NoPicture)
             outcome.refusal = failedText();
-    } else {
-        outcome.refusal = failedText();
+        lastChildRefusal = outcome.refusal;
+        return outcome;
     }
-    lastChildRefusal = outcome.refusal;
-    return outcome;
 }
 
 IQChildReader::Outcome IQChildReader::facts(const QString& path, const QByteArray& kind,

@@ -12,12 +12,14 @@
 // Reads a file in a child process under the system's limits: the kinds whose
 // cost no header bounds (an SVG's document, an MNG's drawing program), which
 // Qt's plug-ins parse and draw in one call that neither stops nor counts. The
-// child is the program's small reader beside it, started without a shell on
-// the one file; it runs under a limit of address space, of processor time
-// (a fixed allowance for the parse, then more for the pixels the file
-// declares), of stack, and a limit of time the program enforces. A child that
-// ends by a signal, passes a limit or hands back a malformed stream is a
-// refusal of the file that says which; the program itself goes on.
+// child is the program's small reader beside it, started without a shell; it
+// reads one file at a time, as asked, under a limit of address space, of
+// processor time (a fixed allowance for the parse, then more for the pixels
+// the file declares), of stack, and a limit of time the program enforces. A
+// child that ends by a signal, passes a limit or hands back a malformed
+// stream is a refusal of the file that says which; the program itself goes
+// on, and the next file goes to a fresh child. A child that read its file
+// waits for the next: starting one costs far more than reading an icon.
 class IQChildReader
 {
     Q_DECLARE_TR_FUNCTIONS(IQChildReader)
@@ -55,7 +57,7 @@ public:
         // file simply holds no picture, or the read was stopped.
         QString refusal;
     };
-    // Runs one child on path read as kind (a key Qt names it by): its facts,
+    // Has a child read path as kind (a key Qt names it by): its facts,
     // or its frames (the first frames of them, none for all) at size
     // (invalid: its own). Waits until the child is done, a limit passes or
     // stopped says so, each seen within a few hundredths of a second;
