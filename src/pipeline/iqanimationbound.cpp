@@ -64,10 +64,25 @@ QSize IQAnimationBound::canvasSize(QImageReader& reader)
         return icon;
     if (reader.format() != "gif")
         return reader.size();
+    // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
+    QFile file(reader.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return reader.size();
+    const QByteArray header = file.read(10);
+    if (header.size() < 10 || !header.startsWith("GIF"))
+        return reader.size();
+    const auto byte = [&header](int i) { return int(uchar(header.at(i))); };
+    return QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8);
+}
+
+QSize IQAnimationBound::boundingCanvas(QImageReader& reader)
+{
+    if (reader.format() != "gif")
+        return canvasSize(reader);
     // The screen grown to hold every frame: a screen of no pixels bounds
     // nothing away.
     const QSize gif = IQGifStream::canvas(reader.fileName());
-    return gif.isValid() ? gif : reader.size();
+    return gif.isValid() ? gif : canvasSize(reader);
 }
 
 int IQAnimationBound::frameCount(QImageReader& reader)
@@ -90,7 +105,7 @@ QString IQAnimationBound::check(QImageReader& reader)
     // reader unpacks texts to answer).
     if (frames <= 1)
         return QString();
-    const QSize canvas = canvasSize(reader);
+    const QSize canvas = boundingCanvas(reader);
     return exceeds(canvas, frames) ? tooLargeText(canvas, frames) : QString();
 }
 
@@ -124,13 +139,13 @@ QString IQAnimationBound::checkFile(const QString& path, Held held, const std::f
         return QString();
     // A GIF's frames, one or many, are Qt's to decode at the screen's size,
     // however they are held.
-    if (reader.format() == "gif" && !IQImageReadLimit::qtDecodes(reader.format(), canvasSize(reader)))
+    if (reader.format() == "gif" && !IQImageReadLimit::qtDecodes(reader.format(), boundingCanvas(reader)))
         return overReadLimitText();
     // As check does, with the canvas weighed once more for what is held.
     const int frames = frameCount(reader);
     if (frames <= 1)
         return QString();
-    const QSize canvas = canvasSize(reader);
+    const QSize canvas = boundingCanvas(reader);
     if (exceeds(canvas, frames))
         return tooLargeText(canvas, frames);
     return withinReadLimit(canvas, held) ? QString() : overReadLimitText();

@@ -37,6 +37,10 @@ public:
     // an icon's entries as its largest entry, so pages x page size fall
     // under the same bound.
     static QSize canvasSize(QImageReader& reader);
+    // The canvas the bounds weigh: canvasSize, but for a GIF its screen
+    // grown to hold every frame's rectangle, so that a screen of 0 x 0
+    // with frames of thousands of pixels a side bounds nothing away.
+    static QSize boundingCanvas(QImageReader& reader);
 
     // How many frames the reader's file holds, counted as canvasSize finds
     // the canvas: never by a reader that makes pixels to answer.

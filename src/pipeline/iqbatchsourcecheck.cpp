@@ -26,12 +26,12 @@ QString IQBatchSourceCheck::beforeReading(QImageReader& reader, bool readable, i
         return unreadableText();
     // A GIF's screen past what Qt's reader decodes, still or animated.
     if (reader.format() == "gif"
-        && !IQImageReadLimit::qtDecodes(reader.format(), IQAnimationBound::canvasSize(reader)))
+        && !IQImageReadLimit::qtDecodes(reader.format(), IQAnimationBound::boundingCanvas(reader)))
         return IQAnimationBound::overReadLimitText();
     if (frameCount > kMostStillFrames && !writtenAsAnimation(format))
         return tooManyStillsText(frameCount);
     if (frameCount > 1) {
-        const QSize canvas = IQAnimationBound::canvasSize(reader);
+        const QSize canvas = IQAnimationBound::boundingCanvas(reader);
         if (IQAnimationBound::exceeds(canvas, frameCount))
             return IQAnimationBound::tooLargeText(canvas, frameCount);
         // Held as an export holds it.

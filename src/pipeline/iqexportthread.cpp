@@ -164,10 +164,10 @@ bool IQExportThread::exportFrames(QString& path)
         writeFailure = IQBatchSourceCheck::tooManyStillsText(count);
         return false;
     }
-    const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
-    if (IQAnimationBound::exceeds(canvas, count))
+    const QSize bounding = count > 1 ? IQAnimationBound::boundingCanvas(reader) : QSize();
+    if (IQAnimationBound::exceeds(bounding, count))
         return false;
-    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportFrames)) {
+    if (!IQAnimationBound::withinReadLimit(bounding, IQAnimationBound::Held::ExportFrames)) {
         writeFailure = IQAnimationBound::overReadLimitText();
         return false;
     }
@@ -250,9 +250,10 @@ bool IQExportThread::exportAnimation(QString& path)
         return false;
     const int count = IQAnimationBound::frameCount(reader); // before the first read, as in exportFrames
     const QSize canvas = count > 1 ? IQAnimationBound::canvasSize(reader) : QSize();
-    if (IQAnimationBound::exceeds(canvas, count))
+    const QSize bounding = count > 1 ? IQAnimationBound::boundingCanvas(reader) : QSize();
+    if (IQAnimationBound::exceeds(bounding, count))
         return false;
-    if (!IQAnimationBound::withinReadLimit(canvas, IQAnimationBound::Held::ExportAnimation)) {
+    if (!IQAnimationBound::withinReadLimit(bounding, IQAnimationBound::Held::ExportAnimation)) {
         writeFailure = IQAnimationBound::overReadLimitText();
         return false;
     }
