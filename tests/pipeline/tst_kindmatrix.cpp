@@ -2363,12 +2363,16 @@ void TestKindMatrix::readByItsLibrary()
         const QString output = QDir(folder).filePath("source." + formatSuffix(format));
         const Measured m = measure(k, reference, output, format, reference.size());
         // Samples of another space keep their profile where the format holds one.
-        if (k.inSrgb && holdsProfile(format) && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
+        if (k.inSrgb && holdsProfile(format)
+            && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
             faults << formatSuffix(format) + ": no Adobe RGB profile";
         const bool lossless = format == IQOutputFormat::Png || format == IQOutputFormat::Tif
             || (format == IQOutputFormat::Bmp && !k.alpha && !k.inSrgb);
         const double least = lossless ? 40 : 30;
-        line += QString("%1 %2/%3 dB; ").arg(formatSuffix(format)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
+        line += QString("%1 %2/%3 dB; ")
+                    .arg(formatSuffix(format))
+                    .arg(m.db.colour, 0, 'f', 1)
+                    .arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << formatSuffix(format) + ": " + m.problem;
         else if (m.db.colour < least || m.db.alpha < least)
@@ -2385,7 +2389,8 @@ void TestKindMatrix::readByItsLibrary()
             faults << QString(read) + ": nothing shown";
             continue;
         }
-        if (qAbs(shown.width() - fitted.width()) > (fits ? 0 : 1) || qAbs(shown.height() - fitted.height()) > (fits ? 0 : 1)) {
+        const int slack = fits ? 0 : 1;
+        if (qAbs(shown.width() - fitted.width()) > slack || qAbs(shown.height() - fitted.height()) > slack) {
             faults << QString("%1: %2 x %3").arg(read).arg(shown.width()).arg(shown.height());
             continue;
         }
