@@ -20,7 +20,7 @@ constexpr int kTgaHeaderBytes = 18;
 // A colour profile is a few kilobytes; one past this is no profile.
 constexpr qint64 kMostProfileBytes = qint64(4) * 1024 * 1024;
 constexpr quint32 kProfileEmbedded = 0x4D424544; // 'MBED'
-constexpr quint32 kProfileLinked = 0x4C494E4B;   // 'LINK'
+constexpr quint32 kProfileLinked = 0x4C494E4B; // 'LINK'
 
 // One sample's place in a pixel word: where it starts and its largest value.
 struct Field
@@ -310,8 +310,8 @@ QImage read(const QString& path, IQImageReadLimit::Refusal* refusal)
                 : l.bytesPerPixel == 3                ? quint32(p[0] | p[1] << 8 | p[2] << 16)
                                                       : quint32(p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24);
             const int alpha = l.alpha ? l.fields[3].value(word) : 255;
-            line[l.rightToLeft ? l.width - 1 - x : x] =
-                qRgba(l.fields[0].value(word), l.fields[1].value(word), l.fields[2].value(word), alpha);
+            line[l.rightToLeft ? l.width - 1 - x : x]
+                = qRgba(l.fields[0].value(word), l.fields[1].value(word), l.fields[2].value(word), alpha);
         }
     }
     // A file of no whole row holds no picture.

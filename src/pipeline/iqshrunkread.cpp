@@ -76,6 +76,11 @@ std::optional<QImage> readOwnFrame(QImageReader& reader, int frame, const std::f
         *refusal = refused;
     if (!page.isNull() || (stopped && stopped()) || refused != IQImageReadLimit::Refusal::None)
         return page;
+    // A BMP or TGA of samples in bit fields whose reader finds no picture in
+    // it holds none for Qt's reader either, which would make one up.
+    if (IQShrinkingReader::choose(reader.fileName(), QSize(), QImageIOHandler::TransformationNone, frame).reader
+        == IQShrinkingReader::Choice::Reader::Bitfields)
+        return page;
     // An icon's PNG entry without Qt's reader unpacking its texts; one that
     // gives no picture here gives none to Qt's reader either, only after it
     // has unpacked them.

@@ -1847,6 +1847,19 @@ QByteArray endlessRowPng()
         + pngChunk("IEND", {});
 }
 
+// A 16-bit 5-6-5 BMP of 40 x 48 cut after this many of its rows.
+QByteArray packedBmpCut(int rows)
+{
+    QTemporaryDir work;
+    const QString path = work.filePath("whole.bmp");
+    if (writePackedBmp(path, QSize(40, 48), {16, 3, {0xf800, 0x07e0, 0x001f, 0}, 40}).isNull())
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll().left(14 + 40 + 12 + rows * 80);
+}
+
 // The kinds read by their own library, at the sides each is tried at.
 std::vector<Kind> ownReaderKinds()
 {
@@ -1928,6 +1941,7 @@ private slots:
     void readByItsLibrary();
     void noPictureRefused_data();
     void noPictureRefused();
+    void cutPackedBmpDamaged();
     void damagedPngAgreed_data();
     void damagedPngAgreed();
 
@@ -2349,12 +2363,16 @@ void TestKindMatrix::readByItsLibrary()
         const QString output = QDir(folder).filePath("source." + formatSuffix(format));
         const Measured m = measure(k, reference, output, format, reference.size());
         // Samples of another space keep their profile where the format holds one.
-        if (k.inSrgb && holdsProfile(format) && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
+        if (k.inSrgb && holdsProfile(format)
+            && QImage(output).colorSpace().primaries() != QColorSpace::Primaries::AdobeRgb)
             faults << formatSuffix(format) + ": no Adobe RGB profile";
         const bool lossless = format == IQOutputFormat::Png || format == IQOutputFormat::Tif
             || (format == IQOutputFormat::Bmp && !k.alpha && !k.inSrgb);
         const double least = lossless ? 40 : 30;
-        line += QString("%1 %2/%3 dB; ").arg(formatSuffix(format)).arg(m.db.colour, 0, 'f', 1).arg(m.db.alpha, 0, 'f', 1);
+        line += QString("%1 %2/%3 dB; ")
+                    .arg(formatSuffix(format))
+                    .arg(m.db.colour, 0, 'f', 1)
+                    .arg(m.db.alpha, 0, 'f', 1);
         if (!m.problem.isEmpty())
             faults << formatSuffix(format) + ": " + m.problem;
         else if (m.db.colour < least || m.db.alpha < least)
@@ -2371,7 +2389,8 @@ void TestKindMatrix::readByItsLibrary()
             faults << QString(read) + ": nothing shown";
             continue;
         }
-        if (qAbs(shown.width() - fitted.width()) > (fits ? 0 : 1) || qAbs(shown.height() - fitted.height()) > (fits ? 0 : 1)) {
+        const int slack = fits ? 0 : 1;
+        if (qAbs(shown.width() - fitted.width()) > slack || qAbs(shown.height() - fitted.height()) > slack) {
             faults << QString("%1: %2 x %3").arg(read).arg(shown.width()).arg(shown.height());
             continue;
         }
@@ -2394,6 +2413,7 @@ void TestKindMatrix::noPictureRefused_data()
     QTest::addColumn<QString>("suffix");
     QTest::addRow("bmp of a header alone") << headerOnlyBmp() << "bmp";
     QTest::addRow("png of a 2^32 - 1 pixel row") << endlessRowPng() << "png";
+    QTest::addRow("16-bit bmp of a header alone") << packedBmpCut(0) << "bmp";
 }
 
 // A file that holds no picture is refused by the batch to every format,
@@ -2424,6 +2444,35 @@ void TestKindMatrix::noPictureRefused()
     }
     for (const char* read : {"whole", "preview", "thumbnail"})
         QVERIFY2(readThe(read, path, QSize(120, 120)).isNull(), read);
+}
+
+// A BMP of samples in bit fields cut short is converted, what it holds in
+// place, and listed as damaged.
+void TestKindMatrix::cutPackedBmpDamaged()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString path = work.filePath("cut.bmp");
+    QVERIFY(writeFile(path, packedBmpCut(20)));
+    QVERIFY(QDir(work.path()).mkdir("out"));
+    IQBatchOptions* options = IQBatchOptions::instance();
+    options->reset();
+    options->format = int(IQOutputFormat::Png);
+    options->outputFolder = work.filePath("out");
+    options->overwrite = true;
+    IQConvertSettings settings;
+    IQConvertThread worker({path}, &settings, options);
+    QSignalSpy damaged(&worker, &IQConvertThread::convertedDamaged);
+    QSignalSpy written(&worker, &IQConvertThread::convertWritten);
+    worker.run();
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(damaged.size(), 1);
+    // The rows held are the bottom 20, stored first.
+    const QImage output(work.filePath("out/cut.png"));
+    const QImage truth = truthInBits(QSize(40, 48), {5, 6, 5, 0});
+    QCOMPARE(output.size(), truth.size());
+    QCOMPARE(output.copy(0, 28, 40, 20).convertToFormat(QImage::Format_RGB32),
+             truth.copy(0, 28, 40, 20).convertToFormat(QImage::Format_RGB32));
 }
 
 void TestKindMatrix::damagedPngAgreed_data()
