@@ -792,6 +792,8 @@ void TestFileInfoFrame::damagedPictureSaysSo()
     QVERIFY(showFile(panel, cut));
     panel.clear();
     QVERIFY(!note->isVisibleTo(&panel));
+}
+
 void TestFileInfoFrame::animationFramesAsWritten_data()
 {
     QTest::addColumn<int>("kind");
