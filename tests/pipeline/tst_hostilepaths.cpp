@@ -14,6 +14,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <functional>
+#include <thread>
+
 #include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
@@ -172,6 +175,14 @@ Outcome runPath(const QString& path, const QString& file, const QString& output)
     return outcome;
 }
 
+// Runs work on a thread of its own, as the program reads on workers: a
+// reading child is never waited for on the GUI thread.
+void onWorker(const std::function<void()>& work)
+{
+    std::thread worker(work);
+    worker.join();
+}
+
 // Runs one path over a file with its costs measured: processor time of
 // every thread, the process's peak, and its read calls. What a path leaves
 // running on the pools counts towards it.
@@ -183,7 +194,8 @@ Outcome measured(const QString& path, const QString& file, const QString& output
     const qint64 cpu = processCpuMs();
     const qint64 calls = readCalls();
     const qint64 bytes = bytesRead();
-    Outcome outcome = runPath(path, file, output);
+    Outcome outcome;
+    onWorker([&] { outcome = runPath(path, file, output); });
     QThreadPool::globalInstance()->waitForDone();
     outcome.cpuMs = processCpuMs() - cpu;
     outcome.readCalls = readCalls() - calls;
@@ -264,7 +276,8 @@ int readInChild(const QStringList& arguments)
 {
     QStandardPaths::setTestModeEnabled(true);
     IQHeapSettings::apply();
-    const Outcome outcome = runPath(arguments.value(2), arguments.value(3), arguments.value(4));
+    Outcome outcome;
+    onWorker([&] { outcome = runPath(arguments.value(2), arguments.value(3), arguments.value(4)); });
     QThreadPool::globalInstance()->waitForDone();
     const QByteArray line = QByteArray(outcome.read ? "read" : "not read") + '\t'
         + outcome.refusal.simplified().toUtf8() + '\n';
@@ -643,7 +656,7 @@ private:
         MemoryPeak memory;
         batch.measured = memory.start();
         const qint64 cpu = processCpuMs();
-        worker.run();
+        onWorker([&] { worker.run(); });
         batch.cpuMs = processCpuMs() - cpu;
         batch.peak = MemoryPeak::ofProcess();
         qInfo("peak %lld MB, %lld ms of CPU", batch.peak >> 20, batch.cpuMs);
