@@ -391,7 +391,9 @@ IQChildReader::Outcome IQChildReader::run(const QString& path, const QByteArray&
         if (exit == IQChildPicture::Exit::OverMemory)
             outcome.refusal = memoryText();
         else if (exit == IQChildPicture::Exit::Read
-                 && !IQChildPicture::parse(answer.mid(kHead), kMemoryBytes, &outcome.picture))
+                 // Read in place: the stream can be hundreds of megabytes.
+                 && !IQChildPicture::parse(QByteArray::fromRawData(answer.constData() + kHead, answer.size() - kHead),
+                                           kMemoryBytes, &outcome.picture))
             outcome.refusal = failedText();
         else if (exit == IQChildPicture::Exit::Read)
             outcome.read = true;

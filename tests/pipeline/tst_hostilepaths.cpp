@@ -14,6 +14,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <functional>
+#include <thread>
+
 #include "core/iqheapsettings.h"
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
@@ -81,7 +84,8 @@ int readInChild(const QStringList& arguments)
 {
     QStandardPaths::setTestModeEnabled(true);
     IQHeapSettings::apply();
-    const Outcome outcome = runPath(arguments.value(2), arguments.value(3), arguments.value(4));
+    Outcome outcome;
+    onWorker([&] { outcome = runPath(arguments.value(2), arguments.value(3), arguments.value(4)); });
     QThreadPool::globalInstance()->waitForDone();
     const QByteArray line = QByteArray(outcome.read ? "read" : "not read") + '\t'
         + outcome.refusal.simplified().toUtf8() + '\n';
@@ -460,7 +464,7 @@ private:
         MemoryPeak memory;
         batch.measured = memory.start();
         const qint64 cpu = processCpuMs();
-        worker.run();
+        onWorker([&] { worker.run(); });
         batch.cpuMs = processCpuMs() - cpu;
         batch.peak = MemoryPeak::ofProcess();
         qInfo("peak %lld MB, %lld ms of CPU", batch.peak >> 20, batch.cpuMs);

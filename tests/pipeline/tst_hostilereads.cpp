@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <limits>
+#include <thread>
 
 #include <tiffio.h>
 #include <zlib.h>
@@ -449,7 +450,11 @@ private slots:
         QString refusal;
         QCOMPARE(IQFileCost::mayRead(path, &refusal), reason.isEmpty());
         QVERIFY2(refusal.contains(reason), qPrintable(refusal));
-        QCOMPARE(IQImageThumbThread::read(path, QSize(128, 128), nullptr).isNull(), !reason.isEmpty());
+        // On a worker, as the program reads: the kinds read in a child are
+        // never waited for on the GUI thread.
+        QImage thumbnail;
+        std::thread([&] { thumbnail = IQImageThumbThread::read(path, QSize(128, 128), nullptr); }).join();
+        QCOMPARE(thumbnail.isNull(), !reason.isEmpty());
 
         IQBatchOptions* options = IQBatchOptions::instance();
         options->reset();
@@ -458,7 +463,7 @@ private slots:
         IQConvertSettings settings;
         IQConvertThread worker({path}, &settings, options);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        worker.run();
+        std::thread([&] { worker.run(); }).join();
         if (reason.isEmpty()) {
             QCOMPARE(failed.size(), 0);
             QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 1);

@@ -18,7 +18,9 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "pipeline/iqbatchoptions.h"
 #include "pipeline/iqconvertsettings.h"
@@ -164,6 +166,14 @@ inline Outcome runPath(const QString& path, const QString& file, const QString& 
     return outcome;
 }
 
+// Runs work on a thread of its own, as the program reads on workers: a
+// reading child is never waited for on the GUI thread.
+inline void onWorker(const std::function<void()>& work)
+{
+    std::thread worker(work);
+    worker.join();
+}
+
 // Runs one path over a file with its costs measured: processor time of
 // every thread, the process's peak, and its read calls. What a path leaves
 // running on the pools counts towards it.
@@ -175,7 +185,8 @@ inline Outcome measured(const QString& path, const QString& file, const QString&
     const qint64 cpu = processCpuMs();
     const qint64 calls = readCalls();
     const qint64 bytes = bytesRead();
-    Outcome outcome = runPath(path, file, output);
+    Outcome outcome;
+    onWorker([&] { outcome = runPath(path, file, output); });
     QThreadPool::globalInstance()->waitForDone();
     outcome.cpuMs = processCpuMs() - cpu;
     outcome.readCalls = readCalls() - calls;
