@@ -15,6 +15,7 @@ import sys
 ROOTS = ("src", "tests", "bench", "tools", "scripts")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 TARGET = re.compile(r"\b(?:iq_add_library|qt_add_plugin)\(\s*([\w-]+)([^)]*)\)")
+PROGRAM = re.compile(r"\badd_executable\(\s*([\w-]+)")
 LINK = re.compile(r"\btarget_link_libraries\(\s*([\w-]+)([^)]*)\)")
 
 
@@ -34,6 +35,11 @@ for path in walk("src"):
     for m in TARGET.finditer(text):
         folder_of[m.group(1)] = os.path.dirname(path)[len("src/"):]
         links.setdefault(m.group(1), set()).update(m.group(2).split())
+    # A folder that holds only a program (the reader the program starts) is a
+    # layer of its own, above what it links.
+    if not TARGET.search(text):
+        for m in PROGRAM.finditer(text):
+            folder_of[m.group(1)] = os.path.dirname(path)[len("src/"):]
     for m in LINK.finditer(text):
         links.setdefault(m.group(1), set()).update(m.group(2).split())
 library_of = {folder: target for target, folder in folder_of.items()}

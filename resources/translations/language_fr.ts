@@ -944,15 +944,15 @@
     <message numerus="yes">
         <source>%n file(s) are out of reach: another folder or disk now stands where their folder was. The record is kept, and the next start or rename looks for them there again; the details say where they were.</source>
         <translation>
-            <numerusform>%n fichier est hors de portée : un autre dossier ou disque se trouve désormais à la place de son dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage l’y cherchera de nouveau ; les détails indiquent où il se trouvait.</numerusform>
-            <numerusform>%n fichiers sont hors de portée : un autre dossier ou disque se trouve désormais à la place de leur dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage les y cherchera de nouveau ; les détails indiquent où ils se trouvaient.</numerusform>
+            <numerusform>%n fichier est hors de portée : un autre dossier ou disque se trouve désormais à la place de son dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage l’y cherchera de nouveau ; les détails indiquent où il se trouvait.</numerusform>
+            <numerusform>%n fichiers sont hors de portée : un autre dossier ou disque se trouve désormais à la place de leur dossier. L’enregistrement est conservé, et le prochain démarrage ou renommage les y cherchera de nouveau ; les détails indiquent où ils se trouvaient.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) stay under a hidden name, as their disk is read-only; the next start or rename tries again.</source>
         <translation>
-            <numerusform>%n fichier reste sous un nom masqué, car son disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
-            <numerusform>%n fichiers restent sous un nom masqué, car leur disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>%n fichier reste sous un nom masqué, car son disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
+            <numerusform>%n fichiers restent sous un nom masqué, car leur disque est en lecture seule ; le prochain démarrage ou renommage réessaiera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "webpmux.h"
+#include "tests/testsupport/webpmux.h"
 
 // Animations whose frames readers lay out wrong, each written byte by byte
 // from its true frames (giflib, libwebp's mux), and the measure that
