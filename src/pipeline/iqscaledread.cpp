@@ -49,8 +49,8 @@ QSize storedSize(QImageReader& reader)
             return frame;
     }
     // A BMP or TGA of samples in bit fields: Qt's readers take some for
-    // another kind.
-    if (!reader.fileName().isEmpty()
+    // another kind. Never a TIFF, whose choice walks every page with no stop.
+    if (!reader.fileName().isEmpty() && reader.format() != "tiff"
         && IQShrinkingReader::choose(reader.fileName()).reader == IQShrinkingReader::Choice::Reader::Bitfields) {
         const QSize packed = IQBitfieldsReader::storedSize(reader.fileName());
         if (packed.isValid())

@@ -593,13 +593,16 @@ bool writeQt(const QString& path, const QImage& image, const QByteArray& format,
 
 // How a kind is read where Qt's own reader is wrong: the reference is then
 // libtiff's RGBA read, libtiff's samples as they are stored (where its RGBA
-// read drops an alpha too: grey with alpha), or libpng's 16-bit read.
+// read drops an alpha too: grey with alpha), libpng's 16-bit read, or the
+// 5-6-5 samples the test wrote widened to full range (Qt widens them by a
+// shift, so white comes out 248).
 enum class Reference
 {
     Qt,
     LibtiffRgba,
     LibtiffSamples,
-    Libpng
+    Libpng,
+    Widened565
 };
 
 struct Kind
@@ -689,7 +692,7 @@ std::vector<Kind> kinds()
     k.bits = 8;
     tiff("rgba", k);
     k.tiled = true;
-    tiff("rgba tiled", k);
+    tiff("rgba tiled", k, Reference::LibtiffSamples);
     // Qt 6.4's reader makes grey with alpha opaque colour of 8 bits.
     k = TiffKind();
     k.samples = 2;
@@ -794,7 +797,8 @@ std::vector<Kind> kinds()
     bmp("palette 4-bit", {4});
     bmp("rle 8-bit", {8, true});
     bmp("rle 4-bit", {4, true});
-    bmp("16-bit", {16});
+    all.push_back({"bmp 16-bit", "bmp", [](const QString& p, const QImage& i) { return writeBmp(p, i, {16}); },
+                   Reference::Widened565});
     bmp("rgba", {32});
     bmp("rgba top-down", {32, false, true});
     for (const bool interlaced : {false, true})
@@ -1069,7 +1073,21 @@ QImage referenceRead(const Kind& kind, const QString& path)
         return libpngRgba64(path);
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    QImage image = reader.read();
+    if (kind.reference == Reference::Widened565 && !image.isNull()) {
+        // Qt's shifted samples hold the written ones in their top bits.
+        image = image.convertToFormat(QImage::Format_RGB32);
+        const auto widen = [](int shifted, int bits) {
+            const int most = (1 << bits) - 1;
+            return ((shifted >> (8 - bits)) * 255 + most / 2) / most;
+        };
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgb(widen(qRed(line[x]), 5), widen(qGreen(line[x]), 6), widen(qBlue(line[x]), 5));
+        }
+    }
+    return image;
 }
 
 
