@@ -10,10 +10,10 @@
 #include "codecs/iqdecodedamage.h"
 #include "codecs/iqfilecost.h"
 #include "codecs/iqgifstream.h"
+#include "codecs/iqchildreader.h"
 #include "codecs/iqimagereaderlimit.h"
 #include "codecs/iqjpegrowreader.h"
 #include "codecs/iqreadablefile.h"
-#include "codecs/iqprobedfile.h"
 #include "codecs/iqshrinkingreader.h"
 #include "core/iqcomputepool.h"
 #include "core/iqheapsettings.h"
@@ -425,9 +425,16 @@ void IQConvertThread::planSource(Source& source) const
     source.file.setFileName(source.path);
     if (!source.file.open(QIODevice::ReadOnly))
         return;
-    // Its handler as every reader of the program gets it: a kind no header
-    // bounds is read in a child process.
-    IQProbedFile::setSource(source.reader, source.file);
+    source.reader.setDevice(&source.file);
+    // A kind no header bounds is read in a child process, through the handler
+    // that asks it; every other kind keeps the reading route it detects.
+    const QByteArray detected = source.reader.format();
+    const QByteArray key = IQChildReader::readerKey(detected);
+    if (key != detected) {
+        source.reader.setDevice(&source.file);
+        source.reader.setFormat(key);
+        source.reader.setAutoDetectImageFormat(false);
+    }
     // Output looks like the preview: photos turned by their Exif orientation.
     source.reader.setAutoTransform(true);
     // Asked first: Qt's ICO reader looks for its header where the file

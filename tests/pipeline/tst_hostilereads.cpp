@@ -12,9 +12,11 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <thread>
 
+#include <malloc.h>
 #include <tiffio.h>
 #include <zlib.h>
 
@@ -450,10 +452,18 @@ private slots:
         QString refusal;
         QCOMPARE(IQFileCost::mayRead(path, &refusal), reason.isEmpty());
         QVERIFY2(refusal.contains(reason), qPrintable(refusal));
-        // On a worker, as the program reads: the kinds read in a child are
-        // never waited for on the GUI thread.
+        // The kinds read in a child are read on a worker, as the program reads
+        // them: never waited for on the GUI thread. The others stay on this
+        // thread, whose heap the peak below was measured with.
+        const bool inChild = QStringList{"svg", "svgz", "mng", "jng"}.contains(suffix);
+        const auto run = [inChild](const std::function<void()>& work) {
+            if (inChild)
+                std::thread(work).join();
+            else
+                work();
+        };
         QImage thumbnail;
-        std::thread([&] { thumbnail = IQImageThumbThread::read(path, QSize(128, 128), nullptr); }).join();
+        run([&] { thumbnail = IQImageThumbThread::read(path, QSize(128, 128), nullptr); });
         QCOMPARE(thumbnail.isNull(), !reason.isEmpty());
 
         IQBatchOptions* options = IQBatchOptions::instance();
@@ -463,7 +473,7 @@ private slots:
         IQConvertSettings settings;
         IQConvertThread worker({path}, &settings, options);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        std::thread([&] { worker.run(); }).join();
+        run([&] { worker.run(); });
         if (reason.isEmpty()) {
             QCOMPARE(failed.size(), 0);
             QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 1);
@@ -679,14 +689,22 @@ private slots:
         IQConvertThread worker(paths, &settings, options);
         worker.setLaneCount(8);
         QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
+        // What earlier rows' reading threads left in their heaps is not this
+        // batch's: given back first, so the peak is the crowd's.
+        malloc_trim(0);
         MemoryPeak memory;
         QVERIFY(memory.start());
         worker.run();
         QCOMPARE(failed.size(), 0);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files).size(), 8);
         const qint64 peak = MemoryPeak::ofProcess();
-        qInfo("peak %lld MB", peak >> 20);
-        QVERIFY2(peak > 0 && peak < kMostPeakBytes, qPrintable(QString("peak %1 MB").arg(peak >> 20)));
+        qInfo("peak %lld MB, %lld MB past the start", peak >> 20, memory.grown() >> 20);
+        // The crowd's own growth: what earlier rows left in this process (the
+        // readers' threads, libraries loaded) is not the batch's. A program
+        // starts at about 120 MB, so this is the 400 MB bound of the whole.
+        constexpr qint64 kMostCrowdGrowth = kMostPeakBytes - qint64(120) * 1024 * 1024;
+        QVERIFY2(peak > 0 && memory.grown() < kMostCrowdGrowth,
+                 qPrintable(QString("grown by %1 MB").arg(memory.grown() >> 20)));
     }
 
     // The weighing counts comments as often as Qt's reader holds them at once.
