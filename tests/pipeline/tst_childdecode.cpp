@@ -29,6 +29,7 @@
 #include "pipeline/iqimagethumbthread.h"
 #include "pipeline/qmovieproxy.h"
 #include "tests/testsupport/hostilefiles.h"
+#include "tests/testsupport/pathreads.h"
 #include "tests/testsupport/peakmemory.h"
 
 // The kinds no header bounds are read in a child process: documents and
@@ -39,105 +40,9 @@
 
 namespace {
 
-constexpr qint64 kMostBytes = qint64(400) * 1024 * 1024;
-#ifdef IQ_TEST_HEAP_HOOKS
-constexpr qint64 kMostCpuMs = 8 * 3000;
-#else
-constexpr qint64 kMostCpuMs = 3000;
-#endif
-const QStringList kPaths = {"batch", "facts", "thumbnail", "editing", "export"};
+using namespace pathreads;
+
 const QString kRowInProcess = QStringLiteral("--row-in-process");
-
-qint64 processCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
-// Runs work on a thread of its own: the program reads on workers, and a
-// child is never waited for on the GUI thread.
-void onWorker(const std::function<void()>& work)
-{
-    std::thread worker(work);
-    worker.join();
-}
-
-struct Outcome
-{
-    bool read = false;
-    QString refusal;
-    qint64 cpuMs = 0;
-    qint64 peakBytes = 0;
-};
-
-// A reason, not the generic failure.
-bool isReason(const QString& text)
-{
-    return !text.isEmpty() && !text.contains("cannot be read as an image");
-}
-
-QImage readForEditing(IQImageFile* file, QString* refusal)
-{
-    IQImageReadThread::Read read = IQImageReadThread::readFile(file, IQConvertSettings(), true);
-    *refusal = read.refusal;
-    if (read.movie) {
-        std::unique_ptr<QMovieProxy> movie(read.movie);
-        if (movie->isValid() && movie->jumpToFrame(0))
-            return movie->currentImage();
-        return QImage();
-    }
-    return read.image;
-}
-
-Outcome runPath(const QString& path, const QString& file, const QString& output)
-{
-    Outcome outcome;
-    if (path == "batch") {
-        IQBatchOptions* options = IQBatchOptions::instance();
-        options->reset();
-        options->outputFolder = output;
-        options->format = int(IQOutputFormat::Jpg);
-        IQConvertSettings settings;
-        IQConvertThread worker({file}, &settings, options);
-        QSignalSpy failed(&worker, &IQConvertThread::convertFailed);
-        QSignalSpy written(&worker, &IQConvertThread::convertWritten);
-        worker.run();
-        outcome.read = !written.isEmpty();
-        if (!failed.isEmpty())
-            outcome.refusal = failed[0][2].toString();
-    } else if (path == "facts") {
-        IQImageFile document(file);
-        document.imageSize();
-        const QImage preview =
-            IQImageReadThread::readStillPreview(&document, QSize(300, 300), QSize(300, 300), &outcome.refusal);
-        outcome.read = !preview.isNull();
-    } else if (path == "thumbnail") {
-        const IQFileThumbThread::Thumbnail thumbnail = IQImageThumbThread::thumbnailOf(file, QSize(240, 240));
-        outcome.read = thumbnail.imageOriginalSize.isValid() && !thumbnail.imageOriginalSize.isEmpty();
-        outcome.refusal = thumbnail.refusal;
-    } else if (path == "editing" || path == "export") {
-        IQImageFile document(file);
-        const QImage shown = readForEditing(&document, &outcome.refusal);
-        outcome.read = !shown.isNull();
-        if (path == "export" && outcome.read) {
-            IQExportOptions options;
-            options.format = int(IQOutputFormat::Jpg);
-            options.outputFolder = output;
-            options.fileName = "exported";
-            IQConvertSettings settings;
-            IQExportThread worker(&document, &settings, shown, options);
-            QSignalSpy finished(&worker, &IQExportThread::saveFinished);
-            QSignalSpy failed(&worker, &IQExportThread::saveFailed);
-            worker.run();
-            outcome.read = !finished.isEmpty() && finished[0][2].toBool();
-            if (!failed.isEmpty())
-                outcome.refusal = failed[0][0].toString();
-        }
-    }
-    return outcome;
-}
 
 // The row's side, in a process of its own: runs the path on a worker and
 // prints "read" or "not read", its processor time, its peak and the
