@@ -11,6 +11,7 @@
 #include "pipeline/iqoutputformat.h"
 
 #include "tests/testsupport/animatedkinds.h"
+#include "tests/testsupport/libwebpframes.h"
 
 // Animations whose frames Qt's readers lay out wrong (an interlaced frame
 // after the first two, a frame disposed to the background after an opaque
@@ -33,45 +34,13 @@ struct Output
 const Output kOutputs[] = {
     {IQOutputFormat::Png, 40}, {IQOutputFormat::Jpg, 30}, {IQOutputFormat::Gif, 30}, {IQOutputFormat::Webp, 30}};
 
-// Every frame of a VovU animation, through libwebp's own decoder.
-QList<QImage> vovuFrames(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options))
-        return {};
-    options.color_mode = MODE_BGRA;
-    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
-    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-    if (!decoder)
-        return {};
-    WebPAnimInfo info;
-    QList<QImage> frames;
-    if (WebPAnimDecoderGetInfo(decoder, &info)) {
-        while (WebPAnimDecoderHasMoreFrames(decoder)) {
-            uint8_t* pixels = nullptr;
-            int timestamp = 0;
-            if (!WebPAnimDecoderGetNext(decoder, &pixels, &timestamp))
-                break;
-            frames << QImage(pixels, int(info.canvas_width), int(info.canvas_height), int(info.canvas_width) * 4,
-                             QImage::Format_ARGB32)
-                          .copy();
-        }
-    }
-    WebPAnimDecoderDelete(decoder);
-    return frames;
-}
-
 // The frames a batch wrote for source: a file a frame for a still format.
 QList<QImage> writtenFrames(const QString& folder, const QString& source, IQOutputFormat format, int count)
 {
     const QString stem = QDir(folder).filePath(QFileInfo(source).completeBaseName());
     const QString suffix = formatSuffix(format);
     if (format == IQOutputFormat::Webp)
-        return vovuFrames(stem + "." + suffix);
+        return libwebpFrames(stem + "." + suffix);
     QList<QImage> frames;
     if (format == IQOutputFormat::Gif) {
         QImageReader reader(stem + "." + suffix);

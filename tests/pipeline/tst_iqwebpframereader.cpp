@@ -20,6 +20,7 @@
 #include "pipeline/iqpipelinetypes.h"
 #include "pipeline/iqwebpframereader.h"
 #include "tests/pipeline/workerfixtures.h"
+#include "tests/testsupport/libwebpframes.h"
 #include "tests/testsupport/noiseimage.h"
 
 namespace {
@@ -64,35 +65,6 @@ bool writeFrames(const QString& path, const QSize& canvas, const QList<Frame>& f
 QImage opaqueNoise(const QSize& size, quint32 seed)
 {
     return noiseImage(size, seed).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
-}
-
-// Every frame as libwebp's animation decoder composes it, straight alpha.
-QList<QImage> libwebpFrames(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options))
-        return {};
-    options.color_mode = MODE_BGRA;
-    const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
-    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-    if (!decoder)
-        return {};
-    WebPAnimInfo info;
-    QList<QImage> frames;
-    if (WebPAnimDecoderGetInfo(decoder, &info)) {
-        uint8_t* pixels = nullptr;
-        int timestamp = 0;
-        while (WebPAnimDecoderHasMoreFrames(decoder) && WebPAnimDecoderGetNext(decoder, &pixels, &timestamp))
-            frames << QImage(pixels, int(info.canvas_width), int(info.canvas_height), int(info.canvas_width) * 4,
-                             QImage::Format_ARGB32)
-                          .copy();
-    }
-    WebPAnimDecoderDelete(decoder);
-    return frames;
 }
 
 // The largest difference of any premultiplied sample of two pictures of a size.
